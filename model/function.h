@@ -1,0 +1,43 @@
+// Free helpers shared by every part of the program: ids, number and text
+// conversions, text files, the program log, zip archives and runtime paths.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/string.h>
+#include <wx/arrstr.h>
+
+class wxFileDialog;
+
+// Object ids: 1000, 1001, ... never repeated within one run.
+int NewID();
+
+double StringToDouble(const wxString& text);
+wxString FormatDouble(const wxString& format, double value);
+wxString DoubleToString(double value);
+wxString IntToString(long value);
+wxString BoolToString(bool value);
+// "true", "yes" or "1" in any letter case; anything else is false.
+bool StringToBool(const wxString& text);
+
+wxString RandomColourString();
+wxBitmap CreateBlankBitmap();
+
+void WriteTextFile(const wxString& text, const wxString& path);
+void WriteLog(const wxString& message);
+
+void ZipFolder(const wxString& archivePath, const wxString& folder);
+bool ExtractZipFiles(const wxString& archivePath, const wxString& folder);
+
+// Reads a whole text file: byte-order mark when present, else UTF-8, else
+// ISO 8859-1. False when the file cannot be read.
+bool ReadTextFile(const wxString& path, wxString& text);
+// Splits at LF, CRLF and CR; no trailing empty line for a final line end.
+wxArrayString SplitLines(const wxString& text);
+
+// Finds a runtime file below the working folder whatever the letter case of
+// each folder and file name ("Data/x" finds "data/x"); returns the path as
+// given when nothing matches, so callers report the name they asked for.
+wxString RuntimePath(const wxString& relative);
+
+// The path chosen in a file dialog, joined from its folder and file name.
+wxString GetDialogPath(const wxFileDialog& dialog);

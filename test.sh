@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless.
+set -euo pipefail
+cd "$(dirname "$0")"
+./install-deps.sh
+./build.sh
+cd "${BUILD_DIR:-build}"
+export NO_AT_BRIDGE=1
+xvfb-run -a -s '-screen 0 1600x1200x24' ctest --output-on-failure -j"$(nproc)" "$@"
