@@ -1,0 +1,4 @@
+#include "Resources.h"
+
+wxBitmap LoadResourceBitmap(const wxString&) { return wxBitmap(); }
+wxIcon LoadResourceIcon(const wxString&) { return wxIcon(); }
