@@ -1,1 +1,439 @@
 #include "function.h"
+
+#include <locale.h>
+#include <unistd.h>
+#include <wx/dcmemory.h>
+#include <wx/dir.h>
+#include <wx/file.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <charconv>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Numbers are always written with "." whatever locale the toolkit or the
+// user selected; a thread-local switch keeps printf-style formats usable.
+class CLocaleScope {
+ public:
+  CLocaleScope() {
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    if (cLocale) m_previous = uselocale(cLocale);
+  }
+  ~CLocaleScope() {
+    if (m_previous) uselocale(m_previous);
+  }
+  CLocaleScope(const CLocaleScope&) = delete;
+  CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+ private:
+  locale_t m_previous = static_cast<locale_t>(0);
+};
+
+bool IsCSpace(wxUniChar c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// A file name next to the target, so the final rename stays on one file system.
+wxString TemporarySibling(const wxString& path) {
+  static unsigned counter = 0;
+  wxString candidate;
+  do {
+    candidate = wxString::Format("%s.~%ld-%u", path, static_cast<long>(getpid()), counter++);
+  } while (wxFileName::Exists(candidate, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW));
+  return candidate;
+}
+
+// Writes the bytes to a new file beside the target and renames it over the
+// target, so a failed write never leaves the target half-written.
+void ReplaceFileContents(const wxString& path, const char* data, size_t size) {
+  const wxString temporary = TemporarySibling(path);
+  {
+    wxFile file;
+    if (!file.Create(temporary, false, wxS_DEFAULT)) return;
+    const size_t written = file.Write(data, size);
+    if (!file.Close() || written != size) {
+      wxRemoveFile(temporary);
+      return;
+    }
+  }
+  if (!wxRenameFile(temporary, path, true)) wxRemoveFile(temporary);
+}
+
+bool ReadFileBytes(const wxString& path, std::string& bytes) {
+  FILE* file = std::fopen(path.fn_str(), "rb");
+  if (!file) return false;
+  bytes.clear();
+  bool ok = true;
+  if (std::fseek(file, 0, SEEK_END) == 0) {
+    const long size = std::ftell(file);
+    if (size > 0) bytes.reserve(static_cast<size_t>(size));
+    std::rewind(file);
+  }
+  char buffer[1 << 16];
+  for (;;) {
+    const size_t got = std::fread(buffer, 1, sizeof buffer, file);
+    bytes.append(buffer, got);
+    if (got < sizeof buffer) {
+      ok = !std::ferror(file);
+      break;
+    }
+  }
+  std::fclose(file);
+  return ok;
+}
+
+bool StartsWith(const std::string& bytes, const char* prefix, size_t length) {
+  return bytes.size() >= length && std::memcmp(bytes.data(), prefix, length) == 0;
+}
+
+bool Decode(const std::string& bytes, size_t skip, const wxMBConv& conv, wxString& text) {
+  const size_t length = bytes.size() - skip;
+  if (length == 0) {
+    text.clear();
+    return true;
+  }
+  text = wxString(bytes.data() + skip, conv, length);
+  return !text.empty();
+}
+
+constexpr size_t kCopyBufferSize = 1 << 20;
+
+}  // namespace
+
+int NewID() {
+  // The sequence 1000, 1001, ... never restarts within a run; a counter
+  // gives the same results as scanning every id handed out.
+  static int handedOut = 0;
+  return 1000 + handedOut++;
+}
+
+double StringToDouble(const wxString& text) {
+  // Only the leading ASCII run can form a number; stop at the first other character.
+  std::string narrow;
+  auto it = text.begin();
+  while (it != text.end() && IsCSpace(*it)) ++it;
+  for (; it != text.end() && narrow.size() < 4096; ++it) {
+    const wxUniChar c = *it;
+    if (!c.IsAscii() || c == 0) break;
+    narrow += static_cast<char>(c.GetValue());
+  }
+  const char* begin = narrow.c_str();
+  const char* end = begin + narrow.size();
+  if (begin != end && *begin == '+') {
+    ++begin;
+    if (begin != end && *begin == '-') return 0.0;
+  }
+  double value = 0.0;
+  const auto result = std::from_chars(begin, end, value, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Overflow and underflow follow the runtime's rules (HUGE_VAL, or 0 and denormals).
+    CLocaleScope cLocale;
+    return std::strtod(narrow.c_str(), nullptr);
+  }
+  if (result.ec != std::errc()) return 0.0;
+  return value;
+}
+
+wxString FormatDouble(const wxString& format, double value) {
+  CLocaleScope cLocale;
+  const wxScopedCharBuffer narrowFormat = format.utf8_str();
+  char buffer[512];
+  const int length = std::snprintf(buffer, sizeof buffer, narrowFormat.data(), value);
+  if (length < 0) return wxString();
+  if (static_cast<size_t>(length) < sizeof buffer)
+    return wxString::FromUTF8(buffer, static_cast<size_t>(length));
+  std::vector<char> large(static_cast<size_t>(length) + 1);
+  std::snprintf(large.data(), large.size(), narrowFormat.data(), value);
+  return wxString::FromUTF8(large.data(), static_cast<size_t>(length));
+}
+
+wxString DoubleToString(double value) {
+  // to_chars with a precision is printf "%.14g" in the "C" locale.
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 14);
+  return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
+}
+
+wxString IntToString(long value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
+}
+
+wxString BoolToString(bool value) { return value ? wxString("TRUE") : wxString("FALSE"); }
+
+bool StringToBool(const wxString& text) {
+  const wxString trimmed = wxString(text).Trim(true).Trim(false);
+  return trimmed.CmpNoCase("true") == 0 || trimmed.CmpNoCase("yes") == 0 || trimmed == "1";
+}
+
+wxString ReplaceSeparators(const wxString& text, const wxString& separators) {
+  wxString result;
+  result.reserve(text.length());
+  for (const wxUniChar c : text) {
+    if (separators.Find(c) == wxNOT_FOUND) {
+      result += c;
+      continue;
+    }
+    switch (c.GetValue()) {
+      case '|':
+        result += wxUniChar(0x00A6);
+        break;
+      case ',':
+        result += wxUniChar(0x201A);
+        break;
+      case '=':
+        result += wxUniChar(0xA78A);
+        break;
+      case ';':
+        result += wxUniChar(0x037E);
+        break;
+      default:
+        result += ' ';
+        break;
+    }
+  }
+  return result;
+}
+
+wxString RandomColourString() {
+  const int red = rand() % 255;
+  const int green = rand() % 255;
+  const int blue = rand() % 255;
+  return "rgb(" + IntToString(red) + "," + IntToString(green) + "," + IntToString(blue) + ")";
+}
+
+wxBitmap CreateBlankBitmap() {
+  wxBitmap bitmap(100, 100);
+  wxMemoryDC dc(bitmap);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  dc.SelectObject(wxNullBitmap);
+  return bitmap;
+}
+
+void WriteTextFile(const wxString& text, const wxString& path) {
+  wxScopedCharBuffer utf8 = text.utf8_str();
+  std::string bytes(utf8.data(), utf8.length());
+  bytes += "\r\n";
+  ReplaceFileContents(path, bytes.data(), bytes.size());
+}
+
+void WriteLog(const wxString& message) {
+  const wxString path = "stravik++.log";
+  wxString text;
+  if (!ReadTextFile(path, text)) text.clear();
+  // An old last line without an ending would otherwise run into the new one.
+  if (!text.empty() && text.Last() != '\n' && text.Last() != '\r') text += "\r\n";
+  const wxDateTime now = wxDateTime::Now();
+  text += now.Format("%Y-%m-%d") + " " + now.Format("%H:%M:%S") + "\t" + message + "\r\n";
+  const wxScopedCharBuffer utf8 = text.utf8_str();
+  ReplaceFileContents(path, utf8.data(), utf8.length());
+}
+
+void ZipFolder(const wxString& archivePath, const wxString& folder) {
+  wxFFileOutputStream file(archivePath, "wb");
+  if (!file.IsOk()) return;
+  std::setvbuf(file.GetFile()->fp(), nullptr, _IOFBF, kCopyBufferSize);
+
+  wxArrayString files;
+  wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+
+  std::unique_ptr<char[]> buffer(new char[kCopyBufferSize]);
+  {
+    wxZipOutputStream zip(file);
+    for (const wxString& path : files) {
+      wxString name = path;
+      if (name.StartsWith(folder)) name.erase(0, folder.length());
+      wxFile input;
+      if (!input.Open(path)) continue;
+      if (!zip.PutNextEntry(name, wxDateTime::Now())) break;
+      for (;;) {
+        const ssize_t got = input.Read(buffer.get(), kCopyBufferSize);
+        if (got <= 0) break;
+        zip.Write(buffer.get(), static_cast<size_t>(got));
+      }
+    }
+    zip.Close();
+  }
+  file.Close();
+}
+
+namespace {
+
+// An entry may only name a place below the folder it is unpacked into.
+bool IsSafeEntryName(const wxString& name) {
+  if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+  const wxArrayString parts = wxSplit(name, '/', 0);
+  for (const wxString& part : parts) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
+  std::unique_ptr<wxFFileInputStream> file;
+  {
+    wxLogNull quiet;
+    file.reset(new wxFFileInputStream(archivePath, "rb"));
+  }
+  if (!file->IsOk()) {
+    wxLogError("Can not open file '%s'.", archivePath);
+    return false;
+  }
+  std::setvbuf(file->GetFile()->fp(), nullptr, _IOFBF, kCopyBufferSize);
+
+  wxZipInputStream zip(*file);
+  std::unique_ptr<char[]> buffer(new char[kCopyBufferSize]);
+  bool allUnpacked = true;
+  std::unique_ptr<wxZipEntry> entry;
+  while (entry.reset(zip.GetNextEntry()), entry) {
+    const wxString unixName = entry->GetName(wxPATH_UNIX);
+    if (!IsSafeEntryName(entry->GetInternalName()) || !IsSafeEntryName(unixName)) {
+      wxLogError("Refused zip entry '%s': it points outside the folder '%s'.",
+                 entry->GetInternalName(), folder);
+      allUnpacked = false;
+      continue;
+    }
+    const wxString target = folder + "/" + entry->GetName();
+    if (entry->IsDir()) {
+      wxFileName::Mkdir(target, 0777, wxPATH_MKDIR_FULL);
+      continue;
+    }
+    if (!zip.OpenEntry(*entry) || !zip.CanRead()) {
+      wxLogError("Can not read zip entry '%s'.", entry->GetName());
+      return false;
+    }
+    const wxString parent = wxFileName(target).GetPath();
+    if (!parent.empty() && !wxFileName::DirExists(parent))
+      wxFileName::Mkdir(parent, 0777, wxPATH_MKDIR_FULL);
+    wxFile output;
+    bool created;
+    {
+      wxLogNull quiet;
+      created = output.Create(target, true);
+    }
+    if (!created) {
+      wxLogError("Can not create file '%s'.", target);
+      return false;
+    }
+    while (!zip.Eof()) {
+      zip.Read(buffer.get(), kCopyBufferSize);
+      const size_t got = zip.LastRead();
+      if (got == 0) break;
+      if (output.Write(buffer.get(), got) != got) {
+        wxLogError("Can not create file '%s'.", target);
+        return false;
+      }
+    }
+    output.Close();
+    // A damaged entry (bad checksum, cut short) must not pass as unpacked.
+    if (zip.GetLastError() != wxSTREAM_NO_ERROR && zip.GetLastError() != wxSTREAM_EOF) {
+      wxLogError("Can not read zip entry '%s'.", entry->GetName());
+      return false;
+    }
+  }
+  return allUnpacked;
+}
+
+bool ReadTextFile(const wxString& path, wxString& text) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) {
+    text.clear();
+    return false;
+  }
+  static const wxMBConvUTF32LE utf32le;
+  static const wxMBConvUTF32BE utf32be;
+  static const wxMBConvUTF16LE utf16le;
+  static const wxMBConvUTF16BE utf16be;
+  bool decoded = false;
+  size_t bomLength = 0;
+  if (StartsWith(bytes, "\xFF\xFE\0\0", 4)) {
+    bomLength = 4;
+    decoded = Decode(bytes, 4, utf32le, text);
+  } else if (StartsWith(bytes, "\0\0\xFE\xFF", 4)) {
+    bomLength = 4;
+    decoded = Decode(bytes, 4, utf32be, text);
+  } else if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) {
+    bomLength = 3;
+    decoded = Decode(bytes, 3, wxConvUTF8, text);
+  } else if (StartsWith(bytes, "\xFF\xFE", 2)) {
+    bomLength = 2;
+    decoded = Decode(bytes, 2, utf16le, text);
+  } else if (StartsWith(bytes, "\xFE\xFF", 2)) {
+    bomLength = 2;
+    decoded = Decode(bytes, 2, utf16be, text);
+  } else {
+    decoded = Decode(bytes, 0, wxConvUTF8, text);
+  }
+  if (!decoded) Decode(bytes, bomLength, wxConvISO8859_1, text);
+  return true;
+}
+
+wxArrayString SplitLines(const wxString& text) {
+  wxArrayString lines;
+  const wxStringCharType* data = text.wx_str();
+  const size_t length = text.length();
+  size_t start = 0;
+  for (size_t i = 0; i < length; ++i) {
+    const wxStringCharType c = data[i];
+    if (c != '\n' && c != '\r') continue;
+    lines.Add(wxString(data + start, i - start));
+    if (c == '\r' && i + 1 < length && data[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < length) lines.Add(wxString(data + start, length - start));
+  return lines;
+}
+
+wxString RuntimePath(const wxString& relative) {
+  const wxArrayString parts = wxSplit(relative, '/', 0);
+  wxString resolved;
+  wxString base = ".";
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const wxString& part = parts[i];
+    if (part.empty()) continue;
+    const wxString exact = base + "/" + part;
+    wxString found;
+    if (wxFileName::Exists(exact)) {
+      found = part;
+    } else {
+      wxDir dir(base);
+      if (!dir.IsOpened()) return relative;
+      wxString name;
+      for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+           more; more = dir.GetNext(&name)) {
+        if (name.CmpNoCase(part) == 0) {
+          found = name;
+          break;
+        }
+      }
+      if (found.empty()) return relative;
+    }
+    base += "/" + found;
+    resolved += (resolved.empty() ? "" : "/") + found;
+  }
+  return resolved.empty() ? relative : resolved;
+}
+
+wxString GetDialogPath(const wxFileDialog& dialog) {
+  const wxString name = dialog.GetFilename();
+  if (name.empty()) return dialog.GetPath();
+  const wxString directory = dialog.GetDirectory();
+  if (directory.empty()) return name;
+  return wxFileName(directory, name).GetFullPath();
+}

@@ -2,9 +2,9 @@
 // conversions, text files, the program log, zip archives and runtime paths.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/bitmap.h>
 #include <wx/string.h>
-#include <wx/arrstr.h>
 
 class wxFileDialog;
 
@@ -18,6 +18,11 @@ wxString IntToString(long value);
 wxString BoolToString(bool value);
 // "true", "yes" or "1" in any letter case; anything else is false.
 bool StringToBool(const wxString& text);
+
+// Replaces each separator character of a name by a look-alike ("|" by U+00A6,
+// "," by U+201A, "=" by U+A78A, ";" by U+037E, any other, tab included, by a
+// blank), so a name written into a split-on-separator file reads back whole.
+wxString ReplaceSeparators(const wxString& text, const wxString& separators);
 
 wxString RandomColourString();
 wxBitmap CreateBlankBitmap();
