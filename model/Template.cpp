@@ -1,0 +1,391 @@
+#include "Template.h"
+
+#include <wx/filename.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "function.h"
+
+namespace {
+
+// A count read from a file may be anything; every element a load builds
+// spends one unit of a budget sized from the file's own lines, so a hostile
+// count cannot make us build more than the file could describe. The spare
+// units let a small file name a few more tracks than it spells out, which
+// are then built from their defaults.
+constexpr size_t kSpareElements = 100;
+
+// Integers: leading white space, an optional sign, then decimal digits up to
+// the first other character; values beyond the int range are clamped.
+int ParseInteger(const wxString& text) {
+  size_t i = 0;
+  const size_t n = text.length();
+  while (i < n && wxIsspace(text[i])) ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '-' || text[i] == '+')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  long long value = 0;
+  for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i].GetValue() - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) value = -value;
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+wxString FlagText(bool value) { return value ? "1" : "0"; }
+
+// Texts are written as they stand, except that nothing in them may end the
+// value early or start a new line: the reader cuts values at "=" and lines
+// at CR and LF, so a name holding one would read back as something else.
+wxString ValueText(const wxString& text) { return ReplaceSeparators(text, "=\r\n"); }
+
+class LineWriter {
+ public:
+  explicit LineWriter(wxString& out) : out_(out) {}
+  void Number(const wxString& key, double value) { Line(key, DoubleToString(value)); }
+  void Integer(const wxString& key, int value) { Line(key, IntToString(value)); }
+  void Flag(const wxString& key, bool value) { Line(key, FlagText(value)); }
+  void Text(const wxString& key, const wxString& value) { Line(key, ValueText(value)); }
+
+ private:
+  void Line(const wxString& key, const wxString& value) { out_ << key << "=" << value << "\r\n"; }
+  wxString& out_;
+};
+
+void WriteGridLayer(LineWriter& w, const wxString& prefix, const GridLineStyle& g) {
+  w.Flag(prefix + "Shown", g.Shown);
+  w.Number(prefix + "Step", g.Step);
+  w.Integer(prefix + "LineType", g.LineType);
+  w.Text(prefix + "LineColor", g.LineColor);
+  w.Integer(prefix + "LineWidth", g.LineWidth);
+  w.Flag(prefix + "LabelShown", g.LabelShown);
+  w.Text(prefix + "FontName", g.FontName);
+  w.Integer(prefix + "FontSize", g.FontSize);
+  w.Text(prefix + "FontColor", g.FontColor);
+}
+
+}  // namespace
+
+Template::Template() : id(NewID()) {}
+
+TemplateTrack Template::NewLogTrack() {
+  TemplateTrack track;
+  track.PosX = 0;
+  track.Width = 100;
+  track.Height = 1000;
+  track.BorderShow = true;
+  track.BorderLineWidth = 1;
+  track.BorderLineType = 0;
+  track.BorderLineColor = "rgb(0,0,0)";
+  track.HeaderFontSize = 9;
+  track.Type = TemplateTrack::LogTrack;
+  track.nCurve = 0;
+  track.nArea = 0;
+  return track;
+}
+
+TemplateTrack Template::NewCompletionTrack() {
+  TemplateTrack track = NewLogTrack();
+  track.Width = 200;
+  track.Type = TemplateTrack::CompletionTrack;
+  track.WidthComp = 100;
+  return track;
+}
+
+TemplateCurve Template::NewCurve() const {
+  TemplateCurve curve;
+  curve.NameY = AxisY;
+  // The random colours are drawn in this order: Color, GridX, GridY.
+  curve.Color = RandomColourString();
+  curve.LineWidth = 1;
+  curve.LineType = 0;
+  curve.Logaritmic = false;
+  curve.Reverse = false;
+  curve.ScaleXMin = 0;
+  curve.ScaleXMax = 1;
+  curve.ScaleYMin = 0;
+  curve.ScaleYMax = 1;
+  curve.xCurveIndex = -1;
+  curve.yCurveIndex = -1;
+  curve.GridX = NewAxisGrid();
+  curve.GridY = NewAxisGrid();
+  return curve;
+}
+
+TemplateArea Template::NewArea() {
+  TemplateArea area;
+  area.Color = RandomColourString();
+  return area;
+}
+
+CurveAxisGrid Template::NewAxisGrid() {
+  CurveAxisGrid grid;
+  for (GridLineStyle* layer : {&grid.Micro, &grid.Macro}) {
+    layer->Step = 1;
+    layer->LineType = 0;
+    layer->LineWidth = 1;
+    layer->LabelShown = true;
+    layer->FontName = "Arial";
+    layer->FontSize = 8;
+    layer->FontColor = "rgb(0,0,0)";
+  }
+  grid.Micro.Shown = false;
+  grid.Micro.LineColor = RandomColourString();
+  grid.Macro.Shown = true;
+  grid.Macro.LineColor = "rgb(0,0,0)";
+  return grid;
+}
+
+wxVariant Template::GetValue(const wxString& key, const wxVariant& defaultValue) const {
+  for (const auto& entry : keyTable) {
+    if (entry.first == key) return wxVariant(entry.second);
+  }
+  return defaultValue;
+}
+
+namespace {
+
+// Typed lookups over Template::GetValue: a value found is converted by the
+// rules of its kind; a missing key gives the default unchanged.
+class KeyReader {
+ public:
+  explicit KeyReader(const Template& t) : t_(t) {}
+
+  double Number(const wxString& key, double def) const {
+    const wxVariant v = t_.GetValue(key, wxVariant(def));
+    return v.GetType() == "string" ? StringToDouble(v.GetString()) : def;
+  }
+  int Integer(const wxString& key, int def) const {
+    const wxVariant v = t_.GetValue(key, wxVariant(static_cast<long>(def)));
+    return v.GetType() == "string" ? ParseInteger(v.GetString()) : def;
+  }
+  bool Flag(const wxString& key, bool def) const {
+    const wxVariant v = t_.GetValue(key, wxVariant(def));
+    return v.GetType() == "string" ? StringToBool(v.GetString()) : def;
+  }
+  wxString Text(const wxString& key, const wxString& def) const {
+    return t_.GetValue(key, wxVariant(def)).GetString();
+  }
+
+ private:
+  const Template& t_;
+};
+
+void ReadGridLayer(const KeyReader& r, const wxString& prefix, double step, int fontSize,
+                   GridLineStyle& g) {
+  g.Shown = r.Flag(prefix + "Shown", false);
+  g.Step = r.Number(prefix + "Step", step);
+  g.LineType = r.Integer(prefix + "LineType", 0);
+  g.LineColor = r.Text(prefix + "LineColor", "rgb(0,0,0)");
+  g.LineWidth = r.Integer(prefix + "LineWidth", 1);
+  g.LabelShown = r.Flag(prefix + "LabelShown", false);
+  g.FontName = r.Text(prefix + "FontName", "Arial");
+  g.FontSize = r.Integer(prefix + "FontSize", fontSize);
+  g.FontColor = r.Text(prefix + "FontColor", "rgb(0,0,0)");
+}
+
+// How many elements of a list to build: the stored count, never below 0 and
+// never beyond what is left of the load's budget.
+int Affordable(int count, size_t& budget) {
+  if (count <= 0) return 0;
+  const size_t n = std::min(static_cast<size_t>(count), budget);
+  budget -= n;
+  return static_cast<int>(n);
+}
+
+}  // namespace
+
+void Template::Load(wxString path) {
+  static_cast<TemplateLayout&>(*this) = TemplateLayout();
+  AxisY.clear();
+  BorderLineColor.clear();
+  keyTable.clear();
+
+  wxString text;
+  if (!ReadTextFile(path, text)) return;
+
+  name = wxFileName(path).GetName();
+
+  for (wxString line : SplitLines(text)) {
+    line.Trim(true).Trim(false);
+    if (line.empty()) continue;
+    const int first = line.Find('=');
+    if (first == wxNOT_FOUND) {
+      keyTable.emplace_back(line, wxString());
+      continue;
+    }
+    const wxString rest = line.Mid(first + 1);
+    keyTable.emplace_back(line.Left(first), rest.BeforeFirst('='));
+  }
+
+  const KeyReader r(*this);
+  PosX = r.Number("All.PosX", 0);
+  PosY = r.Number("All.PosY", 100);
+  Width = r.Number("All.Width", 100);
+  Height = r.Number("All.Height", 100);
+  Scale = r.Number("All.Scale", 100);
+  const int storedTracks = r.Integer("All.nTrack", 0);
+  AxisY = r.Text("All.AxisY", "DEPT");
+  depthTop = 0;
+  depthBottom = 100;
+  depthCurveIndex = -1;
+  ShowTitle = r.Flag("All.ShowTitle", false);
+  BorderShow = r.Flag("All.BorderShow", true);
+  BorderLineWidth = r.Integer("All.BorderLineWidth", 2);
+  BorderLineType = r.Integer("All.BorderLineType", 0);
+  BorderLineColor = r.Text("All.BorderLineColor", "rgb(10,10,10)");
+  ZoneNameShow = r.Flag("All.ZoneNameShow", true);
+  ZoneNamePosition = r.Integer("All.ZoneNamePosition", 1);
+  ZoneNameWidth = r.Number("All.ZoneNameWidth", 100);
+
+  size_t budget = keyTable.size() + kSpareElements;
+  nTrack = Affordable(storedTracks, budget);
+  tracks.reserve(nTrack);
+  for (int t = 1; t <= nTrack; ++t) {
+    const wxString tp = wxString::Format("Track%d.", t);
+    TemplateTrack track;
+    track.PosX = r.Number(tp + "PosX", 100);
+    track.Width = r.Number(tp + "Width", 100);
+    track.Height = r.Number(tp + "Height", Height);
+    track.BorderShow = r.Flag(tp + "BorderShow", true);
+    track.BorderLineWidth = r.Integer(tp + "BorderLineWidth", 2);
+    track.BorderLineType = r.Integer(tp + "BorderLineType", 0);
+    track.BorderLineColor = r.Text(tp + "BorderLineColor", "rgb(0,0,0)");
+    track.HeaderFontSize = r.Integer(tp + "HeaderFontSize", 10);
+    track.Type = r.Integer(tp + "Type", 0);
+    track.nCurve = 0;
+    track.nArea = 0;
+
+    if (track.Type == TemplateTrack::LogTrack) {
+      const int storedCurves = r.Integer(tp + "nCurve", 0);
+      const int storedAreas = r.Integer(tp + "nArea", 0);
+      track.nCurve = Affordable(storedCurves, budget);
+      track.curves.reserve(track.nCurve);
+      for (int c = 1; c <= track.nCurve; ++c) {
+        const wxString cp = tp + wxString::Format("Curve%d.", c);
+        TemplateCurve curve;
+        curve.NameX = r.Text(cp + "NameX", wxString());
+        curve.NameY = r.Text(cp + "NameY", AxisY);
+        // The default colour is drawn whether or not the key is present, so
+        // the random sequence does not depend on the file's content.
+        curve.Color = r.Text(cp + "Color", RandomColourString());
+        curve.LineWidth = r.Integer(cp + "LineWidth", 2);
+        curve.LineType = r.Integer(cp + "LineType", 0);
+        curve.Logaritmic = r.Flag(cp + "Logaritmic", false);
+        curve.Reverse = r.Flag(cp + "Reverse", false);
+        curve.ScaleXMin = r.Number(cp + "ScaleXMin", 0);
+        curve.ScaleXMax = r.Number(cp + "ScaleXMax", 100);
+        curve.ScaleYMin = r.Number(cp + "ScaleYMin", 0);
+        curve.ScaleYMax = r.Number(cp + "ScaleYMax", 100);
+        ReadGridLayer(r, cp + "GridX.Micro", 1, 8, curve.GridX.Micro);
+        ReadGridLayer(r, cp + "GridX.Macro", 1, 9, curve.GridX.Macro);
+        ReadGridLayer(r, cp + "GridY.Micro", 50, 8, curve.GridY.Micro);
+        ReadGridLayer(r, cp + "GridY.Macro", 100, 9, curve.GridY.Macro);
+        curve.xCurveIndex = -1;
+        curve.yCurveIndex = -1;
+        track.curves.push_back(std::move(curve));
+      }
+      track.nArea = Affordable(storedAreas, budget);
+      track.areas.reserve(track.nArea);
+      for (int a = 1; a <= track.nArea; ++a) {
+        const wxString ap = tp + wxString::Format("Area%d.", a);
+        TemplateArea area;
+        area.CurveLeft = r.Text(ap + "CurveLeft", wxString());
+        area.CurveRight = r.Text(ap + "CurveRight", wxString());
+        area.Color = r.Text(ap + "Color", RandomColourString());
+        track.areas.push_back(std::move(area));
+      }
+    } else if (track.Type == TemplateTrack::CompletionTrack) {
+      track.WidthComp = r.Number(tp + "WidthComp", 100);
+      track.UseWellDiameterLog = r.Flag(tp + "UseWellDiameterLog", false);
+      track.depthTop = 0;
+      track.depthBottom = 0;
+    }
+    tracks.push_back(std::move(track));
+  }
+
+  loaded = true;
+  keyTable.clear();
+  keyTable.shrink_to_fit();
+}
+
+void Template::Save(wxString path) const {
+  wxString out;
+  LineWriter w(out);
+  w.Number("All.PosX", PosX);
+  w.Number("All.PosY", PosY);
+  w.Number("All.Width", Width);
+  w.Number("All.Height", Height);
+  w.Number("All.Scale", Scale);
+  // The counts decide what is written; a list shorter than its count (a
+  // broken invariant) is written as far as it goes rather than overrun.
+  const int trackCount = std::clamp(nTrack, 0, static_cast<int>(tracks.size()));
+  w.Integer("All.nTrack", trackCount);
+  w.Text("All.AxisY", AxisY);
+  w.Flag("All.ShowTitle", ShowTitle);
+  w.Text("All.BorderLineColor", BorderLineColor);
+  w.Integer("All.BorderLineType", BorderLineType);
+  w.Integer("All.BorderLineWidth", BorderLineWidth);
+  w.Flag("All.BorderShow", BorderShow);
+  w.Flag("All.ZoneNameShow", ZoneNameShow);
+  w.Integer("All.ZoneNamePosition", ZoneNamePosition);
+  w.Number("All.ZoneNameWidth", ZoneNameWidth);
+
+  for (int t = 1; t <= trackCount; ++t) {
+    const TemplateTrack& track = tracks[t - 1];
+    const wxString tp = wxString::Format("Track%d.", t);
+    w.Number(tp + "PosX", track.PosX);
+    w.Number(tp + "Width", track.Width);
+    w.Number(tp + "Height", track.Height);
+    w.Flag(tp + "BorderShow", track.BorderShow);
+    w.Integer(tp + "BorderLineWidth", track.BorderLineWidth);
+    w.Integer(tp + "BorderLineType", track.BorderLineType);
+    w.Text(tp + "BorderLineColor", track.BorderLineColor);
+    w.Integer(tp + "HeaderFontSize", track.HeaderFontSize);
+    w.Integer(tp + "Type", track.Type);
+    if (track.Type == TemplateTrack::LogTrack) {
+      const int curveCount = std::clamp(track.nCurve, 0, static_cast<int>(track.curves.size()));
+      const int areaCount = std::clamp(track.nArea, 0, static_cast<int>(track.areas.size()));
+      w.Integer(tp + "nCurve", curveCount);
+      w.Integer(tp + "nArea", areaCount);
+      for (int c = 1; c <= curveCount; ++c) {
+        const TemplateCurve& curve = track.curves[c - 1];
+        const wxString cp = tp + wxString::Format("Curve%d.", c);
+        w.Text(cp + "NameX", curve.NameX);
+        w.Text(cp + "NameY", curve.NameY);
+        w.Text(cp + "Color", curve.Color);
+        w.Integer(cp + "LineWidth", curve.LineWidth);
+        w.Integer(cp + "LineType", curve.LineType);
+        w.Flag(cp + "Logaritmic", curve.Logaritmic);
+        w.Flag(cp + "Reverse", curve.Reverse);
+        w.Number(cp + "ScaleXMin", curve.ScaleXMin);
+        w.Number(cp + "ScaleXMax", curve.ScaleXMax);
+        w.Number(cp + "ScaleYMin", curve.ScaleYMin);
+        w.Number(cp + "ScaleYMax", curve.ScaleYMax);
+        WriteGridLayer(w, cp + "GridX.Micro", curve.GridX.Micro);
+        WriteGridLayer(w, cp + "GridX.Macro", curve.GridX.Macro);
+        WriteGridLayer(w, cp + "GridY.Micro", curve.GridY.Micro);
+        WriteGridLayer(w, cp + "GridY.Macro", curve.GridY.Macro);
+      }
+      for (int a = 1; a <= areaCount; ++a) {
+        const TemplateArea& area = track.areas[a - 1];
+        const wxString ap = tp + wxString::Format("Area%d.", a);
+        w.Text(ap + "CurveLeft", area.CurveLeft);
+        w.Text(ap + "CurveRight", area.CurveRight);
+        w.Text(ap + "Color", area.Color);
+      }
+    } else if (track.Type == TemplateTrack::CompletionTrack) {
+      w.Number(tp + "WidthComp", track.WidthComp);
+      w.Flag(tp + "UseWellDiameterLog", track.UseWellDiameterLog);
+    }
+  }
+
+  // WriteTextFile ends the text with one CR LF; every line already has its
+  // own, so drop the last one.
+  out.RemoveLast(2);
+  WriteTextFile(out, path);
+}

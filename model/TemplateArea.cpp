@@ -1,0 +1,3 @@
+#include "TemplateArea.h"
+
+TemplateArea::TemplateArea() = default;

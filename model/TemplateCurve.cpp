@@ -1,0 +1,3 @@
+#include "TemplateCurve.h"
+
+TemplateCurve::TemplateCurve() = default;
