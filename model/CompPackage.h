@@ -1,0 +1,46 @@
+// One completion package of a well: its items in the order they were added
+// or read, and the package date.
+#pragma once
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+#include <utility>
+#include <vector>
+
+#include "CompItem.h"
+#include "ZOrderGroup.h"
+
+class Project;
+
+class CompPackage {
+ public:
+  CompPackage();
+
+  void SetName(wxString newName) { name = std::move(newName); }
+  wxString GetName() const { return name; }
+  int GetID() const { return id; }
+  void SetDate(const wxDateTime& newDate) { date = newDate; }
+
+  // Removes the first item with this id; nothing when none has it.
+  void RemoveItem(int itemId);
+
+  // These read the items' own tool copies, not the database.
+  int GetMaxZOrder() const;
+  int GetMinZOrder() const;
+  double GetMaxOD() const;
+  double GetTopDepth() const;
+  double GetBottomDepth() const;
+  // Drawing order: one group per Z-order, lowest first.
+  std::vector<ZOrderGroup> GroupByZOrder() const;
+
+  // Replaces the items by those of a completion file, finding each tool by
+  // name in the project's tool database; names the package after the file.
+  void Load(const wxString& path, const Project& project);
+
+  wxString name;
+  int id;
+  std::vector<CompItem> items;
+  // Invalid until set.
+  wxDateTime date;
+};

@@ -1,0 +1,5 @@
+#include "Tool.h"
+
+#include "function.h"
+
+Tool::Tool() : id(NewID()) {}
