@@ -1,0 +1,3 @@
+#include "LasCurve.h"
+
+LasCurve::LasCurve(const wxString& mnemonic) : mnemonic(mnemonic) {}

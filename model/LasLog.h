@@ -1,0 +1,68 @@
+// A well log as a LAS 2.0 file holds it: curves sampled row by row plus the
+// header lines of the file.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <functional>
+#include <vector>
+
+#include "LasCurve.h"
+#include "LasParam.h"
+
+// Receives a reader failure message. An empty sink means the message is shown
+// in a message box; tests and batch callers pass their own.
+using LasMessageSink = std::function<void(const wxString& message)>;
+
+class LasLog {
+ public:
+  LasLog();
+
+  // Reads a LAS 2.0 file, replacing curves and parameters. False (after the
+  // message) when the file lacks a required section or cannot be read.
+  bool Load(const wxString& path, const LasMessageSink& onError = LasMessageSink());
+  // Writes unwrapped LAS 2.0; formatted writes samples as "%15.5lf", else as
+  // "%.14g". False when the file could not be written.
+  bool Save(bool formatted, const wxString& path) const;
+
+  void AddCurve(const wxString& mnemonic);
+  int FindCurve(const wxString& mnemonic) const;
+  int FindParam(const wxString& mnemonic) const;
+  int GetSampleCount(int curve) const;
+  std::vector<double> GetCurveData(int curve) const;
+  std::vector<double> GetCurveDataByName(const wxString& mnemonic) const;
+  std::vector<double> GetCurveDataRange(int curve, int firstRow, int endRow) const;
+  double GetCurveMax(const wxString& mnemonic) const;
+  double GetCurveMin(const wxString& mnemonic) const;
+  wxString GetCurveName(int curve) const;
+  wxArrayString GetCurveNames() const;
+  void RenameCurve(int curve, const wxString& mnemonic);
+  wxString GetName() const { return name; }
+  void SetName(const wxString& newName) { name = newName; }
+  int GetID() const { return id; }
+  void Clear();
+  void UpdateMinMax();
+  void UpdateCurveMinMax(int curve);
+  double Interpolate(int keyCurve, int valueCurve, double x) const;
+  void AddRandomCurve(int count, const wxString& mnemonic, double min, double max);
+
+  bool loaded = false;
+  wxString sourcePath;
+  wxString name;
+  std::vector<LasCurve> curves;
+  std::vector<LasParam> params;
+  wxString headerText;
+  double nullValue = -999.25;
+  bool wrap = false;
+  int id = 0;
+};
+
+// A log whose curves hold the samples of the given one in reverse order;
+// only mnemonics and samples are copied.
+LasLog ReverseLasLog(LasLog log);
+
+// Whether a trimmed header line is taken, and its split into a parameter
+// (the caller sets the section).
+bool IsLasHeaderLine(const wxString& line);
+LasParam ParseLasHeaderLine(const wxString& line);
