@@ -1,0 +1,431 @@
+#include "Project.h"
+
+#include <wx/ffile.h>
+#include <wx/log.h>
+
+#include <climits>
+#include <string>
+
+#include "IniReader.h"
+#include "function.h"
+
+namespace {
+
+// A name goes into a file that splits on these; a line break would start a
+// new record, so it is replaced too.
+const wxString kWellTopsSeparators = ",\r\n";
+const wxString kSettingsSeparators = ",=\r\n";
+const double kNullDepth = -999.25;
+
+wxString Trimmed(wxString text) { return text.Trim(true).Trim(false); }
+
+// Splits at every separator; empty fields count, a separator at the very end
+// adds none.
+std::vector<wxString> SplitFields(const wxString& text, wxUniChar separator) {
+  std::vector<wxString> fields;
+  wxString field;
+  for (const wxUniChar c : text) {
+    if (c == separator) {
+      fields.push_back(field);
+      field.clear();
+    } else {
+      field += c;
+    }
+  }
+  if (!field.empty()) fields.push_back(field);
+  return fields;
+}
+
+// setting.ini lists: every piece up to the last character that is no comma;
+// a value of commas only is one empty piece.
+std::vector<wxString> SplitList(const wxString& value) {
+  std::vector<wxString> pieces;
+  if (value.empty()) return pieces;
+  const size_t last = value.find_last_not_of(',');
+  if (last == wxString::npos) {
+    pieces.push_back(wxString());
+    return pieces;
+  }
+  pieces = SplitFields(value.Left(last + 1), ',');
+  return pieces;
+}
+
+// The leading decimal integer after blanks and a sign; 0 when there is none.
+int LeadingInt(const wxString& text) {
+  auto it = text.begin();
+  while (it != text.end() &&
+         (*it == ' ' || *it == '\t' || *it == '\r' || *it == '\n' || *it == '\v' || *it == '\f'))
+    ++it;
+  bool negative = false;
+  if (it != text.end() && (*it == '+' || *it == '-')) {
+    negative = *it == '-';
+    ++it;
+  }
+  long long value = 0;
+  for (; it != text.end() && *it >= '0' && *it <= '9'; ++it) {
+    value = value * 10 + (static_cast<int>((*it).GetValue()) - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) value = INT_MAX;
+  return static_cast<int>(value);
+}
+
+// WriteTextFile keeps the old file when a write fails, so the result is
+// checked by reading the bytes back.
+bool WriteTextFileChecked(const wxString& text, const wxString& filePath) {
+  WriteTextFile(text, filePath);
+  const wxScopedCharBuffer utf8 = text.utf8_str();
+  std::string expected(utf8.data(), utf8.length());
+  expected += "\r\n";
+  wxFFile file;
+  {
+    wxLogNull quiet;
+    if (!file.Open(filePath, "rb")) return false;
+  }
+  const wxFileOffset size = file.Length();
+  if (size != static_cast<wxFileOffset>(expected.size())) return false;
+  std::string actual(expected.size(), '\0');
+  if (file.Read(&actual[0], actual.size()) != actual.size()) return false;
+  return actual == expected;
+}
+
+// The zone's depth in the well, or the null depth when it has none.
+double DepthInWell(const Zone& zone, int wellId) {
+  for (const ZoneDepth& entry : zone.depths)
+    if (entry.wellId == wellId) return entry.depth;
+  return kNullDepth;
+}
+
+template <typename Item>
+int FindByName(const std::vector<Item>& items, const wxString& itemName) {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].name == itemName) return static_cast<int>(i);
+  return -1;
+}
+
+template <typename Item>
+int FindById(const std::vector<Item>& items, int itemId) {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].id == itemId) return static_cast<int>(i);
+  return -1;
+}
+
+// List pieces are not trimmed, so " TRUE" is no true word.
+bool IsTrueWord(const wxString& text) {
+  return text.CmpNoCase("true") == 0 || text.CmpNoCase("yes") == 0 || text == "1";
+}
+
+wxString JoinFlags(const std::vector<bool>& flags) {
+  wxString text;
+  for (size_t i = 0; i < flags.size(); ++i) {
+    if (i > 0) text += ",";
+    text += BoolToString(flags[i]);
+  }
+  return text;
+}
+
+std::vector<bool> ParseFlags(const wxString& value) {
+  std::vector<bool> flags;
+  for (const wxString& piece : SplitList(value)) flags.push_back(IsTrueWord(piece));
+  return flags;
+}
+
+}  // namespace
+
+int Project::FindWellById(int wellId) const { return FindById(wells, wellId); }
+
+int Project::FindWellByName(const wxString& wellName) const { return FindByName(wells, wellName); }
+
+bool Project::WellNameExists(const wxString& wellName) const {
+  return FindWellByName(wellName) >= 0;
+}
+
+int Project::FindZoneById(int zoneId) const { return FindById(zones, zoneId); }
+
+int Project::FindZoneByName(const wxString& zoneName) const { return FindByName(zones, zoneName); }
+
+bool Project::ZoneNameExists(const wxString& zoneName) const {
+  return FindZoneByName(zoneName) >= 0;
+}
+
+int Project::FindTemplateById(int templateId) const { return FindById(templates, templateId); }
+
+int Project::FindToolByName(const wxString& toolName) const { return FindByName(tools, toolName); }
+
+int Project::FindPictureById(int pictureId) const {
+  for (size_t i = 0; i < toolPictureIds.size(); ++i)
+    if (toolPictureIds[i] == pictureId) return static_cast<int>(i);
+  return -1;
+}
+
+int Project::FindTreeLink(int objectId) const {
+  for (size_t i = 0; i < treeLinks.size(); ++i)
+    if (treeLinks[i].objectId == objectId) return static_cast<int>(i);
+  return -1;
+}
+
+int Project::GetWellIdOfLog(int logId) const {
+  for (const Well& well : wells)
+    if (well.FindLogById(logId) >= 0) return well.id;
+  return -1;
+}
+
+int Project::GetWellIdOfPackage(int packageId) const {
+  for (const Well& well : wells)
+    if (well.FindPackageById(packageId) >= 0) return well.id;
+  return -1;
+}
+
+bool Project::IsValidLogIndex(int wellIndex, int logIndex) const {
+  if (wellIndex < 0 || static_cast<size_t>(wellIndex) >= wells.size()) return false;
+  return wells[wellIndex].IsValidLogIndex(logIndex);
+}
+
+bool Project::IsValidPackageIndex(int wellIndex, int packageIndex) const {
+  if (wellIndex < 0 || static_cast<size_t>(wellIndex) >= wells.size()) return false;
+  return packageIndex >= 0 && static_cast<size_t>(packageIndex) < wells[wellIndex].packages.size();
+}
+
+std::vector<wxString> Project::GetAllCurveNames() const {
+  std::vector<wxString> names;
+  for (const Well& well : wells) {
+    for (const LasLog& log : well.logs) {
+      for (const LasCurve& curve : log.curves) {
+        bool seen = false;
+        for (const wxString& known : names) {
+          if (known == curve.mnemonic) {
+            seen = true;
+            break;
+          }
+        }
+        if (!seen) names.push_back(curve.mnemonic);
+      }
+    }
+  }
+  return names;
+}
+
+wxString Project::NewWellName() const {
+  for (long n = 1;; ++n) {
+    const wxString candidate = "WellName" + IntToString(n);
+    if (!WellNameExists(candidate)) return candidate;
+  }
+}
+
+wxString Project::NewZoneName() const {
+  for (long n = 1;; ++n) {
+    const wxString candidate = "ZoneName" + IntToString(n);
+    if (!ZoneNameExists(candidate)) return candidate;
+  }
+}
+
+void Project::Clear() {
+  wells.clear();
+  zones.clear();
+  templates.clear();
+}
+
+bool Project::ExportWellTops(const wxString& filePath) const {
+  wxString text = "#WELLTOPS";
+  for (const Well& well : wells) text += ", " + ReplaceSeparators(well.name, kWellTopsSeparators);
+  for (const Zone& zone : zones) {
+    text += "\r\n" + ReplaceSeparators(zone.name, kWellTopsSeparators);
+    for (const Well& well : wells) text += ", " + DoubleToString(DepthInWell(zone, well.id));
+  }
+  // The writer ends the last line with CR LF.
+  return WriteTextFileChecked(text, filePath);
+}
+
+std::vector<Zone> Project::ReadWellTops(const wxString& filePath) const {
+  std::vector<Zone> result;
+  wxString text;
+  if (!ReadTextFile(filePath, text)) return result;
+  const wxArrayString lines = SplitLines(text);
+  if (lines.empty()) return result;
+
+  // One column per header field after the marker: the id of its well, -1 none.
+  std::vector<int> columnWellIds;
+  const std::vector<wxString> header = SplitFields(lines[0], ',');
+  for (size_t i = 1; i < header.size(); ++i) {
+    const wxString wellName = Trimmed(header[i]);
+    int position = FindWellByName(wellName);
+    // A name holding a separator was written with its look-alike.
+    for (size_t w = 0; position < 0 && w < wells.size(); ++w)
+      if (Trimmed(ReplaceSeparators(wells[w].name, kWellTopsSeparators)) == wellName)
+        position = static_cast<int>(w);
+    columnWellIds.push_back(position >= 0 ? wells[position].id : -1);
+  }
+
+  for (size_t l = 1; l < lines.size(); ++l) {
+    const wxString line = Trimmed(lines[l]);
+    if (line.empty()) continue;
+    const std::vector<wxString> fields = SplitFields(line, ',');
+    Zone zone(Trimmed(fields[0]));
+    for (size_t c = 0; c < columnWellIds.size(); ++c) {
+      const int wellId = columnWellIds[c];
+      if (wellId < 0) continue;
+      if (c + 1 < fields.size()) {
+        zone.SetDepth(wellId, StringToDouble(Trimmed(fields[c + 1])));
+      } else if (DepthInWell(zone, wellId) == kNullDepth) {
+        // A short row leaves the wells it lacks without a depth.
+        zone.SetDepth(wellId, kNullDepth);
+      }
+    }
+    result.push_back(zone);
+  }
+  return result;
+}
+
+bool Project::WriteZoneStyles(const wxString& filePath) const {
+  wxString text;
+  for (const Zone& zone : zones)
+    text +=
+        IntToString(zone.lineWidth) + "#" + IntToString(zone.lineStyle) + "#" + zone.colour + "\n";
+  return WriteTextFileChecked(text, filePath);
+}
+
+void Project::ReadZoneStyles(const wxString& filePath) {
+  wxString text;
+  if (!ReadTextFile(filePath, text)) return;
+  const wxArrayString lines = SplitLines(text);
+  for (size_t i = 0; i < lines.size() && i < zones.size(); ++i) {
+    // An empty line (the file's final line end leaves one) sets nothing, so a
+    // zone without a record keeps its own style.
+    if (Trimmed(lines[i]).empty()) continue;
+    std::vector<wxString> fields = SplitFields(lines[i], '#');
+    fields.resize(3);
+    zones[i].lineWidth = LeadingInt(Trimmed(fields[0]));
+    zones[i].lineStyle = LeadingInt(Trimmed(fields[1]));
+    zones[i].colour = Trimmed(fields[2]);
+  }
+}
+
+bool Project::WriteSettings(const wxString& filePath) const {
+  wxString text;
+  auto add = [&text](const char* key, const wxString& value) {
+    text += wxString(key) + "=" + value + "\n";
+  };
+  add("logeditor_well", IntToString(logEditorWell));
+  add("logeditor_las", IntToString(logEditorLas));
+  add("compeditor_well", IntToString(compEditorWell));
+  add("compeditor_pack", IntToString(compEditorPackage));
+  add("tempeditor_temp", IntToString(templateEditorTemplate));
+  add("logplot_well", IntToString(logPlot.wellIndex));
+  add("logplot_las", IntToString(logPlot.lasIndex));
+  add("logplot_pack", IntToString(logPlot.packageIndex));
+  add("logplot_temp", IntToString(logPlot.templateIndex));
+  add("logplot_use_custom_d", BoolToString(logPlot.useCustomDepth));
+  add("logplot_custom_d_top", DoubleToString(logPlot.top));
+  add("logplot_custom_d_bot", DoubleToString(logPlot.bottom));
+  add("logplot_shown_zones", JoinFlags(logPlotShownZones));
+
+  wxString names, wellList, lasList, templateList, packageList, customList, topList, bottomList;
+  for (size_t i = 0; i < crossSectionItems.size(); ++i) {
+    const PlotSetting& item = crossSectionItems[i];
+    const wxString comma = i + 1 < crossSectionItems.size() ? "," : "";
+    names += ReplaceSeparators(item.name, kSettingsSeparators) + comma;
+    wellList += IntToString(item.wellIndex) + comma;
+    lasList += IntToString(item.lasIndex) + comma;
+    templateList += IntToString(item.templateIndex) + comma;
+    packageList += IntToString(item.packageIndex) + comma;
+    customList += BoolToString(item.useCustomDepth) + comma;
+    topList += DoubleToString(item.top) + comma;
+    bottomList += DoubleToString(item.bottom) + comma;
+  }
+  add("crossplot_plot_name", names);
+  add("crossplot_plot_well", wellList);
+  add("crossplot_plot_las", lasList);
+  add("crossplot_plot_temp", templateList);
+  add("crossplot_plot_pack", packageList);
+  add("crossplot_plot_usecustd", customList);
+  add("crossplot_plot_dtop", topList);
+  add("crossplot_plot_dbot", bottomList);
+
+  add("crossplot_flattening", IntToString(crossSectionFlattening));
+  add("crossplot_flat_depth", DoubleToString(crossSectionFlatDepth));
+  add("crossplot_flat_zone", IntToString(crossSectionFlatZone));
+  add("crossplot_global_temp_use", BoolToString(crossSectionUseGlobalTemplate));
+  add("crossplot_global_temp", IntToString(crossSectionGlobalTemplate));
+  add("crossplot_global_depth_use", BoolToString(crossSectionUseGlobalDepth));
+  add("crossplot_global_depth_top", DoubleToString(crossSectionGlobalTop));
+  add("crossplot_global_depth_bot", DoubleToString(crossSectionGlobalBottom));
+  add("crossplot_shown_zones", JoinFlags(crossSectionShownZones));
+  return WriteTextFileChecked(text, filePath);
+}
+
+void Project::ReadSettings(const IniReader& reader) {
+  auto intValue = [&reader](const char* key, const char* fallback) {
+    return LeadingInt(reader.GetValue(key, fallback));
+  };
+  auto boolValue = [&reader](const char* key, const char* fallback) {
+    return IsTrueWord(reader.GetValue(key, fallback));
+  };
+  auto realValue = [&reader](const char* key, const char* fallback) {
+    return StringToDouble(reader.GetValue(key, fallback));
+  };
+
+  logEditorWell = intValue("logeditor_well", "0");
+  logEditorLas = intValue("logeditor_las", "0");
+  compEditorWell = intValue("compeditor_well", "0");
+  compEditorPackage = intValue("compeditor_pack", "0");
+  templateEditorTemplate = intValue("tempeditor_temp", "0");
+  logPlot.wellIndex = intValue("logplot_well", "0");
+  logPlot.lasIndex = intValue("logplot_las", "0");
+  logPlot.packageIndex = intValue("logplot_pack", "0");
+  logPlot.templateIndex = intValue("logplot_temp", "0");
+  logPlot.useCustomDepth = boolValue("logplot_use_custom_d", "0");
+  logPlot.top = realValue("logplot_custom_d_top", "0");
+  logPlot.bottom = realValue("logplot_custom_d_bot", "0");
+  logPlotShownZones = ParseFlags(reader.GetValue("logplot_shown_zones", "0"));
+
+  crossSectionItems.clear();
+  for (const wxString& itemName : SplitList(reader.GetValue("crossplot_plot_name", "0"))) {
+    PlotSetting item;
+    item.name = itemName;
+    // The file holds no shown flag; the page shows every item it loads.
+    item.shown = true;
+    crossSectionItems.push_back(item);
+  }
+  // Item k takes the k-th piece of a list; an item without one the default.
+  auto spread = [this, &reader](const char* key, auto apply) {
+    const std::vector<wxString> pieces = SplitList(reader.GetValue(key, ""));
+    for (size_t k = 0; k < crossSectionItems.size(); ++k)
+      apply(crossSectionItems[k], k < pieces.size() ? &pieces[k] : nullptr);
+  };
+  spread("crossplot_plot_well", [](PlotSetting& item, const wxString* piece) {
+    item.wellIndex = piece ? LeadingInt(*piece) : -1;
+  });
+  spread("crossplot_plot_las", [](PlotSetting& item, const wxString* piece) {
+    item.lasIndex = piece ? LeadingInt(*piece) : -1;
+  });
+  spread("crossplot_plot_temp", [](PlotSetting& item, const wxString* piece) {
+    item.templateIndex = piece ? LeadingInt(*piece) : -1;
+  });
+  spread("crossplot_plot_pack", [](PlotSetting& item, const wxString* piece) {
+    item.packageIndex = piece ? LeadingInt(*piece) : -1;
+  });
+  spread("crossplot_plot_usecustd", [](PlotSetting& item, const wxString* piece) {
+    item.useCustomDepth = piece ? IsTrueWord(*piece) : false;
+  });
+  spread("crossplot_plot_dtop", [](PlotSetting& item, const wxString* piece) {
+    item.top = piece ? StringToDouble(*piece) : 0.0;
+  });
+  spread("crossplot_plot_dbot", [](PlotSetting& item, const wxString* piece) {
+    item.bottom = piece ? StringToDouble(*piece) : 0.0;
+  });
+
+  crossSectionFlattening = intValue("crossplot_flattening", "1000");
+  crossSectionFlatDepth = realValue("crossplot_flat_depth", "0");
+  crossSectionFlatZone = intValue("crossplot_flat_zone", "-1");
+  crossSectionUseGlobalTemplate = boolValue("crossplot_global_temp_use", "false");
+  crossSectionGlobalTemplate = intValue("crossplot_global_temp", "0");
+  crossSectionUseGlobalDepth = boolValue("crossplot_global_depth_use", "false");
+  crossSectionGlobalTop = realValue("crossplot_global_depth_top", "0");
+  crossSectionGlobalBottom = realValue("crossplot_global_depth_bot", "1000");
+  crossSectionShownZones = ParseFlags(reader.GetValue("crossplot_shown_zones", "0"));
+}
+
+int FindWellIndexById(const std::vector<Well>& wellList, int wellId) {
+  return FindById(wellList, wellId);
+}

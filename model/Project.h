@@ -1,0 +1,102 @@
+// The one open project: wells with their logs and packages, zones, plot
+// templates, the tool database, the data tree's links to the objects and the
+// saved state of the editor and plot pages.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/string.h>
+#include <wx/treebase.h>
+
+#include <vector>
+
+#include "PlotSetting.h"
+#include "Template.h"
+#include "Tool.h"
+#include "TreeLink.h"
+#include "Well.h"
+#include "Zone.h"
+
+class IniReader;
+
+class Project {
+ public:
+  int FindWellById(int wellId) const;
+  int FindWellByName(const wxString& wellName) const;
+  bool WellNameExists(const wxString& wellName) const;
+  int FindZoneById(int zoneId) const;
+  int FindZoneByName(const wxString& zoneName) const;
+  bool ZoneNameExists(const wxString& zoneName) const;
+  int FindTemplateById(int templateId) const;
+  int FindToolByName(const wxString& toolName) const;
+  int FindPictureById(int pictureId) const;
+  // The first link with this object id, whatever its kind.
+  int FindTreeLink(int objectId) const;
+  int GetWellIdOfLog(int logId) const;
+  int GetWellIdOfPackage(int packageId) const;
+  bool IsValidLogIndex(int wellIndex, int logIndex) const;
+  bool IsValidPackageIndex(int wellIndex, int packageIndex) const;
+  // Distinct curve mnemonics of every log, in first-seen order.
+  std::vector<wxString> GetAllCurveNames() const;
+  wxString NewWellName() const;
+  wxString NewZoneName() const;
+  wxString GetPath() const { return path; }
+  // Removes wells, zones and templates; everything else stays.
+  void Clear();
+
+  // Well-tops table: "#WELLTOPS" with one column per well, one line per zone.
+  // False when the file could not be written.
+  bool ExportWellTops(const wxString& filePath) const;
+  // Zones read from a well-tops table, matched to this project's wells by
+  // name; the caller adds them. A missing or unreadable file gives none.
+  std::vector<Zone> ReadWellTops(const wxString& filePath) const;
+  // Zone line styles, one "width#style#colour" record per zone, in order.
+  bool WriteZoneStyles(const wxString& filePath) const;
+  void ReadZoneStyles(const wxString& filePath);
+
+  // setting.ini: the saved page state as key=value lines.
+  bool WriteSettings(const wxString& filePath) const;
+  // Replaces the saved page state by the values of the reader, taking each
+  // missing key's default.
+  void ReadSettings(const IniReader& reader);
+
+  // Tool database and package export (ProjectToolDB.cpp).
+  bool LoadToolDB(const wxString& imageListPath, const wxString& dbPath);
+  bool SaveToolDB(int mode, const wxString& imageListPath, const wxString& dbPath);
+  bool ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
+                        const wxString& path) const;
+
+  std::vector<Well> wells;
+  std::vector<Zone> zones;
+  std::vector<TreeLink> treeLinks;
+  std::vector<Template> templates;
+  std::vector<Tool> tools;
+  std::vector<wxBitmap> toolPictures;
+  std::vector<int> toolPictureIds;
+  wxTreeItemId wellRootItem;
+  wxTreeItemId wellTopRootItem;
+  wxTreeItemId templateRootItem;
+
+  // Saved page state: positions in the project's lists, -1 for none.
+  int logEditorWell = -1;
+  int logEditorLas = -1;
+  int compEditorWell = -1;
+  int compEditorPackage = -1;
+  int templateEditorTemplate = -1;
+  PlotSetting logPlot;
+  std::vector<bool> logPlotShownZones;
+  std::vector<PlotSetting> crossSectionItems;
+  std::vector<bool> crossSectionShownZones;
+  bool crossSectionUseGlobalTemplate = false;
+  int crossSectionGlobalTemplate = 0;
+  bool crossSectionUseGlobalDepth = false;
+  double crossSectionGlobalTop = 0.0;
+  double crossSectionGlobalBottom = 1000.0;
+  // 1000 none, 1001 on a depth, 1002 on a zone.
+  int crossSectionFlattening = 1000;
+  double crossSectionFlatDepth = 0.0;
+  int crossSectionFlatZone = -1;
+
+  wxString path;
+};
+
+int FindWellIndexById(const std::vector<Well>& wellList, int wellId);

@@ -1,0 +1,36 @@
+// One well of the project with its LAS logs and completion packages.
+#pragma once
+
+#include <wx/string.h>
+#include <wx/treebase.h>
+
+#include <utility>
+#include <vector>
+
+#include "CompPackage.h"
+#include "LasLog.h"
+
+class Well {
+ public:
+  explicit Well(const wxString& wellName);
+  Well(const wxString& wellName, double wellX, double wellY);
+
+  wxString GetName() const { return name; }
+  void SetName(const wxString& newName) { name = newName; }
+  int GetID() const { return id; }
+  std::pair<double, double> GetXY() const { return {x, y}; }
+
+  int FindLogById(int logId) const;
+  int FindPackageById(int packageId) const;
+  bool IsValidLogIndex(int logIndex) const;
+
+  wxString name;
+  int id;
+  wxTreeItemId treeItem;
+  wxTreeItemId logFolderItem;
+  wxTreeItemId packageFolderItem;
+  std::vector<LasLog> logs;
+  std::vector<CompPackage> packages;
+  double x = 0.0;
+  double y = 0.0;
+};
