@@ -1,7 +1,11 @@
 #include "CompPackage.h"
 
+#include <wx/filename.h>
+#include <wx/log.h>
+
 #include <algorithm>
 
+#include "Project.h"
 #include "function.h"
 
 CompPackage::CompPackage() : id(NewID()) {}
@@ -67,4 +71,46 @@ std::vector<ZOrderGroup> CompPackage::GroupByZOrder() const {
   std::sort(groups.begin(), groups.end(),
             [](const ZOrderGroup& a, const ZOrderGroup& b) { return a.zOrder < b.zOrder; });
   return groups;
+}
+
+namespace {
+
+// The tool an item read from a completion file gets: the record of that name;
+// else one whose name differs only where a writer put look-alikes for
+// separators (this file's "," or the tool database's ";"); else the first
+// record; else a default tool.
+Tool ToolForName(const wxString& toolName, const Project& project) {
+  const int exact = project.FindToolByName(toolName);
+  if (exact >= 0) return project.tools[exact];
+  const wxString separators = ",;\r\n";
+  const wxString wanted = ReplaceSeparators(toolName, separators);
+  for (const Tool& tool : project.tools)
+    if (ReplaceSeparators(tool.name, separators) == wanted) return tool;
+  if (!project.tools.empty()) return project.tools.front();
+  return Tool();
+}
+
+}  // namespace
+
+void CompPackage::Load(const wxString& path, const Project& project) {
+  items.clear();
+  wxString text;
+  if (ReadTextFile(path, text)) {
+    const wxArrayString lines = SplitLines(text);
+    for (size_t i = 4; i < lines.size(); ++i) {
+      // A blank line is no item: an item is never written as one.
+      if (wxString(lines[i]).Trim(true).Trim(false).empty()) continue;
+      wxArrayString fields = wxSplit(lines[i], ',', '\0');
+      while (fields.size() < 4) fields.push_back(wxString());
+      for (size_t f = 0; f < 4; ++f) fields[f].Trim(true).Trim(false);
+      CompItem item;
+      item.Set(fields[0], ToolForName(fields[1], project), StringToDouble(fields[2]),
+               StringToDouble(fields[3]));
+      items.push_back(item);
+    }
+  } else {
+    wxLogSysError("can't open file '%s'", path);
+  }
+  name = wxFileName(path).GetName();
+  date = wxDateTime::Now();
 }

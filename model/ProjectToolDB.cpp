@@ -1,0 +1,240 @@
+// The project's tool database files and the completion file writer.
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/textfile.h>
+
+#include <climits>
+#include <utility>
+#include <vector>
+
+#include "Project.h"
+#include "function.h"
+
+namespace {
+
+const wxString kToolDBFolder = "./ToolDB/";
+const wxString kRecordHeader = "#ID ;NAME ;BITMAP ;CENTER ;OD ;ID ;ZORDER";
+// A new file is complete under this name before it replaces the old one.
+const wxString kStagingSuffix = ".new";
+
+// The leading decimal integer of a text, 0 when there is none; saturates at
+// the limits of int.
+int LeadingInt(const wxString& text) {
+  auto it = text.begin();
+  while (it != text.end() && (*it == ' ' || *it == '\t')) ++it;
+  bool negative = false;
+  if (it != text.end() && (*it == '+' || *it == '-')) {
+    negative = *it == '-';
+    ++it;
+  }
+  long long value = 0;
+  for (; it != text.end() && *it >= '0' && *it <= '9'; ++it) {
+    value = value * 10 + (static_cast<int>((*it).GetValue()) - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+wxString Trimmed(wxString text) { return text.Trim(true).Trim(false); }
+
+// White, so a database without pictures never shows undefined pixels.
+wxImage BlankToolImage() {
+  wxImage image(200, 200, false);
+  image.Clear(255);
+  return image;
+}
+
+// A file to replace once every new file of the database is written.
+struct StagedFile {
+  wxString staged;
+  wxString target;
+};
+
+void RemoveStaged(const std::vector<StagedFile>& files) {
+  for (const StagedFile& file : files)
+    if (wxFileExists(file.staged)) wxRemoveFile(file.staged);
+}
+
+// Writes the text as WriteTextFile does, under the staging name of target;
+// false (and nothing left behind) when the file did not come out whole.
+bool StageText(const wxString& text, const wxString& target, std::vector<StagedFile>& files) {
+  const wxString staged = target + kStagingSuffix;
+  if (wxFileExists(staged)) wxRemoveFile(staged);
+  WriteTextFile(text, staged);
+  const wxULongLong expected = text.utf8_str().length() + 2;
+  if (!wxFileExists(staged) || wxFileName::GetSize(staged) != expected) {
+    if (wxFileExists(staged)) wxRemoveFile(staged);
+    return false;
+  }
+  files.push_back({staged, target});
+  return true;
+}
+
+}  // namespace
+
+bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) {
+  bool readBoth = true;
+  toolPictures.clear();
+  toolPictureIds.clear();
+  wxString text;
+  if (!ReadTextFile(imageListPath, text)) {
+    wxLogSysError("can't open file '%s'", imageListPath);
+    readBoth = false;
+  }
+  for (const wxString& line : SplitLines(text)) {
+    const wxString picturePath = Trimmed(line);
+    if (picturePath.empty() || !wxFileExists(picturePath)) continue;
+    // An undecodable file keeps its place with an empty picture, so the
+    // record file's picture positions still match.
+    wxBitmap picture;
+    wxImage image;
+    if (image.LoadFile(picturePath, wxBITMAP_TYPE_PNG)) picture = wxBitmap(image);
+    toolPictures.push_back(picture);
+    toolPictureIds.push_back(NewID());
+  }
+  if (toolPictures.empty()) {
+    toolPictures.push_back(wxBitmap(BlankToolImage()));
+    toolPictureIds.push_back(NewID());
+  }
+
+  tools.clear();
+  if (!ReadTextFile(dbPath, text)) {
+    wxLogSysError("can't open file '%s'", dbPath);
+    readBoth = false;
+  }
+  for (const wxString& line : SplitLines(text)) {
+    const wxString record = Trimmed(line);
+    if (record.empty() || record[0] == '#') continue;
+    wxArrayString fields = wxSplit(record, ';', '\0');
+    while (fields.size() < 7) fields.push_back(wxString());
+    for (wxString& field : fields) field.Trim(true).Trim(false);
+    Tool tool;
+    tool.number = LeadingInt(fields[0]);
+    tool.name = fields[1];
+    int pictureIndex = LeadingInt(fields[2]);
+    if (pictureIndex < 0 || pictureIndex >= static_cast<int>(toolPictures.size())) pictureIndex = 0;
+    tool.pictureIndex = pictureIndex;
+    tool.picture = toolPictures[pictureIndex];
+    tool.pictureId = toolPictureIds[pictureIndex];
+    tool.centered = StringToBool(fields[3]);
+    tool.outerDiameter = StringToDouble(fields[4]);
+    tool.innerDiameter = StringToDouble(fields[5]);
+    tool.zOrder = LeadingInt(fields[6]);
+    tools.push_back(tool);
+  }
+  return readBoth;
+}
+
+bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString& dbPath) {
+  const bool writePictures = mode == 0 || mode == 1;
+  const bool writeRecords = mode == 0 || mode == 2;
+  if (!writePictures && !writeRecords) return true;
+
+  // Every new file is written completely before any old one is replaced, so
+  // a failed write leaves the previous database as it was.
+  std::vector<StagedFile> files;
+  bool ok = true;
+  if (writePictures) {
+    wxString list;
+    for (size_t i = 0; i < toolPictures.size() && ok; ++i) {
+      const wxString name = kToolDBFolder + IntToString(static_cast<long>(i)) + ".png";
+      wxImage image;
+      if (toolPictures[i].IsOk()) image = toolPictures[i].ConvertToImage();
+      // A picture that never decoded is stored blank rather than as a
+      // file no reader can open.
+      if (!image.IsOk()) image = BlankToolImage();
+      const wxString staged = name + kStagingSuffix;
+      if (!image.SaveFile(staged, wxBITMAP_TYPE_PNG)) {
+        if (wxFileExists(staged)) wxRemoveFile(staged);
+        ok = false;
+        break;
+      }
+      files.push_back({staged, name});
+      list += name + "\n";
+    }
+    if (ok) ok = StageText(list, imageListPath, files);
+  }
+  if (ok && writeRecords) {
+    wxString text = kRecordHeader + "\n";
+    for (size_t i = 0; i < tools.size(); ++i) {
+      const Tool& tool = tools[i];
+      // A ";" or line break in a name would split the record on reading.
+      text += IntToString(static_cast<long>(i)) + ";" + ReplaceSeparators(tool.name, ";\r\n") +
+              ";" + IntToString(tool.pictureIndex) + ";" + BoolToString(tool.centered) + ";" +
+              DoubleToString(tool.outerDiameter) + ";" + DoubleToString(tool.innerDiameter) + ";" +
+              IntToString(tool.zOrder) + "\n";
+    }
+    ok = StageText(text, dbPath, files);
+  }
+  for (const StagedFile& file : files) {
+    if (!ok) break;
+    if (wxDirExists(file.target)) {
+      wxLogError("Can not replace '%s': it is a folder.", file.target);
+      ok = false;
+    }
+  }
+  for (const StagedFile& file : files) {
+    if (!ok) break;
+    ok = wxRenameFile(file.staged, file.target, true);
+  }
+  RemoveStaged(files);
+
+  if (writeRecords) {
+    // Items follow the records in memory whether or not the files were written.
+    for (Well& well : wells)
+      for (CompPackage& package : well.packages)
+        for (CompItem& item : package.items) {
+          Tool current;
+          for (const Tool& tool : tools)
+            if (tool.id == item.toolId) {
+              current = tool;
+              break;
+            }
+          item.SetTool(current);
+        }
+  }
+  return ok;
+}
+
+bool Project::ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
+                               const wxString& path) const {
+  if (!IsValidPackageIndex(wellIndex, packageIndex)) return false;
+  const Well& well = wells[wellIndex];
+  const CompPackage& package = well.packages[packageIndex];
+
+  if (wxFileExists(path)) {
+    if (!overwrite && wxMessageBox("File is already exist. Overwrite anyway?",
+                                   "Export Completion tops", wxYES_NO | wxICON_QUESTION) != wxYES)
+      return false;
+    if (!wxRemoveFile(path)) return false;
+  }
+
+  wxTextFile file;
+  if (!file.Create(path)) return false;
+  // Line breaks would cut a record in two, and the reader splits item lines at
+  // ",": names carry look-alikes for them.
+  file.AddLine("#COMPLETION");
+  file.AddLine("#" + ReplaceSeparators(well.name, "\r\n"));
+  file.AddLine("#" + ReplaceSeparators(package.name, "\r\n"));
+  file.AddLine("#" + (package.date.IsValid() ? package.date.Format("%c") : wxString("Invalid")));
+  for (const CompItem& item : package.items) {
+    wxString toolName;
+    for (const Tool& tool : tools)
+      if (tool.id == item.toolId) {
+        toolName = tool.name;
+        break;
+      }
+    file.AddLine(ReplaceSeparators(item.name, ",\r\n") + "\t," +
+                 ReplaceSeparators(toolName, ",\r\n") + "\t," + DoubleToString(item.top) + "\t," +
+                 DoubleToString(item.bottom));
+  }
+  const bool written = file.Write(wxTextFileType_Dos, wxConvUTF8);
+  file.Close();
+  return written;
+}
