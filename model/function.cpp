@@ -1,6 +1,7 @@
 #include "function.h"
 
 #include <locale.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
@@ -11,11 +12,14 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,24 +77,17 @@ void ReplaceFileContents(const wxString& path, const char* data, size_t size) {
 bool ReadFileBytes(const wxString& path, std::string& bytes) {
   FILE* file = std::fopen(path.fn_str(), "rb");
   if (!file) return false;
+  std::unique_ptr<FILE, int (*)(FILE*)> closer(file, std::fclose);
+  struct stat info;
+  if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) return false;
   bytes.clear();
-  bool ok = true;
-  if (std::fseek(file, 0, SEEK_END) == 0) {
-    const long size = std::ftell(file);
-    if (size > 0) bytes.reserve(static_cast<size_t>(size));
-    std::rewind(file);
-  }
+  if (S_ISREG(info.st_mode) && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
   char buffer[1 << 16];
   for (;;) {
     const size_t got = std::fread(buffer, 1, sizeof buffer, file);
     bytes.append(buffer, got);
-    if (got < sizeof buffer) {
-      ok = !std::ferror(file);
-      break;
-    }
+    if (got < sizeof buffer) return !std::ferror(file);
   }
-  std::fclose(file);
-  return ok;
 }
 
 bool StartsWith(const std::string& bytes, const char* prefix, size_t length) {
@@ -273,12 +270,64 @@ void ZipFolder(const wxString& archivePath, const wxString& folder) {
 
 namespace {
 
+uint32_t ReadLittle(const unsigned char* p, int bytes) {
+  uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | p[i];
+  return value;
+}
+
+// The entry names exactly as the archive's central directory stores them,
+// keyed by the offset of each entry's local header. The zip stream drops a
+// leading "/" when it reads a name, which would hide an absolute name.
+std::map<wxFileOffset, std::string> StoredEntryNames(const wxString& archivePath) {
+  std::map<wxFileOffset, std::string> names;
+  FILE* file = std::fopen(archivePath.fn_str(), "rb");
+  if (!file) return names;
+  std::unique_ptr<FILE, int (*)(FILE*)> closer(file, std::fclose);
+  if (std::fseek(file, 0, SEEK_END) != 0) return names;
+  const long size = std::ftell(file);
+  const long tailSize = std::min<long>(size, 65535 + 22);
+  if (tailSize < 22 || std::fseek(file, size - tailSize, SEEK_SET) != 0) return names;
+  std::vector<unsigned char> tail(static_cast<size_t>(tailSize));
+  if (std::fread(tail.data(), 1, tail.size(), file) != tail.size()) return names;
+  long end = tailSize - 22;
+  while (end >= 0 && std::memcmp(&tail[static_cast<size_t>(end)], "PK\x05\x06", 4) != 0) --end;
+  if (end < 0) return names;
+  const unsigned char* record = &tail[static_cast<size_t>(end)];
+  const uint32_t directorySize = ReadLittle(record + 12, 4);
+  const uint32_t directoryOffset = ReadLittle(record + 16, 4);
+  if (directoryOffset == 0xFFFFFFFFu ||
+      static_cast<long>(directoryOffset) + static_cast<long>(directorySize) > size)
+    return names;
+  std::vector<unsigned char> directory(directorySize);
+  if (std::fseek(file, static_cast<long>(directoryOffset), SEEK_SET) != 0 ||
+      std::fread(directory.data(), 1, directory.size(), file) != directory.size())
+    return names;
+  size_t at = 0;
+  while (at + 46 <= directory.size() && std::memcmp(&directory[at], "PK\x01\x02", 4) == 0) {
+    const unsigned char* header = &directory[at];
+    const size_t nameLength = ReadLittle(header + 28, 2);
+    const size_t extraLength = ReadLittle(header + 30, 2);
+    const size_t commentLength = ReadLittle(header + 32, 2);
+    const uint32_t localOffset = ReadLittle(header + 42, 4);
+    if (at + 46 + nameLength > directory.size()) break;
+    if (localOffset != 0xFFFFFFFFu)
+      names[localOffset] = std::string(reinterpret_cast<const char*>(header + 46), nameLength);
+    at += 46 + nameLength + extraLength + commentLength;
+  }
+  return names;
+}
+
 // An entry may only name a place below the folder it is unpacked into.
 bool IsSafeEntryName(const wxString& name) {
-  if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
-  const wxArrayString parts = wxSplit(name, '/', 0);
-  for (const wxString& part : parts) {
-    if (part == "..") return false;
+  if (name.empty() || name[0] == '/') return false;
+  int depth = 0;
+  for (const wxString& part : wxSplit(name, '/', 0)) {
+    if (part == "..")
+      --depth;
+    else if (!part.empty() && part != ".")
+      ++depth;
+    if (depth < 0) return false;
   }
   return true;
 }
@@ -296,16 +345,23 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
     return false;
   }
   std::setvbuf(file->GetFile()->fp(), nullptr, _IOFBF, kCopyBufferSize);
+  const std::map<wxFileOffset, std::string> storedNames = StoredEntryNames(archivePath);
 
   wxZipInputStream zip(*file);
   std::unique_ptr<char[]> buffer(new char[kCopyBufferSize]);
   bool allUnpacked = true;
   std::unique_ptr<wxZipEntry> entry;
   while (entry.reset(zip.GetNextEntry()), entry) {
-    const wxString unixName = entry->GetName(wxPATH_UNIX);
-    if (!IsSafeEntryName(entry->GetInternalName()) || !IsSafeEntryName(unixName)) {
-      wxLogError("Refused zip entry '%s': it points outside the folder '%s'.",
-                 entry->GetInternalName(), folder);
+    bool safe = IsSafeEntryName(entry->GetInternalName());
+    const auto stored = storedNames.find(entry->GetOffset());
+    if (stored != storedNames.end() && !stored->second.empty() && stored->second[0] == '/')
+      safe = false;
+    if (!safe) {
+      // Refused entries are skipped so the rest of the archive still unpacks.
+      const wxString shown = stored != storedNames.end()
+                                 ? wxString(stored->second.c_str(), wxConvLocal)
+                                 : entry->GetInternalName();
+      wxLogError("Refused zip entry '%s': it names a place outside '%s'.", shown, folder);
       allUnpacked = false;
       continue;
     }
@@ -318,13 +374,14 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
       wxLogError("Can not read zip entry '%s'.", entry->GetName());
       return false;
     }
-    const wxString parent = wxFileName(target).GetPath();
-    if (!parent.empty() && !wxFileName::DirExists(parent))
-      wxFileName::Mkdir(parent, 0777, wxPATH_MKDIR_FULL);
     wxFile output;
     bool created;
     {
+      // A folder that cannot be made shows up as the file that cannot be created.
       wxLogNull quiet;
+      const wxString parent = wxFileName(target).GetPath();
+      if (!parent.empty() && !wxFileName::DirExists(parent))
+        wxFileName::Mkdir(parent, 0777, wxPATH_MKDIR_FULL);
       created = output.Create(target, true);
     }
     if (!created) {
@@ -332,7 +389,11 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
       return false;
     }
     while (!zip.Eof()) {
-      zip.Read(buffer.get(), kCopyBufferSize);
+      {
+        // A damaged entry is reported below in our own words.
+        wxLogNull quiet;
+        zip.Read(buffer.get(), kCopyBufferSize);
+      }
       const size_t got = zip.LastRead();
       if (got == 0) break;
       if (output.Write(buffer.get(), got) != got) {

@@ -1,3 +1,387 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <wx/app.h>
+#include <wx/dir.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/testing.h>
+
+#include <climits>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
 
 #include "function.h"
+
+namespace {
+
+std::string ReadBytes(const wxString& path) {
+  std::ifstream in(path.fn_str(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const wxString& path, const std::string& bytes) {
+  std::ofstream out(path.fn_str(), std::ios::binary);
+  out << bytes;
+}
+
+std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+
+// Switches the whole process to a locale that writes "," as decimal point.
+class GermanLocale {
+ public:
+  GermanLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
+    active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+  }
+  ~GermanLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
+  bool Active() const { return active_; }
+
+ private:
+  std::string previous_;
+  bool active_ = false;
+};
+
+// Bitmaps and dialogs need the GUI toolkit, which only a GUI application object starts.
+bool GuiStarted() { return wxTheApp && wxTheApp->IsGUI(); }
+
+}  // namespace
+
+TEST(FunctionTest, NewIdHandsOutConsecutiveIdsNeverBelow1000) {
+  const int first = NewID();
+  EXPECT_GE(first, 1000);
+  int last = first;
+  for (int i = 0; i < 1000; ++i) last = NewID();
+  EXPECT_EQ(first + 1000, last);
+}
+
+TEST(FunctionTest, StringToDoubleTakesTheLongestLeadingNumber) {
+  const struct {
+    const char* text;
+    double expected;
+  } cases[] = {
+      {"12.5", 12.5},
+      {" -999.25 ", -999.25},
+      {"7.5m", 7.5},
+      {"1e3", 1000},
+      {"1,5", 1},
+      {"abc", 0},
+      {"", 0},
+      {"+4.25", 4.25},
+      {"+-4", 0},
+      {"-.5", -0.5},
+      {"5.", 5},
+      {"2E-2x", 0.02},
+      {"1e", 1},
+      {"\t\n 8", 8},
+      {"- 3", 0},
+      {"3.25e+2", 325},
+      {"1e500", HUGE_VAL},
+      {"-1e500", -HUGE_VAL},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.expected, StringToDouble(wxString::FromUTF8(c.text))) << c.text;
+  EXPECT_EQ(0.0, StringToDouble(wxString::FromUTF8("\xC3\xA9"
+                                                   "5")));
+  EXPECT_EQ(2.5, StringToDouble(wxString::FromUTF8("2.5\xC3\xA9")));
+}
+
+TEST(FunctionTest, DoubleToStringWritesFourteenSignificantDigits) {
+  const struct {
+    double value;
+    const char* expected;
+  } cases[] = {
+      {1000, "1000"},
+      {-999.25, "-999.25"},
+      {1234.5, "1234.5"},
+      {0.1, "0.1"},
+      {1.0 / 3, "0.33333333333333"},
+      {1e14, "1e+14"},
+      {1e13, "10000000000000"},
+      {0.0001, "0.0001"},
+      {0.00001, "1e-05"},
+      {0, "0"},
+      {-2.5e-7, "-2.5e-07"},
+      {123456789.123456789, "123456789.12346"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.expected, Utf8(DoubleToString(c.value))) << c.expected;
+}
+
+TEST(FunctionTest, FormatDoubleFollowsThePrintfFormat) {
+  EXPECT_EQ("        0.00000", Utf8(FormatDouble("%15.5lf", 0)));
+  EXPECT_EQ("     1234.50000", Utf8(FormatDouble("%15.5lf", 1234.5)));
+  EXPECT_EQ("     -999.25000", Utf8(FormatDouble("%15.5lf", -999.25)));
+  EXPECT_EQ("2.50", Utf8(FormatDouble("%.2f", 2.5)));
+  // Wider than any fixed buffer a formatter might keep.
+  EXPECT_EQ(600u, FormatDouble("%600.1f", 1).length());
+}
+
+TEST(FunctionTest, IntToStringCoversTheWholeLongRange) {
+  EXPECT_EQ("-1", Utf8(IntToString(-1)));
+  EXPECT_EQ("0", Utf8(IntToString(0)));
+  EXPECT_EQ(std::to_string(LONG_MAX), Utf8(IntToString(LONG_MAX)));
+  EXPECT_EQ(std::to_string(LONG_MIN), Utf8(IntToString(LONG_MIN)));
+}
+
+TEST(FunctionTest, NumbersUseADotWhateverTheLocale) {
+  GermanLocale german;
+  ASSERT_TRUE(german.Active()) << "the de_DE.UTF-8 locale is not installed";
+  char probe[16];
+  std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+  ASSERT_STREQ("1,5", probe);  // the locale really is in force
+
+  EXPECT_EQ(12.5, StringToDouble("12.5"));
+  EXPECT_EQ(1.0, StringToDouble("1,5"));
+  EXPECT_EQ(-999.25, StringToDouble(" -999.25 "));
+  EXPECT_EQ("-999.25", Utf8(DoubleToString(-999.25)));
+  EXPECT_EQ("     1234.50000", Utf8(FormatDouble("%15.5lf", 1234.5)));
+  EXPECT_EQ("1e+300", Utf8(DoubleToString(StringToDouble("1e300"))));
+}
+
+TEST(FunctionTest, BoolTextsConvertBothWays) {
+  EXPECT_EQ("TRUE", Utf8(BoolToString(true)));
+  EXPECT_EQ("FALSE", Utf8(BoolToString(false)));
+  const struct {
+    const char* text;
+    bool expected;
+  } cases[] = {{"true", true}, {"TRUE", true}, {"Yes", true}, {"1", true},   {"FALSE", false},
+               {"0", false},   {"", false},    {"no", false}, {"10", false}, {"truex", false}};
+  for (const auto& c : cases) EXPECT_EQ(c.expected, StringToBool(c.text)) << c.text;
+}
+
+TEST(FunctionTest, ReplaceSeparatorsSwapsOnlyTheGivenSeparators) {
+  const struct {
+    const char* text;
+    const char* separators;
+    const char* expected;
+  } cases[] = {
+      {"a|b,c", "|",
+       "a\xC2\xA6"
+       "b,c"},
+      {"a|b,c", "|,",
+       "a\xC2\xA6"
+       "b\xE2\x80\x9A"
+       "c"},
+      {"k=v;w", "=;",
+       "k\xEA\x9E\x8A"
+       "v\xCD\xBE"
+       "w"},
+      {"tab\there", "\t", "tab here"},
+      {"plain", "|,=;\t", "plain"},
+      {"", "|", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.expected,
+              Utf8(ReplaceSeparators(wxString::FromUTF8(c.text), wxString::FromUTF8(c.separators))))
+        << c.text;
+}
+
+TEST(FunctionTest, RandomColourStringDrawsRedGreenBlueFromRand) {
+  const std::regex shape("rgb\\((\\d{1,3}),(\\d{1,3}),(\\d{1,3})\\)");
+  for (int i = 0; i < 500; ++i) {
+    const std::string colour = Utf8(RandomColourString());
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(colour, parts, shape)) << colour;
+    for (int p = 1; p <= 3; ++p) EXPECT_LE(std::stoi(parts[p]), 254) << colour;
+  }
+  srand(77);
+  const int red = rand() % 255, green = rand() % 255, blue = rand() % 255;
+  srand(77);
+  EXPECT_EQ(wxString::Format("rgb(%d,%d,%d)", red, green, blue), RandomColourString());
+}
+
+TEST(FunctionTest, CreateBlankBitmapIsWhite100By100) {
+  if (!GuiStarted()) GTEST_SKIP() << "the test program started no GUI application";
+  const wxBitmap bitmap = CreateBlankBitmap();
+  ASSERT_TRUE(bitmap.IsOk());
+  ASSERT_EQ(wxSize(100, 100), bitmap.GetSize());
+  const wxImage image = bitmap.ConvertToImage();
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x)
+      ASSERT_TRUE(image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 &&
+                  image.GetBlue(x, y) == 255)
+          << x << "," << y;
+}
+
+TEST(FunctionTest, WriteTextFileStoresTextAndOneCrLfAsUtf8) {
+  const struct {
+    const char* text;
+    std::string bytes;
+  } cases[] = {
+      {"a\nb", "a\nb\r\n"},
+      {"", "\r\n"},
+      {"x\r\ny", "x\r\ny\r\n"},
+      {"caf\xC3\xA9", "caf\xC3\xA9\r\n"},
+  };
+  for (const auto& c : cases) {
+    WriteTextFile(wxString::FromUTF8(c.text), "out.txt");
+    EXPECT_EQ(c.bytes, ReadBytes("out.txt")) << c.text;
+  }
+}
+
+TEST(FunctionTest, WriteTextFileReplacesAnOldFileAndLeavesNoTemporaryFile) {
+  wxMkdir("dir");
+  WriteBytes("dir/out.txt", std::string(10000, 'z'));
+  WriteTextFile("short", "dir/out.txt");
+  EXPECT_EQ("short\r\n", ReadBytes("dir/out.txt"));
+  wxArrayString files;
+  wxDir::GetAllFiles("dir", &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+  EXPECT_EQ(1u, files.size());
+
+  // The new file gets the usual permissions, not those of a private temporary file.
+  const mode_t mask = umask(0);
+  umask(mask);
+  struct stat info;
+  ASSERT_EQ(0, stat("dir/out.txt", &info));
+  EXPECT_EQ(0666u & ~mask, info.st_mode & 0777u);
+}
+
+TEST(FunctionTest, WriteTextFileIntoAMissingFolderCreatesNothing) {
+  WriteTextFile("text", "missing/out.txt");
+  EXPECT_FALSE(wxFileName::Exists("missing"));
+}
+
+TEST(FunctionTest, WriteLogCreatesTheLogWithOneStampedLine) {
+  WriteLog("Unable to refresh plot due to undefined Las file");
+  const std::string bytes = ReadBytes("stravik++.log");
+  EXPECT_TRUE(
+      std::regex_match(bytes, std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\tUnable to "
+                                         "refresh plot due to undefined Las file\r\n")))
+      << bytes;
+}
+
+TEST(FunctionTest, WriteLogKeepsOldLinesAndTheirEndings) {
+  WriteBytes("stravik++.log", "one\ntwo\n");
+  WriteLog("three");
+  std::string bytes = ReadBytes("stravik++.log");
+  ASSERT_EQ(0u, bytes.find("one\ntwo\n"));
+  EXPECT_TRUE(std::regex_match(bytes.substr(8), std::regex("[-0-9]{10} [:0-9]{8}\tthree\r\n")))
+      << bytes;
+
+  // A last line without an ending must not run into the new line.
+  WriteBytes("stravik++.log", "old");
+  WriteLog("new");
+  bytes = ReadBytes("stravik++.log");
+  EXPECT_EQ(0u, bytes.find("old\r\n"));
+  EXPECT_TRUE(std::regex_match(bytes.substr(5), std::regex("[-0-9]{10} [:0-9]{8}\tnew\r\n")))
+      << bytes;
+
+  // An ISO 8859-1 log comes back as UTF-8.
+  WriteBytes("stravik++.log", "caf\xE9\r\n");
+  WriteLog("x");
+  EXPECT_EQ(0u, ReadBytes("stravik++.log").find("caf\xC3\xA9\r\n"));
+}
+
+TEST(FunctionTest, ReadTextFileDetectsTheEncoding) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* text;  // UTF-8
+  } cases[] = {
+      {"utf8", "caf\xC3\xA9\nx", "caf\xC3\xA9\nx"},
+      {"utf8 bom",
+       "\xEF\xBB\xBF"
+       "caf\xC3\xA9",
+       "caf\xC3\xA9"},
+      {"latin1",
+       "caf\xE9 \xB0"
+       "C",
+       "caf\xC3\xA9 \xC2\xB0"
+       "C"},
+      {"utf16le bom",
+       std::string("\xFF\xFE"
+                   "a\0\xE9\0",
+                   6),
+       "a\xC3\xA9"},
+      {"utf16be bom", std::string("\xFE\xFF\0a\0\xE9", 6), "a\xC3\xA9"},
+      {"empty", "", ""},
+      {"bom only", "\xEF\xBB\xBF", ""},
+  };
+  for (const auto& c : cases) {
+    WriteBytes("in.txt", c.bytes);
+    wxString text = "stale";
+    ASSERT_TRUE(ReadTextFile("in.txt", text)) << c.name;
+    EXPECT_EQ(c.text, Utf8(text)) << c.name;
+  }
+}
+
+TEST(FunctionTest, ReadTextFileFailsForAMissingFile) {
+  wxString text;
+  EXPECT_FALSE(ReadTextFile("no-such-file.txt", text));
+  EXPECT_FALSE(ReadTextFile(".", text));
+}
+
+TEST(FunctionTest, WriteTextFileReadsBackWithReadTextFile) {
+  const wxString text = wxString::FromUTF8(
+      "Gr\xC3\xBC\xC3\x9F"
+      "e\nline 2 \xE2\x82\xAC");
+  WriteTextFile(text, "round.txt");
+  wxString back;
+  ASSERT_TRUE(ReadTextFile("round.txt", back));
+  EXPECT_EQ(text + "\r\n", back);
+}
+
+TEST(FunctionTest, SplitLinesHandlesEveryLineEnd) {
+  const struct {
+    const char* text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\n", {"a"}},
+      {"a\nb", {"a", "b"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\n\r\nb", {"a", "", "b"}},
+      {"a\r\rb", {"a", "", "b"}},
+      {"\n", {""}},
+      {"a\nb\n\r\n", {"a", "b", ""}},
+  };
+  for (const auto& c : cases) {
+    const wxArrayString lines = SplitLines(c.text);
+    std::vector<std::string> got;
+    for (const wxString& line : lines) got.push_back(Utf8(line));
+    EXPECT_EQ(c.lines, got) << testing::PrintToString(std::string(c.text));
+  }
+}
+
+TEST(FunctionTest, RuntimePathFindsFilesWhateverTheLetterCase) {
+  wxFileName::Mkdir("look/Data", 0777, wxPATH_MKDIR_FULL);
+  WriteBytes("look/Data/Sample.LAS", "x");
+  wxFileName::Mkdir("both/Data", 0777, wxPATH_MKDIR_FULL);
+  wxFileName::Mkdir("both/data", 0777, wxPATH_MKDIR_FULL);
+
+  const struct {
+    const char* asked;
+    const char* expected;
+  } cases[] = {
+      {"look/Data/Sample.LAS", "look/Data/Sample.LAS"},
+      {"look/data/sample.las", "look/Data/Sample.LAS"},
+      {"LOOK/DATA/SAMPLE.las", "look/Data/Sample.LAS"},
+      {"look/data/missing.las", "look/data/missing.las"},
+      {"nowhere/x.txt", "nowhere/x.txt"},
+      {"both/data", "both/data"},
+      {"both/Data", "both/Data"},
+  };
+  for (const auto& c : cases) {
+    const wxString found = RuntimePath(c.asked);
+    EXPECT_EQ(c.expected, Utf8(found)) << c.asked;
+  }
+  EXPECT_TRUE(wxFileName::FileExists(RuntimePath("look/DATA/sample.las")));
+}
+
+TEST(FunctionTest, GetDialogPathJoinsFolderAndFileName) {
+  if (!GuiStarted()) GTEST_SKIP() << "the test program started no GUI application";
+  wxFileDialog dialog(nullptr, "Open File", "", "", "Stravik++ Project|*.pro++", wxFD_OPEN);
+  const wxString chosen = wxFileName::GetCwd() + "/project.pro++";
+  int result = wxID_NONE;
+  wxTEST_DIALOG(result = dialog.ShowModal(), wxExpectModal<wxFileDialog>(chosen));
+  EXPECT_EQ(wxID_OK, result);
+  EXPECT_EQ(chosen, GetDialogPath(dialog));
+}

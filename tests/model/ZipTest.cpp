@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "function.h"
+
+namespace {
+
+std::string ReadBytes(const wxString& path) {
+  std::ifstream in(path.fn_str(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const wxString& path, const std::string& bytes) {
+  wxFileName::Mkdir(wxFileName(path).GetPath(), 0777, wxPATH_MKDIR_FULL);
+  std::ofstream out(path.fn_str(), std::ios::binary);
+  out << bytes;
+}
+
+std::set<std::string> EntryNames(const wxString& archive) {
+  std::set<std::string> names;
+  wxFFileInputStream file(archive);
+  wxZipInputStream zip(file);
+  std::unique_ptr<wxZipEntry> entry;
+  while (entry.reset(zip.GetNextEntry()), entry)
+    names.insert(std::string(entry->GetInternalName().utf8_str()));
+  return names;
+}
+
+std::set<std::string> FilesBelow(const wxString& folder) {
+  std::set<std::string> files;
+  if (!wxDir::Exists(folder)) return files;
+  wxArrayString paths;
+  wxDir::GetAllFiles(folder, &paths, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+  for (const wxString& path : paths)
+    files.insert(std::string(path.Mid(folder.length() + 1).utf8_str()));
+  return files;
+}
+
+bool UnzipAccepts(const wxString& archive) {
+  const std::string command = "unzip -tqq '" + std::string(archive.fn_str()) + "' >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+// Data that is partly compressible, partly not, and bigger than one copy buffer.
+std::string MixedData(size_t size) {
+  std::string data(size, '\0');
+  unsigned state = 12345;
+  for (size_t i = 0; i < size; ++i) {
+    state = state * 1103515245u + 12345u;
+    data[i] = (i / 4096) % 2 ? static_cast<char>(state >> 24) : static_cast<char>('a' + i % 7);
+  }
+  return data;
+}
+
+// Collects the error messages logged while it lives.
+class ErrorLog : public wxLog {
+ public:
+  ErrorLog() : previous_(wxLog::SetActiveTarget(this)) {}
+  ~ErrorLog() override { wxLog::SetActiveTarget(previous_); }
+  std::vector<std::string> errors;
+
+ protected:
+  void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
+    if (level == wxLOG_Error) errors.push_back(std::string(message.utf8_str()));
+  }
+
+ private:
+  wxLog* previous_;
+};
+
+// Writes an archive whose entries carry the given names and contents. A name
+// starting with "/" cannot be passed to the zip stream, which strips it, so
+// such names are written with a stand-in first character and patched after.
+void WriteArchive(const wxString& path,
+                  const std::vector<std::pair<std::string, std::string>>& entries) {
+  std::vector<std::pair<std::string, std::string>> patches;
+  {
+    wxFFileOutputStream file(path, "wb");
+    wxZipOutputStream zip(file);
+    for (const auto& [name, data] : entries) {
+      std::string stored = name;
+      if (!stored.empty() && stored[0] == '/') {
+        stored[0] = '_';
+        patches.emplace_back(stored, name);
+      }
+      if (!stored.empty() && stored.back() == '/') {
+        zip.PutNextDirEntry(wxString::FromUTF8(stored.c_str()));
+        continue;
+      }
+      zip.PutNextEntry(wxString::FromUTF8(stored.c_str()));
+      zip.Write(data.data(), data.size());
+    }
+  }
+  std::string bytes = ReadBytes(path);
+  for (const auto& [from, to] : patches)
+    for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + 1))
+      bytes.replace(at, from.size(), to);
+  WriteBytes(path, bytes);
+}
+
+void MakeProjectTree(const wxString& folder) {
+  WriteBytes(folder + "/Well/well.ini", "1000|Well A|0|0\n\r\n");
+  WriteBytes(folder + "/Well/1000/ASCI/1001.las", MixedData(3 * 1024 * 1024 + 17));
+  wxFileName::Mkdir(folder + "/TEMPLATE", 0777, wxPATH_MKDIR_FULL);
+}
+
+}  // namespace
+
+TEST(ZipTest, ZipFolderStoresFilesOnlyWithRelativeNames) {
+  MakeProjectTree("pack");
+  WriteBytes("pack/.hidden", "h");
+  const std::set<std::string> expected = {"Well/well.ini", "Well/1000/ASCI/1001.las", ".hidden"};
+
+  ZipFolder("plain.pro++", "pack");
+  EXPECT_EQ(expected, EntryNames("plain.pro++"));
+  ZipFolder("slash.pro++", "pack/");
+  EXPECT_EQ(expected, EntryNames("slash.pro++"));
+  ZipFolder("absolute.pro++", wxFileName::GetCwd() + "/pack");
+  EXPECT_EQ(expected, EntryNames("absolute.pro++"));
+  EXPECT_TRUE(UnzipAccepts("plain.pro++"));
+  // Compressed, not stored.
+  EXPECT_LT(ReadBytes("plain.pro++").size(), 2 * 1024 * 1024u);
+}
+
+TEST(ZipTest, ZipFolderReplacesAnExistingArchive) {
+  MakeProjectTree("pack");
+  WriteBytes("old.pro++", MixedData(5 * 1024 * 1024));
+  ZipFolder("old.pro++", "pack");
+  EXPECT_TRUE(UnzipAccepts("old.pro++"));
+  EXPECT_EQ((std::set<std::string>{"Well/well.ini", "Well/1000/ASCI/1001.las"}),
+            EntryNames("old.pro++"));
+}
+
+TEST(ZipTest, RoundTripRecreatesTheTree) {
+  MakeProjectTree("pack");
+  ZipFolder("project.pro++", "pack");
+  ErrorLog log;
+  ASSERT_TRUE(ExtractZipFiles("project.pro++", "unpacked/fresh"));
+  EXPECT_TRUE(log.errors.empty());
+  EXPECT_EQ((std::set<std::string>{"Well/well.ini", "Well/1000/ASCI/1001.las"}),
+            FilesBelow("unpacked/fresh"));
+  EXPECT_EQ(ReadBytes("pack/Well/well.ini"), ReadBytes("unpacked/fresh/Well/well.ini"));
+  EXPECT_TRUE(ReadBytes("pack/Well/1000/ASCI/1001.las") ==
+              ReadBytes("unpacked/fresh/Well/1000/ASCI/1001.las"));
+}
+
+TEST(ZipTest, ExtractReadsArchivesOfOtherToolsWithFolderEntries) {
+  MakeProjectTree("pack");
+  ASSERT_EQ(0, std::system("cd pack && zip -qr ../tool.zip . >/dev/null 2>&1"));
+  ASSERT_TRUE(ExtractZipFiles("tool.zip", "out"));
+  EXPECT_TRUE(wxDir::Exists("out/TEMPLATE"));
+  EXPECT_EQ(ReadBytes("pack/Well/1000/ASCI/1001.las"), ReadBytes("out/Well/1000/ASCI/1001.las"));
+}
+
+TEST(ZipTest, ANonZipFileUnpacksNothing) {
+  WriteBytes("notzip.pro++", "this is plain text, not an archive\r\n");
+  ErrorLog log;
+  EXPECT_TRUE(ExtractZipFiles("notzip.pro++", "out"));
+  EXPECT_TRUE(FilesBelow("out").empty());
+}
+
+TEST(ZipTest, AMissingArchiveIsReported) {
+  ErrorLog log;
+  EXPECT_FALSE(ExtractZipFiles("missing.pro++", "out"));
+  EXPECT_EQ(std::vector<std::string>{"Can not open file 'missing.pro++'."}, log.errors);
+  EXPECT_FALSE(wxFileName::Exists("out"));
+}
+
+TEST(ZipTest, EntriesPointingOutsideAreRefused) {
+  const std::string absolute = std::string(wxFileName::GetCwd().fn_str()) + "/absolute.txt";
+  WriteArchive("hostile.zip", {{"../up.txt", "1"},
+                               {"a/../../up2.txt", "2"},
+                               {"../evil/", ""},
+                               {absolute, "3"},
+                               {"ok/inside.txt", "4"},
+                               {"b/../also-inside.txt", "5"}});
+  ErrorLog log;
+  EXPECT_FALSE(ExtractZipFiles("hostile.zip", "box/dest"));
+  EXPECT_EQ(4u, log.errors.size());
+  EXPECT_FALSE(wxFileName::Exists("absolute.txt"));
+  EXPECT_EQ((std::set<std::string>{"dest/ok/inside.txt", "dest/also-inside.txt"}),
+            FilesBelow("box"))
+      << "only the safe entries are unpacked";
+  EXPECT_FALSE(wxDir::Exists("box/evil"));
+  EXPECT_EQ("4", ReadBytes("box/dest/ok/inside.txt"));
+}
+
+TEST(ZipTest, ADamagedEntryIsNotReportedAsUnpacked) {
+  {
+    wxFFileOutputStream file("damaged.zip", "wb");
+    wxZipOutputStream zip(file);
+    auto* entry = new wxZipEntry("data.txt");
+    entry->SetMethod(wxZIP_METHOD_STORE);
+    zip.PutNextEntry(entry);
+    zip.Write("hello world, stored as is", 25);
+  }
+  std::string bytes = ReadBytes("damaged.zip");
+  const size_t at = bytes.find("hello world");
+  ASSERT_NE(std::string::npos, at);
+  bytes[at] = 'J';
+  WriteBytes("damaged.zip", bytes);
+
+  ErrorLog log;
+  EXPECT_FALSE(ExtractZipFiles("damaged.zip", "out"));
+  EXPECT_EQ(std::vector<std::string>{"Can not read zip entry 'data.txt'."}, log.errors);
+}
+
+TEST(ZipTest, AnUnwritableTargetIsReported) {
+  WriteArchive("one.zip", {{"sub/file.txt", "x"}});
+  WriteBytes("out/sub", "a file where a folder is needed");
+  ErrorLog log;
+  EXPECT_FALSE(ExtractZipFiles("one.zip", "out"));
+  ASSERT_EQ(1u, log.errors.size());
+  EXPECT_EQ("Can not create file 'out/sub/file.txt'.", log.errors[0]);
+}
