@@ -1,12 +1,23 @@
 #include "Stravik2App.h"
 
-#include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/utils.h>
+
+#include "Stravik2Frame.h"
+#include "mySplash.h"
 
 bool Stravik2App::OnInit() {
+  // The toolkit's own start-up handling is skipped on purpose: the command
+  // line is never read.
   wxInitAllImageHandlers();
-  auto* frame = new wxFrame(nullptr, wxID_ANY, "Stravik++");
-  frame->SetClientSize(800, 600);
+  auto* splash = new mySplash(nullptr);
+  splash->Show();
+  splash->PaintNow();
+  auto* frame = new Stravik2Frame(nullptr);
+  // Building the main window may have covered or delayed the picture.
+  splash->PaintNow();
+  wxMilliSleep(2000);
+  delete splash;
   frame->Show();
   SetTopWindow(frame);
   return true;

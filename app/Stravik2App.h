@@ -1,4 +1,6 @@
+// The application object: shows the splash and builds the main window.
 #pragma once
+
 #include <wx/app.h>
 
 class Stravik2App : public wxApp {

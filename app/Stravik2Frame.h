@@ -1,0 +1,156 @@
+// The main window: ribbon, data tree, editor notebook and status bar. It owns
+// the one open project and every object enters the project through it.
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/imaglist.h>
+#include <wx/menu.h>
+
+#include "Project.h"
+
+class wxAuiManager;
+class wxAuiNotebook;
+class wxAuiNotebookEvent;
+class wxPanel;
+class wxRibbonBar;
+class wxRibbonButtonBarEvent;
+class wxStatusBar;
+class wxTreeCtrl;
+class wxTreeEvent;
+class pnlLogEditor;
+class pnlZoneEditor;
+class pnlCompEditor;
+class pnlTemplateEditor;
+class pnlLogPlot;
+class pnlCrossSection;
+
+class Stravik2Frame : public wxFrame {
+ public:
+  explicit Stravik2Frame(wxWindow* parent, wxWindowID id = -1);
+  ~Stravik2Frame() override;
+
+  // Data tree and registration of new objects.
+  void BuildTreeRoots();
+  void AddWell(Well well);
+  void AddZone(Zone zone);
+  void AddLog(int wellId, LasLog log, wxString wellName);
+  void AddTemplate(Template newTemplate);
+  void AddPackage(int wellId, CompPackage package);
+  void RefreshPanels();
+  void RefreshPanelsExceptCompletion();
+  void RefreshTemplatePanels();
+  void RefreshAllPanels();
+
+  // Project lifecycle.
+  void OpenProject(wxString path);
+  // False when nothing was saved (cancelled or failed).
+  bool SaveProject();
+  bool SaveProjectAs();
+  void CloseProject();
+  void ResetProject();
+  bool IsProjectEmpty() const;
+  void LoadProjectSettings(wxString path);
+
+  Project project;
+  int popupLink = -1;
+  bool loading = false;
+
+  wxAuiManager* auiManager = nullptr;
+  wxPanel* dataPanel = nullptr;
+  wxTreeCtrl* dataTree = nullptr;
+  wxRibbonBar* ribbon = nullptr;
+  wxPanel* editorPanel = nullptr;
+  wxAuiNotebook* notebook = nullptr;
+  pnlLogEditor* logEditor = nullptr;
+  pnlZoneEditor* zoneEditor = nullptr;
+  pnlCompEditor* compEditor = nullptr;
+  pnlTemplateEditor* templateEditor = nullptr;
+  pnlLogPlot* logPlot = nullptr;
+  pnlCrossSection* crossSection = nullptr;
+  wxStatusBar* statusBar = nullptr;
+  wxMenu popupMenu;
+
+  static const long ID_PANEL1;
+  static const long ID_TREECTRL1;
+  static const long ID_RIBBONBAR1;
+  static const long ID_PANEL4;
+  static const long ID_AUINOTEBOOK1;
+  static const long ID_STATUSBAR1;
+  static const long ID_MENUITEM_SETTING;
+  static const long ID_MENUITEM_DUPLICATE;
+  static const long ID_MENUITEM_DELETE;
+  static const long ID_RIBBON_OPEN;
+  static const long ID_RIBBON_SAVE;
+  static const long ID_RIBBON_SAVEAS;
+  static const long ID_RIBBON_CLOSE;
+  static const long ID_RIBBON_DIAGNOSTIC;
+  static const long ID_RIBBON_EXIT;
+  static const long ID_RIBBON_NEWWELL;
+  static const long ID_RIBBON_IMPORTWELLS;
+  static const long ID_RIBBON_EXPORTWELLS;
+  static const long ID_RIBBON_IMPORTLAS;
+  static const long ID_RIBBON_EXPORTLAS;
+  static const long ID_RIBBON_DELETELOG;
+  static const long ID_RIBBON_PARTIALLOG;
+  static const long ID_RIBBON_CALCULATOR;
+  static const long ID_RIBBON_COMBINELAS;
+  static const long ID_RIBBON_NEWZONE;
+  static const long ID_RIBBON_IMPORTZONES;
+  static const long ID_RIBBON_EXPORTWELLTOPS;
+  static const long ID_RIBBON_DELETEZONE;
+  static const long ID_RIBBON_NEWPACKAGE;
+  static const long ID_RIBBON_IMPORTPACKAGES;
+  static const long ID_RIBBON_EXPORTPACKAGES;
+  static const long ID_RIBBON_TOOLDB;
+  static const long ID_RIBBON_NEWTEMPLATE;
+  static const long ID_RIBBON_IMPORTTEMPLATE;
+  static const long ID_RIBBON_EXPORTTEMPLATE;
+  static const long ID_RIBBON_DELETETEMPLATE;
+  static const long ID_RIBBON_HOWTO;
+  static const long ID_RIBBON_ABOUT;
+
+ private:
+  void BuildRibbon();
+
+  void OnTreeItemRightClick(wxTreeEvent& event);
+  void OnNotebookPageChanging(wxAuiNotebookEvent& event);
+  void OnPopupSetting(wxCommandEvent& event);
+  void OnPopupDuplicate(wxCommandEvent& event);
+  void OnPopupDelete(wxCommandEvent& event);
+  void OnClose(wxCloseEvent& event);
+
+  void OnRibbonClose(wxRibbonButtonBarEvent& event);
+  void OnRibbonOpen(wxRibbonButtonBarEvent& event);
+  void OnRibbonSave(wxRibbonButtonBarEvent& event);
+  void OnRibbonSaveAs(wxRibbonButtonBarEvent& event);
+  void OnRibbonAbout(wxRibbonButtonBarEvent& event);
+  void OnRibbonHowTo(wxRibbonButtonBarEvent& event);
+  void OnRibbonExit(wxRibbonButtonBarEvent& event);
+  void OnRibbonDiagnosticLog(wxRibbonButtonBarEvent& event);
+  void OnRibbonNewWell(wxRibbonButtonBarEvent& event);
+  void OnRibbonImportWells(wxRibbonButtonBarEvent& event);
+  void OnRibbonExportWells(wxRibbonButtonBarEvent& event);
+  void OnRibbonImportLas(wxRibbonButtonBarEvent& event);
+  void OnRibbonExportLas(wxRibbonButtonBarEvent& event);
+  void OnRibbonDeleteLog(wxRibbonButtonBarEvent& event);
+  void OnRibbonPartialLog(wxRibbonButtonBarEvent& event);
+  void OnRibbonCalculator(wxRibbonButtonBarEvent& event);
+  void OnRibbonCombineLas(wxRibbonButtonBarEvent& event);
+  void OnRibbonImportTemplate(wxRibbonButtonBarEvent& event);
+  void OnRibbonExportTemplate(wxRibbonButtonBarEvent& event);
+  void OnRibbonDeleteTemplate(wxRibbonButtonBarEvent& event);
+  void OnRibbonNewTemplate(wxRibbonButtonBarEvent& event);
+  void OnRibbonNewZone(wxRibbonButtonBarEvent& event);
+  void OnRibbonDeleteZone(wxRibbonButtonBarEvent& event);
+  void OnRibbonExportWellTops(wxRibbonButtonBarEvent& event);
+  void OnRibbonImportZones(wxRibbonButtonBarEvent& event);
+  void OnRibbonToolDB(wxRibbonButtonBarEvent& event);
+  void OnRibbonNewPackage(wxRibbonButtonBarEvent& event);
+  void OnRibbonExportPackages(wxRibbonButtonBarEvent& event);
+  void OnRibbonImportPackages(wxRibbonButtonBarEvent& event);
+
+  wxImageList treeImages;
+  wxImageList notebookImages;
+
+  wxDECLARE_EVENT_TABLE();
+};

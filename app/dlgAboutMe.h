@@ -1,0 +1,22 @@
+// The about box: one picture and an OK button.
+#pragma once
+
+#include <wx/dialog.h>
+
+class wxStaticBitmap;
+class wxStaticLine;
+
+class dlgAboutMe : public wxDialog {
+ public:
+  dlgAboutMe(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+             const wxSize& size = wxDefaultSize);
+
+  static const long ID_STATICBITMAP1;
+  static const long ID_STATICLINE1;
+
+ private:
+  wxStaticBitmap* StaticBitmap1 = nullptr;
+  wxStaticLine* StaticLine1 = nullptr;
+
+  wxDECLARE_EVENT_TABLE();
+};
