@@ -1,0 +1,359 @@
+#include "PlotFunctions.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "function.h"
+
+std::vector<double> ScaleToPixels(const std::vector<double>& samples, double minimum,
+                                  double maximum, double length, double start, bool logarithmic) {
+  std::vector<double> pixels(samples.size(), start);
+  if (maximum - minimum == 0) return pixels;
+  if (!logarithmic) {
+    const double factor = length / (maximum - minimum);
+    for (size_t i = 0; i < samples.size(); ++i) pixels[i] = start + (samples[i] - minimum) * factor;
+    return pixels;
+  }
+  // log10 of an end not above 0 has no finite value: keep every sample at the
+  // start rather than hand infinities to the drawing.
+  if (minimum <= 0 || maximum <= 0) return pixels;
+  const double logMin = std::log10(minimum);
+  const double span = std::log10(maximum) - logMin;
+  if (span == 0) return pixels;
+  const double factor = length / span;
+  for (size_t i = 0; i < samples.size(); ++i)
+    if (samples[i] > 0) pixels[i] = start + (std::log10(samples[i]) - logMin) * factor;
+  return pixels;
+}
+
+double CeilPow10(double value) {
+  for (int i = -20; i <= 20; ++i) {
+    const double power = std::pow(10.0, i);
+    if (power > value) return power;
+  }
+  return 0;
+}
+
+double TickStep(double value) {
+  const double step = CeilPow10(value) * 0.1;
+  if (step >= 1) return step;
+  // Through text, to drop the noise of the multiplication (0.1 * 0.1).
+  wxString text = DoubleToString(step);
+  if (text.length() > 6) text.RemoveLast(3);
+  return StringToDouble(text);
+}
+
+ClipperLib::cInt ToClipCoordinate(double pixel) {
+  const double scaled = pixel * 1000.0;
+  if (std::isnan(scaled)) return 0;
+  if (scaled >= 2147483647.0) return INT_MAX;
+  if (scaled <= -2147483648.0) return INT_MIN;
+  return static_cast<ClipperLib::cInt>(static_cast<int>(scaled));
+}
+
+ClipperLib::Paths PolygonDifference(const std::vector<double>& clipX,
+                                    const std::vector<double>& clipY,
+                                    const std::vector<double>& subjectX,
+                                    const std::vector<double>& subjectY) {
+  ClipperLib::Paths solution;
+  const size_t n =
+      std::min(std::min(clipX.size(), clipY.size()), std::min(subjectX.size(), subjectY.size()));
+  ClipperLib::Path clip, subject;
+  clip.reserve(n);
+  subject.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    clip.emplace_back(ToClipCoordinate(clipX[i]), ToClipCoordinate(clipY[i]));
+    subject.emplace_back(ToClipCoordinate(subjectX[i]), ToClipCoordinate(subjectY[i]));
+  }
+  try {
+    ClipperLib::Clipper clipper;
+    clipper.AddPath(subject, ClipperLib::ptSubject, true);
+    clipper.AddPath(clip, ClipperLib::ptClip, true);
+    if (!clipper.Execute(ClipperLib::ctDifference, solution, ClipperLib::pftEvenOdd,
+                         ClipperLib::pftEvenOdd))
+      solution.clear();
+  } catch (...) {
+    // The library throws on coordinates it cannot hold: no fill then.
+    solution.clear();
+  }
+  return solution;
+}
+
+void PlotDepthRange(double logTop, double logBottom, bool packageHasItems, double packageTop,
+                    double packageBottom, double& top, double& bottom) {
+  if (!packageHasItems) packageTop = packageBottom = 0;
+  top = std::min(logTop, packageTop);
+  bottom = std::max(logBottom, packageBottom);
+}
+
+double PlotHeight(double top, double bottom, double scale) {
+  return (bottom - top) * 125.0 / scale;
+}
+
+double DepthToPixel(double depth, double top, double bottom, double posY, double height) {
+  if (bottom == top) return posY;
+  return posY + (depth - top) / (bottom - top) * height;
+}
+
+double ValueToPixel(double value, double lo, double hi, double trackX, double trackWidth,
+                    bool reverse, bool logarithmic) {
+  if (logarithmic) {
+    if (value <= 0 || lo <= 0 || hi <= 0) return trackX;
+    value = std::log10(value);
+    lo = std::log10(lo);
+    hi = std::log10(hi);
+  }
+  if (hi - lo == 0) return trackX;
+  if (reverse) return trackX + (value - hi) / (lo - hi) * trackWidth;
+  return trackX + (value - lo) / (hi - lo) * trackWidth;
+}
+
+namespace {
+bool TooManyLines(double from, double to, double step, int maxLines) {
+  const double count = (to - from) / step;
+  return !std::isfinite(count) || count > maxLines;
+}
+}  // namespace
+
+std::vector<double> LinearGridValues(double lo, double hi, double step, int maxLines) {
+  std::vector<double> values;
+  if (!(hi > lo) || !(step > 0) || TooManyLines(lo, hi, step, maxLines)) return values;
+  double v = lo;
+  for (;;) {
+    const double next = v + step;
+    if (next == v) break;  // step below the resolution of the values
+    v = next;
+    if (!(v < hi)) break;
+    values.push_back(v);
+  }
+  return values;
+}
+
+std::vector<double> LogMicroGridValues(double lo, double hi, int maxLines) {
+  std::vector<double> values;
+  if (lo <= 0 || hi <= 0 || !(hi > lo)) return values;
+  double v = lo;
+  for (;;) {
+    const double step = TickStep(v);
+    if (step == 0) break;
+    double next = 2 * step;
+    for (int k = 2; k <= 10; ++k) {
+      if (k * step > v * 1.01) {
+        next = k * step;
+        break;
+      }
+    }
+    if (!(next > v)) break;
+    v = next;
+    if (!(v < hi)) break;
+    values.push_back(v);
+    if (static_cast<int>(values.size()) > maxLines) return {};
+  }
+  return values;
+}
+
+std::vector<double> LogMacroGridValues(double lo, double hi) {
+  std::vector<double> values;
+  // A 0 end passes the caller's check but has no place on the axis.
+  if (lo <= 0 || hi <= 0 || !(hi > lo)) return values;
+  double v = lo;
+  for (;;) {
+    v = CeilPow10(v);
+    if (v == 0 || !(v < hi)) break;
+    values.push_back(v);
+  }
+  return values;
+}
+
+DepthGridLines ComputeDepthGridLines(double lo, double hi, bool macroShown, double macroStep,
+                                     bool microShown, double microStep, double trackTop,
+                                     double height, int maxLines) {
+  DepthGridLines lines;
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return lines;
+  if (macroShown && !(macroStep > 0)) return lines;
+  const bool macroStepValid = macroStep > 0 && std::isfinite(macroStep);
+  const double start = macroStepValid ? std::floor(lo / macroStep) * macroStep : lo;
+  auto inTrack = [&](double v) {
+    const double y = DepthToPixel(v, lo, hi, trackTop, height);
+    return trackTop <= y && y <= trackTop + height;
+  };
+
+  std::vector<double> remembered;
+  if (macroShown && !TooManyLines(start, hi, macroStep, maxLines)) {
+    double v = start - macroStep;
+    for (;;) {
+      const double next = v + macroStep;
+      if (next == v) break;
+      v = next;
+      if (!(v < hi)) break;
+      remembered.push_back(v);
+      if (inTrack(v)) lines.macro.push_back(v);
+    }
+  }
+
+  if (microShown && microStep > 0) {
+    double v = start - microStep - (macroStepValid ? macroStep : 0);
+    if (!(v < hi) || TooManyLines(v, hi, microStep, maxLines)) return lines;
+    size_t m = 0;  // both sequences rise, so one pointer finds equal macro depths
+    for (;;) {
+      const double next = v + microStep;
+      if (next == v) break;
+      v = next;
+      while (m < remembered.size() && remembered[m] < v) ++m;
+      const bool onMacro = m < remembered.size() && remembered[m] == v;
+      if (lo <= v && v <= hi && inTrack(v) && !onMacro) lines.micro.push_back(v);
+      if (!(v < hi)) break;
+    }
+  }
+  return lines;
+}
+
+ToolPlacement PlaceTool(double trackX, double widthComp, double outerDiameter, double innerDiameter,
+                        double maxOD, bool centered) {
+  ToolPlacement place;
+  const double inner = widthComp - 12;
+  if (!(maxOD > 0) || !(outerDiameter > 0) || !(inner > 0) || !std::isfinite(outerDiameter / maxOD))
+    return place;
+  const double centre = trackX + 6 + inner * 0.5;
+  const double toolWidth = outerDiameter / maxOD * inner;
+  if (centered) {
+    place.width = std::max(toolWidth, 1.0);
+    place.left = centre - place.width * 0.5;
+    place.rightWallX = place.left;
+  } else {
+    const double boreWidth = innerDiameter / maxOD * inner;
+    place.width = std::max((toolWidth - boreWidth) * 0.5, 1.0);
+    place.left = centre - toolWidth * 0.5;
+    place.rightWallX = centre + boreWidth * 0.5;
+  }
+  place.pictureWidth = static_cast<int>(place.width);
+  place.drawn = place.pictureWidth >= 1 && place.pictureWidth <= kMaxBitmapSide;
+  return place;
+}
+
+wxPenStyle PenStyleFromCode(int code) {
+  switch (code) {
+    case 1:
+      return wxPENSTYLE_DOT;
+    case 2:
+      return wxPENSTYLE_LONG_DASH;
+    case 3:
+      return wxPENSTYLE_SHORT_DASH;
+    case 4:
+      return wxPENSTYLE_DOT_DASH;
+    default:
+      return wxPENSTYLE_SOLID;
+  }
+}
+
+wxFont PlotFont(int pointSize) {
+  return wxFont(pointSize, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false,
+                wxEmptyString, wxFONTENCODING_DEFAULT);
+}
+
+wxImage ScaleImageRows(const wxImage& picture, int width, int height, int firstRow, int rowCount) {
+  if (!picture.IsOk() || width <= 0 || height <= 0 || rowCount <= 0) return wxImage();
+  const long oldWidth = picture.GetWidth();
+  const long oldHeight = picture.GetHeight();
+  // Fixed-point steps, as the toolkit's own nearest-neighbour scaling takes.
+  const long xDelta = (oldWidth << 16) / width;
+  const long yDelta = (oldHeight << 16) / height;
+  wxImage part(width, rowCount, false);
+  const unsigned char* source = picture.GetData();
+  const unsigned char* sourceAlpha = picture.HasAlpha() ? picture.GetAlpha() : nullptr;
+  if (sourceAlpha) part.SetAlpha();
+  unsigned char* target = part.GetData();
+  unsigned char* targetAlpha = sourceAlpha ? part.GetAlpha() : nullptr;
+  std::vector<long> columns(width);
+  long x = 0;
+  for (int i = 0; i < width; ++i, x += xDelta) columns[i] = x >> 16;
+  for (int j = 0; j < rowCount; ++j) {
+    const long sourceRow = (static_cast<long>(firstRow + j) * yDelta) >> 16;
+    const unsigned char* line = source + sourceRow * oldWidth * 3;
+    unsigned char* out = target + static_cast<long>(j) * width * 3;
+    for (int i = 0; i < width; ++i) {
+      const unsigned char* pixel = line + columns[i] * 3;
+      out[i * 3] = pixel[0];
+      out[i * 3 + 1] = pixel[1];
+      out[i * 3 + 2] = pixel[2];
+    }
+    if (targetAlpha) {
+      const unsigned char* alphaLine = sourceAlpha + sourceRow * oldWidth;
+      unsigned char* alphaOut = targetAlpha + static_cast<long>(j) * width;
+      for (int i = 0; i < width; ++i) alphaOut[i] = alphaLine[columns[i]];
+    }
+  }
+  if (picture.HasMask())
+    part.SetMaskColour(picture.GetMaskRed(), picture.GetMaskGreen(), picture.GetMaskBlue());
+  return part;
+}
+
+namespace {
+// Far enough outside any bitmap, and inside the range the drawing library
+// can hold.
+constexpr double kFarPixel = 1e6;
+
+double Clamp(double v) { return std::max(-kFarPixel, std::min(kFarPixel, v)); }
+}  // namespace
+
+std::vector<Polyline> ReducePolyline(const std::vector<double>& xs, const std::vector<double>& ys,
+                                     const std::vector<bool>* skip, double top, double bottom) {
+  std::vector<Polyline> pieces;
+  const size_t n = std::min(xs.size(), ys.size());
+  auto usable = [&](size_t i) {
+    return std::isfinite(xs[i]) && std::isfinite(ys[i]) && !(skip && (*skip)[i]);
+  };
+  auto side = [&](size_t i) { return ys[i] < top ? -1 : (ys[i] > bottom ? 1 : 0); };
+
+  size_t i = 0;
+  while (i < n) {
+    while (i < n && !usable(i)) ++i;
+    size_t end = i;
+    while (end < n && usable(end)) ++end;
+    if (end == i) break;
+    // One unbroken piece [i, end).
+    Polyline piece;
+    long rowKey = LONG_MIN;  // pixel row of the current run of inside points
+    size_t runFirst = 0, runMin = 0, runMax = 0, runLast = 0;
+    bool inRun = false;
+    auto flushRun = [&]() {
+      if (!inRun) return;
+      size_t order[4] = {runFirst, std::min(runMin, runMax), std::max(runMin, runMax), runLast};
+      size_t previous = static_cast<size_t>(-1);
+      for (size_t k : order) {
+        if (k == previous) continue;
+        piece.x.push_back(Clamp(xs[k]));
+        piece.y.push_back(Clamp(ys[k]));
+        previous = k;
+      }
+      inRun = false;
+    };
+    for (size_t k = i; k < end; ++k) {
+      const int s = side(k);
+      if (s != 0) {
+        const bool needed = (k > i && side(k - 1) != s) || (k + 1 < end && side(k + 1) != s);
+        if (!needed) continue;
+        flushRun();
+        piece.x.push_back(Clamp(xs[k]));
+        piece.y.push_back(Clamp(ys[k]));
+        continue;
+      }
+      const long row = static_cast<long>(std::floor(ys[k]));
+      if (inRun && row == rowKey) {
+        if (xs[k] < xs[runMin]) runMin = k;
+        if (xs[k] > xs[runMax]) runMax = k;
+        runLast = k;
+        continue;
+      }
+      flushRun();
+      inRun = true;
+      rowKey = row;
+      runFirst = runMin = runMax = runLast = k;
+    }
+    flushRun();
+    pieces.push_back(std::move(piece));
+    i = end;
+  }
+  return pieces;
+}

@@ -1,0 +1,668 @@
+#include "PlotObject.h"
+
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "LasLog.h"
+#include "PlotFunctions.h"
+#include "Project.h"
+#include "function.h"
+
+namespace {
+
+// Plots that have no log of their own point here; it is never changed.
+const LasLog* EmptyLog() {
+  static const LasLog empty;
+  return &empty;
+}
+
+const double kLeftEdgeCode = -9999;
+const double kRightEdgeCode = 9999;
+// Closes an area's boundary polygon on the left, far from any track.
+const double kFarLeftAnchor = -999999999;
+
+int TrackCount(const Template& t) {
+  return std::max(0, std::min(t.nTrack, static_cast<int>(t.tracks.size())));
+}
+int CurveCount(const TemplateTrack& track) {
+  return std::max(0, std::min(track.nCurve, static_cast<int>(track.curves.size())));
+}
+int AreaCount(const TemplateTrack& track) {
+  return std::max(0, std::min(track.nArea, static_cast<int>(track.areas.size())));
+}
+
+wxPen PlotPen(const wxString& colour, int width, int styleCode) {
+  return wxPen(wxColour(colour), width, PenStyleFromCode(styleCode));
+}
+
+// Denser than this a layer is a solid block, and drawing it could take for ever.
+int MaxGridLines(double pixels) {
+  if (!std::isfinite(pixels) || pixels < 0) return 10;
+  return static_cast<int>(std::min(10.0 * pixels + 10.0, 1e7));
+}
+
+// A logarithmic axis needs both ends above 0.
+bool ValidAxis(const TemplateCurve& curve) {
+  return !curve.Logaritmic || (curve.ScaleXMin > 0 && curve.ScaleXMax > 0);
+}
+
+std::unique_ptr<wxGraphicsContext> MakeContext(wxMemoryDC& dc) {
+  std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+  // Odd-width lines on whole pixel positions cover that pixel, not half of
+  // it and half of its neighbour.
+  if (gc) gc->EnableOffset(true);
+  return gc;
+}
+
+}  // namespace
+
+PlotObject::PlotObject() { Reset(); }
+
+PlotObject::~PlotObject() = default;
+
+void PlotObject::Reset() {
+  plotTemplate = Template();
+  log = EmptyLog();
+  ready = false;
+  tracksDirty = true;
+  marksDirty = true;
+  useCustomDepth = false;
+}
+
+void PlotObject::SetPackage(CompPackage newPackage) {
+  package = std::move(newPackage);
+  ready = false;
+}
+
+void PlotObject::AddMark(int zoneId, int lineWidth, int lineStyle, bool shown, wxString name,
+                         double depth, wxString colour) {
+  WellTopMark mark;
+  mark.zoneId = zoneId;
+  mark.name = std::move(name);
+  mark.depth = depth;
+  mark.colour = std::move(colour);
+  mark.lineWidth = lineWidth;
+  mark.lineStyle = lineStyle;
+  mark.shown = shown;
+  marks.push_back(std::move(mark));
+}
+
+double PlotObject::GetMinTrackPosX() const {
+  double left = 1e9;
+  const int n = TrackCount(plotTemplate);
+  for (int k = 0; k < n; ++k) left = std::min(left, plotTemplate.tracks[k].PosX);
+  return left;
+}
+
+int PlotObject::ImageWidth() const {
+  const double w = plotTemplate.Width + 10;
+  if (!std::isfinite(w) || w < 1) return 1;
+  return static_cast<int>(std::min(w, static_cast<double>(kMaxBitmapSide)));
+}
+
+int PlotObject::ImageHeight() const {
+  const double h = plotTemplate.PosY + plotTemplate.Height + 100;
+  if (!std::isfinite(h) || h < 1) return 1;
+  return static_cast<int>(std::min(h, static_cast<double>(kMaxBitmapSide)));
+}
+
+void PlotObject::QueueMessage(const wxString& text, const wxString& caption) {
+  for (const auto& queued : pendingMessages)
+    if (queued.first == text && queued.second == caption) return;
+  pendingMessages.emplace_back(text, caption);
+}
+
+void PlotObject::ShowQueuedMessages() {
+  std::vector<std::pair<wxString, wxString>> shown;
+  shown.swap(pendingMessages);
+  for (const auto& message : shown) {
+    if (messageHandler)
+      messageHandler(message.first, message.second);
+    else
+      wxMessageBox(message.first, message.second, wxOK | wxICON_INFORMATION);
+  }
+}
+
+void PlotObject::ComputeDepthRange() {
+  // Warnings go to the program log when a plot is built, not on every redraw
+  // or zoom of a plot already built.
+  const bool building = !ready;
+  pendingMessages.clear();
+  if (!plotTemplate.loaded || !log || !log->loaded) return;
+  Template& t = plotTemplate;
+
+  t.depthCurveIndex = log->FindCurve(t.AxisY);
+  if (t.depthCurveIndex == -1) {
+    const wxString line = "Error!, cannot find " + t.AxisY + " in log data.";
+    const wxString key = wxString::Format("%d/%d/", log->GetID(), t.GetID()) + line;
+    if (key != lastLoggedError) {
+      WriteLog(line);
+      lastLoggedError = key;
+    }
+    return;
+  }
+
+  const int nTrack = TrackCount(t);
+  wxString warning = "Warning, data of: ";
+  bool missing = false;
+  for (int k = 0; k < nTrack; ++k) {
+    TemplateTrack& track = t.tracks[k];
+    if (track.Type != TemplateTrack::LogTrack) continue;
+    const int nCurve = CurveCount(track);
+    for (int c = 0; c < nCurve; ++c) {
+      TemplateCurve& curve = track.curves[c];
+      curve.xCurveIndex = log->FindCurve(curve.NameX);
+      if (curve.xCurveIndex == -1) {
+        warning += curve.NameX + ", ";
+        missing = true;
+      }
+      curve.yCurveIndex = log->FindCurve(curve.NameY);
+      if (curve.yCurveIndex == -1) {
+        warning += "- " + curve.NameY + ", ";
+        missing = true;
+      }
+    }
+  }
+  if (missing && building) WriteLog(warning + "are not found.");
+
+  // A template or range that cannot give a sensible bitmap gives no plot.
+  auto refuse = [&](const wxString& text) {
+    QueueMessage(text, "Stravik++");
+    ready = false;
+  };
+  if (nTrack <= 0) return refuse("Template is not containing any track. Plot might not complete.");
+  if (!(t.Scale > 0) || !std::isfinite(t.Scale))
+    return refuse("Depth scale of the template must be more than 0.");
+
+  double top, bottom;
+  if (useCustomDepth) {
+    top = customTop;
+    bottom = customBottom;
+    if (!(top < bottom) || !std::isfinite(top) || !std::isfinite(bottom))
+      return refuse("Top depth must be less than bottom depth.");
+  } else {
+    const LasCurve& depth = log->curves[t.depthCurveIndex];
+    if (depth.min > depth.max) return refuse("Depth curve " + t.AxisY + " has no valid data.");
+    const bool hasItems = !package.items.empty();
+    PlotDepthRange(depth.min, depth.max, hasItems, hasItems ? package.GetTopDepth() : 0,
+                   hasItems ? package.GetBottomDepth() : 0, top, bottom);
+  }
+  t.depthTop = top;
+  t.depthBottom = bottom;
+
+  for (int k = 0; k < nTrack; ++k) {
+    TemplateTrack& track = t.tracks[k];
+    if (track.Type == TemplateTrack::LogTrack) {
+      const int nCurve = CurveCount(track);
+      for (int c = 0; c < nCurve; ++c) {
+        track.curves[c].ScaleYMin = top;
+        track.curves[c].ScaleYMax = bottom;
+      }
+    } else if (track.Type == TemplateTrack::CompletionTrack) {
+      track.depthTop = top;
+      track.depthBottom = bottom;
+    }
+  }
+
+  t.Height = PlotHeight(top, bottom, t.Scale);
+  double left = 1e8, right = 0;
+  for (int k = 0; k < nTrack; ++k) {
+    TemplateTrack& track = t.tracks[k];
+    track.Height = t.Height;
+    left = std::min(left, track.PosX);
+    right = std::max(right, track.PosX + track.Width);
+  }
+  t.Width = left + right;
+
+  const double width = t.Width + 10;
+  const double height = t.PosY + t.Height + 100;
+  if (!std::isfinite(width) || !std::isfinite(height) || width > kMaxBitmapSide ||
+      height > kMaxBitmapSide) {
+    return refuse(wxString::Format(
+        "Plot is too large to draw: %.0f x %.0f pixels, while a plot can be at most %d pixels "
+        "wide and high. Use a larger depth scale or a shorter depth range.",
+        width, height, kMaxBitmapSide));
+  }
+  lastLoggedError.clear();
+  ready = true;
+}
+
+void PlotObject::Render() {
+  wxBusyCursor busy;
+  ComputeDepthRange();
+  image = wxBitmap(ImageWidth(), ImageHeight());
+  {
+    wxMemoryDC dc(image);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    if (ready) {
+      if (tracksDirty) DrawTracks();
+      if (trackLayer.IsOk()) dc.DrawBitmap(trackLayer, 0, 0);
+      if (tracksDirty || marksDirty) {
+        std::unique_ptr<wxGraphicsContext> gc = MakeContext(dc);
+        if (gc) DrawWellTops(gc.get());
+      }
+    }
+    dc.SelectObject(wxNullBitmap);
+  }
+  ShowQueuedMessages();
+}
+
+void PlotObject::DrawTracks() {
+  const Template& t = plotTemplate;
+  trackLayer = wxBitmap(ImageWidth(), ImageHeight());
+  {
+    wxMemoryDC dc(trackLayer);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    std::unique_ptr<wxGraphicsContext> gc = MakeContext(dc);
+    if (gc) {
+      gc->SetPen(*wxTRANSPARENT_PEN);
+      gc->SetBrush(*wxWHITE_BRUSH);
+      gc->DrawRectangle(1, 1, t.Width + 8, t.PosY + t.Height + 95);
+      if (t.nTrack <= 0) {
+        QueueMessage("Template is not containing any track. Plot might not complete.", "Stravik++");
+      } else if (ready) {
+        DrawAreas(gc.get());
+        DrawTrackData(gc.get());
+      }
+    }
+    gc.reset();
+    dc.SelectObject(wxNullBitmap);
+  }
+  ShowQueuedMessages();
+}
+
+void PlotObject::DrawTrackData(wxGraphicsContext* gc) {
+  Template& t = plotTemplate;
+  if (t.ShowTitle) {
+    gc->SetFont(PlotFont(14), *wxBLACK);
+    double textWidth = 0, textHeight = 0;
+    const wxString title = log->GetName();
+    gc->GetTextExtent(title, &textWidth, &textHeight);
+    gc->DrawText(title, t.Width * 0.5 - textWidth * 0.5, 10);
+    gc->SetPen(*wxBLACK_PEN);
+    gc->StrokeLine(0, textHeight + 10, t.Width, textHeight + 10);
+  }
+  const int nTrack = TrackCount(t);
+  for (int k = 0; k < nTrack; ++k) {
+    const TemplateTrack& track = t.tracks[k];
+    gc->SetPen(wxPen(wxColour(track.BorderLineColor), track.BorderLineWidth, wxPENSTYLE_SOLID));
+    gc->Clip(track.PosX - 1, t.PosY - 1, track.Width + 2, track.Height + 2);
+    if (track.BorderShow) {
+      wxGraphicsPath frame = gc->CreatePath();
+      frame.AddRectangle(track.PosX, t.PosY, track.Width, track.Height);
+      gc->StrokePath(frame);
+    }
+    if (track.Type == TemplateTrack::LogTrack) {
+      const int nCurve = CurveCount(track);
+      for (int c = 0; c < nCurve; ++c) DrawCurve(gc, k, c);
+    } else if (track.Type == TemplateTrack::CompletionTrack) {
+      gc->ResetClip();
+      gc->Clip(track.PosX - 1, t.PosY - 1, track.Width + 2, track.Height + 2);
+      DrawCompletion(gc, k);
+    }
+    gc->ResetClip();
+  }
+}
+
+void PlotObject::DrawCurve(wxGraphicsContext* gc, int k, int c) {
+  const Template& t = plotTemplate;
+  const TemplateTrack& track = t.tracks[k];
+  const TemplateCurve& curve = track.curves[c];
+  const int nCurves = static_cast<int>(log->curves.size());
+  if (curve.xCurveIndex < 0 || curve.yCurveIndex < 0 || curve.xCurveIndex >= nCurves ||
+      curve.yCurveIndex >= nCurves)
+    return;
+
+  // A logarithmic axis with an end not above 0 has no place for any value:
+  // the line is left out, its header and grids still follow.
+  if (ValidAxis(curve)) {
+    gc->Clip(track.PosX, t.PosY, track.Width + 1, track.Height + 1);
+    gc->SetPen(PlotPen(curve.Color, curve.LineWidth, curve.LineType));
+    const std::vector<double>& values = log->curves[curve.xCurveIndex].samples;
+    const std::vector<double>& depths = log->curves[curve.yCurveIndex].samples;
+    const double minimum = curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin;
+    const double maximum = curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax;
+    const std::vector<double> xs =
+        ScaleToPixels(values, minimum, maximum, track.Width, track.PosX, curve.Logaritmic);
+    const std::vector<double> ys =
+        ScaleToPixels(depths, curve.ScaleYMin, curve.ScaleYMax, track.Height, t.PosY, false);
+    // On a logarithmic axis values not above 0 have no position: the line
+    // breaks there.
+    std::vector<bool> skip;
+    if (curve.Logaritmic) {
+      skip.resize(values.size());
+      for (size_t i = 0; i < values.size(); ++i) skip[i] = !(values[i] > 0);
+    }
+    const double margin = curve.LineWidth + 2;
+    const std::vector<Polyline> pieces =
+        ReducePolyline(xs, ys, curve.Logaritmic ? &skip : nullptr, t.PosY - margin,
+                       t.PosY + track.Height + margin);
+    wxGraphicsPath path = gc->CreatePath();
+    for (const Polyline& piece : pieces) {
+      path.MoveToPoint(piece.x[0], piece.y[0]);
+      for (size_t i = 1; i < piece.x.size(); ++i) path.AddLineToPoint(piece.x[i], piece.y[i]);
+    }
+    gc->StrokePath(path);
+  }
+  DrawCurveScale(gc, k, c);
+}
+
+void PlotObject::DrawCurveScale(wxGraphicsContext* gc, int k, int c) {
+  const Template& t = plotTemplate;
+  if (k < 0 || k >= TrackCount(t)) return;
+  const TemplateTrack& track = t.tracks[k];
+  if (track.Type == TemplateTrack::CompletionTrack) return;
+  if (c < 0 || c >= CurveCount(track)) return;
+  const TemplateCurve& curve = track.curves[c];
+  gc->ResetClip();
+
+  const double left = curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin;
+  const double right = curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax;
+  const double X = track.PosX, W = track.Width;
+  const double yh = t.PosY - 20.0 * (c + 1);
+  gc->SetPen(PlotPen(curve.Color, curve.LineWidth, curve.LineType));
+  gc->StrokeLine(X, yh, X + W, yh);
+
+  gc->SetFont(PlotFont(std::max(track.HeaderFontSize, 5)), wxColour(curve.Color));
+  double w = 0, h = 0;
+  const wxString leftText = DoubleToString(left);
+  gc->GetTextExtent(leftText, &w, &h);
+  gc->DrawText(leftText, X, yh - h);
+  const wxString rightText = DoubleToString(right);
+  gc->GetTextExtent(rightText, &w, &h);
+  gc->DrawText(rightText, X + W - w, yh - h);
+  gc->GetTextExtent(curve.NameX, &w, &h);
+  gc->DrawText(curve.NameX, X + W * 0.5 - w * 0.5, yh - h);
+
+  if (curve.GridX.Micro.Shown) {
+    if (curve.Logaritmic && (curve.ScaleXMin <= 0 || curve.ScaleXMax <= 0)) {
+      QueueMessage("Scale for logaritmic must be more than 0.", "Message");
+      return;
+    }
+    DrawValueGrid(gc, k, c, false);
+  }
+  if (curve.GridX.Macro.Shown) {
+    if (curve.Logaritmic && (curve.ScaleXMin < 0 || curve.ScaleXMax < 0)) {
+      QueueMessage("Scale for logaritmic must be positive.", "Message");
+      return;
+    }
+    DrawValueGrid(gc, k, c, true);
+  }
+  DrawDepthGrid(gc, k, c);
+}
+
+void PlotObject::DrawValueGrid(wxGraphicsContext* gc, int k, int c, bool macro) {
+  const Template& t = plotTemplate;
+  const TemplateTrack& track = t.tracks[k];
+  const TemplateCurve& curve = track.curves[c];
+  const GridLineStyle& layer = macro ? curve.GridX.Macro : curve.GridX.Micro;
+  const double lo = curve.ScaleXMin, hi = curve.ScaleXMax;
+  std::vector<double> values;
+  if (!curve.Logaritmic)
+    values = LinearGridValues(lo, hi, layer.Step, MaxGridLines(track.Width));
+  else if (macro)
+    values = LogMacroGridValues(lo, hi);
+  else
+    values = LogMicroGridValues(lo, hi, MaxGridLines(track.Width));
+  if (values.empty()) return;
+  gc->SetPen(PlotPen(layer.LineColor, layer.LineWidth, layer.LineType));
+  wxGraphicsPath path = gc->CreatePath();
+  for (double v : values) {
+    const double x =
+        ValueToPixel(v, lo, hi, track.PosX, track.Width, curve.Reverse, curve.Logaritmic);
+    path.MoveToPoint(x, t.PosY);
+    path.AddLineToPoint(x, t.PosY + track.Height);
+  }
+  gc->StrokePath(path);
+}
+
+void PlotObject::DrawDepthGrid(wxGraphicsContext* gc, int k, int c) {
+  const Template& t = plotTemplate;
+  const TemplateTrack& track = t.tracks[k];
+  const TemplateCurve& curve = track.curves[c];
+  const GridLineStyle& macro = curve.GridY.Macro;
+  const GridLineStyle& micro = curve.GridY.Micro;
+  const double lo = curve.ScaleYMin, hi = curve.ScaleYMax;
+  const DepthGridLines lines =
+      ComputeDepthGridLines(lo, hi, macro.Shown, macro.Step, micro.Shown, micro.Step, t.PosY,
+                            track.Height, MaxGridLines(track.Height));
+
+  auto drawLayer = [&](const std::vector<double>& depths, const GridLineStyle& layer,
+                       int fontSize) {
+    if (depths.empty()) return;
+    gc->SetPen(wxPen(wxColour(layer.LineColor), 1, wxPENSTYLE_SOLID));
+    wxGraphicsPath path = gc->CreatePath();
+    for (double v : depths) {
+      const double y = DepthToPixel(v, lo, hi, t.PosY, track.Height);
+      path.MoveToPoint(track.PosX, y);
+      path.AddLineToPoint(track.PosX + track.Width, y);
+    }
+    gc->StrokePath(path);
+    if (!layer.LabelShown) return;
+    gc->SetFont(PlotFont(std::max(fontSize, 5)), *wxBLACK);
+    for (double v : depths) {
+      const double y = DepthToPixel(v, lo, hi, t.PosY, track.Height);
+      const wxString label = DoubleToString(v);
+      double w = 0, h = 0;
+      gc->GetTextExtent(label, &w, &h);
+      gc->DrawText(label, track.PosX - w - 2, y - h * 0.5);
+    }
+  };
+  drawLayer(lines.macro, macro, track.HeaderFontSize);
+  drawLayer(lines.micro, micro, track.HeaderFontSize - 1);
+}
+
+void PlotObject::DrawCompletion(wxGraphicsContext* gc, int k) {
+  const Template& t = plotTemplate;
+  const TemplateTrack& track = t.tracks[k];
+  if (!project) return;
+  const double top = track.depthTop, bottom = track.depthBottom;
+  const double H = track.Height;
+  const double maxOD = package.GetMaxOD();
+  if (!(maxOD > 0)) return;
+
+  std::map<int, wxImage> pictures;  // converted once per tool and drawing
+  for (const ZOrderGroup& group : package.GroupByZOrder()) {
+    for (int index : group.itemIndexes) {
+      if (index < 0 || index >= static_cast<int>(package.items.size())) continue;
+      const CompItem& item = package.items[index];
+      const Tool* tool = nullptr;
+      for (const Tool& candidate : project->tools) {
+        if (candidate.id == item.toolId) {
+          tool = &candidate;
+          break;
+        }
+      }
+      if (!tool || !tool->picture.IsOk()) continue;
+      const ToolPlacement place = PlaceTool(track.PosX, track.WidthComp, tool->outerDiameter,
+                                            tool->innerDiameter, maxOD, tool->centered);
+      if (!place.drawn) continue;
+
+      const double y1 = DepthToPixel(item.top, top, bottom, t.PosY, H);
+      const double y2 = DepthToPixel(item.bottom, top, bottom, t.PosY, H);
+      if (!std::isfinite(y1) || !std::isfinite(y2)) continue;
+      // An item entered bottom first is still drawn over its interval.
+      const double itemTop = std::min(y1, y2);
+      const double h = std::max(std::fabs(y1 - y2), 1.0);
+      const int rows = static_cast<int>(std::min(h, 1e9));
+      if (rows < 1) continue;
+      // Only the rows of the scaled picture that fall inside the track are
+      // built: an item can be far longer than the plot shows.
+      const double rowHeight = h / rows;
+      const int firstRow =
+          std::max(0, static_cast<int>(std::floor((t.PosY - 1 - itemTop) / rowHeight)));
+      const int endRow =
+          std::min(rows, static_cast<int>(std::ceil((t.PosY + H + 1 - itemTop) / rowHeight)));
+      if (endRow <= firstRow || endRow - firstRow > kMaxBitmapSide) continue;
+
+      auto found = pictures.find(tool->id);
+      if (found == pictures.end())
+        found = pictures.emplace(tool->id, tool->picture.ConvertToImage()).first;
+      const wxImage part =
+          ScaleImageRows(found->second, place.pictureWidth, rows, firstRow, endRow - firstRow);
+      if (!part.IsOk()) continue;
+      const double drawTop = itemTop + firstRow * rowHeight;
+      const double drawHeight = (endRow - firstRow) * rowHeight;
+      gc->DrawBitmap(wxBitmap(part), place.left, drawTop, place.width, drawHeight);
+      if (!tool->centered)
+        gc->DrawBitmap(wxBitmap(part.Mirror(true)), place.rightWallX, drawTop, place.width,
+                       drawHeight);
+    }
+  }
+}
+
+void PlotObject::DrawAreas(wxGraphicsContext* gc) {
+  const Template& t = plotTemplate;
+  const int nTrack = TrackCount(t);
+  for (int k = 0; k < nTrack; ++k) {
+    const TemplateTrack& track = t.tracks[k];
+    if (track.Type != TemplateTrack::LogTrack) continue;
+    const int nArea = AreaCount(track);
+    const int nCurve = CurveCount(track);
+    // The depth positions come from the first curve: without one there are
+    // no fills in this track; the other tracks keep theirs.
+    if (nArea == 0 || nCurve == 0) continue;
+    const TemplateCurve& first = track.curves[0];
+    if (first.yCurveIndex < 0 || first.yCurveIndex >= static_cast<int>(log->curves.size()))
+      continue;
+    const std::vector<double>& depthSamples = log->curves[first.yCurveIndex].samples;
+    if (depthSamples.empty()) continue;
+
+    gc->Clip(track.PosX, t.PosY, track.Width + 1, track.Height + 1);
+    const std::vector<double> ys =
+        ScaleToPixels(depthSamples, first.ScaleYMin, first.ScaleYMax, track.Height, t.PosY, false);
+    const size_t n = ys.size();
+    const double rightEdge = track.PosX + track.Width;
+
+    for (int a = 0; a < nArea; ++a) {
+      const TemplateArea& area = track.areas[a];
+      double leftCode = kLeftEdgeCode, rightCode = kRightEdgeCode;
+      if (area.CurveLeft == "$RIGHT_BORDER") leftCode = kRightEdgeCode;
+      if (area.CurveRight == "$LEFT_BORDER") rightCode = kLeftEdgeCode;
+      if (area.CurveRight == "$RIGHT_BORDER") rightCode = kRightEdgeCode;
+      for (int c = 0; c < nCurve; ++c) {
+        if (area.CurveLeft == track.curves[c].NameX) leftCode = c;
+        if (area.CurveRight == track.curves[c].NameX) rightCode = c;
+      }
+
+      // Boundary positions of one side; values a logarithmic axis cannot
+      // place are marked in skip and their rows left out.
+      bool drawable = true;
+      std::vector<bool> skip(n, false);
+      auto boundary = [&](double code, double ownEdge) {
+        if (code == kLeftEdgeCode) return std::vector<double>(n, track.PosX);
+        if (code == kRightEdgeCode) return std::vector<double>(n, rightEdge);
+        const TemplateCurve& curve = track.curves[static_cast<int>(code)];
+        if (curve.xCurveIndex < 0 || curve.xCurveIndex >= static_cast<int>(log->curves.size()))
+          return std::vector<double>(n, ownEdge);
+        if (!ValidAxis(curve)) {
+          drawable = false;
+          return std::vector<double>();
+        }
+        const std::vector<double>& values = log->curves[curve.xCurveIndex].samples;
+        const double minimum = curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin;
+        const double maximum = curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax;
+        std::vector<double> xs =
+            ScaleToPixels(values, minimum, maximum, track.Width, track.PosX, curve.Logaritmic);
+        xs.resize(n, ownEdge);
+        if (curve.Logaritmic)
+          for (size_t i = 0; i < n && i < values.size(); ++i)
+            if (!(values[i] > 0)) skip[i] = true;
+        return xs;
+      };
+      const std::vector<double> leftX = boundary(leftCode, track.PosX);
+      const std::vector<double> rightX = boundary(rightCode, rightEdge);
+      if (!drawable) continue;
+
+      // Rows wholly above or below the track add nothing but work: of each
+      // such run only its two ends stay, and a straight edge between them
+      // lies outside the track too.
+      const double top = t.PosY - 2, bottom = t.PosY + track.Height + 2;
+      auto side = [&](size_t i) { return ys[i] < top ? -1 : (ys[i] > bottom ? 1 : 0); };
+      std::vector<double> clipX, clipY, subjectX, subjectY;
+      clipX.reserve(n + 2);
+      clipY.reserve(n + 2);
+      subjectX.reserve(n + 2);
+      subjectY.reserve(n + 2);
+      size_t previous = n;  // last kept row
+      for (size_t i = 0; i < n; ++i) {
+        if (skip[i] || !std::isfinite(ys[i]) || !std::isfinite(leftX[i]) ||
+            !std::isfinite(rightX[i]))
+          continue;
+        const int s = side(i);
+        if (s != 0) {
+          size_t next = i + 1;
+          while (next < n && skip[next]) ++next;
+          const bool needed = previous == n || side(previous) != s || next >= n || side(next) != s;
+          if (!needed) continue;
+        }
+        clipX.push_back(leftX[i]);
+        subjectX.push_back(rightX[i]);
+        clipY.push_back(ys[i]);
+        previous = i;
+      }
+      if (clipX.empty()) continue;
+      subjectY = clipY;
+      clipX.insert(clipX.begin(), kFarLeftAnchor);
+      clipX.push_back(kFarLeftAnchor);
+      subjectX.insert(subjectX.begin(), kFarLeftAnchor);
+      subjectX.push_back(kFarLeftAnchor);
+      clipY.insert(clipY.begin(), clipY.front());
+      clipY.push_back(clipY.back());
+      subjectY = clipY;
+
+      const ClipperLib::Paths region = PolygonDifference(clipX, clipY, subjectX, subjectY);
+      if (region.empty()) continue;
+      // One path for all pieces with even-odd filling, so a hole that the
+      // difference returns as a polygon of its own stays open.
+      wxGraphicsPath path = gc->CreatePath();
+      for (const ClipperLib::Path& polygon : region) {
+        if (polygon.empty()) continue;
+        path.MoveToPoint(polygon[0].X / 1000.0, polygon[0].Y / 1000.0);
+        for (size_t i = 1; i < polygon.size(); ++i)
+          path.AddLineToPoint(polygon[i].X / 1000.0, polygon[i].Y / 1000.0);
+        path.CloseSubpath();
+      }
+      gc->SetPen(*wxTRANSPARENT_PEN);
+      gc->SetBrush(wxBrush(wxColour(area.Color), wxBRUSHSTYLE_SOLID));
+      gc->FillPath(path, wxODDEVEN_RULE);
+    }
+    gc->ResetClip();
+  }
+}
+
+void PlotObject::DrawWellTops(wxGraphicsContext* gc) {
+  const Template& t = plotTemplate;
+  gc->Clip(0, 0, image.IsOk() ? image.GetWidth() : ImageWidth(),
+           image.IsOk() ? image.GetHeight() : ImageHeight());
+  const double left = GetMinTrackPosX();
+  double right = 0;
+  const int nTrack = TrackCount(t);
+  for (int k = 0; k < nTrack; ++k) right = std::max(right, t.tracks[k].PosX + t.tracks[k].Width);
+  const wxFont font = PlotFont(12);
+
+  for (const WellTopMark& mark : marks) {
+    // A zone without a depth in this well has no line in its plot.
+    if (!mark.shown || !mark.HasDepth()) continue;
+    const double y = DepthToPixel(mark.depth, t.depthTop, t.depthBottom, t.PosY, t.Height);
+    if (!std::isfinite(y) || y < -kMaxBitmapSide || y > 2.0 * kMaxBitmapSide) continue;
+    const wxColour colour(mark.colour);
+    gc->SetPen(wxPen(colour, mark.lineWidth, PenStyleFromCode(mark.lineStyle)));
+    gc->StrokeLine(left, y, right, y);
+    gc->SetFont(font, colour);
+    double w = 0, h = 0;
+    gc->GetTextExtent(mark.name, &w, &h);
+    const double x = t.ZoneNamePosition == 0 ? left - w - 5 : right + 5;
+    gc->DrawText(mark.name, x, y - h * 0.5);
+  }
+  gc->ResetClip();
+}
