@@ -38,6 +38,12 @@ int ParseInteger(const wxString& text) {
 
 wxString FlagText(bool value) { return value ? "1" : "0"; }
 
+// Flags compare the whole value: a blank next to the "=" makes it false.
+bool ParseFlag(const wxString& text) {
+  const wxString lower = text.Lower();
+  return lower == "1" || lower == "true" || lower == "yes";
+}
+
 // Texts are written as they stand, except that nothing in them may end the
 // value early or start a new line: the reader cuts values at "=" and lines
 // at CR and LF, so a name holding one would read back as something else.
@@ -165,7 +171,7 @@ class KeyReader {
   }
   bool Flag(const wxString& key, bool def) const {
     const wxVariant v = t_.GetValue(key, wxVariant(def));
-    return v.GetType() == "string" ? StringToBool(v.GetString()) : def;
+    return v.GetType() == "string" ? ParseFlag(v.GetString()) : def;
   }
   wxString Text(const wxString& key, const wxString& def) const {
     return t_.GetValue(key, wxVariant(def)).GetString();
