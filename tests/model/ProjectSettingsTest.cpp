@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "IniReader.h"
+#include "Project.h"
+#include "TestSupport.h"
+
+namespace {
+
+std::string ReadBytes(const wxString& path) {
+  std::ifstream in(path.fn_str(), std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const wxString& path, const std::string& bytes) {
+  std::ofstream out(path.fn_str(), std::ios::binary);
+  out << bytes;
+}
+
+PlotSetting Item(const wxString& name, int well, int las, int package, int templ, bool custom,
+                 double top, double bottom) {
+  PlotSetting item;
+  item.name = name;
+  item.wellIndex = well;
+  item.lasIndex = las;
+  item.packageIndex = package;
+  item.templateIndex = templ;
+  item.useCustomDepth = custom;
+  item.top = top;
+  item.bottom = bottom;
+  return item;
+}
+
+// The state the golden file holds.
+Project SavedState() {
+  Project project;
+  project.logEditorWell = 1;
+  project.logEditorLas = 0;
+  project.templateEditorTemplate = 2;
+  project.logPlot = Item("not stored", 0, 1, -1, 0, true, 1500.5, 2000.25);
+  project.logPlotShownZones = {true, false, true};
+  project.crossSectionItems = {Item("Section A", 0, 0, -1, 1, false, 0, 1000),
+                               Item("B", 1, 2, 0, 0, true, 1234.5, 0.1)};
+  project.crossSectionShownZones = {false, true};
+  project.crossSectionUseGlobalTemplate = true;
+  project.crossSectionGlobalTemplate = 1;
+  project.crossSectionGlobalTop = 100;
+  project.crossSectionGlobalBottom = 1e14;
+  project.crossSectionFlattening = 1002;
+  project.crossSectionFlatDepth = 1520.75;
+  project.crossSectionFlatZone = 1;
+  return project;
+}
+
+Project ReadBack(const std::string& bytes) {
+  WriteBytes("read.ini", bytes);
+  Project project;
+  project.ReadSettings(IniReader("read.ini"));
+  return project;
+}
+
+void ExpectSameItem(const PlotSetting& actual, const PlotSetting& expected) {
+  EXPECT_EQ(actual.name, expected.name);
+  EXPECT_EQ(actual.wellIndex, expected.wellIndex);
+  EXPECT_EQ(actual.lasIndex, expected.lasIndex);
+  EXPECT_EQ(actual.packageIndex, expected.packageIndex);
+  EXPECT_EQ(actual.templateIndex, expected.templateIndex);
+  EXPECT_EQ(actual.useCustomDepth, expected.useCustomDepth);
+  EXPECT_EQ(actual.top, expected.top);
+  EXPECT_EQ(actual.bottom, expected.bottom);
+}
+
+void ExpectSameState(const Project& actual, const Project& expected) {
+  EXPECT_EQ(actual.logEditorWell, expected.logEditorWell);
+  EXPECT_EQ(actual.logEditorLas, expected.logEditorLas);
+  EXPECT_EQ(actual.compEditorWell, expected.compEditorWell);
+  EXPECT_EQ(actual.compEditorPackage, expected.compEditorPackage);
+  EXPECT_EQ(actual.templateEditorTemplate, expected.templateEditorTemplate);
+  PlotSetting logPlot = expected.logPlot;
+  logPlot.name = actual.logPlot.name;  // not stored
+  ExpectSameItem(actual.logPlot, logPlot);
+  EXPECT_EQ(actual.logPlotShownZones, expected.logPlotShownZones);
+  ASSERT_EQ(actual.crossSectionItems.size(), expected.crossSectionItems.size());
+  for (size_t i = 0; i < actual.crossSectionItems.size(); ++i)
+    ExpectSameItem(actual.crossSectionItems[i], expected.crossSectionItems[i]);
+  EXPECT_EQ(actual.crossSectionShownZones, expected.crossSectionShownZones);
+  EXPECT_EQ(actual.crossSectionUseGlobalTemplate, expected.crossSectionUseGlobalTemplate);
+  EXPECT_EQ(actual.crossSectionGlobalTemplate, expected.crossSectionGlobalTemplate);
+  EXPECT_EQ(actual.crossSectionUseGlobalDepth, expected.crossSectionUseGlobalDepth);
+  EXPECT_EQ(actual.crossSectionGlobalTop, expected.crossSectionGlobalTop);
+  EXPECT_EQ(actual.crossSectionGlobalBottom, expected.crossSectionGlobalBottom);
+  EXPECT_EQ(actual.crossSectionFlattening, expected.crossSectionFlattening);
+  EXPECT_EQ(actual.crossSectionFlatDepth, expected.crossSectionFlatDepth);
+  EXPECT_EQ(actual.crossSectionFlatZone, expected.crossSectionFlatZone);
+}
+
+}  // namespace
+
+TEST(ProjectSettings, WriterMatchesGoldenFiles) {
+  ASSERT_TRUE(SavedState().WriteSettings("setting.ini"));
+  EXPECT_EQ(ReadBytes("setting.ini"), ReadBytes(testsupport::TestDataPath("project/setting.ini")));
+  ASSERT_TRUE(Project().WriteSettings("empty.ini"));
+  EXPECT_EQ(ReadBytes("empty.ini"),
+            ReadBytes(testsupport::TestDataPath("project/setting-empty.ini")));
+}
+
+TEST(ProjectSettings, WriterReplacesAFileAndReportsAFailedWrite) {
+  WriteBytes("setting.ini", std::string(100000, 'x'));
+  ASSERT_TRUE(SavedState().WriteSettings("setting.ini"));
+  EXPECT_EQ(ReadBytes("setting.ini"), ReadBytes(testsupport::TestDataPath("project/setting.ini")));
+  EXPECT_FALSE(SavedState().WriteSettings("no/such/folder/setting.ini"));
+}
+
+TEST(ProjectSettings, RoundTripRestoresEveryField) {
+  Project saved = SavedState();
+  saved.compEditorWell = 7;
+  saved.compEditorPackage = 3;
+  saved.logPlot.top = 1.0 / 3.0;
+  saved.logPlot.bottom = -1e-7;
+  saved.crossSectionUseGlobalDepth = true;
+  saved.crossSectionItems.push_back(Item("third one", -1, -1, -1, -1, false, -999.25, 12345678));
+  ASSERT_TRUE(saved.WriteSettings("setting.ini"));
+  Project reopened;
+  reopened.ReadSettings(IniReader("setting.ini"));
+  // Reals come back to 14 significant digits.
+  saved.logPlot.top = 0.33333333333333;
+  ExpectSameState(reopened, saved);
+  for (const PlotSetting& item : reopened.crossSectionItems) EXPECT_TRUE(item.shown);
+
+  ASSERT_TRUE(Project().WriteSettings("empty.ini"));
+  Project emptyReopened = SavedState();
+  emptyReopened.ReadSettings(IniReader("empty.ini"));
+  ExpectSameState(emptyReopened, Project());
+}
+
+TEST(ProjectSettings, NamesHoldingSeparatorsKeepTheirItems) {
+  Project saved;
+  saved.crossSectionItems = {Item("A,B", 0, 0, 0, 0, false, 0, 1),
+                             Item("x=y", 1, 1, 1, 1, true, 2, 3),
+                             Item("C", 2, 2, 2, 2, false, 4, 5)};
+  ASSERT_TRUE(saved.WriteSettings("setting.ini"));
+  Project reopened;
+  reopened.ReadSettings(IniReader("setting.ini"));
+  saved.crossSectionItems[0].name = wxString::FromUTF8("A\u201aB");
+  saved.crossSectionItems[1].name = wxString::FromUTF8("x\ua78ay");
+  ExpectSameState(reopened, saved);
+}
+
+TEST(ProjectSettings, FileWithoutKeysRestoresTheDefaults) {
+  for (const std::string& bytes : {std::string(), std::string("\r\n"), std::string("junk\n")}) {
+    const Project project = ReadBack(bytes);
+    EXPECT_EQ(project.logEditorWell, 0);
+    EXPECT_EQ(project.logEditorLas, 0);
+    EXPECT_EQ(project.compEditorWell, 0);
+    EXPECT_EQ(project.compEditorPackage, 0);
+    EXPECT_EQ(project.templateEditorTemplate, 0);
+    ExpectSameItem(project.logPlot, Item("", 0, 0, 0, 0, false, 0, 0));
+    EXPECT_EQ(project.logPlotShownZones, std::vector<bool>{false});
+    ASSERT_EQ(project.crossSectionItems.size(), 1u);
+    ExpectSameItem(project.crossSectionItems[0], Item("0", -1, -1, -1, -1, false, 0, 0));
+    EXPECT_EQ(project.crossSectionShownZones, std::vector<bool>{false});
+    EXPECT_EQ(project.crossSectionFlattening, 1000);
+    EXPECT_EQ(project.crossSectionFlatDepth, 0);
+    EXPECT_EQ(project.crossSectionFlatZone, -1);
+    EXPECT_FALSE(project.crossSectionUseGlobalTemplate);
+    EXPECT_EQ(project.crossSectionGlobalTemplate, 0);
+    EXPECT_FALSE(project.crossSectionUseGlobalDepth);
+    EXPECT_EQ(project.crossSectionGlobalTop, 0);
+    EXPECT_EQ(project.crossSectionGlobalBottom, 1000);
+  }
+}
+
+TEST(ProjectSettings, HostileValuesReadAsNumbersFlagsAndLists) {
+  const Project project = ReadBack(
+      "logeditor_well=abc\n"
+      "logeditor_las= -12xyz\n"
+      "compeditor_well=99999999999999999999\n"
+      "compeditor_pack=\n"
+      "tempeditor_temp=3.9\n"
+      "logplot_use_custom_d=  yes \n"
+      "logplot_custom_d_top=1e3m\n"
+      "logplot_custom_d_bot=depth?\n"
+      "logplot_shown_zones=TRUE,,FALSE\n"
+      "LOGPLOT_WELL=5\n"
+      "logplot_las=2\n"
+      "logplot_las=9\n"
+      "//logplot_pack=4\n"
+      "crossplot_flattening==1001\n"
+      "crossplot_global_temp_use=on\n"
+      "crossplot_global_depth_use=1\n"
+      "crossplot_shown_zones=FALSE, TRUE,yes,1,,,\n");
+  EXPECT_EQ(project.logEditorWell, 0);
+  EXPECT_EQ(project.logEditorLas, -12);
+  EXPECT_EQ(project.compEditorWell, INT_MAX);
+  EXPECT_EQ(project.compEditorPackage, 0);
+  EXPECT_EQ(project.templateEditorTemplate, 3);
+  EXPECT_TRUE(project.logPlot.useCustomDepth);
+  EXPECT_EQ(project.logPlot.top, 1000);
+  EXPECT_EQ(project.logPlot.bottom, 0);
+  EXPECT_EQ(project.logPlotShownZones, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(project.logPlot.wellIndex, 0);  // the key differs in case
+  EXPECT_EQ(project.logPlot.lasIndex, 2);   // the first of two keys
+  EXPECT_EQ(project.logPlot.packageIndex, 0);
+  EXPECT_EQ(project.crossSectionFlattening, 0);  // value cut at the second "="
+  EXPECT_FALSE(project.crossSectionUseGlobalTemplate);
+  EXPECT_TRUE(project.crossSectionUseGlobalDepth);
+  // List pieces are not trimmed: " TRUE" is no true word.
+  EXPECT_EQ(project.crossSectionShownZones, (std::vector<bool>{false, false, true, true}));
+}
+
+TEST(ProjectSettings, CrossSectionListsAreSpreadOverTheNamedItems) {
+  using Items = std::vector<PlotSetting>;
+  struct Case {
+    const char* label;
+    std::string bytes;
+    Items items;
+  };
+  const std::vector<Case> cases = {
+      {"empty name list gives no items", "crossplot_plot_name=\ncrossplot_plot_well=1,2\n", {}},
+      {"commas only give one item named empty",
+       "crossplot_plot_name=,,\n",
+       {Item("", -1, -1, -1, -1, false, 0, 0)}},
+      {"trailing empty names are lost",
+       "crossplot_plot_name=a,,\ncrossplot_plot_well=1,2,3\n",
+       {Item("a", 1, -1, -1, -1, false, 0, 0)}},
+      {"leading empty name still makes an item",
+       "crossplot_plot_name=,b\ncrossplot_plot_well=4,5\n",
+       {Item("", 4, -1, -1, -1, false, 0, 0), Item("b", 5, -1, -1, -1, false, 0, 0)}},
+      {"short lists give the rest defaults, surplus ignored",
+       "crossplot_plot_name=a,b,c\n"
+       "crossplot_plot_well=1,2\n"
+       "crossplot_plot_las=3,4,5,6\n"
+       "crossplot_plot_temp=x,,7\n"
+       "crossplot_plot_pack=8\n"
+       "crossplot_plot_usecustd=TRUE,false,Yes\n"
+       "crossplot_plot_dtop=1.5\n"
+       "crossplot_plot_dbot=,2.5\n",
+       {Item("a", 1, 3, 8, 0, true, 1.5, 0), Item("b", 2, 4, -1, 0, false, 0, 2.5),
+        Item("c", -1, 5, -1, 7, true, 0, 0)}},
+      {"names keep their blanks",
+       "crossplot_plot_name= a ,b \n",
+       {Item("a ", -1, -1, -1, -1, false, 0, 0), Item("b", -1, -1, -1, -1, false, 0, 0)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const Project project = ReadBack(c.bytes);
+    ASSERT_EQ(project.crossSectionItems.size(), c.items.size());
+    for (size_t i = 0; i < c.items.size(); ++i)
+      ExpectSameItem(project.crossSectionItems[i], c.items[i]);
+  }
+}
+
+TEST(ProjectSettings, MissingFileReadsAsNoKeys) {
+  Project project = SavedState();
+  project.ReadSettings(IniReader("missing.ini"));
+  EXPECT_EQ(project.logEditorWell, 0);
+  EXPECT_EQ(project.crossSectionFlatZone, -1);
+  ASSERT_EQ(project.crossSectionItems.size(), 1u);
+  EXPECT_EQ(project.crossSectionItems[0].name, "0");
+}

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Project.h"
+#include "TestSupport.h"
+#include "function.h"
+
+namespace {
+
+std::string ReadBytes(const wxString& path) {
+  std::ifstream in(path.fn_str(), std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const wxString& path, const std::string& bytes) {
+  std::ofstream out(path.fn_str(), std::ios::binary);
+  out << bytes;
+}
+
+// A project with wells W1 and W2.
+Project TwoWells() {
+  Project project;
+  project.wells.push_back(Well("W1"));
+  project.wells.push_back(Well("W2"));
+  return project;
+}
+
+// The zone's entries as (well name, depth), in entry order.
+std::vector<std::pair<wxString, double>> Entries(const Project& project, const Zone& zone) {
+  std::vector<std::pair<wxString, double>> entries;
+  for (const ZoneDepth& entry : zone.depths) {
+    const int well = project.FindWellById(entry.wellId);
+    entries.emplace_back(well >= 0 ? project.wells[well].name : "?", entry.depth);
+  }
+  return entries;
+}
+
+}  // namespace
+
+TEST(ZoneModel, NewZoneHasDefaultStyleRandomColourAndNewId) {
+  const Zone a("Top A");
+  const Zone b("Top B");
+  EXPECT_EQ(a.GetName(), "Top A");
+  EXPECT_TRUE(a.depths.empty());
+  EXPECT_EQ(a.GetLineStyle(), 0);
+  EXPECT_EQ(a.GetLineWidth(), 2);
+  EXPECT_TRUE(a.GetColour().StartsWith("rgb(")) << a.GetColour();
+  EXPECT_NE(a.GetID(), b.GetID());
+}
+
+TEST(ZoneModel, SetDepthReplacesTheWellsEntryOrAppendsOne) {
+  Zone zone("Top");
+  zone.SetDepth(1001, 100);
+  zone.SetDepth(1002, 200);
+  zone.SetDepth(1001, 150);
+  ASSERT_EQ(zone.depths.size(), 2u);
+  EXPECT_EQ(zone.depths[0].wellId, 1001);
+  EXPECT_EQ(zone.depths[0].depth, 150);
+  EXPECT_EQ(zone.depths[1].wellId, 1002);
+  EXPECT_EQ(zone.depths[1].depth, 200);
+}
+
+TEST(ZoneWellTops, ExportMatchesGoldenFile) {
+  Project project = TwoWells();
+  project.zones.push_back(Zone("Top A"));
+  project.zones.back().SetDepth(project.wells[0].GetID(), 1520.5);
+  project.zones.push_back(Zone("Base"));
+  // Entries in another order than the wells, and one for a deleted well.
+  project.zones.back().SetDepth(project.wells[1].GetID(), 2000);
+  project.zones.back().SetDepth(999999, 5);
+  project.zones.back().SetDepth(project.wells[0].GetID(), 1.0 / 3.0);
+  project.zones.push_back(Zone("Empty"));
+
+  ASSERT_TRUE(project.ExportWellTops("out.zone"));
+  EXPECT_EQ(ReadBytes("out.zone"), ReadBytes(testsupport::TestDataPath("project/welltops.zone")));
+}
+
+TEST(ZoneWellTops, ExportOfProjectWithoutWellsOrZonesIsTheHeaderAlone) {
+  ASSERT_TRUE(Project().ExportWellTops("empty.zone"));
+  EXPECT_EQ(ReadBytes("empty.zone"), "#WELLTOPS\r\n");
+  Project zonesOnly;
+  zonesOnly.zones.push_back(Zone("Top"));
+  ASSERT_TRUE(zonesOnly.ExportWellTops("zones-only.zone"));
+  EXPECT_EQ(ReadBytes("zones-only.zone"), "#WELLTOPS\r\nTop\r\n");
+}
+
+TEST(ZoneWellTops, ExportReplacesAFileAndReportsAFailedWrite) {
+  WriteBytes("old.zone", std::string(5000, 'x'));
+  ASSERT_TRUE(TwoWells().ExportWellTops("old.zone"));
+  EXPECT_EQ(ReadBytes("old.zone"), "#WELLTOPS, W1, W2\r\n");
+  EXPECT_FALSE(TwoWells().ExportWellTops("no/such/folder/out.zone"));
+}
+
+TEST(ZoneWellTops, RoundTripKeepsEveryZoneInOrderWithNullForMissingDepths) {
+  Project project = TwoWells();
+  project.wells.push_back(Well("W3"));
+  const double depths[][3] = {{1520.5, -999.25, 0.1}, {1e-7, 123456789.12345, -5}};
+  for (int z = 0; z < 2; ++z) {
+    project.zones.push_back(Zone(z == 0 ? "Top A" : "Top B"));
+    for (int w = 0; w < 3; ++w)
+      project.zones.back().SetDepth(project.wells[w].GetID(), depths[z][w]);
+  }
+  project.zones.push_back(Zone("Only W2"));
+  project.zones.back().SetDepth(project.wells[1].GetID(), 42);
+  ASSERT_TRUE(project.ExportWellTops("tops.zone"));
+
+  const std::vector<Zone> zones = project.ReadWellTops("tops.zone");
+  ASSERT_EQ(zones.size(), 3u);
+  for (size_t z = 0; z < zones.size(); ++z) {
+    EXPECT_EQ(zones[z].name, project.zones[z].name);
+    EXPECT_NE(zones[z].id, project.zones[z].id);
+    ASSERT_EQ(zones[z].depths.size(), 3u);
+    for (int w = 0; w < 3; ++w) {
+      EXPECT_EQ(zones[z].depths[w].wellId, project.wells[w].GetID());
+      const double expected = z < 2 ? depths[z][w] : (w == 1 ? 42 : -999.25);
+      EXPECT_DOUBLE_EQ(zones[z].depths[w].depth, expected) << z << "," << w;
+    }
+  }
+}
+
+TEST(ZoneWellTops, NamesHoldingSeparatorsReadBackAsOneRecord) {
+  Project project;
+  project.wells.push_back(Well("A,B"));
+  project.wells.push_back(Well("C"));
+  project.zones.push_back(Zone("Top, upper"));
+  project.zones.back().SetDepth(project.wells[0].GetID(), 10);
+  project.zones.back().SetDepth(project.wells[1].GetID(), 20);
+  project.zones.push_back(Zone("Line\nbreak"));
+  ASSERT_TRUE(project.ExportWellTops("sep.zone"));
+
+  const std::vector<Zone> zones = project.ReadWellTops("sep.zone");
+  ASSERT_EQ(zones.size(), 2u);
+  EXPECT_EQ(zones[0].name, wxString::FromUTF8("Top\u201a upper"));
+  const std::vector<std::pair<wxString, double>> expected = {{"A,B", 10}, {"C", 20}};
+  EXPECT_EQ(Entries(project, zones[0]), expected);
+  EXPECT_EQ(zones[1].name, "Line break");
+}
+
+TEST(ZoneWellTops, HostileTablesGiveDefinedZonesAndNeverCrash) {
+  using Depths = std::vector<std::pair<wxString, double>>;
+  struct Expected {
+    wxString name;
+    Depths depths;
+  };
+  struct Case {
+    const char* label;
+    std::string bytes;
+    std::vector<Expected> zones;
+  };
+  const std::vector<Case> cases = {
+      {"empty file", "", {}},
+      {"header only", "#WELLTOPS, W1, W2\r\n", {}},
+      {"blank lines only", "\r\n\r\n  \r\n", {}},
+      {"full row",
+       "#WELLTOPS, W1, W2\r\nTop A, 1520.5, 7\r\n",
+       {{"Top A", {{"W1", 1520.5}, {"W2", 7}}}}},
+      {"short row gives no depth",
+       "#WELLTOPS, W1, W2\r\nTop A, 1520.5\r\n",
+       {{"Top A", {{"W1", 1520.5}, {"W2", -999.25}}}}},
+      {"name only", "#WELLTOPS, W1, W2\nTop\n", {{"Top", {{"W1", -999.25}, {"W2", -999.25}}}}},
+      {"unknown well column dropped", "#WELLTOPS, W1, W9\nTop, 1, 2\n", {{"Top", {{"W1", 1}}}}},
+      {"any marker", "XYZ, W2, W1\nTop, 1, 2\n", {{"Top", {{"W2", 1}, {"W1", 2}}}}},
+      {"blanks trimmed, empty rows skipped",
+       "  #WELLTOPS ,  W1 ,W2 \n\n   Top A  ,  10 ,\t20  \n \t\n",
+       {{"Top A", {{"W1", 10}, {"W2", 20}}}}},
+      {"non-numbers read 0",
+       "#WELLTOPS, W1, W2\nTop, abc, 5m\n",
+       {{"Top", {{"W1", 0}, {"W2", 5}}}}},
+      {"empty field reads 0", "#WELLTOPS, W1, W2\nTop,, 5\n", {{"Top", {{"W1", 0}, {"W2", 5}}}}},
+      {"extra fields ignored", "#WELLTOPS, W1\nTop, 1, 2, 3\n", {{"Top", {{"W1", 1}}}}},
+      {"null stored as entry", "#WELLTOPS, W1\nTop, -999.25\n", {{"Top", {{"W1", -999.25}}}}},
+      {"trailing commas", "#WELLTOPS,W1,W2,\nTop,1,2,\n", {{"Top", {{"W1", 1}, {"W2", 2}}}}},
+      {"well named twice: later column wins",
+       "#WELLTOPS, W1, W1\nTop, 1, 2\n",
+       {{"Top", {{"W1", 2}}}}},
+      {"well named twice: missing later field keeps depth",
+       "#WELLTOPS, W1, W1\nTop, 1\n",
+       {{"Top", {{"W1", 1}}}}},
+      {"case differs", "#WELLTOPS, w1\nTop, 1\n", {{"Top", {}}}},
+      {"empty zone name", "#WELLTOPS, W1\n, 5\n", {{"", {{"W1", 5}}}}},
+      {"CR line ends", "#WELLTOPS, W1\rA, 1\rB, 2", {{"A", {{"W1", 1}}}, {"B", {{"W1", 2}}}}},
+      {"no header fields", "#WELLTOPS\nTop, 1\n", {{"Top", {}}}},
+      {"binary garbage", std::string("\x01\x02\xc3(\xff,,\x00,", 9), {}},
+      {"Latin-1 name",
+       "#WELLTOPS, W1\nTop \xe9tage, 3\n",
+       {{wxString::FromUTF8("Top \xc3\xa9tage"), {{"W1", 3}}}}},
+      {"BOM", "\xEF\xBB\xBF#WELLTOPS, W1\nTop, 4\n", {{"Top", {{"W1", 4}}}}},
+  };
+  const Project project = TwoWells();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteBytes("case.zone", c.bytes);
+    const std::vector<Zone> zones = project.ReadWellTops("case.zone");
+    ASSERT_EQ(zones.size(), c.zones.size());
+    for (size_t z = 0; z < zones.size(); ++z) {
+      EXPECT_EQ(zones[z].name, c.zones[z].name);
+      EXPECT_EQ(Entries(project, zones[z]), c.zones[z].depths);
+      EXPECT_EQ(zones[z].lineWidth, 2);
+    }
+  }
+  EXPECT_TRUE(project.ReadWellTops("missing.zone").empty());
+}
+
+TEST(ZoneStyles, WriteGivesOneRecordPerZoneEndingWithCrLf) {
+  Project project;
+  EXPECT_TRUE(project.WriteZoneStyles("empty.ini"));
+  EXPECT_EQ(ReadBytes("empty.ini"), "\r\n");
+  project.zones.push_back(Zone("A"));
+  project.zones.back().SetColour("rgb(12,34,56)");
+  project.zones.push_back(Zone("B"));
+  project.zones.back().SetLineWidth(5);
+  project.zones.back().SetLineStyle(4);
+  project.zones.back().SetColour("rgb(1, 2, 3)");
+  ASSERT_TRUE(project.WriteZoneStyles("zones.ini"));
+  EXPECT_EQ(ReadBytes("zones.ini"), "2#0#rgb(12,34,56)\n5#4#rgb(1, 2, 3)\n\r\n");
+  EXPECT_FALSE(project.WriteZoneStyles("no/such/folder/zones.ini"));
+}
+
+TEST(ZoneStyles, RoundTripRestoresEveryZoneStyle) {
+  Project project;
+  for (int i = 0; i < 3; ++i) {
+    project.zones.push_back(Zone(IntToString(i)));
+    project.zones.back().SetLineWidth(i + 1);
+    project.zones.back().SetLineStyle(4 - i);
+  }
+  ASSERT_TRUE(project.WriteZoneStyles("zones.ini"));
+  Project reopened;
+  for (int i = 0; i < 3; ++i) reopened.zones.push_back(Zone(IntToString(i)));
+  reopened.ReadZoneStyles("zones.ini");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(reopened.zones[i].GetLineWidth(), project.zones[i].GetLineWidth());
+    EXPECT_EQ(reopened.zones[i].GetLineStyle(), project.zones[i].GetLineStyle());
+    EXPECT_EQ(reopened.zones[i].GetColour(), project.zones[i].GetColour());
+  }
+}
+
+TEST(ZoneStyles, HostileListsSetWhatTheyHoldAndLeaveTheRest) {
+  struct Style {
+    int width, style;
+    const char* colour;  // nullptr: the zone's own colour
+  };
+  struct Case {
+    const char* label;
+    std::string bytes;
+    std::vector<Style> styles;  // for zones 0 and 1
+  };
+  const std::vector<Case> cases = {
+      {"empty file", "", {{2, 0, nullptr}, {2, 0, nullptr}}},
+      {"fewer lines than zones", "3#1#rgb(1,2,3)\n\r\n", {{3, 1, "rgb(1,2,3)"}, {2, 0, nullptr}}},
+      {"extra lines ignored", "3#1#a\n4#2#b\n5#3#c\n", {{3, 1, "a"}, {4, 2, "b"}}},
+      {"blanks trimmed", "  7 # 2 #  rgb(9,9,9)  \r\n", {{7, 2, "rgb(9,9,9)"}, {2, 0, nullptr}}},
+      {"non-numbers read 0", "abc#x1#c\n-3#+4junk#d\n", {{0, 0, "c"}, {-3, 4, "d"}}},
+      {"truncated record", "6\n", {{6, 0, ""}, {2, 0, nullptr}}},
+      {"empty line keeps the zone", "\n8#3#e\n", {{2, 0, nullptr}, {8, 3, "e"}}},
+      {"huge number",
+       "99999999999999999999#-99999999999999999999#f\n",
+       {{INT_MAX, INT_MIN, "f"}, {2, 0, nullptr}}},
+      {"control characters", "\x01\x02#\x7f\n", {{0, 0, ""}, {2, 0, nullptr}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Project project;
+    project.zones.push_back(Zone("A"));
+    project.zones.push_back(Zone("B"));
+    const wxString ownColours[] = {project.zones[0].colour, project.zones[1].colour};
+    WriteBytes("styles.ini", c.bytes);
+    project.ReadZoneStyles("styles.ini");
+    for (int z = 0; z < 2; ++z) {
+      EXPECT_EQ(project.zones[z].lineWidth, c.styles[z].width) << z;
+      EXPECT_EQ(project.zones[z].lineStyle, c.styles[z].style) << z;
+      EXPECT_EQ(project.zones[z].colour,
+                c.styles[z].colour ? wxString(c.styles[z].colour) : ownColours[z])
+          << z;
+    }
+  }
+  Project project;
+  project.zones.push_back(Zone("A"));
+  project.ReadZoneStyles("missing.ini");
+  EXPECT_EQ(project.zones[0].lineWidth, 2);
+}
