@@ -1,10 +1,20 @@
 #include "LasLog.h"
 
+#include <wx/app.h>
+#include <wx/ffile.h>
+#include <wx/file.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/time.h>
+#include <wx/utils.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
 
 #include "function.h"
 
@@ -14,6 +24,254 @@ wxString CurveKey(const wxString& text) {
   wxString key = text;
   key.Trim(true).Trim(false);
   return key.Upper();
+}
+
+const char kMissingSection[] = "Error! Missing log header section. Las File could not be opened.";
+
+void ReportLasError(const LasMessageSink& onError, const wxString& message) {
+  if (onError)
+    onError(message);
+  else
+    wxMessageBox(message, "Stravik++", wxOK | wxICON_INFORMATION);
+}
+
+bool IsBlank(wxUniChar c) { return c == ' ' || c == '\t'; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads the number at the start of [first, last) the way strtod does in the
+// "C" locale (sign, digits, "." fraction, exponent; longest prefix), without
+// leading white space. Text that does not begin with a number, infinities,
+// NaN and values outside the range of a double are refused.
+bool ParseLeadingNumber(const char* first, const char* last, double& value, const char*& after) {
+  const char* p = first;
+  bool plus = false;
+  if (p < last && *p == '+') {
+    ++p;
+    plus = true;
+  }
+  const char* digits = p;
+  if (!plus && digits < last && *digits == '-') ++digits;
+  if (digits >= last) return false;
+  if (!IsDigit(*digits) && !(*digits == '.' && digits + 1 < last && IsDigit(digits[1])))
+    return false;
+  const std::from_chars_result result = std::from_chars(p, last, value);
+  if (result.ec != std::errc()) return false;
+  after = result.ptr;
+  return true;
+}
+
+// The leading number of a header value, 0 when there is none.
+double HeaderNumber(const wxString& text) {
+  const wxScopedCharBuffer utf8 = text.utf8_str();
+  const char* p = utf8.data();
+  const char* last = p + utf8.length();
+  while (p < last && (*p == ' ' || *p == '\t' || *p == '\v' || *p == '\f')) ++p;
+  double value = 0;
+  const char* after = p;
+  return ParseLeadingNumber(p, last, value, after) ? value : 0;
+}
+
+// Same text as "%.14g" and "%15.5lf" in the "C" locale, whatever the
+// process locale is.
+size_t FormatPlain(char* out, size_t capacity, double value) {
+  const std::to_chars_result result =
+      std::to_chars(out, out + capacity, value, std::chars_format::general, 14);
+  return result.ec == std::errc() ? static_cast<size_t>(result.ptr - out) : 0;
+}
+
+size_t FormatFixed(char* out, size_t capacity, double value) {
+  char digits[400];
+  const std::to_chars_result result =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 5);
+  if (result.ec != std::errc()) return 0;
+  const size_t length = static_cast<size_t>(result.ptr - digits);
+  const size_t pad = length < 15 ? 15 - length : 0;
+  if (pad + length > capacity) return 0;
+  std::memset(out, ' ', pad);
+  std::memcpy(out + pad, digits, length);
+  return pad + length;
+}
+
+wxString PlainNumberText(double value, int precision = 14) {
+  char buffer[64];
+  const std::to_chars_result result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+  return wxString::FromAscii(buffer, result.ec == std::errc() ? result.ptr - buffer : 0);
+}
+
+bool ReadFileBytes(const wxString& path, std::string& bytes) {
+  wxFile file;
+  if (!file.Open(path)) return false;
+  bytes.clear();
+  const wxFileOffset length = file.Length();
+  if (length > 0) bytes.reserve(static_cast<size_t>(length));
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t got = file.Read(chunk, sizeof chunk);
+    if (got == wxInvalidOffset) return false;
+    if (got == 0) break;
+    bytes.append(chunk, static_cast<size_t>(got));
+  }
+  return true;
+}
+
+bool StartsWith(const std::string& bytes, const char* prefix, size_t length) {
+  return bytes.size() >= length && std::memcmp(bytes.data(), prefix, length) == 0;
+}
+
+// Header text is UTF-8 unless it is not valid UTF-8, then ISO 8859-1.
+wxString DecodeHeader(const char* data, size_t length) {
+  if (length == 0) return wxString();
+  wxString text = wxString::FromUTF8(data, length);
+  if (text.empty()) text = wxString(data, wxConvISO8859_1, length);
+  return text;
+}
+
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+bool IsInlineSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+const char* SkipLine(const char* p, const char* last) {
+  while (p < last && !IsLineEnd(*p)) ++p;
+  return p;
+}
+
+// Appends data rows to the curves straight from the bytes of the data
+// section: no string per field, no line objects.
+class DataReader {
+ public:
+  DataReader(std::vector<LasCurve>& curves, double nullValue)
+      : curves_(curves), nullValue_(nullValue) {}
+
+  void ReadUnwrapped(const char* begin, const char* last) {
+    const size_t columns = curves_.size();
+    const char* p = begin;
+    while (p < last) {
+      if (!StartRow(p, last)) continue;
+      size_t column = 0;
+      for (;;) {
+        if (column < columns) {
+          double value;
+          const char* after = p;
+          if (!ParseLeadingNumber(p, last, value, after)) value = nullValue_;
+          Append(column, value);
+          p = after;
+        }
+        ++column;
+        while (p < last && *p != ' ' && *p != '\t' && !IsLineEnd(*p)) ++p;
+        while (p < last && IsInlineSpace(*p)) ++p;
+        if (p >= last || IsLineEnd(*p)) break;
+      }
+      // A short row has no value for the rest: mark them missing.
+      for (; column < columns; ++column) Append(column, nullValue_);
+      RowDone(begin, p, last);
+    }
+  }
+
+  // Fields are separated by blanks only and gathered across lines into rows;
+  // an incomplete row at the end is dropped.
+  void ReadWrapped(const char* begin, const char* last) {
+    const size_t columns = curves_.size();
+    std::vector<double> row(columns);
+    size_t filled = 0;
+    const char* p = begin;
+    while (p < last) {
+      if (!StartRow(p, last)) continue;
+      for (;;) {
+        // Like strtod, a field may begin with white space (a tab).
+        while (p < last && IsInlineSpace(*p) && *p != ' ') ++p;
+        double value;
+        const char* after = p;
+        if (!ParseLeadingNumber(p, last, value, after)) value = nullValue_;
+        row[filled++] = value;
+        if (filled == columns) {
+          for (size_t column = 0; column < columns; ++column) Append(column, row[column]);
+          filled = 0;
+          RowDone(begin, after, last);
+        }
+        p = after;
+        while (p < last && *p != ' ' && !IsLineEnd(*p)) ++p;
+        while (p < last && IsInlineSpace(*p)) ++p;
+        if (p >= last || IsLineEnd(*p)) break;
+      }
+    }
+  }
+
+ private:
+  // Moves to the first field of the next line that holds data; false after
+  // skipping a blank line or a "#" comment.
+  bool StartRow(const char*& p, const char* last) {
+    while (p < last && IsInlineSpace(*p)) ++p;
+    if (p >= last) return false;
+    if (IsLineEnd(*p)) {
+      ++p;
+      return false;
+    }
+    if (*p == '#') {
+      p = SkipLine(p, last);
+      return false;
+    }
+    return true;
+  }
+
+  void Append(size_t column, double value) {
+    LasCurve& curve = curves_[column];
+    curve.samples.push_back(value);
+    if (value == nullValue_) return;
+    if (value < curve.min) curve.min = value;
+    if (value > curve.max) curve.max = value;
+  }
+
+  // After a few rows, reserve room for the rest from their average length.
+  void RowDone(const char* begin, const char* p, const char* last) {
+    if (++rows_ != 64 || p <= begin) return;
+    const double bytesPerRow = static_cast<double>(p - begin) / rows_;
+    const size_t expected = static_cast<size_t>((last - begin) / bytesPerRow * 1.05) + 16;
+    for (LasCurve& curve : curves_) curve.samples.reserve(expected);
+  }
+
+  std::vector<LasCurve>& curves_;
+  double nullValue_;
+  size_t rows_ = 0;
+};
+
+// Output through one buffer that is flushed in large blocks.
+class ByteWriter {
+ public:
+  explicit ByteWriter(wxTempFile& file) : file_(file) { buffer_.reserve(kBlock + 1024); }
+
+  void Text(const wxString& text) {
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    Bytes(utf8.data(), utf8.length());
+  }
+  void Line(const wxString& text) {
+    Text(text);
+    Bytes("\r\n", 2);
+  }
+  void Bytes(const char* data, size_t length) {
+    buffer_.append(data, length);
+    if (buffer_.size() >= kBlock) Flush();
+  }
+  bool Flush() {
+    if (!buffer_.empty() && !file_.Write(buffer_.data(), buffer_.size())) ok_ = false;
+    buffer_.clear();
+    return ok_;
+  }
+
+ private:
+  static constexpr size_t kBlock = 1 << 20;
+  wxTempFile& file_;
+  std::string buffer_;
+  bool ok_ = true;
+};
+
+wxString HeaderLine(const wxString& mnemonic, const wxString& unit, const wxString& value,
+                    const wxString& description) {
+  return mnemonic + "." + unit + " \t" + value + " \t:\t " + description;
+}
+
+wxString HeaderLine(const LasParam& param) {
+  return HeaderLine(param.mnemonic, param.unit, param.value, param.description);
 }
 
 }  // namespace
@@ -155,23 +413,262 @@ LasLog ReverseLasLog(LasLog log) {
 }
 
 bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
-  (void)path;
-  (void)onError;
-  return false;
+  std::unique_ptr<wxBusyCursor> busy;
+  if (wxTheApp && wxTheApp->IsGUI()) busy = std::make_unique<wxBusyCursor>();
+
+  Clear();
+  sourcePath = path;
+  name = wxFileName(path).GetName();
+  wrap = false;
+
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) {
+    ReportLasError(onError, kMissingSection);
+    return false;
+  }
+  size_t start = 0;
+  if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) {
+    start = 3;
+  } else if (StartsWith(bytes, "\xFF\xFE", 2) || StartsWith(bytes, "\xFE\xFF", 2) ||
+             StartsWith(bytes, "\x00\x00\xFE\xFF", 4)) {
+    // Wide encodings: let the shared reader decode them, then parse as UTF-8.
+    wxString text;
+    if (!ReadTextFile(path, text)) {
+      ReportLasError(onError, kMissingSection);
+      return false;
+    }
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    bytes.assign(utf8.data(), utf8.length());
+  }
+  const char* data = bytes.data() + start;
+  const char* last = bytes.data() + bytes.size();
+
+  // The first line starting "~A" ends the header; only header bytes become text.
+  const char* dataLine = nullptr;
+  const char* dataBegin = last;
+  for (const char* p = data; p < last;) {
+    const char* lineStart = p;
+    while (p < last && IsInlineSpace(*p)) ++p;
+    const bool isData = last - p >= 2 && p[0] == '~' && (p[1] == 'a' || p[1] == 'A');
+    p = SkipLine(p, last);
+    if (p < last) p += (*p == '\r' && p + 1 < last && p[1] == '\n') ? 2 : 1;
+    if (isData) {
+      dataLine = lineStart;
+      dataBegin = p;
+      break;
+    }
+  }
+  if (!dataLine) {
+    ReportLasError(onError, kMissingSection);
+    return false;
+  }
+
+  const wxArrayString rawLines = SplitLines(DecodeHeader(data, dataLine - data));
+  std::vector<wxString> lines;
+  lines.reserve(rawLines.size());
+  for (const wxString& raw : rawLines) lines.push_back(wxString(raw).Trim(true).Trim(false));
+
+  const char keys[] = {'v', 'w', 'c', 'p', 'o'};
+  int sectionLine[5] = {-1, -1, -1, -1, -1};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const wxString& line = lines[i];
+    if (line.length() < 2 || line[0] != '~') continue;
+    const wxUniChar key = wxTolower(line[1]);
+    for (int section = 0; section < 5; ++section)
+      if (key == keys[section]) sectionLine[section] = static_cast<int>(i);
+  }
+  if (sectionLine[0] < 0 || sectionLine[1] < 0 || sectionLine[2] < 0) {
+    ReportLasError(onError, kMissingSection);
+    return false;
+  }
+
+  for (int section = 0; section < 5; ++section) {
+    if (sectionLine[section] < 0) continue;
+    for (size_t i = sectionLine[section] + 1; i < lines.size(); ++i) {
+      const wxString& line = lines[i];
+      if (!line.empty() && line[0] == '~') break;
+      if (!IsLasHeaderLine(line)) continue;
+      LasParam param = ParseLasHeaderLine(line);
+      param.section = section;
+      params.push_back(param);
+      if (section == 2) AddCurve(param.mnemonic);
+    }
+  }
+
+  headerText.clear();
+  for (const wxString& line : lines) {
+    headerText += line;
+    headerText += '\n';
+  }
+
+  int found = FindParam("NULL");
+  if (found >= 0) nullValue = HeaderNumber(params[found].value);
+  found = FindParam("WRAP");
+  if (found >= 0) wrap = params[found].value == "YES";
+  found = FindParam("WELL");
+  if (found >= 0) name = params[found].value;
+
+  // Without curves there is nothing to gather rows into.
+  if (!curves.empty()) {
+    DataReader reader(curves, nullValue);
+    if (wrap)
+      reader.ReadWrapped(dataBegin, last);
+    else
+      reader.ReadUnwrapped(dataBegin, last);
+  }
+
+  loaded = true;
+  return true;
 }
 
 bool LasLog::Save(bool formatted, const wxString& path) const {
-  (void)formatted;
-  (void)path;
-  return false;
+  wxTempFile file;
+  if (!file.Open(path)) return false;
+  ByteWriter out(file);
+
+  auto isKey = [](const LasParam& param, const char* key) {
+    return CurveKey(param.mnemonic) == key;
+  };
+  auto findIn = [this, &isKey](int section, const char* key) -> const LasParam* {
+    for (const LasParam& param : params)
+      if (param.section == section && isKey(param, key)) return &param;
+    return nullptr;
+  };
+  auto description = [](const LasParam* param) { return param ? param->description : wxString(); };
+
+  out.Line("~Version Information");
+  out.Line("VERS. 2.0: " + description(findIn(0, "VERS")));
+  out.Line("WRAP. NO: " + description(findIn(0, "WRAP")));
+  for (const LasParam& param : params)
+    if (param.section == 0 && !isKey(param, "VERS") && !isKey(param, "WRAP"))
+      out.Line(HeaderLine(param));
+
+  // Curve lines take unit, value and description from their own "~C" line
+  // where the curve's fields are empty; repeated mnemonics pair in order.
+  std::vector<LasCurve> written;
+  written.reserve(curves.size());
+  for (size_t i = 0; i < curves.size(); ++i) {
+    LasCurve curve;
+    curve.mnemonic = curves[i].mnemonic;
+    curve.unit = curves[i].unit;
+    curve.value = curves[i].value;
+    curve.description = curves[i].description;
+    const wxString key = CurveKey(curve.mnemonic);
+    size_t occurrence = 0;
+    for (size_t j = 0; j < i; ++j)
+      if (CurveKey(curves[j].mnemonic) == key) ++occurrence;
+    for (const LasParam& param : params) {
+      if (param.section != 2 || CurveKey(param.mnemonic) != key) continue;
+      if (occurrence-- > 0) continue;
+      if (curve.unit.empty()) curve.unit = param.unit;
+      if (curve.value.empty()) curve.value = param.value;
+      if (curve.description.empty()) curve.description = param.description;
+      break;
+    }
+    written.push_back(curve);
+  }
+
+  // Start, stop and step come from the data so that strict readers accept
+  // the file; the step is 0 unless every step is the same.
+  const size_t rows = curves.empty() ? 0 : curves[0].samples.size();
+  double startDepth = 0, stopDepth = 0, step = 0;
+  if (rows > 0) {
+    const std::vector<double>& index = curves[0].samples;
+    startDepth = index.front();
+    stopDepth = index.back();
+    if (rows > 1) {
+      const double first = index[1] - index[0];
+      const double tolerance = std::abs(first) * 1e-6;
+      bool constant = first != 0;
+      for (size_t r = 2; constant && r < rows; ++r)
+        constant = std::abs((index[r] - index[r - 1]) - first) <= tolerance;
+      if (constant) step = (stopDepth - startDepth) / static_cast<double>(rows - 1);
+    }
+  }
+  out.Line("~Well Information");
+  const char* rangeKeys[] = {"STRT", "STOP", "STEP"};
+  const double rangeValues[] = {startDepth, stopDepth, step};
+  for (int k = 0; k < 3; ++k) {
+    const LasParam* old = findIn(1, rangeKeys[k]);
+    const wxString unit = old ? old->unit : (written.empty() ? wxString() : written[0].unit);
+    // The step is a quotient of depths: ten digits keep 0.1524 from showing
+    // its rounding noise.
+    const wxString text = PlainNumberText(rangeValues[k], k == 2 ? 10 : 14);
+    out.Line(HeaderLine(rangeKeys[k], unit, text, description(old)));
+  }
+  out.Line("NULL. " + PlainNumberText(nullValue) + ": " + description(findIn(1, "NULL")));
+  for (const LasParam& param : params)
+    if (param.section == 1 && !isKey(param, "STRT") && !isKey(param, "STOP") &&
+        !isKey(param, "STEP") && !isKey(param, "NULL"))
+      out.Line(HeaderLine(param));
+
+  out.Line("~Curve Information");
+  for (const LasCurve& curve : written)
+    out.Line(HeaderLine(curve.mnemonic, curve.unit, curve.value, curve.description));
+
+  bool hasParameters = false;
+  for (const LasParam& param : params) hasParameters |= param.section == 3;
+  if (hasParameters) {
+    out.Line("~Parameter Information");
+    for (const LasParam& param : params)
+      if (param.section == 3) out.Line(HeaderLine(param));
+  }
+  out.Line("~Other information");
+  for (const LasParam& param : params)
+    if (param.section == 4) out.Line(HeaderLine(param));
+  out.Line("~A");
+
+  char number[512];
+  for (size_t r = 0; r < rows; ++r) {
+    for (const LasCurve& curve : curves) {
+      const double value = r < curve.samples.size() ? curve.samples[r] : nullValue;
+      const size_t length = formatted ? FormatFixed(number, sizeof number - 1, value)
+                                      : FormatPlain(number, sizeof number - 1, value);
+      number[length] = '\t';
+      out.Bytes(number, length + 1);
+    }
+    out.Bytes("\r\n", 2);
+  }
+  if (!out.Flush()) return false;
+  return file.Commit();
 }
 
-bool IsLasHeaderLine(const wxString& line) {
-  (void)line;
-  return false;
+bool IsLasHeaderLine(const wxString& text) {
+  const wxString line = wxString(text).Trim(true).Trim(false);
+  if (line.empty() || line[0] == '#') return false;
+  const size_t dot = line.find('.');
+  const size_t colon = line.find(':');
+  if (dot == wxString::npos || colon == wxString::npos) return false;
+  const bool mnemonicEmpty = wxString(line.substr(0, dot)).Trim(true).Trim(false).empty();
+  const bool descriptionEmpty = wxString(line.substr(colon + 1)).Trim(true).Trim(false).empty();
+  const wxString middle = colon > dot ? line.substr(dot + 1, colon - dot - 1) : wxString();
+  const bool middleEmpty =
+      middle.empty() || (!IsBlank(middle[0]) && wxString(middle).Trim(true).Trim(false).empty());
+  return !(mnemonicEmpty && middleEmpty && descriptionEmpty);
 }
 
-LasParam ParseLasHeaderLine(const wxString& line) {
-  (void)line;
-  return LasParam();
+LasParam ParseLasHeaderLine(const wxString& text) {
+  const wxString line = wxString(text).Trim(true).Trim(false);
+  LasParam param;
+  const size_t dot = line.find('.');
+  const size_t colon = line.find(':');
+  param.mnemonic = wxString(line.substr(0, dot)).Trim(true).Trim(false);
+  if (colon != wxString::npos)
+    param.description = wxString(line.substr(colon + 1)).Trim(true).Trim(false);
+  if (dot == wxString::npos) return param;
+  const wxString middle = colon != wxString::npos
+                              ? (colon > dot ? line.substr(dot + 1, colon - dot - 1) : wxString())
+                              : line.substr(dot + 1);
+  if (middle.empty()) return param;
+  if (IsBlank(middle[0])) {
+    param.value = wxString(middle).Trim(true).Trim(false);
+    return param;
+  }
+  // The unit runs from the period to the first blank, as LAS 2.0 has it, so
+  // "DEPT.M  : depth" keeps M as its unit.
+  size_t blank = 0;
+  while (blank < middle.length() && !IsBlank(middle[blank])) ++blank;
+  param.unit = middle.substr(0, blank);
+  if (blank < middle.length()) param.value = wxString(middle.substr(blank)).Trim(true).Trim(false);
+  return param;
 }

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "LasLog.h"
+
+namespace {
+
+const char kMissing[] = "Error! Missing log header section. Las File could not be opened.";
+
+const std::string kHeader =
+    "~V\nVERS. 2.0 : v\nWRAP. NO : w\n~W\nNULL. -999.25 : n\n~C\nDEPT.M : d\nGR. : g\n~A\n";
+
+std::string GarbageBytes() {
+  std::string bytes;
+  unsigned state = 12345;
+  for (int i = 0; i < 5000; ++i) {
+    state = state * 1103515245u + 12345u;
+    bytes += static_cast<char>(state >> 16);
+  }
+  return bytes;
+}
+
+std::string ManyCurves(int count) {
+  std::string text = "~V\nVERS. 2.0 : v\n~W\nNULL. -999.25 : n\n~C\n";
+  std::string row;
+  for (int i = 0; i < count; ++i) {
+    text += "C" + std::to_string(i) + ".U : curve\n";
+    row += std::to_string(i * 0.5) + "\t";
+  }
+  return text + "~A\n" + row + "\n" + row + "\n";
+}
+
+const size_t kAnyRows = static_cast<size_t>(-1);
+
+struct BadInput {
+  const char* name;
+  std::string bytes;
+  bool message;  // the missing-section message, else a log read as far as it goes
+  size_t curves;
+  size_t rows;
+};
+
+}  // namespace
+
+TEST(LasBadInput, NeverCrashesOrHangs) {
+  const BadInput cases[] = {
+      {"empty file", "", true, 0, 0},
+      {"binary garbage", GarbageBytes(), true, 0, 0},
+      {"binary garbage after the header", kHeader + GarbageBytes(), false, 2, kAnyRows},
+      {"sections only", "~V\n~W\n~C\n~A\n", false, 0, 0},
+      {"header line without period or colon",
+       "~V\nVERS 2.0 : v\n~W\nNULL -1\n~C\nDEPT M depth\nGR.API gamma\nRHOB.G : d\n~A\n1 2\n",
+       false, 1, 1},
+      {"huge and malformed numbers",
+       kHeader + "1e999 -1e999\n1e-999 nan\ninf 0x10\n--1 .\n1.2.3 1e5e5\n" +
+           std::string(10000, '9') + " 7\n",
+       false, 2, 6},
+      {"incomplete wrapped tail",
+       "~V\nWRAP. YES : w\n~W\n~C\nDEPT. : d\nA. : a\nB. : b\n~A\n1\n2 3\n4\n5", false, 3, 1},
+      {"wrapped without curves", "~V\nWRAP. YES : w\n~W\n~C\n~A\n1 2 3\n4 5 6\n", false, 0, 0},
+      {"unwrapped without curves", "~V\n~W\n~C\n~A\n1 2 3\n", false, 0, 0},
+      {"CR-only line ends",
+       "~V\rVERS. 2.0 : v\r~W\rNULL. -1 : n\r~C\rDEPT.M : d\rGR. : g\r~A\r1 2\r3 4\r", false, 2, 2},
+      {"CR LF line ends", "~V\r\nVERS. 2.0 : v\r\n~W\r\n~C\r\nDEPT.M : d\r\n~A\r\n1\r\n\r\n2\r\n",
+       false, 1, 2},
+      {"a 1,200-curve file", ManyCurves(1200), false, 1200, 2},
+      {"data line not ended", kHeader + "1 2", false, 2, 1},
+      {"NUL bytes in data", kHeader + std::string("1 \0 2\n3 4\n", 10), false, 2, 2},
+  };
+  for (const BadInput& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream("bad.las", std::ios::binary) << c.bytes;
+    LasLog log;
+    std::vector<wxString> messages;
+    log.Load("bad.las", [&](const wxString& message) { messages.push_back(message); });
+    if (c.message) {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0], kMissing);
+      EXPECT_FALSE(log.loaded);
+    } else {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_TRUE(log.loaded);
+    }
+    ASSERT_EQ(log.curves.size(), c.curves);
+    // Every curve holds one sample per row.
+    for (const LasCurve& curve : log.curves)
+      EXPECT_EQ(curve.samples.size(), c.rows == kAnyRows ? log.curves[0].samples.size() : c.rows);
+  }
+}
+
+TEST(LasBadInput, NumbersOutOfRangeOrMalformedAreMissing) {
+  std::ofstream("numbers.las", std::ios::binary)
+      << kHeader + "1e999 -1e999\n2 nan\ninf 0x10\n--1 .\n1.2.3 1e5e5\n+-3 -.5e1x\n";
+  LasLog log;
+  log.Load("numbers.las", [](const wxString&) { ADD_FAILURE(); });
+  const double null = -999.25;
+  EXPECT_EQ(log.curves[0].samples, (std::vector<double>{null, 2, null, null, 1.2, null}));
+  // Hexadecimal text stops at its "x": only the leading 0 is a number.
+  EXPECT_EQ(log.curves[1].samples, (std::vector<double>{null, null, 0, null, 1e5, -5}));
+}
+
+TEST(LasBadInput, Iso88591HeaderIsDecoded) {
+  // "Température" and "µ" in ISO 8859-1 bytes: not valid UTF-8.
+  std::ofstream("latin.las", std::ios::binary)
+      << "~V\nVERS. 2.0 : v\n~W\nWELL. Puits \xE9t\xE9 : nom\n~C\nDEPT.M : d\n"
+         "TEMP.DEGC : Temp\xE9rature\nDT.\xB5S/FT : sonic\n~A\n1 20 \xE9\n";
+  LasLog log;
+  log.Load("latin.las", [](const wxString&) { ADD_FAILURE(); });
+  EXPECT_EQ(log.GetName(), wxString::FromUTF8("Puits \xC3\xA9t\xC3\xA9"));
+  EXPECT_EQ(log.params[log.FindParam("TEMP")].description,
+            wxString::FromUTF8("Temp\xC3\xA9rature"));
+  EXPECT_EQ(log.params[log.FindParam("DT")].unit, wxString::FromUTF8("\xC2\xB5S/FT"));
+  EXPECT_EQ(log.curves[1].samples, std::vector<double>{20});
+  EXPECT_EQ(log.curves[2].samples, std::vector<double>{-999.25});
+}
+
+TEST(LasBadInput, Utf8WithByteOrderMark) {
+  std::ofstream("bom.las", std::ios::binary)
+      << "\xEF\xBB\xBF~V\nVERS. 2.0 : v\n~W\nWELL. \xC3\x89toile : n\n~C\nDEPT.M : d\n~A\n5\n";
+  LasLog log;
+  log.Load("bom.las", [](const wxString&) { ADD_FAILURE(); });
+  EXPECT_EQ(log.GetName(), wxString::FromUTF8("\xC3\x89toile"));
+  EXPECT_EQ(log.curves[0].samples, std::vector<double>{5});
+}
+
+TEST(LasBadInput, GermanLocaleStillUsesPeriods) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+  LasLog log;
+  log.AddCurve("DEPT");
+  log.curves[0].samples = {1000.5, 1000.75};
+  log.AddCurve("RHOB");
+  log.curves[1].samples = {2.345, -999.25};
+  log.nullValue = -999.25;
+  const bool saved = log.Save(false, "de.las") && log.Save(true, "de-fixed.las");
+  LasLog plain, fixed;
+  plain.Load("de.las", [](const wxString&) { ADD_FAILURE(); });
+  fixed.Load("de-fixed.las", [](const wxString&) { ADD_FAILURE(); });
+  std::ifstream in("de-fixed.las", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::setlocale(LC_ALL, previous.c_str());
+
+  ASSERT_TRUE(saved);
+  EXPECT_NE(bytes.find("NULL. -999.25: "), std::string::npos);
+  EXPECT_NE(bytes.find("     1000.50000\t        2.34500\t"), std::string::npos);
+  EXPECT_EQ(bytes.find(','), std::string::npos);
+  EXPECT_EQ(plain.nullValue, -999.25);
+  EXPECT_EQ(plain.curves[1].samples, (std::vector<double>{2.345, -999.25}));
+  EXPECT_EQ(fixed.curves[0].samples, (std::vector<double>{1000.5, 1000.75}));
+  EXPECT_EQ(plain.params[plain.FindParam("STEP")].value, "0.25");
+}

@@ -1,0 +1,453 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include <clocale>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "LasLog.h"
+#include "TestSupport.h"
+
+namespace {
+
+const char kMissing[] = "Error! Missing log header section. Las File could not be opened.";
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const wxString& path) {
+  std::ifstream in(path.fn_str(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Loads without a message box; returns the messages the reader gave.
+std::vector<wxString> LoadQuiet(LasLog& log, const wxString& path) {
+  std::vector<wxString> messages;
+  log.Load(path, [&](const wxString& message) { messages.push_back(message); });
+  return messages;
+}
+
+// A small unwrapped LAS text with the given curve lines and data lines.
+std::string Las(const std::string& curveLines, const std::string& dataLines,
+                const std::string& wellLines = "NULL. -999.25 : null\n") {
+  return "~V\nVERS. 2.0 : v\nWRAP. NO : w\n~W\n" + wellLines + "~C\n" + curveLines + "~A\n" +
+         dataLines;
+}
+
+LasLog LoadText(const std::string& text, const std::string& file = "test.las") {
+  WriteBytes(file, text);
+  LasLog log;
+  const std::vector<wxString> messages = LoadQuiet(log, file);
+  EXPECT_TRUE(messages.empty());
+  return log;
+}
+
+}  // namespace
+
+TEST(LasHeaderLine, Split) {
+  struct Case {
+    const char* line;
+    const char *mnemonic, *unit, *value, *description;
+  };
+  const Case cases[] = {
+      {"STRT.M 1670.0: START", "STRT", "M", "1670.0", "START"},
+      {"WELL. OUR WELL 2 : WELL NAME", "WELL", "", "OUR WELL 2", "WELL NAME"},
+      {"GR  .GAPI   07 310 01 00 : 2 GAMMA", "GR", "GAPI", "07 310 01 00", "2 GAMMA"},
+      // The unit ends at the first blank after the period.
+      {"DEPT.M            : depth", "DEPT", "M", "", "depth"},
+      {"RHOB.G/C3:density", "RHOB", "G/C3", "", "density"},
+      {"DATE. 12:30 : time", "DATE", "", "12", "30 : time"},
+      {"NULL. -999.25 :", "NULL", "", "-999.25", ""},
+      {"DEPT. \tM \t:\t depth", "DEPT", "", "M", "depth"},
+      {"DEPT.M \tFT \t:\t ", "DEPT", "M", "FT", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ASSERT_TRUE(IsLasHeaderLine(c.line));
+    const LasParam param = ParseLasHeaderLine(c.line);
+    EXPECT_EQ(param.mnemonic, c.mnemonic);
+    EXPECT_EQ(param.unit, c.unit);
+    EXPECT_EQ(param.value, c.value);
+    EXPECT_EQ(param.description, c.description);
+  }
+}
+
+TEST(LasHeaderLine, Test) {
+  const std::pair<const char*, bool> cases[] = {
+      {"", false},
+      {"# STRT.M 1: x", false},
+      {"STRT.M 1670", false},
+      {"STRT M 1: x", false},
+      {".:", false},
+      {". :", true},
+      {"X.:", true},
+      {".:d", true},
+      {".M:", true},
+      {"~A", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsLasHeaderLine(c.first), c.second) << c.first;
+}
+
+TEST(LasFile, ReadsHeaderCurvesAndData) {
+  LasLog log;
+  ASSERT_TRUE(LoadQuiet(log, testsupport::TestDataPath("las/sample.las")).empty());
+  EXPECT_TRUE(log.loaded);
+  EXPECT_EQ(log.GetName(), "OUR WELL 2");
+  EXPECT_EQ(log.sourcePath, testsupport::TestDataPath("las/sample.las"));
+  EXPECT_FALSE(log.wrap);
+  EXPECT_EQ(log.nullValue, -999.25);
+  ASSERT_EQ(log.GetCurveNames().size(), 4u);
+  EXPECT_EQ(log.GetCurveName(3), "NPHI");
+  // The curve line itself stays in the parameters.
+  EXPECT_TRUE(log.curves[1].unit.empty());
+  const LasParam& gr = log.params[log.FindParam("GR")];
+  EXPECT_EQ(gr.section, 2);
+  EXPECT_EQ(gr.unit, "GAPI");
+  EXPECT_EQ(gr.value, "07 310 01 00");
+
+  EXPECT_EQ(log.curves[0].samples, (std::vector<double>{1670.0, 1670.25, 1670.5}));
+  EXPECT_EQ(log.curves[2].samples, (std::vector<double>{2.45, -999.25, 2.4712}));
+  EXPECT_EQ(log.curves[2].max, 2.4712);
+  EXPECT_EQ(log.curves[2].min, 2.45);
+
+  std::vector<int> sections;
+  for (const LasParam& param : log.params) sections.push_back(param.section);
+  EXPECT_EQ(sections, (std::vector<int>{0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3}));
+  EXPECT_EQ(log.params[log.FindParam("FLD")].value, "NORTH FIELD");
+
+  // Every header line, comments and the free text of "~O" included.
+  EXPECT_TRUE(log.headerText.StartsWith("~VERSION INFORMATION\nVERS."));
+  EXPECT_NE(log.headerText.Find("\n#MNEM.UNIT"), wxNOT_FOUND);
+  EXPECT_TRUE(log.headerText.EndsWith("~Other Information\nLogged after a wiper trip.\n"));
+}
+
+TEST(LasFile, HeaderRules) {
+  // Section names in any case; only the first two characters count.
+  LasLog log = LoadText(
+      "~version\nVERS. 2.0 : x\nWRAP. yes : lower case is not YES\n"
+      "~WELL INFORMATION\nNULL. -9999.0 : null\n"
+      "~curve\nA.M : x\nB. : x\n~cX\nDEPT.M : x\nGR. : x\n~ASCII\n"
+      "1 -9999\n2 5\n3 -9999.0\n",
+      "well7.las");
+  EXPECT_FALSE(log.wrap);
+  EXPECT_EQ(log.GetName(), "well7");
+  EXPECT_EQ(log.nullValue, -9999);
+  // The later "~C" line wins.
+  ASSERT_EQ(log.curves.size(), 2u);
+  EXPECT_EQ(log.curves[0].mnemonic, "DEPT");
+  EXPECT_EQ(log.curves[1].samples, (std::vector<double>{-9999, 5, -9999}));
+  EXPECT_EQ(log.curves[1].max, 5);
+  EXPECT_EQ(log.curves[1].min, 5);
+}
+
+TEST(LasFile, EmptyWellValueNamesTheLogEmpty) {
+  LasLog log = LoadText(Las("DEPT.M : d\n", "1\n", "WELL. : no name\n"), "named.las");
+  EXPECT_EQ(log.GetName(), "");
+}
+
+TEST(LasFile, MissingSectionShowsMessageAndLeavesLogEmpty) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"no ~W", "~V\nVERS. 2.0 : x\n~C\nDEPT.M : d\n~A\n1\n"},
+      {"no ~V", "~W\nNULL. -999.25 : x\n~C\nDEPT.M : d\n~A\n1\n"},
+      {"no ~C", "~V\nVERS. 2.0 : x\n~W\nNULL. -999.25 : x\n~A\n1\n"},
+      {"no ~A", "~V\nVERS. 2.0 : x\n~W\nNULL. -999.25 : x\n~C\nDEPT.M : d\n1\n"},
+      // Sections after the first "~A" are not searched.
+      {"~C after ~A", "~V\nVERS. 2.0 : x\n~W\nNULL. -1 : x\n~A\n1\n~C\nDEPT.M : d\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    WriteBytes("missing.las", c.second);
+    LasLog log;
+    log.AddCurve("OLD");
+    log.params.push_back({"OLD", "", "", "", 1});
+    log.loaded = true;
+    log.wrap = true;
+    const std::vector<wxString> messages = LoadQuiet(log, "missing.las");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], kMissing);
+    EXPECT_TRUE(log.curves.empty());
+    EXPECT_TRUE(log.params.empty());
+    EXPECT_TRUE(log.loaded);
+    EXPECT_FALSE(log.wrap);
+    EXPECT_EQ(log.GetName(), "missing");
+    EXPECT_EQ(log.sourcePath, "missing.las");
+  }
+}
+
+TEST(LasFile, FailureShowsMessageBoxWithoutSink) {
+  if (!wxTheApp || !wxTheApp->IsGUI()) GTEST_SKIP() << "message boxes need a GUI application";
+  WriteBytes("bad.las", "not a log\n");
+  LasLog log;
+  wxTEST_DIALOG(log.Load("bad.las"), wxExpectModal<wxMessageDialog>(wxID_OK).Describe(kMissing));
+  EXPECT_FALSE(log.loaded);
+}
+
+TEST(LasFile, UnreadableFileGivesTheMessage) {
+  LasLog log;
+  wxLogNull quiet;
+  const std::vector<wxString> messages = LoadQuiet(log, "does-not-exist.las");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], kMissing);
+  EXPECT_FALSE(log.loaded);
+}
+
+TEST(LasFile, UnwrappedRows) {
+  // Tabs separate fields; extra fields are ignored; a field that is no number
+  // and a field missing from a short row are missing values, not copies of
+  // the row above; "#" lines are comments.
+  LasLog log = LoadText(Las("DEPT.M : d\nGR. : g\nDT. : t\n",
+                            "\n# comment 1 2 3\n"
+                            "1.0\t10\t100 extra 7\n"
+                            "   \n"
+                            "2.0 abc 200\n"
+                            "3.0 30\n"
+                            "  # indented comment\n"
+                            "+4.0 4e1 .5\n"
+                            "5.0 -5. 12xyz\n"));
+  EXPECT_EQ(log.curves[0].samples, (std::vector<double>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(log.curves[1].samples, (std::vector<double>{10, -999.25, 30, 40, -5}));
+  EXPECT_EQ(log.curves[2].samples, (std::vector<double>{100, 200, -999.25, 0.5, 12}));
+  EXPECT_EQ(log.curves[1].min, -5);
+  EXPECT_EQ(log.curves[1].max, 40);
+}
+
+TEST(LasFile, FirstRowGapsAreMissingToo) {
+  LasLog log = LoadText(Las("DEPT.M : d\nGR. : g\n", "1 x\n2\n"));
+  EXPECT_EQ(log.curves[1].samples, (std::vector<double>{-999.25, -999.25}));
+  EXPECT_EQ(log.curves[1].max, -1e10);
+}
+
+TEST(LasFile, WrappedRows) {
+  LasLog log;
+  ASSERT_TRUE(LoadQuiet(log, testsupport::TestDataPath("las/wrapped.las")).empty());
+  EXPECT_TRUE(log.wrap);
+  ASSERT_EQ(log.curves.size(), 5u);
+  // The incomplete last row is dropped.
+  EXPECT_EQ(log.curves[0].samples, (std::vector<double>{100.0, 100.5}));
+  EXPECT_EQ(log.curves[3].samples, (std::vector<double>{12.5, -999.25}));
+  EXPECT_EQ(log.curves[4].samples, (std::vector<double>{8.5, 8.6}));
+  EXPECT_EQ(log.curves[3].max, 12.5);
+}
+
+TEST(LasFile, WrappedFieldsSplitAtBlanksOnly) {
+  const std::string text =
+      "~V\nWRAP. YES : w\nVERS. 2.0 : v\n~W\nNULL. -999.25 : n\n~C\nA. : a\nB. : b\nC. : c\n"
+      "~A\n1\t2 3 4\n# comment\n5 6\n7\n";
+  LasLog log = LoadText(text);
+  EXPECT_EQ(log.curves[0].samples, (std::vector<double>{1, 5}));
+  EXPECT_EQ(log.curves[1].samples, (std::vector<double>{3, 6}));
+  EXPECT_EQ(log.curves[2].samples, (std::vector<double>{4, 7}));
+}
+
+TEST(LasFile, DataLineLastGivesCurvesWithoutSamples) {
+  LasLog log = LoadText(Las("DEPT.M : d\nGR. : g\n", ""));
+  EXPECT_TRUE(log.loaded);
+  ASSERT_EQ(log.curves.size(), 2u);
+  EXPECT_TRUE(log.curves[0].samples.empty());
+}
+
+TEST(LasFile, EveryCurveGetsSamplesBeyondAThousandColumns) {
+  std::string curves, row;
+  for (int i = 0; i < 1200; ++i) {
+    curves += "C" + std::to_string(i) + ". : c\n";
+    row += std::to_string(i) + " ";
+  }
+  LasLog log = LoadText(Las(curves, row + "\n" + row + "\n"));
+  ASSERT_EQ(log.curves.size(), 1200u);
+  for (int i : {0, 999, 1000, 1199}) {
+    EXPECT_EQ(log.curves[i].samples, (std::vector<double>{double(i), double(i)}));
+  }
+}
+
+TEST(LasFileWrite, GoldenBytes) {
+  LasLog log;
+  log.AddCurve("DEPT");
+  log.curves[0].unit = "M";
+  log.curves[0].samples = {1, 1.5};
+  log.AddCurve("GR");
+  log.curves[1].samples = {10.25, -999.25};
+  log.AddCurve("SHORT");
+  log.curves[2].samples = {0.1};
+  const std::string header =
+      "~Version Information\r\n"
+      "VERS. 2.0: \r\n"
+      "WRAP. NO: \r\n"
+      "~Well Information\r\n"
+      "STRT.M \t1 \t:\t \r\n"
+      "STOP.M \t1.5 \t:\t \r\n"
+      "STEP.M \t0.5 \t:\t \r\n"
+      "NULL. -999.25: \r\n"
+      "~Curve Information\r\n"
+      "DEPT.M \t \t:\t \r\n"
+      "GR. \t \t:\t \r\n"
+      "SHORT. \t \t:\t \r\n"
+      "~Other information\r\n"
+      "~A\r\n";
+  ASSERT_TRUE(log.Save(false, "plain.las"));
+  EXPECT_EQ(ReadBytes("plain.las"), header +
+                                        "1\t10.25\t0.1\t\r\n"
+                                        "1.5\t-999.25\t-999.25\t\r\n");
+  ASSERT_TRUE(log.Save(true, "fixed.las"));
+  EXPECT_EQ(ReadBytes("fixed.las"), header +
+                                        "        1.00000\t       10.25000\t        0.10000\t\r\n"
+                                        "        1.50000\t     -999.25000\t     -999.25000\t\r\n");
+}
+
+TEST(LasFileWrite, LogWithoutCurvesWritesHeaderOnly) {
+  LasLog log;
+  ASSERT_TRUE(log.Save(false, "empty.las"));
+  const std::string bytes = ReadBytes("empty.las");
+  EXPECT_EQ(bytes.substr(bytes.size() - 4), "~A\r\n");
+  EXPECT_NE(bytes.find("STEP. \t0 \t:\t \r\n"), std::string::npos);
+  LasLog back = LoadText(bytes);
+  EXPECT_TRUE(back.loaded);
+  EXPECT_TRUE(back.curves.empty());
+}
+
+TEST(LasFileWrite, NumbersMatchTheCFormats) {
+  const double values[] = {0,     -0.5,      0.000005, 2.675,  123456789.123456789, 1e20, -1e-7,
+                           1e300, 0.1 + 0.2, 1.0 / 3,  -999.25};
+  LasLog log;
+  log.AddCurve("X");
+  log.curves[0].samples.assign(std::begin(values), std::end(values));
+  ASSERT_TRUE(log.Save(false, "plain.las"));
+  ASSERT_TRUE(log.Save(true, "fixed.las"));
+  std::string plainRows, fixedRows;
+  char buffer[512];
+  for (double value : values) {
+    std::snprintf(buffer, sizeof buffer, "%.14g\t\r\n", value);
+    plainRows += buffer;
+    std::snprintf(buffer, sizeof buffer, "%15.5lf\t\r\n", value);
+    fixedRows += buffer;
+  }
+  const std::string plain = ReadBytes("plain.las");
+  const std::string fixed = ReadBytes("fixed.las");
+  EXPECT_EQ(plain.substr(plain.find("~A\r\n") + 4), plainRows);
+  EXPECT_EQ(fixed.substr(fixed.find("~A\r\n") + 4), fixedRows);
+}
+
+TEST(LasFileWrite, RangeLinesComeFromTheData) {
+  struct Case {
+    std::vector<double> depth;
+    const char *start, *stop, *step;
+  };
+  const Case cases[] = {
+      {{1670, 1670.1524, 1670.3048, 1670.4572}, "1670", "1670.4572", "0.1524"},
+      {{500, 499.5, 499}, "500", "499", "-0.5"},
+      {{1, 2, 4}, "1", "4", "0"},
+      {{7}, "7", "7", "0"},
+      {{1, 1, 1}, "1", "1", "0"},
+  };
+  for (const Case& c : cases) {
+    LasLog log;
+    // Old range lines are replaced, not repeated.
+    log.params.push_back({"STRT", "FT", "9", "START DEPTH", 1});
+    log.params.push_back({"STEP", "FT", "9", "STEP", 1});
+    log.AddCurve("DEPT");
+    log.curves[0].unit = "FT";
+    log.curves[0].samples = c.depth;
+    ASSERT_TRUE(log.Save(false, "range.las"));
+    LasLog back = LoadText(ReadBytes("range.las"));
+    ASSERT_EQ(back.params.size(), 7u);
+    const char* keys[] = {"STRT", "STOP", "STEP"};
+    const char* values[] = {c.start, c.stop, c.step};
+    for (int k = 0; k < 3; ++k) {
+      const LasParam& param = back.params[2 + k];
+      EXPECT_EQ(param.mnemonic, keys[k]);
+      EXPECT_EQ(param.value, values[k]) << keys[k];
+      EXPECT_EQ(param.unit, "FT");
+    }
+    EXPECT_EQ(back.params[2].description, "START DEPTH");
+  }
+}
+
+TEST(LasFileWrite, RoundTripKeepsCurvesSamplesNullAndHeaderLines) {
+  LasLog original;
+  ASSERT_TRUE(LoadQuiet(original, testsupport::TestDataPath("las/sample.las")).empty());
+  for (bool formatted : {false, true}) {
+    SCOPED_TRACE(formatted ? "formatted" : "plain");
+    ASSERT_TRUE(original.Save(formatted, "copy.las"));
+    LasLog back;
+    ASSERT_TRUE(LoadQuiet(back, "copy.las").empty());
+    EXPECT_EQ(back.GetName(), original.GetName());
+    EXPECT_EQ(back.nullValue, original.nullValue);
+    EXPECT_FALSE(back.wrap);
+    ASSERT_EQ(back.curves.size(), original.curves.size());
+    for (size_t i = 0; i < back.curves.size(); ++i) {
+      EXPECT_EQ(back.curves[i].mnemonic, original.curves[i].mnemonic);
+      EXPECT_EQ(back.curves[i].samples, original.curves[i].samples);
+      EXPECT_EQ(back.curves[i].max, original.curves[i].max);
+      EXPECT_EQ(back.curves[i].min, original.curves[i].min);
+    }
+    ASSERT_EQ(back.params.size(), original.params.size());
+    for (size_t i = 0; i < back.params.size(); ++i) {
+      const LasParam& a = original.params[i];
+      const LasParam& b = back.params[i];
+      SCOPED_TRACE(a.mnemonic);
+      EXPECT_EQ(b.mnemonic, a.mnemonic);
+      EXPECT_EQ(b.unit, a.unit);
+      EXPECT_EQ(b.description, a.description);
+      EXPECT_EQ(b.section, a.section);
+      // "1670.0" comes back as the same number written shortest.
+      if (a.mnemonic == "STRT")
+        EXPECT_EQ(b.value, "1670");
+      else
+        EXPECT_EQ(b.value, a.value);
+    }
+    // A second round trip changes nothing.
+    ASSERT_TRUE(back.Save(formatted, "copy2.las"));
+    EXPECT_EQ(ReadBytes("copy2.las"), ReadBytes("copy.las"));
+  }
+}
+
+TEST(LasFileWrite, CurveFieldsWinOverTheirHeaderLines) {
+  LasLog log;
+  log.params.push_back({"GR", "API", "7", "from header", 2});
+  log.params.push_back({"GR", "GAPI", "", "second GR", 2});
+  log.AddCurve("GR");
+  log.AddCurve("gr");
+  log.AddCurve("NEW");
+  log.curves[0].description = "own";
+  log.curves[2].unit = "V/V";
+  log.curves[2].value = "1 2";
+  log.curves[2].description = "computed";
+  log.nullValue = -9999;
+  for (LasCurve& curve : log.curves) curve.samples = {1, -9999};
+  ASSERT_TRUE(log.Save(false, "fields.las"));
+  LasLog back = LoadText(ReadBytes("fields.las"));
+  EXPECT_EQ(back.nullValue, -9999);
+  const std::vector<LasParam> expected = {{"GR", "API", "7", "own", 2},
+                                          {"gr", "GAPI", "", "second GR", 2},
+                                          {"NEW", "V/V", "1 2", "computed", 2}};
+  std::vector<LasParam> curveLines;
+  for (const LasParam& param : back.params)
+    if (param.section == 2) curveLines.push_back(param);
+  ASSERT_EQ(curveLines.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(curveLines[i].mnemonic, expected[i].mnemonic);
+    EXPECT_EQ(curveLines[i].unit, expected[i].unit);
+    EXPECT_EQ(curveLines[i].value, expected[i].value);
+    EXPECT_EQ(curveLines[i].description, expected[i].description);
+  }
+  EXPECT_EQ(back.curves[2].samples, (std::vector<double>{1, -9999}));
+  EXPECT_EQ(back.curves[2].max, 1);
+}
+
+TEST(LasFileWrite, WrappedLogIsWrittenUnwrapped) {
+  LasLog log;
+  ASSERT_TRUE(LoadQuiet(log, testsupport::TestDataPath("las/wrapped.las")).empty());
+  ASSERT_TRUE(log.Save(false, "unwrapped.las"));
+  LasLog back = LoadText(ReadBytes("unwrapped.las"));
+  EXPECT_FALSE(back.wrap);
+  EXPECT_EQ(back.params[back.FindParam("WRAP")].value, "NO");
+  EXPECT_EQ(back.params[back.FindParam("WRAP")].description, "multiple lines per depth step");
+  for (size_t i = 0; i < log.curves.size(); ++i)
+    EXPECT_EQ(back.curves[i].samples, log.curves[i].samples);
+}
