@@ -104,6 +104,113 @@ bool Decode(const std::string& bytes, size_t skip, const wxMBConv& conv, wxStrin
   return !text.empty();
 }
 
+// Hand-written conversions: the generic converters take several passes and
+// are far slower on the multi-megabyte files the program reads and writes.
+class WideAppender {
+ public:
+  explicit WideAppender(wxString& text) : text_(text) {}
+  ~WideAppender() { Flush(); }
+  void Add(wchar_t c) {
+    if (used_ == kSize) Flush();
+    chunk_[used_++] = c;
+  }
+  void Flush() {
+    text_.append(chunk_, used_);
+    used_ = 0;
+  }
+
+ private:
+  static constexpr size_t kSize = 1 << 14;
+  wxString& text_;
+  wchar_t chunk_[kSize];
+  size_t used_ = 0;
+};
+
+bool DecodeUtf8(const std::string& bytes, size_t skip, wxString& text) {
+  text.clear();
+  text.reserve(bytes.size() - skip);
+  WideAppender out(text);
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data()) + skip;
+  const unsigned char* const end =
+      reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
+  while (p < end) {
+    const unsigned lead = *p;
+    if (lead < 0x80) {
+      out.Add(static_cast<wchar_t>(lead));
+      ++p;
+      continue;
+    }
+    size_t extra;
+    unsigned code;
+    unsigned minimum;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      extra = 1, code = lead & 0x1F, minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      extra = 2, code = lead & 0x0F, minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      extra = 3, code = lead & 0x07, minimum = 0x10000;
+    } else {
+      return false;
+    }
+    if (static_cast<size_t>(end - p) <= extra) return false;
+    for (size_t i = 1; i <= extra; ++i) {
+      if ((p[i] & 0xC0) != 0x80) return false;
+      code = (code << 6) | (p[i] & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    out.Add(static_cast<wchar_t>(code));
+    p += extra + 1;
+  }
+  return true;
+}
+
+void DecodeLatin1(const std::string& bytes, size_t skip, wxString& text) {
+  text.clear();
+  text.reserve(bytes.size() - skip);
+  WideAppender out(text);
+  for (size_t i = skip; i < bytes.size(); ++i)
+    out.Add(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i])));
+}
+
+unsigned EncodableCode(wxStringCharType c) {
+  const unsigned code = static_cast<unsigned>(c);
+  // Characters that UTF-8 cannot hold (lone surrogates) become U+FFFD.
+  return code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? 0xFFFD : code;
+}
+
+std::string EncodeUtf8(const wxString& text, size_t spare) {
+  const wxStringCharType* data = text.wx_str();
+  const size_t length = text.length();
+  size_t size = 0;
+  for (size_t i = 0; i < length; ++i) {
+    const unsigned code = EncodableCode(data[i]);
+    size += code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+  }
+  std::string bytes;
+  bytes.reserve(size + spare);
+  bytes.resize(size);
+  char* out = &bytes[0];
+  for (size_t i = 0; i < length; ++i) {
+    const unsigned code = EncodableCode(data[i]);
+    if (code < 0x80) {
+      *out++ = static_cast<char>(code);
+      continue;
+    }
+    if (code < 0x800) {
+      *out++ = static_cast<char>(0xC0 | (code >> 6));
+    } else if (code < 0x10000) {
+      *out++ = static_cast<char>(0xE0 | (code >> 12));
+      *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    } else {
+      *out++ = static_cast<char>(0xF0 | (code >> 18));
+      *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+      *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    }
+    *out++ = static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return bytes;
+}
+
 constexpr size_t kCopyBufferSize = 1 << 20;
 
 }  // namespace
@@ -222,8 +329,7 @@ wxBitmap CreateBlankBitmap() {
 }
 
 void WriteTextFile(const wxString& text, const wxString& path) {
-  wxScopedCharBuffer utf8 = text.utf8_str();
-  std::string bytes(utf8.data(), utf8.length());
+  std::string bytes = EncodeUtf8(text, 2);
   bytes += "\r\n";
   ReplaceFileContents(path, bytes.data(), bytes.size());
 }
@@ -236,8 +342,8 @@ void WriteLog(const wxString& message) {
   if (!text.empty() && text.Last() != '\n' && text.Last() != '\r') text += "\r\n";
   const wxDateTime now = wxDateTime::Now();
   text += now.Format("%Y-%m-%d") + " " + now.Format("%H:%M:%S") + "\t" + message + "\r\n";
-  const wxScopedCharBuffer utf8 = text.utf8_str();
-  ReplaceFileContents(path, utf8.data(), utf8.length());
+  const std::string bytes = EncodeUtf8(text, 0);
+  ReplaceFileContents(path, bytes.data(), bytes.size());
 }
 
 void ZipFolder(const wxString& archivePath, const wxString& folder) {
@@ -431,7 +537,7 @@ bool ReadTextFile(const wxString& path, wxString& text) {
     decoded = Decode(bytes, 4, utf32be, text);
   } else if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) {
     bomLength = 3;
-    decoded = Decode(bytes, 3, wxConvUTF8, text);
+    decoded = DecodeUtf8(bytes, 3, text);
   } else if (StartsWith(bytes, "\xFF\xFE", 2)) {
     bomLength = 2;
     decoded = Decode(bytes, 2, utf16le, text);
@@ -439,9 +545,9 @@ bool ReadTextFile(const wxString& path, wxString& text) {
     bomLength = 2;
     decoded = Decode(bytes, 2, utf16be, text);
   } else {
-    decoded = Decode(bytes, 0, wxConvUTF8, text);
+    decoded = DecodeUtf8(bytes, 0, text);
   }
-  if (!decoded) Decode(bytes, bomLength, wxConvISO8859_1, text);
+  if (!decoded) DecodeLatin1(bytes, bomLength, text);
   return true;
 }
 

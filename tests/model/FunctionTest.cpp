@@ -216,6 +216,7 @@ TEST(FunctionTest, WriteTextFileStoresTextAndOneCrLfAsUtf8) {
       {"", "\r\n"},
       {"x\r\ny", "x\r\ny\r\n"},
       {"caf\xC3\xA9", "caf\xC3\xA9\r\n"},
+      {"\xF0\x9F\x98\x80 \xE2\x82\xAC", "\xF0\x9F\x98\x80 \xE2\x82\xAC\r\n"},
   };
   for (const auto& c : cases) {
     WriteTextFile(wxString::FromUTF8(c.text), "out.txt");
@@ -298,6 +299,10 @@ TEST(FunctionTest, ReadTextFileDetectsTheEncoding) {
                    6),
        "a\xC3\xA9"},
       {"utf16be bom", std::string("\xFE\xFF\0a\0\xE9", 6), "a\xC3\xA9"},
+      {"utf8 beyond 16 bits", "\xF0\x9F\x98\x80!", "\xF0\x9F\x98\x80!"},
+      {"utf8 cut short", "a\xE2\x82", "a\xC3\xA2\xC2\x82"},
+      {"overlong utf8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+      {"encoded surrogate", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},
       {"empty", "", ""},
       {"bom only", "\xEF\xBB\xBF", ""},
   };
