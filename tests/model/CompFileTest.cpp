@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Project.h"
+#include "TestSupport.h"
+#include "function.h"
+
+namespace {
+
+std::string ReadBytes(const wxString& path) {
+  std::ifstream in(path.fn_str(), std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const wxString& path, const std::string& bytes) {
+  std::ofstream out(path.fn_str(), std::ios::binary);
+  out << bytes;
+}
+
+Tool NamedTool(const wxString& name) {
+  Tool tool;
+  tool.name = name;
+  return tool;
+}
+
+CompItem Item(const wxString& name, const Tool& tool, double top, double bottom) {
+  CompItem item;
+  item.Set(name, tool, top, bottom);
+  return item;
+}
+
+// The tools of the golden file: a comma in the third name.
+Project GoldenProject() {
+  Project project;
+  project.tools = {NamedTool("Tubing 2 7/8\""), NamedTool("Packer 7\""),
+                   NamedTool("Gauge, Memory")};
+  return project;
+}
+
+// One well, one package: an item of each kind the writer must handle.
+Project GoldenPackageProject() {
+  Project project = GoldenProject();
+  CompPackage package;
+  package.name = "Main string";
+  const Tool deleted = NamedTool("Removed from the database");
+  package.items = {
+      Item("Tubing", project.tools[0], 0, 1500.25),
+      Item("  Packer ", project.tools[1], 1500.25, 1502.5),
+      Item("Gauge", project.tools[2], 1502.5, 1503),
+      Item("Plug, lower", deleted, 1600, 1601.123456789012345),
+      Item(wxString::FromUTF8("\xc3\x9cn\xc3\xaf"
+                              "code \xc3\xb1"
+                              "ame"),
+           project.tools[0], 0.1, -999.25),
+  };
+  Well well("Well-01");
+  well.packages.push_back(package);
+  project.wells.push_back(well);
+  return project;
+}
+
+using Row = std::tuple<wxString, wxString, double, double>;  // item, tool, top, bottom
+
+std::vector<Row> Rows(const CompPackage& package) {
+  std::vector<Row> rows;
+  for (const CompItem& item : package.items)
+    rows.emplace_back(item.name, item.tool.name, item.top, item.bottom);
+  return rows;
+}
+
+const std::string kHeader = "#COMPLETION\r\n#W\r\n#P\r\n#Invalid\r\n";
+
+}  // namespace
+
+TEST(CompFile, WriterMatchesGoldenFile) {
+  const Project project = GoldenPackageProject();
+  ASSERT_TRUE(project.ExportCompletion(0, 0, true, "out.comp"));
+  EXPECT_EQ(ReadBytes("out.comp"), ReadBytes(testsupport::TestDataPath("comp/package.comp")));
+}
+
+TEST(CompFile, ReadingTheGoldenFileGivesItsItems) {
+  const Project project = GoldenProject();
+  CompPackage package;
+  const int ownId = package.id;
+  const wxDateTime before = wxDateTime::Now();
+  package.Load(testsupport::TestDataPath("comp/package.comp"), project);
+
+  EXPECT_EQ(package.id, ownId);
+  EXPECT_EQ(package.name, "package");
+  ASSERT_TRUE(package.date.IsValid());
+  EXPECT_GE(package.date.GetTicks(), before.GetTicks());
+  const wxString unicode = wxString::FromUTF8(
+      "\xc3\x9cn\xc3\xaf"
+      "code \xc3\xb1"
+      "ame");
+  const std::vector<Row> expected = {
+      {"Tubing", "Tubing 2 7/8\"", 0, 1500.25},
+      {"Packer", "Packer 7\"", 1500.25, 1502.5},
+      // The look-alike written for the comma still finds the tool.
+      {"Gauge", "Gauge, Memory", 1502.5, 1503},
+      // No tool name: the first record.
+      {wxString::FromUTF8("Plug\xe2\x80\x9a lower"), "Tubing 2 7/8\"", 1600, 1601.123456789},
+      {unicode, "Tubing 2 7/8\"", 0.1, -999.25},
+  };
+  EXPECT_EQ(Rows(package), expected);
+  // Items refer to the records of the database they were read with.
+  EXPECT_EQ(package.items[1].toolId, project.tools[1].id);
+  EXPECT_EQ(package.items[2].toolId, project.tools[2].id);
+}
+
+TEST(CompFile, RoundTripKeepsNamesToolsDepthsAndOrder) {
+  Project project;
+  project.tools = {NamedTool("Casing"), NamedTool("Tubing"), NamedTool("Packer")};
+  CompPackage package;
+  package.name = "Original";
+  package.date = wxDateTime(1, wxDateTime::Mar, 2020, 10, 30, 0);
+  package.items = {Item("c", project.tools[0], 0, 2500.1234567891),
+                   Item("b", project.tools[2], 1234.5678901234, 1236),
+                   Item("a", project.tools[1], -12.5, 1e-5),
+                   Item("Two\nlines", project.tools[1], 3, 4)};
+  Well well("W");
+  well.packages.push_back(package);
+  project.wells.push_back(well);
+  ASSERT_TRUE(project.ExportCompletion(0, 0, true, "roundtrip.comp"));
+
+  const wxArrayString lines = [] {
+    wxString text;
+    ReadTextFile("roundtrip.comp", text);
+    return SplitLines(text);
+  }();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[3], "#" + package.date.Format("%c"));
+
+  CompPackage read;
+  read.Load("roundtrip.comp", project);
+  const std::vector<Row> expected = {{"c", "Casing", 0, 2500.1234567891},
+                                     {"b", "Packer", 1234.5678901234, 1236},
+                                     {"a", "Tubing", -12.5, 1e-5},
+                                     // A line break in a name must not split the record.
+                                     {"Two lines", "Tubing", 3, 4}};
+  EXPECT_EQ(Rows(read), expected);
+  EXPECT_EQ(read.name, "roundtrip");
+  for (size_t i = 0; i < read.items.size(); ++i) EXPECT_NE(read.items[i].id, package.items[i].id);
+}
+
+TEST(CompFile, PackageWithoutItemsIsTheHeaderOnly) {
+  Project project;
+  Well well("W");
+  CompPackage package;
+  package.name = "P";
+  well.packages.push_back(package);
+  project.wells.push_back(well);
+  ASSERT_TRUE(project.ExportCompletion(0, 0, true, "empty.comp"));
+  EXPECT_EQ(ReadBytes("empty.comp"), kHeader);
+
+  CompPackage read;
+  read.items.push_back(CompItem());
+  read.Load("empty.comp", project);
+  EXPECT_TRUE(read.items.empty());
+}
+
+TEST(CompFile, HostileInputsGiveDefaultsNeverACrash) {
+  Project project;
+  project.tools = {NamedTool("First"), NamedTool("Second")};
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<Row> rows;
+  };
+  const std::vector<Case> cases = {
+      {"empty file", "", {}},
+      {"three header lines", "#COMPLETION\r\n#W\r\n#P\r\n", {}},
+      {"header only, no final line end", "#COMPLETION\n#W\n#P\n#Invalid", {}},
+      {"blank and white-space lines yield no items",
+       kHeader + "A\t,Second\t,1\t,2\r\n\r\n   \t \r\nB\t,First\t,3\t,4",
+       {{"A", "Second", 1, 2}, {"B", "First", 3, 4}}},
+      {"name without comma", kHeader + "NoComma\r\n", {{"NoComma", "First", 0, 0}}},
+      {"unknown tool and non-numbers",
+       kHeader + "X\t,Unknown\t,abc\t,12.5m\r\n",
+       {{"X", "First", 0, 12.5}}},
+      {"truncated line", kHeader + "X\t,Second\t,10", {{"X", "Second", 10, 0}}},
+      {"extra fields are ignored",
+       kHeader + "X,Second,1,2,extra,more\r\n",
+       {{"X", "Second", 1, 2}}},
+      {"empty fields keep their places", kHeader + ",,5,\r\n", {{"", "First", 5, 0}}},
+      {"LF line ends",
+       "#C\n#W\n#P\n#D\nA,Second,1,2\nB,First,3,4\n",
+       {{"A", "Second", 1, 2}, {"B", "First", 3, 4}}},
+      {"CR line ends",
+       "#C\r#W\r#P\r#D\rA,Second,1,2\rB,First,3,4\r",
+       {{"A", "Second", 1, 2}, {"B", "First", 3, 4}}},
+      {"byte-order mark", "\xEF\xBB\xBF" + kHeader + "A,Second,1,2\r\n", {{"A", "Second", 1, 2}}},
+      {"header lines are skipped whatever they hold",
+       "A,Second,1,2\nA,Second,1,2\nA,Second,1,2\nA,Second,1,2\nB,Second,5,6\n",
+       {{"B", "Second", 5, 6}}},
+      {"tool names are case-sensitive", kHeader + "A,second,1,2\r\n", {{"A", "First", 1, 2}}},
+      {"not UTF-8",
+       kHeader + "\xE9t\xE9,Second,1,2\r\n",
+       {{wxString::FromUTF8("\xc3\xa9t\xc3\xa9"), "Second", 1, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes("hostile.comp", c.bytes);
+    CompPackage package;
+    package.Load("hostile.comp", project);
+    EXPECT_EQ(Rows(package), c.rows);
+    EXPECT_EQ(package.name, "hostile");
+  }
+}
+
+TEST(CompFile, BinaryGarbageReadsWithoutCrashing) {
+  Project project;
+  project.tools = {NamedTool("First")};
+  std::string garbage = kHeader;
+  for (int i = 0; i < 512; ++i) garbage += static_cast<char>((i * 37) & 0xFF);
+  WriteBytes("garbage.comp", garbage);
+  CompPackage package;
+  package.Load("garbage.comp", project);
+  for (const CompItem& item : package.items) EXPECT_EQ(item.tool.name, "First");
+}
+
+TEST(CompFile, MissingFileGivesNoItemsButNameAndDate) {
+  Project project;
+  project.tools = {NamedTool("First")};
+  CompPackage package;
+  package.items.push_back(CompItem());
+  wxLogNull quiet;
+  package.Load("nowhere/missing.comp", project);
+  EXPECT_TRUE(package.items.empty());
+  EXPECT_EQ(package.name, "missing");
+  EXPECT_TRUE(package.date.IsValid());
+}
+
+TEST(CompFile, EmptyToolDatabaseGivesDefaultTools) {
+  const Project project;
+  WriteBytes("items.comp", kHeader + "A,Tubing,1,2\r\nB,,3,4\r\n");
+  CompPackage package;
+  package.Load("items.comp", project);
+  ASSERT_EQ(package.items.size(), 2u);
+  for (const CompItem& item : package.items) {
+    EXPECT_TRUE(item.tool.name.empty());
+    EXPECT_FALSE(item.tool.picture.IsOk());
+    EXPECT_EQ(item.toolId, item.tool.id);
+  }
+  EXPECT_NE(package.items[0].toolId, package.items[1].toolId);
+}
+
+TEST(CompFile, OverwriteQuestionGuardsAnExistingFile) {
+  if (!wxTheApp || !wxTheApp->IsGUI()) GTEST_SKIP() << "message boxes need a GUI application";
+  const Project project = GoldenPackageProject();
+  const std::string old = "old content\r\n";
+  WriteBytes("guarded.comp", old);
+
+  wxTEST_DIALOG(EXPECT_FALSE(project.ExportCompletion(0, 0, false, "guarded.comp")),
+                wxExpectModal<wxMessageDialog>(wxNO));
+  EXPECT_EQ(ReadBytes("guarded.comp"), old);
+
+  wxTEST_DIALOG(EXPECT_TRUE(project.ExportCompletion(0, 0, false, "guarded.comp")),
+                wxExpectModal<wxMessageDialog>(wxYES));
+  EXPECT_EQ(ReadBytes("guarded.comp"), ReadBytes(testsupport::TestDataPath("comp/package.comp")));
+
+  // Overwriting asks nothing; an unexpected box would fail the test.
+  WriteBytes("guarded.comp", old);
+  EXPECT_TRUE(project.ExportCompletion(0, 0, true, "guarded.comp"));
+  EXPECT_EQ(ReadBytes("guarded.comp"), ReadBytes(testsupport::TestDataPath("comp/package.comp")));
+
+  // A new file asks nothing either.
+  EXPECT_TRUE(project.ExportCompletion(0, 0, false, "fresh.comp"));
+  EXPECT_TRUE(wxFileExists("fresh.comp"));
+}
+
+TEST(CompFile, ExportRefusesPositionsOutsideTheLists) {
+  const Project project = GoldenPackageProject();
+  const std::vector<std::pair<int, int>> positions = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  for (const auto& position : positions) {
+    EXPECT_FALSE(project.ExportCompletion(position.first, position.second, true, "bad.comp"));
+    EXPECT_FALSE(wxFileExists("bad.comp"));
+  }
+}
+
+TEST(CompFile, ExportReportsAFileThatCannotBeWritten) {
+  const Project project = GoldenPackageProject();
+  WriteBytes("plainfile", "x");
+  wxLogNull quiet;
+  EXPECT_FALSE(project.ExportCompletion(0, 0, true, "plainfile/package.comp"));
+}
