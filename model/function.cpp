@@ -223,13 +223,16 @@ int NewID() {
 }
 
 double StringToDouble(const wxString& text) {
-  // Only the leading ASCII run can form a number; stop at the first other character.
+  // Only characters that can belong to a number ("1e5", "-inf", "nan(1)") are
+  // copied; the first other one ends the number anyway.
   std::string narrow;
   auto it = text.begin();
   while (it != text.end() && IsCSpace(*it)) ++it;
-  for (; it != text.end() && narrow.size() < 4096; ++it) {
+  for (; it != text.end(); ++it) {
     const wxUniChar c = *it;
-    if (!c.IsAscii() || c == 0) break;
+    if (!c.IsAscii() ||
+        !(wxIsalnum(c) || c == '+' || c == '-' || c == '.' || c == '_' || c == '(' || c == ')'))
+      break;
     narrow += static_cast<char>(c.GetValue());
   }
   const char* begin = narrow.c_str();
@@ -568,6 +571,7 @@ wxArrayString SplitLines(const wxString& text) {
 }
 
 wxString RuntimePath(const wxString& relative) {
+  if (relative.StartsWith("/")) return relative;
   const wxArrayString parts = wxSplit(relative, '/', 0);
   wxString resolved;
   wxString base = ".";

@@ -373,6 +373,7 @@ TEST(FunctionTest, RuntimePathFindsFilesWhateverTheLetterCase) {
       {"nowhere/x.txt", "nowhere/x.txt"},
       {"both/data", "both/data"},
       {"both/Data", "both/Data"},
+      {"/etc/../look/data", "/etc/../look/data"},
   };
   for (const auto& c : cases) {
     const wxString found = RuntimePath(c.asked);
