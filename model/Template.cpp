@@ -147,10 +147,15 @@ CurveAxisGrid Template::NewAxisGrid() {
 }
 
 wxVariant Template::GetValue(const wxString& key, const wxVariant& defaultValue) const {
-  for (const auto& entry : keyTable) {
-    if (entry.first == key) return wxVariant(entry.second);
-  }
-  return defaultValue;
+  const auto found = keyIndex.find(key);
+  if (found == keyIndex.end()) return defaultValue;
+  return wxVariant(keyTable[found->second].second);
+}
+
+void Template::ClearKeyTable() {
+  keyTable.clear();
+  keyTable.shrink_to_fit();
+  keyIndex.clear();
 }
 
 namespace {
@@ -209,7 +214,7 @@ void Template::Load(wxString path) {
   static_cast<TemplateLayout&>(*this) = TemplateLayout();
   AxisY.clear();
   BorderLineColor.clear();
-  keyTable.clear();
+  ClearKeyTable();
 
   wxString text;
   if (!ReadTextFile(path, text)) return;
@@ -222,10 +227,11 @@ void Template::Load(wxString path) {
     const int first = line.Find('=');
     if (first == wxNOT_FOUND) {
       keyTable.emplace_back(line, wxString());
-      continue;
+    } else {
+      keyTable.emplace_back(line.Left(first), line.Mid(first + 1).BeforeFirst('='));
     }
-    const wxString rest = line.Mid(first + 1);
-    keyTable.emplace_back(line.Left(first), rest.BeforeFirst('='));
+    // The first line of a key wins.
+    keyIndex.emplace(keyTable.back().first, keyTable.size() - 1);
   }
 
   const KeyReader r(*this);
@@ -315,8 +321,7 @@ void Template::Load(wxString path) {
   }
 
   loaded = true;
-  keyTable.clear();
-  keyTable.shrink_to_fit();
+  ClearKeyTable();
 }
 
 void Template::Save(wxString path) const {

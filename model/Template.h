@@ -2,9 +2,11 @@
 // the page settings and tracks; a copy keeps the id of its original.
 #pragma once
 
+#include <wx/hashmap.h>
 #include <wx/string.h>
 #include <wx/variant.h>
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,5 +42,10 @@ class Template : public TemplateLayout {
   int id;
 
  private:
+  void ClearKeyTable();
+
   std::vector<std::pair<wxString, wxString>> keyTable;
+  // Position of the first entry of each key, so a long file does not cost a
+  // scan of the whole table per lookup.
+  std::unordered_map<wxString, size_t, wxStringHash, wxStringEqual> keyIndex;
 };
