@@ -31,11 +31,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScaleCase{"linear", {0, 50, 100, 150}, 0, 100, 200, 50, false, {50, 150, 250, 350}},
         ScaleCase{"flat axis", {0, 50, 100, 150}, 7, 7, 200, 50, false, {50, 50, 50, 50}},
-        ScaleCase{"logarithmic", {1, 10, 100, 1000, 0, -999.25}, 1, 1000, 300, 0, true,
+        ScaleCase{"logarithmic",
+                  {1, 10, 100, 1000, 0, -999.25},
+                  1,
+                  1000,
+                  300,
+                  0,
+                  true,
                   {0, 100, 200, 300, 0, 0}},
         ScaleCase{"reversed", {0, 100}, 100, 0, 200, 50, false, {250, 50}},
-        ScaleCase{"null off the axis", {-999.25}, 0, 150, 200, 100, false,
-                  {100 - 999.25 * 200 / 150}},
+        ScaleCase{
+            "null off the axis", {-999.25}, 0, 150, 200, 100, false, {100 - 999.25 * 200 / 150}},
         // An axis end not above 0 has no logarithm: no infinities come back.
         ScaleCase{"log with end 0", {1, 10}, 0, 100, 300, 20, true, {20, 20}},
         ScaleCase{"log with negative end", {1, 10}, -5, 100, 300, 20, true, {20, 20}},
@@ -44,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScaleCeilPow10, Table) {
   const struct {
     double value, expected;
-  } cases[] = {{0.5, 1}, {1, 10}, {9.99, 10}, {10, 100}, {250, 1000}, {0, 1e-20},
-               {-4, 1e-20}, {1e-25, 1e-20}, {1e20, 0}, {5e20, 0}};
+  } cases[] = {{0.5, 1},   {1, 10},     {9.99, 10},     {10, 100}, {250, 1000},
+               {0, 1e-20}, {-4, 1e-20}, {1e-25, 1e-20}, {1e20, 0}, {5e20, 0}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(CeilPow10(c.value), c.expected) << c.value;
 }
 
@@ -72,22 +78,16 @@ TEST(ScalePolygonDifference, SquareMinusLeftHalf) {
 }
 
 TEST(ScalePolygonDifference, ClipCoveringSubjectLeavesNothing) {
-  EXPECT_TRUE(
-      PolygonDifference({-1, 20, 20, -1}, {-1, -1, 20, 20}, {0, 10, 10, 0}, {0, 0, 10, 10})
-          .empty());
+  EXPECT_TRUE(PolygonDifference({-1, 20, 20, -1}, {-1, -1, 20, 20}, {0, 10, 10, 0}, {0, 0, 10, 10})
+                  .empty());
 }
 
 TEST(ScaleClipCoordinate, TruncatesAndSaturates) {
   const struct {
     double pixel;
     ClipperLib::cInt expected;
-  } cases[] = {{0.0004, 0},
-               {-0.0004, 0},
-               {1.2345, 1234},
-               {-1.2345, -1234},
-               {-999999999, INT_MIN},
-               {999999999, INT_MAX},
-               {std::nan(""), 0}};
+  } cases[] = {{0.0004, 0},           {-0.0004, 0},         {1.2345, 1234},   {-1.2345, -1234},
+               {-999999999, INT_MIN}, {999999999, INT_MAX}, {std::nan(""), 0}};
   for (const auto& c : cases) EXPECT_EQ(ToClipCoordinate(c.pixel), c.expected) << c.pixel;
 }
 
@@ -171,7 +171,8 @@ TEST(ScaleValueGrid, LogarithmicLayers) {
 
 TEST(ScaleDepthGrid, MacroAndMicroLayers) {
   // Range 1000 to 1500 over 250 pixels from y 100.
-  const DepthGridLines lines = ComputeDepthGridLines(1000, 1500, true, 100, true, 20, 100, 250, 10000);
+  const DepthGridLines lines =
+      ComputeDepthGridLines(1000, 1500, true, 100, true, 20, 100, 250, 10000);
   ExpectNear(lines.macro, {1000, 1100, 1200, 1300, 1400});
   std::vector<double> micro;
   for (double v : Range(1020, 1500, 20))
@@ -180,7 +181,8 @@ TEST(ScaleDepthGrid, MacroAndMicroLayers) {
 }
 
 TEST(ScaleDepthGrid, StartAboveTheTrackIsNotDrawn) {
-  const DepthGridLines lines = ComputeDepthGridLines(1234, 1634, true, 100, false, 20, 0, 400, 10000);
+  const DepthGridLines lines =
+      ComputeDepthGridLines(1234, 1634, true, 100, false, 20, 0, 400, 10000);
   ExpectNear(lines.macro, {1300, 1400, 1500, 1600});
 }
 
