@@ -241,7 +241,7 @@ Stravik2Frame::Stravik2Frame(wxWindow*, wxWindowID)
   dataTree =
       new wxTreeCtrl(dataPanel, ID_TREECTRL1, wxDefaultPosition, wxSize(200, 150),
                      wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT, wxDefaultValidator, "ID_TREECTRL1");
-  dataSizer->Add(dataTree, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL, 0);
+  dataSizer->Add(dataTree, 1, wxEXPAND, 0);
   dataPanel->SetSizer(dataSizer);
   dataSizer->Fit(dataPanel);
   auiManager->AddPane(dataPanel, wxAuiPaneInfo()

@@ -1,0 +1,79 @@
+#include "HelpViewer.h"
+
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/tokenzr.h>
+#include <wx/utils.h>
+
+#include <vector>
+
+#include "function.h"
+
+namespace {
+
+void TellUser(const wxString& message) {
+  wxMessageDialog box(nullptr, message, "Stravik++", wxOK | wxICON_INFORMATION);
+  box.ShowModal();
+}
+
+}  // namespace
+
+wxString HelpFilePath() { return RuntimePath("doc/stravik++.html"); }
+
+wxString FindHelpViewer(const wxString& searchPath) {
+  wxString folders = searchPath;
+  if (folders.empty()) wxGetEnv("PATH", &folders);
+  wxStringTokenizer tokens(folders, ":", wxTOKEN_STRTOK);
+  while (tokens.HasMoreTokens()) {
+    const wxString folder = tokens.GetNextToken();
+    if (!wxFileName::DirName(folder).IsAbsolute()) continue;
+    wxFileName candidate(folder, "xdg-open");
+    if (candidate.FileExists() && candidate.IsFileExecutable()) return candidate.GetFullPath();
+  }
+  return wxString();
+}
+
+wxArrayString HelpViewerArguments(const wxString& viewer, const wxString& file) {
+  wxArrayString argv;
+  argv.Add(viewer);
+  argv.Add(file);
+  return argv;
+}
+
+bool LaunchDetached(const wxArrayString& argv) {
+  if (argv.empty()) return false;
+  std::vector<wxWCharBuffer> buffers;
+  for (const wxString& arg : argv) buffers.push_back(arg.wc_str());
+  std::vector<const wchar_t*> pointers;
+  for (const wxWCharBuffer& buffer : buffers) pointers.push_back(buffer.data());
+  pointers.push_back(nullptr);
+  return wxExecute(pointers.data(), wxEXEC_ASYNC) > 0;
+}
+
+bool ShowHelpFile(const wxString& path) {
+  return ShowHelpFile(path, FindHelpViewer(), LaunchDetached);
+}
+
+bool ShowHelpFile(const wxString& path, const wxString& viewer, const ProgramLauncher& launch) {
+  // An absolute path can never be read by the viewer as one of its options.
+  wxFileName file(path);
+  file.MakeAbsolute();
+  const wxString fullPath = file.GetFullPath();
+  if (path.empty() || !file.FileExists()) {
+    TellUser("The help file could not be found:\n" + fullPath);
+    return false;
+  }
+  if (viewer.empty()) {
+    TellUser(
+        "No program to show the help file was found (xdg-open is not installed).\n"
+        "Please open this file in a web browser:\n" +
+        fullPath);
+    return false;
+  }
+  if (!launch || !launch(HelpViewerArguments(viewer, fullPath))) {
+    TellUser("The help viewer could not be started.\nPlease open this file in a web browser:\n" +
+             fullPath);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,110 @@
+// Kept apart from the other tests: the X11 header defines many plain macros.
+// The library is loaded at run time, as the toolkit already uses it.
+#include "X11Windows.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <dlfcn.h>
+
+#include <cstring>
+
+namespace x11windows {
+namespace {
+
+struct XLib {
+  decltype(&XOpenDisplay) openDisplay = nullptr;
+  decltype(&XCloseDisplay) closeDisplay = nullptr;
+  decltype(&XDefaultRootWindow) defaultRootWindow = nullptr;
+  decltype(&XQueryTree) queryTree = nullptr;
+  decltype(&XFetchName) fetchName = nullptr;
+  decltype(&XFree) free = nullptr;
+  decltype(&XGetWindowAttributes) getWindowAttributes = nullptr;
+  decltype(&XInternAtom) internAtom = nullptr;
+  decltype(&XSendEvent) sendEvent = nullptr;
+  decltype(&XFlush) flush = nullptr;
+
+  bool Load() {
+    void* lib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return false;
+    openDisplay = reinterpret_cast<decltype(openDisplay)>(dlsym(lib, "XOpenDisplay"));
+    closeDisplay = reinterpret_cast<decltype(closeDisplay)>(dlsym(lib, "XCloseDisplay"));
+    defaultRootWindow =
+        reinterpret_cast<decltype(defaultRootWindow)>(dlsym(lib, "XDefaultRootWindow"));
+    queryTree = reinterpret_cast<decltype(queryTree)>(dlsym(lib, "XQueryTree"));
+    fetchName = reinterpret_cast<decltype(fetchName)>(dlsym(lib, "XFetchName"));
+    free = reinterpret_cast<decltype(free)>(dlsym(lib, "XFree"));
+    getWindowAttributes =
+        reinterpret_cast<decltype(getWindowAttributes)>(dlsym(lib, "XGetWindowAttributes"));
+    internAtom = reinterpret_cast<decltype(internAtom)>(dlsym(lib, "XInternAtom"));
+    sendEvent = reinterpret_cast<decltype(sendEvent)>(dlsym(lib, "XSendEvent"));
+    flush = reinterpret_cast<decltype(flush)>(dlsym(lib, "XFlush"));
+    return openDisplay && closeDisplay && defaultRootWindow && queryTree && fetchName && free &&
+           getWindowAttributes && internAtom && sendEvent && flush;
+  }
+};
+
+const XLib& Lib() {
+  static XLib lib;
+  static const bool loaded = lib.Load();
+  (void)loaded;
+  return lib;
+}
+
+// The first mapped child of the root with this title and size, or 0.
+Window FindWindow(Display* display, const std::string& title, int minWidth, int minHeight) {
+  const XLib& x = Lib();
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!x.queryTree(display, x.defaultRootWindow(display), &root, &parent, &children, &count))
+    return 0;
+  Window found = 0;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    char* name = nullptr;
+    if (!x.fetchName(display, children[i], &name) || !name) continue;
+    const bool sameTitle = title == name;
+    x.free(name);
+    XWindowAttributes attributes;
+    if (sameTitle && x.getWindowAttributes(display, children[i], &attributes) &&
+        attributes.map_state == IsViewable && attributes.width >= minWidth &&
+        attributes.height >= minHeight)
+      found = children[i];
+  }
+  if (children) x.free(children);
+  return found;
+}
+
+}  // namespace
+
+bool HasWindow(const std::string& title, int minWidth, int minHeight) {
+  const XLib& x = Lib();
+  if (!x.openDisplay) return false;
+  Display* display = x.openDisplay(nullptr);
+  if (!display) return false;
+  const bool found = FindWindow(display, title, minWidth, minHeight) != 0;
+  x.closeDisplay(display);
+  return found;
+}
+
+bool RequestClose(const std::string& title, int minWidth, int minHeight) {
+  const XLib& x = Lib();
+  if (!x.openDisplay) return false;
+  Display* display = x.openDisplay(nullptr);
+  if (!display) return false;
+  const Window window = FindWindow(display, title, minWidth, minHeight);
+  if (window) {
+    XEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = x.internAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(x.internAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    x.sendEvent(display, window, False, NoEventMask, &event);
+    x.flush(display);
+  }
+  x.closeDisplay(display);
+  return window != 0;
+}
+
+}  // namespace x11windows

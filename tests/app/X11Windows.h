@@ -1,0 +1,13 @@
+// Finding and closing the program's windows on the test's X display, the way
+// a window manager would, without a window manager.
+#pragma once
+
+#include <string>
+
+namespace x11windows {
+// True when a mapped top-level window has this title and at least this size.
+bool HasWindow(const std::string& title, int minWidth, int minHeight);
+// Sends the close request of the window protocol to that window; false when
+// no such window exists.
+bool RequestClose(const std::string& title, int minWidth, int minHeight);
+}  // namespace x11windows
