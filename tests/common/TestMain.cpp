@@ -48,6 +48,12 @@ class FreshWorkingFolder : public ::testing::EmptyTestEventListener {
   fs::path folder_;
 };
 
+// A GUI application, so bitmaps, drawing and dialogs work as in the program.
+class TestApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+
 }  // namespace
 
 namespace testsupport {
@@ -66,7 +72,8 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]).rfind("--gtest_list_tests", 0) == 0) return RUN_ALL_TESTS();
 
   wxSetAssertHandler(FailOnAssert);
-  if (!wxEntryStart(argc, argv)) {
+  wxApp::SetInstance(new TestApp);
+  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
     fprintf(stderr, "cannot start the toolkit (no display?)\n");
     return 1;
   }
