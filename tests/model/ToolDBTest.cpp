@@ -1,0 +1,427 @@
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include <climits>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Project.h"
+#include "TestSupport.h"
+#include "function.h"
+
+namespace {
+
+std::string ReadBytes(const wxString& path) {
+  std::ifstream in(path.fn_str(), std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteBytes(const wxString& path, const std::string& bytes) {
+  std::ofstream out(path.fn_str(), std::ios::binary);
+  out << bytes;
+}
+
+wxImage SolidImage(int width, int height, unsigned char red, unsigned char green,
+                   unsigned char blue) {
+  wxImage image(width, height);
+  image.SetRGB(wxRect(0, 0, width, height), red, green, blue);
+  return image;
+}
+
+wxBitmap SolidBitmap(unsigned char red, unsigned char green, unsigned char blue) {
+  return wxBitmap(SolidImage(3, 5, red, green, blue));
+}
+
+Tool MakeTool(const wxString& name, int pictureIndex, bool centered, double od, double id,
+              int zOrder) {
+  Tool tool;
+  tool.name = name;
+  tool.pictureIndex = pictureIndex;
+  tool.centered = centered;
+  tool.outerDiameter = od;
+  tool.innerDiameter = id;
+  tool.zOrder = zOrder;
+  return tool;
+}
+
+Project GoldenProject() {
+  Project project;
+  project.toolPictures = {SolidBitmap(255, 0, 0), SolidBitmap(0, 0, 255)};
+  project.toolPictureIds = {NewID(), NewID()};
+  project.tools = {MakeTool("Tubing 2 7/8\"", 0, false, 2.875, 2.441, 2),
+                   MakeTool("Packer; retrievable", 1, true, 5.875, 2.441, 4),
+                   MakeTool("", 0, false, 0, 0, 0),
+                   MakeTool("Gauge", 1, true, 1.0 / 3.0, 1e-5, -3)};
+  return project;
+}
+
+// number, name, picture index, centred, OD, ID, Z-order
+using Record = std::tuple<int, wxString, int, bool, double, double, int>;
+
+std::vector<Record> Records(const Project& project) {
+  std::vector<Record> records;
+  for (const Tool& t : project.tools)
+    records.emplace_back(t.number, t.name, t.pictureIndex, t.centered, t.outerDiameter,
+                         t.innerDiameter, t.zOrder);
+  return records;
+}
+
+bool IsWhite(const wxBitmap& bitmap) {
+  const wxImage image = bitmap.ConvertToImage();
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x)
+      if (image.GetRed(x, y) != 255 || image.GetGreen(x, y) != 255 || image.GetBlue(x, y) != 255)
+        return false;
+  return true;
+}
+
+// Files a write left behind under a staging or temporary name.
+wxArrayString LeftOvers(const wxString& folder) {
+  wxArrayString files, left;
+  wxDir::GetAllFiles(folder, &files, "", wxDIR_FILES);
+  for (const wxString& file : files)
+    if (file.EndsWith(".new") || file.Contains(".~")) left.push_back(file);
+  return left;
+}
+
+// Three decodable pictures: red, green, blue.
+void WriteThreePictures() {
+  wxMkdir("pics");
+  SolidImage(2, 2, 255, 0, 0).SaveFile("pics/r.png", wxBITMAP_TYPE_PNG);
+  SolidImage(2, 2, 0, 255, 0).SaveFile("pics/g.png", wxBITMAP_TYPE_PNG);
+  SolidImage(2, 2, 0, 0, 255).SaveFile("pics/b.png", wxBITMAP_TYPE_PNG);
+  WriteBytes("three.list", "pics/r.png\npics/g.png\npics/b.png\n");
+}
+
+}  // namespace
+
+TEST(ToolDB, WriterMatchesGoldenFiles) {
+  Project project = GoldenProject();
+  ASSERT_TRUE(project.SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  EXPECT_EQ(ReadBytes("./ToolDB/db.tdb"), ReadBytes(testsupport::TestDataPath("tooldb/db.tdb")));
+  EXPECT_EQ(ReadBytes("./ToolDB/image.list"),
+            ReadBytes(testsupport::TestDataPath("tooldb/image.list")));
+
+  wxImage first("./ToolDB/0.png", wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(first.IsOk());
+  EXPECT_EQ(first.GetSize(), wxSize(3, 5));
+  EXPECT_EQ(first.GetRed(1, 1), 255);
+  EXPECT_EQ(first.GetBlue(1, 1), 0);
+  // Pictures beyond the list's end stay where an older, longer list left them.
+  EXPECT_TRUE(wxFileExists("./ToolDB/5.png"));
+  EXPECT_TRUE(LeftOvers("./ToolDB").empty());
+}
+
+TEST(ToolDB, RoundTripKeepsRecordsAndPictures) {
+  Project saved = GoldenProject();
+  wxImage translucent = SolidImage(4, 6, 10, 20, 30);
+  translucent.InitAlpha();
+  translucent.SetAlpha(1, 2, 0);
+  saved.toolPictures[1] = wxBitmap(translucent);
+  ASSERT_TRUE(saved.SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+
+  Project read;
+  ASSERT_TRUE(read.LoadToolDB("./ToolDB/image.list", "./ToolDB/db.tdb"));
+  ASSERT_EQ(read.toolPictures.size(), 2u);
+  ASSERT_EQ(read.tools.size(), saved.tools.size());
+  for (size_t i = 0; i < read.tools.size(); ++i) {
+    const Tool& a = saved.tools[i];
+    const Tool& b = read.tools[i];
+    EXPECT_EQ(b.number, static_cast<int>(i));
+    // A ";" comes back as its look-alike instead of cutting the record.
+    EXPECT_EQ(b.name, ReplaceSeparators(a.name, ";"));
+    EXPECT_EQ(b.pictureIndex, a.pictureIndex);
+    EXPECT_EQ(b.centered, a.centered);
+    EXPECT_EQ(b.outerDiameter, std::stod(DoubleToString(a.outerDiameter).ToStdString()));
+    EXPECT_EQ(b.innerDiameter, a.innerDiameter);
+    EXPECT_EQ(b.zOrder, a.zOrder);
+    EXPECT_NE(b.id, a.id);
+    EXPECT_EQ(b.pictureId, read.toolPictureIds[b.pictureIndex]);
+    EXPECT_TRUE(b.picture.IsSameAs(read.toolPictures[b.pictureIndex]));
+  }
+  EXPECT_NE(read.toolPictureIds[0], read.toolPictureIds[1]);
+  EXPECT_NE(read.toolPictureIds[0], saved.toolPictureIds[0]);
+
+  const wxImage back = read.toolPictures[1].ConvertToImage();
+  ASSERT_EQ(back.GetSize(), wxSize(4, 6));
+  ASSERT_TRUE(back.HasAlpha());
+  EXPECT_EQ(back.GetAlpha(1, 2), 0);
+  EXPECT_EQ(back.GetAlpha(0, 0), 255);
+  EXPECT_EQ(back.GetGreen(0, 0), 20);
+}
+
+TEST(ToolDB, ShippedDatabaseIsComplete) {
+  Project project;
+  ASSERT_TRUE(project.LoadToolDB("./ToolDB/image.list", "./ToolDB/db.tdb"));
+  ASSERT_GE(project.toolPictures.size(), 10u);
+  for (const wxBitmap& picture : project.toolPictures) EXPECT_TRUE(picture.IsOk());
+  ASSERT_GE(project.tools.size(), 10u);
+
+  auto zOrderOf = [&project](const wxString& prefix) {
+    for (const Tool& tool : project.tools)
+      if (tool.name.StartsWith(prefix)) return tool.zOrder;
+    ADD_FAILURE() << "no tool named " << prefix;
+    return INT_MIN;
+  };
+  EXPECT_LT(zOrderOf("Casing"), zOrderOf("Tubing"));
+  EXPECT_LT(zOrderOf("Tubing"), zOrderOf("Packer"));
+  for (const Tool& tool : project.tools) {
+    SCOPED_TRACE(tool.name.ToStdString());
+    EXPECT_FALSE(tool.name.empty());
+    EXPECT_GT(tool.outerDiameter, tool.innerDiameter);
+    EXPECT_GE(tool.innerDiameter, 0);
+    EXPECT_LT(tool.outerDiameter, 20);
+    EXPECT_EQ(project.FindToolByName(tool.name), &tool - &project.tools[0]);
+  }
+
+  // The shipped files are exactly what the writer makes of them.
+  const std::string records = ReadBytes("./ToolDB/db.tdb");
+  const std::string list = ReadBytes("./ToolDB/image.list");
+  ASSERT_TRUE(project.SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  EXPECT_EQ(ReadBytes("./ToolDB/db.tdb"), records);
+  EXPECT_EQ(ReadBytes("./ToolDB/image.list"), list);
+}
+
+TEST(ToolDB, HostileRecordFilesGiveDefaults) {
+  WriteThreePictures();
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<Record> records;
+  };
+  const std::vector<Case> cases = {
+      {"empty file", "", {}},
+      {"header only", "#ID ;NAME ;BITMAP ;CENTER ;OD ;ID ;ZORDER\n\r\n", {}},
+      {"complete record", "5;A;2;TRUE;1.5;1.25;3\n", {{5, "A", 2, true, 1.5, 1.25, 3}}},
+      {"picture index out of range or no number",
+       "0;seven;7;F;0;0;0\n0;minus;-2;F;0;0;0\n0;text;x;F;0;0;0\n0;empty;;F;0;0;0\n",
+       {{0, "seven", 0, false, 0, 0, 0},
+        {0, "minus", 0, false, 0, 0, 0},
+        {0, "text", 0, false, 0, 0, 0},
+        {0, "empty", 0, false, 0, 0, 0}}},
+      {"plot mode words",
+       "0;a;0;TRUE\n0;b;0;true\n0;c;0;Yes\n0;d;0;1\n0;e;0;Y\n0;f;0;on\n0;g;0;FALSE\n0;h;0;\n",
+       {{0, "a", 0, true, 0, 0, 0},
+        {0, "b", 0, true, 0, 0, 0},
+        {0, "c", 0, true, 0, 0, 0},
+        {0, "d", 0, true, 0, 0, 0},
+        {0, "e", 0, false, 0, 0, 0},
+        {0, "f", 0, false, 0, 0, 0},
+        {0, "g", 0, false, 0, 0, 0},
+        {0, "h", 0, false, 0, 0, 0}}},
+      {"missing fields", "9;OnlyName\n", {{9, "OnlyName", 0, false, 0, 0, 0}}},
+      {"comments and blank lines anywhere; file order wins",
+       "#ID ;NAME\n7;B;1;TRUE;2;1;1\n\n   # indented comment\n  \t \n1;A;0;FALSE;3;2;0\n",
+       {{7, "B", 1, true, 2, 1, 1}, {1, "A", 0, false, 3, 2, 0}}},
+      {"non-numbers", "abc;N;q;TRUE;od;id;z\n", {{0, "N", 0, true, 0, 0, 0}}},
+      {"blanks around fields",
+       " 3 ; Name with blanks ; 1 ; true ; 2.5 ; 2 ; 4 \n",
+       {{3, "Name with blanks", 1, true, 2.5, 2, 4}}},
+      {"leading numbers", "12abc;N;2px;TRUE;3.5in;2.9in;4th\n", {{12, "N", 2, true, 3.5, 2.9, 4}}},
+      {"numbers beyond int",
+       "99999999999;N;99999999999;TRUE;1;1;-99999999999\n",
+       {{INT_MAX, "N", 0, true, 1, 1, INT_MIN}}},
+      {"a separator in a name shifts the fields",
+       "0;A;B;1;TRUE;1;1;1\n",
+       {{0, "A", 0, true, 0, 1, 1}}},
+      {"CR line ends and a byte-order mark",
+       "\xEF\xBB\xBF#h\r1;A;1;TRUE;1;0.5;2\r2;B;2;FALSE;2;1;3",
+       {{1, "A", 1, true, 1, 0.5, 2}, {2, "B", 2, false, 2, 1, 3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes("hostile.tdb", c.bytes);
+    Project project;
+    ASSERT_TRUE(project.LoadToolDB("three.list", "hostile.tdb"));
+    ASSERT_EQ(project.toolPictures.size(), 3u);
+    EXPECT_EQ(Records(project), c.records);
+    for (const Tool& tool : project.tools) {
+      EXPECT_TRUE(tool.picture.IsSameAs(project.toolPictures[tool.pictureIndex]));
+      EXPECT_EQ(tool.pictureId, project.toolPictureIds[tool.pictureIndex]);
+    }
+  }
+}
+
+TEST(ToolDB, BinaryGarbageReadsWithoutCrashing) {
+  std::string garbage;
+  for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 131 + 7) & 0xFF);
+  WriteBytes("garbage.tdb", garbage);
+  WriteBytes("garbage.list", garbage);
+  Project project;
+  project.LoadToolDB("garbage.list", "garbage.tdb");
+  ASSERT_EQ(project.toolPictures.size(), 1u);
+  for (const Tool& tool : project.tools) EXPECT_EQ(tool.pictureIndex, 0);
+}
+
+TEST(ToolDB, PictureListSkipsMissingFilesAndKeepsUndecodableOnes) {
+  WriteThreePictures();
+  WriteBytes("pics/bad.png", "this is no PNG");
+  WriteBytes("mixed.list", "  pics/r.png  \n\nmissing.png\npics/bad.png\n./pics/\npics/b.png\r\n");
+  WriteBytes("mixed.tdb", "0;red;0;TRUE;1;0;0\n1;bad;1;TRUE;1;0;0\n2;blue;2;TRUE;1;0;0\n");
+  Project project;
+  {
+    wxLogNull quiet;
+    ASSERT_TRUE(project.LoadToolDB("mixed.list", "mixed.tdb"));
+  }
+  ASSERT_EQ(project.toolPictures.size(), 3u);
+  ASSERT_EQ(project.toolPictureIds.size(), 3u);
+  EXPECT_TRUE(project.toolPictures[0].IsOk());
+  EXPECT_FALSE(project.toolPictures[1].IsOk());
+  EXPECT_EQ(project.tools[2].picture.ConvertToImage().GetBlue(0, 0), 255);
+  EXPECT_EQ(project.tools[0].picture.ConvertToImage().GetRed(0, 0), 255);
+  EXPECT_FALSE(project.tools[1].picture.IsOk());
+}
+
+TEST(ToolDB, MissingFilesGiveOneWhitePictureAndNoTools) {
+  Project project;
+  project.tools.push_back(Tool());
+  {
+    wxLogNull quiet;
+    EXPECT_FALSE(project.LoadToolDB("nowhere/image.list", "nowhere/db.tdb"));
+  }
+  ASSERT_EQ(project.toolPictures.size(), 1u);
+  ASSERT_EQ(project.toolPictureIds.size(), 1u);
+  EXPECT_TRUE(project.tools.empty());
+  ASSERT_TRUE(project.toolPictures[0].IsOk());
+  EXPECT_EQ(project.toolPictures[0].GetSize(), wxSize(200, 200));
+  EXPECT_TRUE(IsWhite(project.toolPictures[0]));
+
+  // A list naming no existing file gets the same blank picture.
+  WriteBytes("ghosts.list", "a.png\nb.png\n");
+  WriteBytes("one.tdb", "0;T;3;TRUE;1;0;0\n");
+  EXPECT_TRUE(project.LoadToolDB("ghosts.list", "one.tdb"));
+  ASSERT_EQ(project.toolPictures.size(), 1u);
+  ASSERT_EQ(project.tools.size(), 1u);
+  EXPECT_EQ(project.tools[0].pictureIndex, 0);
+  EXPECT_TRUE(IsWhite(project.tools[0].picture));
+}
+
+TEST(ToolDB, UndecodablePictureIsWrittenAsAValidBlankPng) {
+  Project project;
+  project.toolPictures = {SolidBitmap(0, 255, 0), wxBitmap()};
+  project.toolPictureIds = {NewID(), NewID()};
+  ASSERT_TRUE(project.SaveToolDB(1, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  wxImage blank("./ToolDB/1.png", wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(blank.IsOk());
+  EXPECT_TRUE(IsWhite(wxBitmap(blank)));
+}
+
+TEST(ToolDB, ModesWriteOnlyTheirFiles) {
+  struct Case {
+    int mode;
+    bool pictures;
+    bool records;
+  };
+  const std::vector<Case> cases = {
+      {0, true, true}, {1, true, false}, {2, false, true}, {3, false, false}, {-1, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    WriteBytes("old.list", "old list\r\n");
+    WriteBytes("old.tdb", "old records\r\n");
+    WriteBytes("./ToolDB/0.png", "old picture");
+
+    Project project = GoldenProject();
+    Well well("W");
+    CompPackage package;
+    CompItem item;
+    item.Set("i", project.tools[0], 1, 2);
+    item.tool.name = "stale copy";
+    package.items.push_back(item);
+    well.packages.push_back(package);
+    project.wells.push_back(well);
+
+    EXPECT_TRUE(project.SaveToolDB(c.mode, "old.list", "old.tdb"));
+    EXPECT_EQ(ReadBytes("old.list") != "old list\r\n", c.pictures);
+    EXPECT_EQ(ReadBytes("./ToolDB/0.png") != "old picture", c.pictures);
+    EXPECT_EQ(ReadBytes("old.tdb") != "old records\r\n", c.records);
+    // Writing the records refreshes the items' tool copies.
+    EXPECT_EQ(project.wells[0].packages[0].items[0].tool.name,
+              c.records ? wxString("Tubing 2 7/8\"") : wxString("stale copy"));
+  }
+}
+
+TEST(ToolDB, WritingRecordsGivesItemsOfDeletedToolsADefaultTool) {
+  Project project = GoldenProject();
+  Well well("W");
+  CompPackage package;
+  CompItem fromTubing;
+  fromTubing.Set("tubing", project.tools[0], 0, 100);
+  CompItem fromPacker;
+  fromPacker.Set("packer", project.tools[1], 50, 52);
+  package.items = {fromTubing, fromPacker};
+  well.packages.push_back(package);
+  project.wells.push_back(well);
+
+  project.tools[1].outerDiameter = 6.0;
+  project.tools.erase(project.tools.begin());
+  ASSERT_TRUE(project.SaveToolDB(2, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+
+  const CompItem& orphan = project.wells[0].packages[0].items[0];
+  EXPECT_TRUE(orphan.tool.name.empty());
+  EXPECT_FALSE(orphan.tool.picture.IsOk());
+  EXPECT_EQ(orphan.toolId, orphan.tool.id);
+  for (const Tool& tool : project.tools) EXPECT_NE(tool.id, orphan.toolId);
+  const CompItem& kept = project.wells[0].packages[0].items[1];
+  EXPECT_EQ(kept.tool.outerDiameter, 6.0);
+  EXPECT_EQ(kept.toolId, project.tools[0].id);
+
+  ASSERT_TRUE(project.ExportCompletion(0, 0, true, "orphan.comp"));
+  wxString text;
+  ASSERT_TRUE(ReadTextFile("orphan.comp", text));
+  const wxArrayString lines = SplitLines(text);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[4], "tubing\t,\t,0\t,100");
+  EXPECT_EQ(lines[5], "packer\t,Packer; retrievable\t,50\t,52");
+}
+
+TEST(ToolDB, FailedWriteKeepsThePreviousDatabase) {
+  const std::string list = ReadBytes("./ToolDB/image.list");
+  const std::string records = ReadBytes("./ToolDB/db.tdb");
+  const std::string picture = ReadBytes("./ToolDB/0.png");
+  wxLogNull quiet;
+
+  // The record file cannot be written: its folder is a file.
+  WriteBytes("plainfile", "x");
+  Project project = GoldenProject();
+  EXPECT_FALSE(project.SaveToolDB(0, "./ToolDB/image.list", "plainfile/db.tdb"));
+  EXPECT_EQ(ReadBytes("./ToolDB/image.list"), list);
+  EXPECT_EQ(ReadBytes("./ToolDB/0.png"), picture);
+
+  // A folder stands where the record file should be.
+  wxMkdir("folder.tdb");
+  EXPECT_FALSE(project.SaveToolDB(0, "./ToolDB/image.list", "folder.tdb"));
+  EXPECT_TRUE(wxDirExists("folder.tdb"));
+  EXPECT_EQ(ReadBytes("./ToolDB/image.list"), list);
+  EXPECT_EQ(ReadBytes("./ToolDB/0.png"), picture);
+  EXPECT_TRUE(LeftOvers("./ToolDB").empty());
+  EXPECT_TRUE(LeftOvers(".").empty());
+
+  // The picture folder is missing: neither list nor records are replaced.
+  ASSERT_TRUE(wxRenameFile("ToolDB", "ToolDB-away"));
+  EXPECT_FALSE(project.SaveToolDB(0, "ToolDB-away/image.list", "ToolDB-away/db.tdb"));
+  EXPECT_EQ(ReadBytes("ToolDB-away/image.list"), list);
+  EXPECT_EQ(ReadBytes("ToolDB-away/db.tdb"), records);
+  EXPECT_TRUE(LeftOvers("ToolDB-away").empty());
+}
+
+TEST(ToolDB, ReadingAgainReplacesTheListsWithNewIds) {
+  Project project;
+  ASSERT_TRUE(project.LoadToolDB("./ToolDB/image.list", "./ToolDB/db.tdb"));
+  const size_t tools = project.tools.size();
+  const size_t pictures = project.toolPictures.size();
+  const int firstId = project.tools[0].id;
+  const int firstPictureId = project.toolPictureIds[0];
+  ASSERT_TRUE(project.LoadToolDB("./ToolDB/image.list", "./ToolDB/db.tdb"));
+  EXPECT_EQ(project.tools.size(), tools);
+  EXPECT_EQ(project.toolPictures.size(), pictures);
+  EXPECT_NE(project.tools[0].id, firstId);
+  EXPECT_NE(project.toolPictureIds[0], firstPictureId);
+}
