@@ -425,3 +425,25 @@ TEST(ToolDB, ReadingAgainReplacesTheListsWithNewIds) {
   EXPECT_NE(project.tools[0].id, firstId);
   EXPECT_NE(project.toolPictureIds[0], firstPictureId);
 }
+
+TEST(ToolDB, PackagesWrittenBeforeASaveFindTheirToolsAfterReading) {
+  // The record file stores a look-alike for ";"; a completion file written
+  // with the name as it was still finds that record once the database is read.
+  Project project = GoldenProject();
+  Well well("W");
+  CompPackage package;
+  CompItem item;
+  item.Set("p", project.tools[1], 10, 12);
+  package.items.push_back(item);
+  well.packages.push_back(package);
+  project.wells.push_back(well);
+  ASSERT_TRUE(project.ExportCompletion(0, 0, true, "before.comp"));
+  ASSERT_TRUE(project.SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+
+  Project reopened;
+  ASSERT_TRUE(reopened.LoadToolDB("./ToolDB/image.list", "./ToolDB/db.tdb"));
+  CompPackage read;
+  read.Load("before.comp", reopened);
+  ASSERT_EQ(read.items.size(), 1u);
+  EXPECT_EQ(read.items[0].toolId, reopened.tools[1].id);
+}
