@@ -74,10 +74,51 @@ double HeaderNumber(const wxString& text) {
 
 // Same text as "%.14g" and "%15.5lf" in the "C" locale, whatever the
 // process locale is.
-size_t FormatPlain(char* out, size_t capacity, double value) {
+size_t FormatPlainSlow(char* out, size_t capacity, double value) {
   const std::to_chars_result result =
       std::to_chars(out, out + capacity, value, std::chars_format::general, 14);
   return result.ec == std::errc() ? static_cast<size_t>(result.ptr - out) : 0;
+}
+
+// "%.14g" through the shortest round-trip digits, which are the digits
+// "%.14g" prints whenever there are at most 14 of them; only longer ones
+// need the slow exact rounding.
+size_t FormatPlain(char* out, size_t capacity, double value) {
+  if (!std::isfinite(value) || capacity < 32) return FormatPlainSlow(out, capacity, value);
+  char text[40];
+  const std::to_chars_result result =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+  if (result.ec != std::errc()) return FormatPlainSlow(out, capacity, value);
+  const char* p = text;
+  const char* last = result.ptr;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  char digits[20];
+  int count = 0;
+  for (; p < last && *p != 'e'; ++p)
+    if (*p != '.') digits[count++] = *p;
+  if (count > 14 || p >= last) return FormatPlainSlow(out, capacity, value);
+  int exponent = 0;
+  std::from_chars(p + (p[1] == '+' ? 2 : 1), last, exponent);
+  if (exponent < -4 || exponent >= 14) {
+    std::memcpy(out, text, last - text);
+    return static_cast<size_t>(last - text);
+  }
+  char* o = out;
+  if (negative) *o++ = '-';
+  if (exponent >= 0) {
+    for (int i = 0; i <= exponent; ++i) *o++ = i < count ? digits[i] : '0';
+    if (count > exponent + 1) {
+      *o++ = '.';
+      for (int i = exponent + 1; i < count; ++i) *o++ = digits[i];
+    }
+  } else {
+    *o++ = '0';
+    *o++ = '.';
+    for (int i = -1; i > exponent; --i) *o++ = '0';
+    for (int i = 0; i < count; ++i) *o++ = digits[i];
+  }
+  return static_cast<size_t>(o - out);
 }
 
 size_t FormatFixed(char* out, size_t capacity, double value) {
@@ -100,26 +141,6 @@ wxString PlainNumberText(double value, int precision = 14) {
   return wxString::FromAscii(buffer, result.ec == std::errc() ? result.ptr - buffer : 0);
 }
 
-bool ReadFileBytes(const wxString& path, std::string& bytes) {
-  wxFile file;
-  if (!file.Open(path)) return false;
-  bytes.clear();
-  const wxFileOffset length = file.Length();
-  if (length > 0) bytes.reserve(static_cast<size_t>(length));
-  char chunk[1 << 16];
-  for (;;) {
-    const ssize_t got = file.Read(chunk, sizeof chunk);
-    if (got == wxInvalidOffset) return false;
-    if (got == 0) break;
-    bytes.append(chunk, static_cast<size_t>(got));
-  }
-  return true;
-}
-
-bool StartsWith(const std::string& bytes, const char* prefix, size_t length) {
-  return bytes.size() >= length && std::memcmp(bytes.data(), prefix, length) == 0;
-}
-
 // Header text is UTF-8 unless it is not valid UTF-8, then ISO 8859-1.
 wxString DecodeHeader(const char* data, size_t length) {
   if (length == 0) return wxString();
@@ -137,15 +158,28 @@ const char* SkipLine(const char* p, const char* last) {
 }
 
 // Appends data rows to the curves straight from the bytes of the data
-// section: no string per field, no line objects.
+// section, fed in blocks of whole lines: no string per field, no line objects.
 class DataReader {
  public:
-  DataReader(std::vector<LasCurve>& curves, double nullValue)
-      : curves_(curves), nullValue_(nullValue) {}
+  DataReader(std::vector<LasCurve>& curves, double nullValue, bool wrapped, size_t expectedBytes)
+      : curves_(curves),
+        nullValue_(nullValue),
+        wrapped_(wrapped),
+        expectedBytes_(expectedBytes),
+        row_(wrapped ? curves.size() : 0) {}
 
-  void ReadUnwrapped(const char* begin, const char* last) {
+  void Feed(const char* begin, const char* last) {
+    feedBegin_ = begin;
+    if (wrapped_)
+      FeedWrapped(begin, last);
+    else
+      FeedUnwrapped(begin, last);
+    fedBytes_ += static_cast<size_t>(last - begin);
+  }
+
+ private:
+  void FeedUnwrapped(const char* p, const char* last) {
     const size_t columns = curves_.size();
-    const char* p = begin;
     while (p < last) {
       if (!StartRow(p, last)) continue;
       size_t column = 0;
@@ -164,30 +198,25 @@ class DataReader {
       }
       // A short row has no value for the rest: mark them missing.
       for (; column < columns; ++column) Append(column, nullValue_);
-      RowDone(begin, p, last);
+      RowDone(p);
     }
   }
 
-  // Fields are separated by blanks only and gathered across lines into rows;
-  // an incomplete row at the end is dropped.
-  void ReadWrapped(const char* begin, const char* last) {
+  // Fields are separated by blanks only (a tab stays inside its field) and
+  // gathered across lines into rows; an incomplete row at the end is dropped.
+  void FeedWrapped(const char* p, const char* last) {
     const size_t columns = curves_.size();
-    std::vector<double> row(columns);
-    size_t filled = 0;
-    const char* p = begin;
     while (p < last) {
       if (!StartRow(p, last)) continue;
       for (;;) {
-        // Like strtod, a field may begin with white space (a tab).
-        while (p < last && IsInlineSpace(*p) && *p != ' ') ++p;
         double value;
         const char* after = p;
         if (!ParseLeadingNumber(p, last, value, after)) value = nullValue_;
-        row[filled++] = value;
-        if (filled == columns) {
-          for (size_t column = 0; column < columns; ++column) Append(column, row[column]);
-          filled = 0;
-          RowDone(begin, after, last);
+        row_[filled_++] = value;
+        if (filled_ == columns) {
+          for (size_t column = 0; column < columns; ++column) Append(column, row_[column]);
+          filled_ = 0;
+          RowDone(after);
         }
         p = after;
         while (p < last && *p != ' ' && !IsLineEnd(*p)) ++p;
@@ -197,10 +226,9 @@ class DataReader {
     }
   }
 
- private:
   // Moves to the first field of the next line that holds data; false after
   // skipping a blank line or a "#" comment.
-  bool StartRow(const char*& p, const char* last) {
+  static bool StartRow(const char*& p, const char* last) {
     while (p < last && IsInlineSpace(*p)) ++p;
     if (p >= last) return false;
     if (IsLineEnd(*p)) {
@@ -223,22 +251,80 @@ class DataReader {
   }
 
   // After a few rows, reserve room for the rest from their average length.
-  void RowDone(const char* begin, const char* p, const char* last) {
-    if (++rows_ != 64 || p <= begin) return;
-    const double bytesPerRow = static_cast<double>(p - begin) / rows_;
-    const size_t expected = static_cast<size_t>((last - begin) / bytesPerRow * 1.05) + 16;
+  void RowDone(const char* p) {
+    if (++rows_ != 64) return;
+    const size_t done = fedBytes_ + static_cast<size_t>(p - feedBegin_);
+    if (done == 0) return;
+    const double bytesPerRow = static_cast<double>(done) / rows_;
+    const size_t expected = static_cast<size_t>(expectedBytes_ / bytesPerRow * 1.05) + 16;
     for (LasCurve& curve : curves_) curve.samples.reserve(expected);
   }
 
   std::vector<LasCurve>& curves_;
   double nullValue_;
+  bool wrapped_;
+  size_t expectedBytes_;
+  std::vector<double> row_;
+  size_t filled_ = 0;
   size_t rows_ = 0;
+  size_t fedBytes_ = 0;
+  const char* feedBegin_ = nullptr;
+};
+
+// The file's bytes, read on demand in blocks; a file in a wide encoding is
+// decoded whole into UTF-8 first.
+class ByteSource {
+ public:
+  bool Open(const wxString& path) {
+    if (!file_.Open(path)) return false;
+    const wxFileOffset length = file_.Length();
+    length_ = length > 0 ? static_cast<size_t>(length) : 0;
+    return ReadMore(bytes_);
+  }
+
+  // Appends the next block to the text; false at the end of the file.
+  bool ReadMore(std::string& text) {
+    if (atEnd_) return false;
+    const size_t old = text.size();
+    text.resize(old + kBlock);
+    const ssize_t got = file_.Read(&text[old], kBlock);
+    text.resize(old + (got > 0 ? static_cast<size_t>(got) : 0));
+    if (got <= 0) atEnd_ = true;
+    return got > 0;
+  }
+
+  // Takes the whole file as UTF-8 when it starts with a wide byte-order mark.
+  bool DecodeWide(const wxString& path) {
+    if (!StartsWith("\xFF\xFE") && !StartsWith("\xFE\xFF") && !StartsWith("\x00\x00\xFE\xFF", 4))
+      return true;
+    wxString text;
+    if (!ReadTextFile(path, text)) return false;
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    bytes_.assign(utf8.data(), utf8.length());
+    length_ = bytes_.size();
+    atEnd_ = true;
+    return true;
+  }
+
+  bool StartsWith(const char* prefix, size_t length = 2) const {
+    return bytes_.size() >= length && std::memcmp(bytes_.data(), prefix, length) == 0;
+  }
+
+  std::string& Bytes() { return bytes_; }
+  size_t Length() const { return length_; }
+
+ private:
+  static constexpr size_t kBlock = 1 << 18;
+  wxFile file_;
+  std::string bytes_;
+  size_t length_ = 0;
+  bool atEnd_ = false;
 };
 
 // Output through one buffer that is flushed in large blocks.
 class ByteWriter {
  public:
-  explicit ByteWriter(wxTempFile& file) : file_(file) { buffer_.reserve(kBlock + 1024); }
+  explicit ByteWriter(wxTempFile& file) : file_(file), buffer_(new char[kBlock + kSlack]) {}
 
   void Text(const wxString& text) {
     const wxScopedCharBuffer utf8 = text.utf8_str();
@@ -249,19 +335,34 @@ class ByteWriter {
     Bytes("\r\n", 2);
   }
   void Bytes(const char* data, size_t length) {
-    buffer_.append(data, length);
-    if (buffer_.size() >= kBlock) Flush();
+    while (length > 0) {
+      const size_t part = std::min(length, kBlock + kSlack - used_);
+      std::memcpy(buffer_.get() + used_, data, part);
+      used_ += part;
+      data += part;
+      length -= part;
+      if (used_ >= kBlock) Flush();
+    }
+  }
+  // Room for one formatted number and its separator, written in place.
+  char* Room() { return buffer_.get() + used_; }
+  static constexpr size_t RoomSize() { return kSlack; }
+  void Advance(size_t length) {
+    used_ += length;
+    if (used_ >= kBlock) Flush();
   }
   bool Flush() {
-    if (!buffer_.empty() && !file_.Write(buffer_.data(), buffer_.size())) ok_ = false;
-    buffer_.clear();
+    if (used_ > 0 && !file_.Write(buffer_.get(), used_)) ok_ = false;
+    used_ = 0;
     return ok_;
   }
 
  private:
   static constexpr size_t kBlock = 1 << 20;
+  static constexpr size_t kSlack = 1024;
   wxTempFile& file_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  size_t used_ = 0;
   bool ok_ = true;
 };
 
@@ -421,49 +522,47 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
   name = wxFileName(path).GetName();
   wrap = false;
 
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes)) {
+  ByteSource source;
+  if (!source.Open(path) || !source.DecodeWide(path)) {
     ReportLasError(onError, kMissingSection);
     return false;
   }
-  size_t start = 0;
-  if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) {
-    start = 3;
-  } else if (StartsWith(bytes, "\xFF\xFE", 2) || StartsWith(bytes, "\xFE\xFF", 2) ||
-             StartsWith(bytes, "\x00\x00\xFE\xFF", 4)) {
-    // Wide encodings: let the shared reader decode them, then parse as UTF-8.
-    wxString text;
-    if (!ReadTextFile(path, text)) {
-      ReportLasError(onError, kMissingSection);
-      return false;
-    }
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    bytes.assign(utf8.data(), utf8.length());
-  }
-  const char* data = bytes.data() + start;
-  const char* last = bytes.data() + bytes.size();
+  std::string& bytes = source.Bytes();
+  const size_t start = source.StartsWith("\xEF\xBB\xBF", 3) ? 3 : 0;
 
-  // The first line starting "~A" ends the header; only header bytes become text.
-  const char* dataLine = nullptr;
-  const char* dataBegin = last;
-  for (const char* p = data; p < last;) {
-    const char* lineStart = p;
-    while (p < last && IsInlineSpace(*p)) ++p;
-    const bool isData = last - p >= 2 && p[0] == '~' && (p[1] == 'a' || p[1] == 'A');
-    p = SkipLine(p, last);
-    if (p < last) p += (*p == '\r' && p + 1 < last && p[1] == '\n') ? 2 : 1;
-    if (isData) {
-      dataLine = lineStart;
-      dataBegin = p;
-      break;
+  // The first line starting "~A" ends the header; only header bytes become
+  // text. A line is looked at once its end (or the end of the file) is read.
+  size_t dataLine = std::string::npos;
+  size_t dataBegin = 0;
+  size_t scan = start;
+  for (bool more = true; dataLine == std::string::npos;) {
+    const char* base = bytes.data();
+    const char* last = base + bytes.size();
+    const char* p = base + scan;
+    while (p < last) {
+      const char* lineStart = p;
+      while (p < last && IsInlineSpace(*p)) ++p;
+      const char* lineEnd = SkipLine(p, last);
+      if (lineEnd == last && more) break;
+      const bool isData = lineEnd - p >= 2 && p[0] == '~' && (p[1] == 'a' || p[1] == 'A');
+      p = lineEnd;
+      if (p < last) p += (*p == '\r' && p + 1 < last && p[1] == '\n') ? 2 : 1;
+      scan = static_cast<size_t>(p - base);
+      if (isData) {
+        dataLine = static_cast<size_t>(lineStart - base);
+        dataBegin = scan;
+        break;
+      }
     }
+    if (dataLine != std::string::npos || !more) break;
+    more = source.ReadMore(bytes);
   }
-  if (!dataLine) {
+  if (dataLine == std::string::npos) {
     ReportLasError(onError, kMissingSection);
     return false;
   }
 
-  const wxArrayString rawLines = SplitLines(DecodeHeader(data, dataLine - data));
+  const wxArrayString rawLines = SplitLines(DecodeHeader(bytes.data() + start, dataLine - start));
   std::vector<wxString> lines;
   lines.reserve(rawLines.size());
   for (const wxString& raw : rawLines) lines.push_back(wxString(raw).Trim(true).Trim(false));
@@ -510,11 +609,31 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
 
   // Without curves there is nothing to gather rows into.
   if (!curves.empty()) {
-    DataReader reader(curves, nullValue);
-    if (wrap)
-      reader.ReadWrapped(dataBegin, last);
-    else
-      reader.ReadUnwrapped(dataBegin, last);
+    const size_t expected =
+        std::max(source.Length(), bytes.size()) - std::min(dataBegin, source.Length());
+    DataReader reader(curves, nullValue, wrap, expected);
+    // Whole lines go to the reader; a partial last line waits for the next block.
+    bytes.erase(0, dataBegin);
+    size_t searched = 0;
+    for (bool more = true;;) {
+      size_t cut = bytes.size();
+      if (more) {
+        cut = 0;
+        for (size_t i = bytes.size(); i > searched; --i)
+          if (IsLineEnd(bytes[i - 1])) {
+            cut = i;
+            break;
+          }
+      }
+      if (cut > 0) {
+        reader.Feed(bytes.data(), bytes.data() + cut);
+        bytes.erase(0, cut);
+      }
+      if (!more) break;
+      // The carried part holds no line end: search only what is read next.
+      searched = bytes.size();
+      more = source.ReadMore(bytes);
+    }
   }
 
   loaded = true;
@@ -618,14 +737,15 @@ bool LasLog::Save(bool formatted, const wxString& path) const {
     if (param.section == 4) out.Line(HeaderLine(param));
   out.Line("~A");
 
-  char number[512];
   for (size_t r = 0; r < rows; ++r) {
     for (const LasCurve& curve : curves) {
       const double value = r < curve.samples.size() ? curve.samples[r] : nullValue;
-      const size_t length = formatted ? FormatFixed(number, sizeof number - 1, value)
-                                      : FormatPlain(number, sizeof number - 1, value);
-      number[length] = '\t';
-      out.Bytes(number, length + 1);
+      char* room = out.Room();
+      const size_t capacity = ByteWriter::RoomSize() - 1;
+      const size_t length =
+          formatted ? FormatFixed(room, capacity, value) : FormatPlain(room, capacity, value);
+      room[length] = '\t';
+      out.Advance(length + 1);
     }
     out.Bytes("\r\n", 2);
   }
