@@ -96,6 +96,20 @@ TEST(HelpViewer, TellsTheUserWhenItCannotShowTheFile) {
   }
 }
 
+// What Help / How To calls: with no xdg-open on PATH the user is told, and
+// nothing is started.
+TEST(HelpViewer, HowToWithoutAViewerOnThePathTellsTheUser) {
+  if (!wxTheApp || !wxTheApp->IsGUI()) GTEST_SKIP() << "message boxes need a GUI application";
+  wxString path;
+  wxGetEnv("PATH", &path);
+  ASSERT_TRUE(wxMkdir("empty"));
+  wxSetEnv("PATH", wxGetCwd() + "/empty");
+  bool shown = true;
+  wxTEST_DIALOG(shown = ShowHelpFile(HelpFilePath()), ExpectMessage("xdg-open is not installed"));
+  wxSetEnv("PATH", path);
+  EXPECT_FALSE(shown);
+}
+
 TEST(HelpViewer, FindsTheViewerOnlyAsAnExecutableInAnAbsoluteFolder) {
   const wxString cwd = wxGetCwd();
   for (const char* folder : {"plain", "exec", "relative"}) ASSERT_TRUE(wxMkdir(folder));
