@@ -190,13 +190,13 @@ bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString
     for (Well& well : wells)
       for (CompPackage& package : well.packages)
         for (CompItem& item : package.items) {
-          Tool current;
+          const Tool* current = nullptr;
           for (const Tool& tool : tools)
             if (tool.id == item.toolId) {
-              current = tool;
+              current = &tool;
               break;
             }
-          item.SetTool(current);
+          item.SetTool(current ? *current : Tool());
         }
   }
   return ok;
