@@ -13,6 +13,7 @@
 
 #include "LasLog.h"
 #include "TestSupport.h"
+#include "function.h"
 
 namespace {
 
@@ -450,4 +451,17 @@ TEST(LasFileWrite, WrappedLogIsWrittenUnwrapped) {
   EXPECT_EQ(back.params[back.FindParam("WRAP")].description, "multiple lines per depth step");
   for (size_t i = 0; i < log.curves.size(); ++i)
     EXPECT_EQ(back.curves[i].samples, log.curves[i].samples);
+}
+
+TEST(LasFile, TemplateEditorSampleLogReads) {
+  LasLog log;
+  ASSERT_TRUE(LoadQuiet(log, RuntimePath("Data/templatelog.stravik++")).empty());
+  EXPECT_EQ(log.GetName(), "TEMPLATE-1");
+  const wxArrayString names = log.GetCurveNames();
+  EXPECT_EQ(wxJoin(names, ' '), "DEPT GR RHOB NPHI ILD DT CALI SP");
+  for (const LasCurve& curve : log.curves) EXPECT_EQ(curve.samples.size(), 400u);
+  EXPECT_EQ(log.GetCurveMin("DEPT"), 1500);
+  EXPECT_EQ(log.GetCurveMax("DEPT"), 1599.75);
+  EXPECT_GT(log.GetCurveMin("DT"), 40);
+  EXPECT_EQ(log.params[log.FindParam("STOP")].value, "1599.7500");
 }
