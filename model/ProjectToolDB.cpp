@@ -88,8 +88,11 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
     readBoth = false;
   }
   for (const wxString& line : SplitLines(text)) {
-    const wxString picturePath = Trimmed(line);
-    if (picturePath.empty() || !wxFileExists(picturePath)) continue;
+    wxString picturePath = Trimmed(line);
+    if (picturePath.empty()) continue;
+    // The folder may differ in letter case from the name the list gives.
+    if (!wxFileExists(picturePath)) picturePath = RuntimePath(picturePath);
+    if (!wxFileExists(picturePath)) continue;
     // An undecodable file keeps its place with an empty picture, so the
     // record file's picture positions still match.
     wxBitmap picture;
@@ -142,20 +145,25 @@ bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString
   bool ok = true;
   if (writePictures) {
     wxString list;
+    // The list always names "./ToolDB/"; the files go to that folder whatever
+    // the letter case it has on disk.
+    const wxString folder = RuntimePath("./ToolDB");
     for (size_t i = 0; i < toolPictures.size() && ok; ++i) {
-      const wxString name = kToolDBFolder + IntToString(static_cast<long>(i)) + ".png";
+      const wxString number = IntToString(static_cast<long>(i));
+      const wxString name = kToolDBFolder + number + ".png";
+      const wxString file = folder + "/" + number + ".png";
       wxImage image;
       if (toolPictures[i].IsOk()) image = toolPictures[i].ConvertToImage();
       // A picture that never decoded is stored blank rather than as a
       // file no reader can open.
       if (!image.IsOk()) image = BlankToolImage();
-      const wxString staged = name + kStagingSuffix;
+      const wxString staged = file + kStagingSuffix;
       if (!image.SaveFile(staged, wxBITMAP_TYPE_PNG)) {
         if (wxFileExists(staged)) wxRemoveFile(staged);
         ok = false;
         break;
       }
-      files.push_back({staged, name});
+      files.push_back({staged, file});
       list += name + "\n";
     }
     if (ok) ok = StageText(list, imageListPath, files);

@@ -447,3 +447,16 @@ TEST(ToolDB, PackagesWrittenBeforeASaveFindTheirToolsAfterReading) {
   ASSERT_EQ(read.items.size(), 1u);
   EXPECT_EQ(read.items[0].toolId, reopened.tools[1].id);
 }
+
+TEST(ToolDB, FolderIsFoundWhateverItsLetterCase) {
+  ASSERT_TRUE(wxRenameFile("ToolDB", "tooldb"));
+  Project project;
+  ASSERT_TRUE(project.LoadToolDB("tooldb/image.list", "tooldb/db.tdb"));
+  ASSERT_GE(project.toolPictures.size(), 10u);
+  for (const wxBitmap& picture : project.toolPictures) EXPECT_TRUE(picture.IsOk());
+
+  const std::string list = ReadBytes("tooldb/image.list");
+  ASSERT_TRUE(project.SaveToolDB(0, "tooldb/image.list", "tooldb/db.tdb"));
+  EXPECT_EQ(ReadBytes("tooldb/image.list"), list);
+  EXPECT_FALSE(wxDirExists("ToolDB"));
+}
