@@ -61,8 +61,9 @@ void RemoveStaged(const std::vector<StagedFile>& files) {
     if (wxFileExists(file.staged)) wxRemoveFile(file.staged);
 }
 
-// Writes the text as WriteTextFile does, under the staging name of target;
-// false (and nothing left behind) when the file did not come out whole.
+// Writes the text with WriteTextFile under the staging name of target. That
+// helper reports no failure, so the file's size tells whether it came out
+// whole; false (and nothing left behind) when it did not.
 bool StageText(const wxString& text, const wxString& target, std::vector<StagedFile>& files) {
   const wxString staged = target + kStagingSuffix;
   if (wxFileExists(staged)) wxRemoveFile(staged);
