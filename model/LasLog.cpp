@@ -80,11 +80,12 @@ size_t FormatPlainSlow(char* out, size_t capacity, double value) {
   return result.ec == std::errc() ? static_cast<size_t>(result.ptr - out) : 0;
 }
 
-// "%.14g" through the shortest round-trip digits, which are the digits
-// "%.14g" prints whenever there are at most 14 of them; only longer ones
-// need the slow exact rounding.
+// "%.14g" through the shortest round-trip digits: for a normal double they
+// are the digits "%.14g" prints whenever there are at most 14 of them; longer
+// ones, subnormals and non-finite values take the slow exact rounding.
 size_t FormatPlain(char* out, size_t capacity, double value) {
-  if (!std::isfinite(value) || capacity < 32) return FormatPlainSlow(out, capacity, value);
+  if ((value != 0 && !std::isnormal(value)) || capacity < 32)
+    return FormatPlainSlow(out, capacity, value);
   char text[40];
   const std::to_chars_result result =
       std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);

@@ -313,8 +313,28 @@ TEST(LasFileWrite, LogWithoutCurvesWritesHeaderOnly) {
 }
 
 TEST(LasFileWrite, NumbersMatchTheCFormats) {
-  const double values[] = {0,     -0.5,      0.000005, 2.675,  123456789.123456789, 1e20, -1e-7,
-                           1e300, 0.1 + 0.2, 1.0 / 3,  -999.25};
+  const double values[] = {0,
+                           -0.0,
+                           -0.5,
+                           0.000005,
+                           0.0001,
+                           0.00012345678901234,
+                           2.675,
+                           100000,
+                           123456789.123456789,
+                           12345678901234,
+                           123456789012345,
+                           99999999999999.5,
+                           1e14,
+                           1e20,
+                           -1e-7,
+                           1e300,
+                           5e-324,
+                           2.2250738585072014e-308,
+                           0.1 + 0.2,
+                           1.0 / 3,
+                           1000 + 0.1524 * 7,
+                           -999.25};
   LasLog log;
   log.AddCurve("X");
   log.curves[0].samples.assign(std::begin(values), std::end(values));
