@@ -12,6 +12,7 @@
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
+#include "HelpViewer.h"
 #include "Resources.h"
 #include "ScratchFolder.h"
 #include "dlgAboutMe.h"
@@ -177,54 +178,45 @@ wxBEGIN_EVENT_TABLE(Stravik2Frame, wxFrame) EVT_RIBBONBUTTONBAR_CLICKED(
   };
 
   const RibbonButtonSpec kRibbonButtons[] = {
-      {"Project", 1, "Open", "ribbon_open", &Stravik2Frame::ID_RIBBON_OPEN},
-      {"Project", 1, "Save", "ribbon_save", &Stravik2Frame::ID_RIBBON_SAVE},
-      {"Project", 1, "Save As", "ribbon_saveas", &Stravik2Frame::ID_RIBBON_SAVEAS},
-      {"Project", 1, "Close", "ribbon_close", &Stravik2Frame::ID_RIBBON_CLOSE},
-      {"Project", 1, "Diagnostic Log", "ribbon_diagnostic", &Stravik2Frame::ID_RIBBON_DIAGNOSTIC},
-      {"Project", 2, "Exit", "ribbon_exit", &Stravik2Frame::ID_RIBBON_EXIT},
-      {"Well", 1, "New", "ribbon_well_new", &Stravik2Frame::ID_RIBBON_NEWWELL},
-      {"Well", 1, "Import", "ribbon_well_import", &Stravik2Frame::ID_RIBBON_IMPORTWELLS},
-      {"Well", 1, "Export", "ribbon_well_import", &Stravik2Frame::ID_RIBBON_EXPORTWELLS},
-      {"Log Data", 1, "Import", "ribbon_log_import", &Stravik2Frame::ID_RIBBON_IMPORTLAS},
-      {"Log Data", 1, "Export", "ribbon_log_export", &Stravik2Frame::ID_RIBBON_EXPORTLAS},
-      {"Log Data", 1, "Delete", "ribbon_log_delete", &Stravik2Frame::ID_RIBBON_DELETELOG},
-      {"Log Data", 2, "Create Partial Log", "ribbon_log_tools",
-       &Stravik2Frame::ID_RIBBON_PARTIALLOG},
-      {"Log Data", 2, "Advance Calculator", "ribbon_log_tools",
-       &Stravik2Frame::ID_RIBBON_CALCULATOR},
-      {"Log Data", 2, "Combine LAS Files", "ribbon_log_tools",
-       &Stravik2Frame::ID_RIBBON_COMBINELAS},
-      {"Zonation", 1, "New", "ribbon_zone_new", &Stravik2Frame::ID_RIBBON_NEWZONE},
-      {"Zonation", 1, "Import", "ribbon_zone_new", &Stravik2Frame::ID_RIBBON_IMPORTZONES},
-      {"Zonation", 1, "Export", "ribbon_zone_new", &Stravik2Frame::ID_RIBBON_EXPORTWELLTOPS},
-      {"Zonation", 1, "Delete", "ribbon_zone_delete", &Stravik2Frame::ID_RIBBON_DELETEZONE},
-      {"Completion", 1, "New Package", "ribbon_package", &Stravik2Frame::ID_RIBBON_NEWPACKAGE},
-      {"Completion", 1, "Import Packages", "ribbon_package",
-       &Stravik2Frame::ID_RIBBON_IMPORTPACKAGES},
-      {"Completion", 1, "Export Packages", "ribbon_package",
-       &Stravik2Frame::ID_RIBBON_EXPORTPACKAGES},
-      {"Completion", 2, "Tool DB", "ribbon_package", &Stravik2Frame::ID_RIBBON_TOOLDB},
-      {"Log Template", 1, "New", "ribbon_template_new", &Stravik2Frame::ID_RIBBON_NEWTEMPLATE},
-      {"Log Template", 1, "Import", "ribbon_template_import",
-       &Stravik2Frame::ID_RIBBON_IMPORTTEMPLATE},
-      {"Log Template", 1, "Export", "ribbon_template_export",
-       &Stravik2Frame::ID_RIBBON_EXPORTTEMPLATE},
-      {"Log Template", 1, "Delete", "ribbon_template_delete",
-       &Stravik2Frame::ID_RIBBON_DELETETEMPLATE},
-      {"Help", 1, "How To", "ribbon_howto", &Stravik2Frame::ID_RIBBON_HOWTO},
-      {"Help", 1, "About Me!", "ribbon_about", &Stravik2Frame::ID_RIBBON_ABOUT},
+      {"Project", 1, "Open", "project_open", &Stravik2Frame::ID_RIBBON_OPEN},
+      {"Project", 1, "Save", "project_save", &Stravik2Frame::ID_RIBBON_SAVE},
+      {"Project", 1, "Save As", "project_saveas", &Stravik2Frame::ID_RIBBON_SAVEAS},
+      {"Project", 1, "Close", "project_close", &Stravik2Frame::ID_RIBBON_CLOSE},
+      {"Project", 1, "Diagnostic Log", "project_diagnostic", &Stravik2Frame::ID_RIBBON_DIAGNOSTIC},
+      {"Project", 2, "Exit", "project_exit", &Stravik2Frame::ID_RIBBON_EXIT},
+      {"Well", 1, "New", "well_new", &Stravik2Frame::ID_RIBBON_NEWWELL},
+      {"Well", 1, "Import", "well_import", &Stravik2Frame::ID_RIBBON_IMPORTWELLS},
+      {"Well", 1, "Export", "well_export", &Stravik2Frame::ID_RIBBON_EXPORTWELLS},
+      {"Log Data", 1, "Import", "log_import", &Stravik2Frame::ID_RIBBON_IMPORTLAS},
+      {"Log Data", 1, "Export", "log_export", &Stravik2Frame::ID_RIBBON_EXPORTLAS},
+      {"Log Data", 1, "Delete", "log_delete", &Stravik2Frame::ID_RIBBON_DELETELOG},
+      {"Log Data", 2, "Create Partial Log", "log_partial", &Stravik2Frame::ID_RIBBON_PARTIALLOG},
+      {"Log Data", 2, "Advance Calculator", "log_calculator", &Stravik2Frame::ID_RIBBON_CALCULATOR},
+      {"Log Data", 2, "Combine LAS Files", "log_combine", &Stravik2Frame::ID_RIBBON_COMBINELAS},
+      {"Zonation", 1, "New", "zone_new", &Stravik2Frame::ID_RIBBON_NEWZONE},
+      {"Zonation", 1, "Import", "zone_import", &Stravik2Frame::ID_RIBBON_IMPORTZONES},
+      {"Zonation", 1, "Export", "zone_export", &Stravik2Frame::ID_RIBBON_EXPORTWELLTOPS},
+      {"Zonation", 1, "Delete", "zone_delete", &Stravik2Frame::ID_RIBBON_DELETEZONE},
+      {"Completion", 1, "New Package", "comp_new", &Stravik2Frame::ID_RIBBON_NEWPACKAGE},
+      {"Completion", 1, "Import Packages", "comp_import", &Stravik2Frame::ID_RIBBON_IMPORTPACKAGES},
+      {"Completion", 1, "Export Packages", "comp_export", &Stravik2Frame::ID_RIBBON_EXPORTPACKAGES},
+      {"Completion", 2, "Tool DB", "comp_tooldb", &Stravik2Frame::ID_RIBBON_TOOLDB},
+      {"Log Template", 1, "New", "template_new", &Stravik2Frame::ID_RIBBON_NEWTEMPLATE},
+      {"Log Template", 1, "Import", "template_import", &Stravik2Frame::ID_RIBBON_IMPORTTEMPLATE},
+      {"Log Template", 1, "Export", "template_export", &Stravik2Frame::ID_RIBBON_EXPORTTEMPLATE},
+      {"Log Template", 1, "Delete", "template_delete", &Stravik2Frame::ID_RIBBON_DELETETEMPLATE},
+      {"Help", 1, "How To", "help_howto", &Stravik2Frame::ID_RIBBON_HOWTO},
+      {"Help", 1, "About Me!", "help_about", &Stravik2Frame::ID_RIBBON_ABOUT},
   };
 
   const char* const kNotebookImages[] = {"page_logeditor",  "page_zoneeditor",
                                          "page_compeditor", "page_templateeditor",
                                          "page_logplot",    "page_crosssection"};
 
-  const char* const kTreeImages[] = {
-      "tree_root",           "tree_well_folder",       "tree_welltop_folder",
-      "tree_welltop_folder", "tree_template_folder",   "tree_well",
-      "tree_log_folder",     "tree_completion_folder", "tree_log",
-      "tree_zone",           "tree_template"};
+  const char* const kTreeImages[] = {"tree_root",      "tree_wells",      "tree_welltops",
+                                     "tree_welltops",  "tree_templates",  "tree_well",
+                                     "tree_logfolder", "tree_compfolder", "tree_log",
+                                     "tree_zone",      "tree_template"};
 
 }  // namespace
 
@@ -321,8 +313,8 @@ Stravik2Frame::Stravik2Frame(wxWindow*, wxWindowID)
   Bind(wxEVT_MENU, &Stravik2Frame::OnPopupDelete, this, ID_MENUITEM_DELETE);
   Bind(wxEVT_CLOSE_WINDOW, &Stravik2Frame::OnClose, this);
 
-  const wxIcon icon = LoadResourceIcon("aaaa");
-  if (icon.IsOk()) SetIcon(icon);
+  const wxIconBundle icons = LoadResourceIconBundle("aaaa");
+  if (!icons.IsEmpty()) SetIcons(icons);
 
   BuildRibbon();
   ribbon->Realize();
@@ -536,7 +528,7 @@ void Stravik2Frame::OnRibbonAbout(wxRibbonButtonBarEvent&) {
   dialog.ShowModal();
 }
 
-void Stravik2Frame::OnRibbonHowTo(wxRibbonButtonBarEvent&) {}
+void Stravik2Frame::OnRibbonHowTo(wxRibbonButtonBarEvent&) { ShowHelpFile(HelpFilePath()); }
 
 void Stravik2Frame::OnRibbonExit(wxRibbonButtonBarEvent&) { Close(false); }
 

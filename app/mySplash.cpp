@@ -3,6 +3,8 @@
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/region.h>
+#include <wx/time.h>
+#include <wx/utils.h>
 
 #include "Resources.h"
 
@@ -27,15 +29,22 @@ void mySplash::SetWindowShape() {
 }
 
 void mySplash::PaintNow() {
-  // This toolkit paints only from its event loop: let the window be mapped
-  // and its exposure handled before the caller blocks.
+  // This toolkit paints only from its event loop: let it map the window and
+  // handle its first exposure (bounded, in case none comes) before the
+  // caller blocks.
+  painted = false;
   Refresh();
-  if (wxTheApp) wxTheApp->SafeYieldFor(nullptr, wxEVT_CATEGORY_UI);
+  const wxLongLong end = wxGetLocalTimeMillis() + 1000;
+  while (!painted && wxGetLocalTimeMillis() < end) {
+    if (wxTheApp) wxTheApp->Yield(true);
+    wxMilliSleep(5);
+  }
   Update();
 }
 
 void mySplash::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
+  painted = true;
   if (picture.IsOk()) dc.DrawBitmap(picture, 0, 0, true);
 }
 

@@ -19,6 +19,7 @@ class mySplash : public wxFrame {
 
   wxBitmap picture;
   bool hasShape = false;
+  bool painted = false;
 
   wxDECLARE_EVENT_TABLE();
 };
