@@ -96,7 +96,10 @@ wxGraphicsPath Poly(Gc& gc, std::initializer_list<wxPoint2DDouble> points, bool 
 void Line(Gc& gc, double x1, double y1, double x2, double y2) { gc.StrokeLine(x1, y1, x2, y2); }
 
 // A smooth, log-like wiggle: deterministic so the pictures redraw identically.
+bool smoothCurves = false;
+
 double Wiggle(double t, double seed) {
+  if (smoothCurves) return 0.62 * std::sin(t * 2.1 + seed) + 0.38 * std::sin(t * 5.3 + seed * 1.7);
   return 0.5 * std::sin(t * 2.1 + seed) + 0.32 * std::sin(t * 5.3 + seed * 1.7) +
          0.14 * std::sin(t * 11.7 + seed * 2.3) + 0.04 * std::sin(t * 23.0 + seed * 3.1);
 }
@@ -651,13 +654,16 @@ void Emblem(Gc& gc, double size) {
     Stroke(gc, wxColour(255, 255, 255, 40), std::max(0.6, size / 48));
     for (int i = 1; i < 4; ++i) Line(gc, size * 0.1, size * i / 4.0, size * 0.9, size * i / 4.0);
   }
-  double w = std::max(1.1, size / 16);
+  double w = std::max(1.4, size / 16);
+  const double cycles = size >= 24 ? 0.9 : 0.6;
+  smoothCurves = true;
   Stroke(gc, wxColour(110, 224, 122), w);
-  gc.StrokePath(Curve(gc, size * 0.12, size * 0.3, top, bottom, 1.3, size >= 24 ? 0.6 : 0.4));
+  gc.StrokePath(Curve(gc, size * 0.12, size * 0.3, top, bottom, 1.3, cycles));
   Stroke(gc, wxColour(255, 150, 90), w);
-  gc.StrokePath(Curve(gc, size * 0.38, size * 0.24, top, bottom, 3.7, size >= 24 ? 0.6 : 0.4));
+  gc.StrokePath(Curve(gc, size * 0.38, size * 0.24, top, bottom, 3.7, cycles));
   Stroke(gc, wxColour(100, 205, 255), w);
-  gc.StrokePath(Curve(gc, size * 0.6, size * 0.28, top, bottom, 5.9, size >= 24 ? 0.6 : 0.4));
+  gc.StrokePath(Curve(gc, size * 0.6, size * 0.28, top, bottom, 5.9, cycles));
+  smoothCurves = false;
 }
 
 // ---- Ribbon pictures: 64 by 32, glyph centred. ----
@@ -853,6 +859,29 @@ void DrawNotebook() {
 
 void Small(const wxString& name, const Draw& draw) { Save(Render(16, 16, draw), name); }
 
+// A derrick drawn on the pixel grid, for 16-pixel pictures.
+void SmallDerrick(Gc& gc, double x, double y, double scale, const wxColour& steel) {
+  gc.PushState();
+  gc.Translate(x, y);
+  gc.Scale(scale, scale);
+  Stroke(gc, steel, 1.3);
+  Line(gc, 3.5, 14, 7, 2.5);
+  Line(gc, 12.5, 14, 9, 2.5);
+  Stroke(gc, steel, 0.9);
+  Line(gc, 4.7, 10, 11.3, 10);
+  Line(gc, 5.8, 6.3, 10.2, 6.3);
+  Line(gc, 4.7, 10, 10.2, 6.3);
+  Line(gc, 11.3, 10, 5.8, 6.3);
+  Line(gc, 3.5, 14, 11.3, 10);
+  Line(gc, 12.5, 14, 4.7, 10);
+  NoStroke(gc);
+  Fill(gc, kOrange);
+  gc.DrawRectangle(5.5, 1, 5, 2);
+  Fill(gc, wxColour(130, 98, 64));
+  gc.DrawRectangle(1, 14, 14, 1.8);
+  gc.PopState();
+}
+
 void SmallFolder(Gc& gc, const wxColour& c) {
   NoStroke(gc);
   Fill(gc, Darker(c, 0.15));
@@ -873,7 +902,9 @@ void DrawTree() {
   });
   Small("tree_wells", [](Gc& gc) {
     SmallFolder(gc, kYellow);
-    At(gc, 4, 4.5, 10, SteelDerrick);
+    gc.Clip(1, 0, 14, 13);
+    SmallDerrick(gc, 4.2, 4.5, 0.5, wxColour(70, 60, 40));
+    gc.ResetClip();
   });
   Small("tree_welltops", [](Gc& gc) {
     SmallFolder(gc, kYellow);
@@ -894,7 +925,7 @@ void DrawTree() {
       gc.DrawRectangle(4 + i * 3, 8, 2, 4);
     }
   });
-  Small("tree_well", [](Gc& gc) { At(gc, 0, 0, 16, SteelDerrick); });
+  Small("tree_well", [](Gc& gc) { SmallDerrick(gc, 0, 0, 1, wxColour(56, 70, 90)); });
   Small("tree_logfolder", [](Gc& gc) {
     SmallFolder(gc, kYellow);
     Stroke(gc, kCurveRed, 1.1);
@@ -913,11 +944,15 @@ void DrawTree() {
   Small("tree_log", [](Gc& gc) {
     Stroke(gc, kOutline, 1);
     Fill(gc, *wxWHITE);
-    gc.DrawPath(Poly(gc, {{2.5, 1.5}, {10, 1.5}, {13.5, 5}, {13.5, 14.5}, {2.5, 14.5}}));
-    Stroke(gc, kCurveGreen, 1.1);
-    gc.StrokePath(Curve(gc, 3.5, 4, 3, 14, 1.0, 0.6));
-    Stroke(gc, kCurveRed, 1.1);
-    gc.StrokePath(Curve(gc, 8.5, 4, 5, 14, 4.0, 0.6));
+    gc.DrawPath(Poly(gc, {{2.5, 0.5}, {10, 0.5}, {13.5, 4}, {13.5, 15.5}, {2.5, 15.5}}));
+    NoStroke(gc);
+    Fill(gc, kBlue);
+    gc.DrawRectangle(3, 1, 6.5, 2.5);
+    Stroke(gc, kCurveGreen, 1.3);
+    gc.StrokePath(Poly(gc, {{5, 5}, {6.5, 7}, {4.5, 9}, {6.5, 11}, {5, 13}, {6, 14.5}}, false));
+    Stroke(gc, kCurveRed, 1.3);
+    gc.StrokePath(
+        Poly(gc, {{10, 5}, {11.5, 6.5}, {9, 8.5}, {11.5, 10.5}, {9.5, 12.5}, {11, 14.5}}, false));
   });
   Small("tree_zone", [](Gc& gc) {
     NoStroke(gc);
@@ -931,19 +966,21 @@ void DrawTree() {
   Small("tree_template", [](Gc& gc) {
     Stroke(gc, kOutline, 1);
     Fill(gc, *wxWHITE);
-    gc.DrawRectangle(1.5, 1.5, 13, 13);
+    gc.DrawRectangle(0.5, 1.5, 15, 13);
     NoStroke(gc);
     const wxColour c[] = {kCurveGreen, kCurveRed, kCurveBlue};
+    const double xs[] = {3, 8, 13};
     for (int i = 0; i < 3; ++i) {
       Fill(gc, c[i]);
-      gc.DrawRectangle(2 + i * 4.2, 2, 3.6, 2.2);
-      Stroke(gc, c[i], 1);
-      gc.StrokePath(Curve(gc, 2.3 + i * 4.2, 3, 5, 14, 1.0 + i * 2.0, 0.5));
+      gc.DrawRectangle(1 + i * 5, 2, 4.5, 2.5);
+      Stroke(gc, c[i], 1.2);
+      const double x = xs[i];
+      gc.StrokePath(Poly(gc, {{x - 0.5, 6}, {x + 1, 8}, {x - 1, 10}, {x + 1, 12}, {x, 14}}, false));
       NoStroke(gc);
     }
-    Stroke(gc, kOutline, 0.7);
-    Line(gc, 5.8, 2, 5.8, 14);
-    Line(gc, 10, 2, 10, 14);
+    Stroke(gc, kOutline, 0.8);
+    Line(gc, 5.5, 2, 5.5, 14);
+    Line(gc, 10.5, 2, 10.5, 14);
   });
   // The log editor's and the template editor's own tree pictures.
   Small("logtree", [](Gc& gc) {
