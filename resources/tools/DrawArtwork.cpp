@@ -609,27 +609,30 @@ void Magnifier(Gc& gc, int sign) {
   }
 }
 
+// Two arrows chasing each other round a circle.
 void Refresh(Gc& gc) {
-  Stroke(gc, kGreen, 3, wxJOIN_ROUND, wxCAP_BUTT);
-  NoFill(gc);
-  wxGraphicsPath a = gc.CreatePath();
-  a.AddArc(16, 16, 10, M_PI * 1.1, M_PI * 1.85, true);
-  gc.StrokePath(a);
-  wxGraphicsPath b = gc.CreatePath();
-  b.AddArc(16, 16, 10, M_PI * 0.1, M_PI * 0.85, true);
-  gc.StrokePath(b);
-  NoStroke(gc);
-  Fill(gc, kGreen);
-  auto head = [&](double angle, double dir) {
-    double x = 16 + 10 * std::cos(angle), y = 16 + 10 * std::sin(angle);
-    double tx = -std::sin(angle) * dir, ty = std::cos(angle) * dir;
-    double nx = std::cos(angle), ny = std::sin(angle);
-    gc.FillPath(Poly(gc, {{x + nx * 4.5, y + ny * 4.5},
-                          {x - nx * 4.5, y - ny * 4.5},
-                          {x + tx * 5.5, y + ty * 5.5}}));
+  auto arc = [&](double from, double to) {
+    wxGraphicsPath path = gc.CreatePath();
+    path.AddArc(16, 16, 10, from, to, true);
+    return path;
   };
-  head(M_PI * 1.85, 1);
-  head(M_PI * 0.85, 1);
+  auto head = [&](double angle) {
+    const double x = 16 + 10 * std::cos(angle), y = 16 + 10 * std::sin(angle);
+    const double nx = std::cos(angle), ny = std::sin(angle);
+    return Poly(gc,
+                {{x + nx * 5, y + ny * 5}, {x - nx * 5, y - ny * 5}, {x - ny * 6.5, y + nx * 6.5}});
+  };
+  const double ends[][2] = {{M_PI * 1.05, M_PI * 1.8}, {M_PI * 0.05, M_PI * 0.8}};
+  for (int pass = 0; pass < 2; ++pass) {
+    const wxColour colour = pass ? kGreen : *wxWHITE;
+    Stroke(gc, colour, pass ? 3.2 : 6, wxJOIN_ROUND, pass ? wxCAP_BUTT : wxCAP_ROUND);
+    NoFill(gc);
+    for (const auto& e : ends) gc.StrokePath(arc(e[0], e[1]));
+    Fill(gc, colour);
+    if (!pass) Stroke(gc, colour, 2.5);
+    if (pass) NoStroke(gc);
+    for (const auto& e : ends) gc.DrawPath(head(e[1]));
+  }
 }
 
 void PictureFrame(Gc& gc) {
@@ -1018,8 +1021,9 @@ void DrawButtons() {
   Glyph32("templ7", [](Gc& gc) { Disk(gc); });
 
   Glyph32("plot_update", [](Gc& gc) {
-    CurvesOnGrid(gc);
-    At(gc, 10, 10, 22, Refresh);
+    Stroke(gc, kCurveRed, 1.6);
+    gc.StrokePath(Curve(gc, 11, 10, 9, 23, 2.0, 0.5));
+    Refresh(gc);
   });
   Glyph32("plot_zoomin", [](Gc& gc) { Magnifier(gc, 1); });
   Glyph32("plot_zoomout", [](Gc& gc) { Magnifier(gc, -1); });
