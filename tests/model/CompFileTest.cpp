@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -258,7 +257,6 @@ TEST(CompFile, EmptyToolDatabaseGivesDefaultTools) {
 }
 
 TEST(CompFile, OverwriteQuestionGuardsAnExistingFile) {
-  if (!wxTheApp || !wxTheApp->IsGUI()) GTEST_SKIP() << "message boxes need a GUI application";
   const Project project = GoldenPackageProject();
   const std::string old = "old content\r\n";
   WriteBytes("guarded.comp", old);
