@@ -536,15 +536,21 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
   size_t dataLine = std::string::npos;
   size_t dataBegin = 0;
   size_t scan = start;
+  // How far an unfinished line has been searched for its end already, so a
+  // long line is not searched again with every block.
+  size_t searched = start;
   for (bool more = true; dataLine == std::string::npos;) {
     const char* base = bytes.data();
     const char* last = base + bytes.size();
     const char* p = base + scan;
     while (p < last) {
       const char* lineStart = p;
-      while (p < last && IsInlineSpace(*p)) ++p;
-      const char* lineEnd = SkipLine(p, last);
-      if (lineEnd == last && more) break;
+      const char* lineEnd = SkipLine(std::max(p, base + searched), last);
+      if (lineEnd == last && more) {
+        searched = bytes.size();
+        break;
+      }
+      while (p < lineEnd && IsInlineSpace(*p)) ++p;
       const bool isData = lineEnd - p >= 2 && p[0] == '~' && (p[1] == 'a' || p[1] == 'A');
       p = lineEnd;
       if (p < last) p += (*p == '\r' && p + 1 < last && p[1] == '\n') ? 2 : 1;

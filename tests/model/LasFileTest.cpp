@@ -485,3 +485,31 @@ TEST(LasFile, TemplateEditorSampleLogReads) {
   EXPECT_GT(log.GetCurveMin("DT"), 40);
   EXPECT_EQ(log.params[log.FindParam("STOP")].value, "1599.7500");
 }
+
+TEST(LasFile, RowsSpanningReadBlocksStayWhole) {
+  // Large enough for many read blocks; every row must come back exactly,
+  // wherever a block boundary cuts it (also between CR and LF).
+  const int rows = 30000;
+  for (bool wrapped : {false, true}) {
+    SCOPED_TRACE(wrapped ? "wrapped" : "unwrapped");
+    std::string text = std::string("~V\r\nWRAP. ") + (wrapped ? "YES" : "NO") +
+                       " : w\r\n~W\r\n~C\r\nDEPT.M : d\r\nA. : a\r\nB. : b\r\n~A\r\n";
+    for (int r = 0; r < rows; ++r) {
+      const std::string depth = std::to_string(1000 + r * 0.25);
+      const std::string a = std::to_string(r * 3);
+      const std::string b = std::to_string(-r * 0.5);
+      text +=
+          wrapped ? depth + "\r\n  " + a + " " + b + "\r\n" : depth + " " + a + "\t" + b + "\r\n";
+    }
+    LasLog log = LoadText(text);
+    ASSERT_EQ(log.curves.size(), 3u);
+    ASSERT_EQ(log.curves[2].samples.size(), static_cast<size_t>(rows));
+    int wrong = 0;
+    for (int r = 0; r < rows; ++r)
+      if (log.curves[0].samples[r] != 1000 + r * 0.25 || log.curves[1].samples[r] != r * 3 ||
+          log.curves[2].samples[r] != -r * 0.5)
+        ++wrong;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(log.curves[1].max, (rows - 1) * 3);
+  }
+}
