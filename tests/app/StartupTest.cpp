@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/filename.h>
 
 #include <chrono>
@@ -123,6 +125,32 @@ TEST(StartupSplashTest, SplashIsTheShapedPictureCentredOnScreen) {
   EXPECT_NEAR(splash->GetPosition().x, expected.x, 1);
   EXPECT_NEAR(splash->GetPosition().y, expected.y, 1);
   delete splash;
+}
+
+// The program blocks right after showing the splash, so the picture must be
+// on the screen before that, not at the next turn of the event loop.
+TEST(StartupSplashTest, PictureIsOnTheScreenBeforeThePause) {
+  const wxImage picture = LoadResourceBitmap("splash").ConvertToImage();
+  ASSERT_TRUE(picture.IsOk());
+  auto* splash = new mySplash(nullptr);
+  splash->Show();
+  splash->PaintNow();
+  const wxPoint origin = splash->GetScreenPosition();
+  wxBitmap grab(picture.GetWidth(), picture.GetHeight());
+  {
+    wxScreenDC screen;
+    wxMemoryDC memory(grab);
+    memory.Blit(0, 0, grab.GetWidth(), grab.GetHeight(), &screen, origin.x, origin.y);
+  }
+  delete splash;
+  const wxImage shown = grab.ConvertToImage();
+  // Sample the middle of the picture, away from its transparent border.
+  for (const wxPoint& p : {wxPoint(310, 172), wxPoint(100, 100), wxPoint(500, 250)}) {
+    SCOPED_TRACE(::testing::Message() << p.x << "," << p.y);
+    EXPECT_NEAR(shown.GetRed(p.x, p.y), picture.GetRed(p.x, p.y), 8);
+    EXPECT_NEAR(shown.GetGreen(p.x, p.y), picture.GetGreen(p.x, p.y), 8);
+    EXPECT_NEAR(shown.GetBlue(p.x, p.y), picture.GetBlue(p.x, p.y), 8);
+  }
 }
 
 // Starts the built program in a working folder, waits for its main window
