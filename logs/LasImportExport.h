@@ -1,0 +1,54 @@
+// Bringing one LAS file into the project as a log of an existing or a new
+// well, and writing one log of the project out as a LAS file. The window
+// side shows the dialogs; the checks and the writing are plain functions.
+#pragma once
+
+#include <wx/string.h>
+
+#include <functional>
+
+class LasLog;
+class Project;
+class wxWindow;
+
+// Puts a log into the well with the id, first creating a well of the name
+// when no well has that id (the main window's AddLog).
+using AddLogFunction = std::function<void(int wellId, LasLog log, wxString wellName)>;
+
+// The import dialog's answers.
+struct LasImportTarget {
+  wxString logName;  // as typed
+  wxString wellName;
+  bool newWell = true;
+  int wellId = -1;  // -1 for a new well
+};
+
+enum class LasTargetCheck { Accepted, EmptyWellName, WellNameInUse };
+
+// A new well's name is refused like one typed for Well/New: the empty text,
+// or a name a well already has (exact comparison).
+LasTargetCheck CheckLasImportTarget(const Project& project, const LasImportTarget& target);
+// The typed name replaces the log's own unless it is blank.
+void NameImportedLog(LasLog& log, const wxString& typedName);
+
+// The import from an already chosen path: checks the file, reads it, asks
+// for the target until it is accepted or cancelled and hands the log to
+// addLog. The project is only read; addLog changes it.
+void ImportLasFile(wxWindow* parent, const Project& project, const wxString& path,
+                   const AddLogFunction& addLog);
+// The whole command, starting with the open-file dialog.
+void ImportLasCommand(wxWindow* parent, const Project& project, const AddLogFunction& addLog);
+
+enum class LasExportResult { Written, NothingChosen, WriteFailed };
+
+// Percent done, 0 to 100.
+using LasExportProgress = std::function<void(int percent)>;
+
+// Writes log logIndex of well wellIndex with fixed-width samples. The file
+// is written beside the target under another name and moved into place only
+// when it is complete, so a failed export leaves an existing file untouched.
+LasExportResult WriteLasExport(const Project& project, int wellIndex, int logIndex,
+                               const wxString& path,
+                               const LasExportProgress& progress = LasExportProgress());
+// The whole command: chooser, save-file dialog, progress and messages.
+void ExportLasCommand(wxWindow* parent, const Project& project);

@@ -1,0 +1,116 @@
+#include "dlgWellLog.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "LasLog.h"
+#include "Project.h"
+#include "function.h"
+
+const long dlgWellLog::ID_STATICTEXT3 = wxNewId();
+const long dlgWellLog::ID_TEXTCTRL3 = wxNewId();
+const long dlgWellLog::ID_STATICTEXT1 = wxNewId();
+const long dlgWellLog::ID_CHOICE1 = wxNewId();
+const long dlgWellLog::ID_TEXTCTRL1 = wxNewId();
+const long dlgWellLog::ID_STATICTEXT2 = wxNewId();
+const long dlgWellLog::ID_TEXTCTRL2 = wxNewId();
+const long dlgWellLog::ID_STATICLINE1 = wxNewId();
+
+dlgWellLog::dlgWellLog(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : wxDialog(parent, wxID_ANY, "Well Log", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE, "id") {
+  auto* outer = new wxBoxSizer(wxVERTICAL);
+  auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
+  grid->AddGrowableCol(1);
+
+  StaticText3 = new wxStaticText(this, ID_STATICTEXT3, "Log Name", wxDefaultPosition, wxDefaultSize,
+                                 0, "ID_STATICTEXT3");
+  grid->Add(StaticText3, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
+  TextCtrl3 = new wxTextCtrl(this, ID_TEXTCTRL3, wxEmptyString, wxDefaultPosition, wxSize(300, -1),
+                             0, wxDefaultValidator, "ID_TEXTCTRL3");
+  grid->Add(TextCtrl3, 1, wxALL | wxEXPAND, 5);
+
+  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Well Name    ", wxDefaultPosition,
+                                 wxDefaultSize, 0, "ID_STATICTEXT1");
+  grid->Add(StaticText1, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
+  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                         wxDefaultValidator, "ID_CHOICE1");
+  grid->Add(Choice1, 1, wxALL | wxEXPAND, 5);
+
+  grid->Add(5, 5, 1, wxALL, 5);
+  TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                             wxDefaultValidator, "ID_TEXTCTRL1");
+  TextCtrl1->Disable();
+  grid->Add(TextCtrl1, 1, wxALL | wxEXPAND, 5);
+
+  StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "Null Number", wxDefaultPosition,
+                                 wxDefaultSize, 0, "ID_STATICTEXT2");
+  grid->Add(StaticText2, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
+  TextCtrl2 = new wxTextCtrl(this, ID_TEXTCTRL2, "-999.25", wxDefaultPosition, wxDefaultSize, 0,
+                             wxDefaultValidator, "ID_TEXTCTRL2");
+  grid->Add(TextCtrl2, 1, wxALL | wxEXPAND, 5);
+  outer->Add(grid, 1, wxALL | wxEXPAND, 5);
+
+  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
+                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
+  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
+  auto* buttons = new wxStdDialogButtonSizer();
+  buttons->AddButton(new wxButton(this, wxID_OK));
+  buttons->AddButton(new wxButton(this, wxID_CANCEL));
+  buttons->Realize();
+  outer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+  SetSizer(outer);
+  outer->Fit(this);
+  outer->SetSizeHints(this);
+  Centre();
+
+  Choice1->Bind(wxEVT_CHOICE, &dlgWellLog::OnWellSelect, this);
+}
+
+void dlgWellLog::SetProject(const Project& project) {
+  Choice1->Clear();
+  wellNames.clear();
+  wellIds.clear();
+  Choice1->Append("Create New Well");
+  wellNames.emplace_back();
+  wellIds.push_back(-1);
+  for (const Well& well : project.wells) {
+    Choice1->Append(well.GetName());
+    wellNames.push_back(well.GetName());
+    wellIds.push_back(well.GetID());
+  }
+  Choice1->SetSelection(0);
+  TextCtrl1->Enable();
+}
+
+void dlgWellLog::SetLog(const LasLog& log) {
+  TextCtrl3->SetValue(log.GetName());
+  TextCtrl1->SetValue("New Well");
+  TextCtrl2->SetValue(DoubleToString(log.nullValue));
+}
+
+void dlgWellLog::SetNewWellName(const wxString& wellName) { TextCtrl1->SetValue(wellName); }
+
+wxString dlgWellLog::GetLogName() const { return TextCtrl3->GetValue(); }
+
+wxString dlgWellLog::GetWellName() const {
+  const int entry = Choice1->GetSelection();
+  if (entry <= 0 || entry >= static_cast<int>(wellNames.size())) return TextCtrl1->GetValue();
+  return wellNames[entry];
+}
+
+int dlgWellLog::GetWellId() const {
+  const int entry = Choice1->GetSelection();
+  if (entry < 0 || entry >= static_cast<int>(wellIds.size())) return -1;
+  return wellIds[entry];
+}
+
+void dlgWellLog::OnWellSelect(wxCommandEvent&) {
+  // The new-well box keeps its text while disabled, so switching back shows it again.
+  createNewWell = Choice1->GetSelection() == 0;
+  TextCtrl1->Enable(createNewWell);
+}
