@@ -153,3 +153,21 @@ TEST(LasBadInput, GermanLocaleStillUsesPeriods) {
   EXPECT_EQ(fixed.curves[0].samples, (std::vector<double>{1000.5, 1000.75}));
   EXPECT_EQ(plain.params[plain.FindParam("STEP")].value, "0.25");
 }
+
+TEST(LasBadInput, Utf16WithByteOrderMark) {
+  const std::string text =
+      "~V\nVERS. 2.0 : v\n~W\nWELL. W\xC3\xA9st : n\n~C\nDEPT.M : d\n~A\n5\n6\n";
+  const wxString decoded = wxString::FromUTF8(text.data(), text.size());
+  std::string bytes = "\xFF\xFE";
+  for (wxUniChar c : decoded) {
+    const unsigned code = c.GetValue();
+    bytes += static_cast<char>(code & 0xFF);
+    bytes += static_cast<char>(code >> 8);
+  }
+  std::ofstream("wide.las", std::ios::binary) << bytes;
+  LasLog log;
+  log.Load("wide.las", [](const wxString&) { ADD_FAILURE(); });
+  EXPECT_EQ(log.GetName(), wxString::FromUTF8("W\xC3\xA9st"));
+  ASSERT_EQ(log.curves.size(), 1u);
+  EXPECT_EQ(log.curves[0].samples, (std::vector<double>{5, 6}));
+}
