@@ -68,8 +68,7 @@ wxString RuntimeSourcePath(const wxString& name) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Discovery only lists tests: no display needed.
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]).rfind("--gtest_list_tests", 0) == 0) return RUN_ALL_TESTS();
+  if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
 
   wxSetAssertHandler(FailOnAssert);
   wxApp::SetInstance(new TestApp);
