@@ -17,6 +17,7 @@
 #include "Zone.h"
 
 class IniReader;
+class ProgressSink;
 
 class Project {
  public:
@@ -58,6 +59,12 @@ class Project {
   // Replaces the saved page state by the values of the reader, taking each
   // missing key's default.
   void ReadSettings(const IniReader& reader);
+
+  // Writes the whole project as an archive at archivePath, replacing any file
+  // there, through a private temporary folder (ProjectSave.cpp). False, with
+  // no archive left at archivePath, when any file or folder could not be
+  // written; error then holds the reason.
+  bool Save(const wxString& archivePath, ProgressSink& progress, wxString* error = nullptr) const;
 
   // Tool database and package export (ProjectToolDB.cpp).
   bool LoadToolDB(const wxString& imageListPath, const wxString& dbPath);

@@ -349,14 +349,15 @@ void WriteLog(const wxString& message) {
   ReplaceFileContents(path, bytes.data(), bytes.size());
 }
 
-void ZipFolder(const wxString& archivePath, const wxString& folder) {
+bool ZipFolder(const wxString& archivePath, const wxString& folder) {
   wxFFileOutputStream file(archivePath, "wb");
-  if (!file.IsOk()) return;
+  if (!file.IsOk()) return false;
   std::setvbuf(file.GetFile()->fp(), nullptr, _IOFBF, kCopyBufferSize);
 
   wxArrayString files;
   wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
 
+  bool complete = true;
   std::unique_ptr<char[]> buffer(new char[kCopyBufferSize]);
   {
     wxZipOutputStream zip(file);
@@ -364,17 +365,30 @@ void ZipFolder(const wxString& archivePath, const wxString& folder) {
       wxString name = path;
       if (name.StartsWith(folder)) name.erase(0, folder.length());
       wxFile input;
-      if (!input.Open(path)) continue;
-      if (!zip.PutNextEntry(name, wxDateTime::Now())) break;
+      if (!input.Open(path)) {
+        complete = false;
+        continue;
+      }
+      if (!zip.PutNextEntry(name, wxDateTime::Now())) {
+        complete = false;
+        break;
+      }
       for (;;) {
         const ssize_t got = input.Read(buffer.get(), kCopyBufferSize);
+        if (got < 0) complete = false;
         if (got <= 0) break;
         zip.Write(buffer.get(), static_cast<size_t>(got));
       }
+      if (!zip.IsOk()) {
+        complete = false;
+        break;
+      }
     }
-    zip.Close();
+    if (!zip.Close()) complete = false;
   }
-  file.Close();
+  if (!file.IsOk()) complete = false;
+  if (!file.Close()) complete = false;
+  return complete;
 }
 
 namespace {

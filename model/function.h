@@ -30,7 +30,9 @@ wxBitmap CreateBlankBitmap();
 void WriteTextFile(const wxString& text, const wxString& path);
 void WriteLog(const wxString& message);
 
-void ZipFolder(const wxString& archivePath, const wxString& folder);
+// False when any file could not be packed or the archive not be written
+// whole; the packing still goes on with what it can do.
+bool ZipFolder(const wxString& archivePath, const wxString& folder);
 bool ExtractZipFiles(const wxString& archivePath, const wxString& folder);
 
 // Reads a whole text file: byte-order mark when present, else UTF-8, else

@@ -1,0 +1,243 @@
+#include "ProjectArchive.h"
+
+#include <stdio.h>
+#include <wx/datetime.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "ProgressSink.h"
+#include "Project.h"
+#include "ProjectContents.h"
+#include "TempFolder.h"
+#include "function.h"
+
+namespace {
+
+const wxString kExtension = ".pro++";
+
+wxString Trimmed(wxString text) { return text.Trim(true).Trim(false); }
+
+using Record = std::vector<wxString>;
+
+// Index lines: trimmed, empty ones skipped, split at every "|" (empty fields
+// count, a separator at the very end adds none), every field trimmed.
+bool ReadIndex(const wxString& filePath, std::vector<Record>& records) {
+  records.clear();
+  wxString text;
+  if (!ReadTextFile(filePath, text)) return false;
+  for (const wxString& rawLine : SplitLines(text)) {
+    const wxString line = Trimmed(rawLine);
+    if (line.empty()) continue;
+    Record fields;
+    wxString field;
+    for (const wxUniChar c : line) {
+      if (c == '|') {
+        fields.push_back(Trimmed(field));
+        field.clear();
+      } else {
+        field += c;
+      }
+    }
+    if (!field.empty()) fields.push_back(Trimmed(field));
+    records.push_back(fields);
+  }
+  return true;
+}
+
+wxString Field(const Record& record, size_t index) {
+  return index < record.size() ? record[index] : wxString();
+}
+
+// Index ids become file and folder names, so only plain decimal numbers of
+// int size pass.
+bool IsPlainId(const wxString& text) {
+  if (text.empty() || text.length() > 9) return false;
+  for (const wxUniChar c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+wxDateTime ParseDate(const wxString& text) {
+  wxDateTime date;
+  wxString::const_iterator end;
+  if (!text.empty() && date.ParseFormat(text, "%Y-%m-%d", &end) && end == text.end()) return date;
+  return wxDateTime();
+}
+
+bool SyncToDisk(const wxString& filePath) {
+  wxFile file;
+  if (!file.Open(filePath, wxFile::read)) return false;
+  return file.Flush();
+}
+
+bool ReadContents(const wxString& root, const Project& toolSource, ProjectContents& out,
+                  ProgressSink& progress, const LasMessageSink& onFileError, wxString& reason) {
+  const wxString wellList = root + "/Well/well.ini";
+  if (!wxFileExists(wellList)) {
+    reason = "the archive holds no well list";
+    return false;
+  }
+  progress.Update(10, "Opening well data");
+  std::vector<Record> records;
+  if (!ReadIndex(wellList, records)) {
+    reason = "Well/well.ini cannot be read";
+    return false;
+  }
+  auto badId = [&reason](const wxString& indexName, const wxString& idText) {
+    reason = indexName + " holds the id '" + idText + "', which is no plain number";
+    return false;
+  };
+  std::vector<wxString> wellFolders;
+  for (const Record& record : records) {
+    if (!IsPlainId(Field(record, 0))) return badId("Well/well.ini", Field(record, 0));
+    long archiveId = 0;
+    Field(record, 0).ToLong(&archiveId);
+    out.wells.emplace_back(
+        Well(Field(record, 1), StringToDouble(Field(record, 2)), StringToDouble(Field(record, 3))));
+    wellFolders.push_back("Well/" + IntToString(archiveId));
+  }
+
+  progress.Update(10, "Opening las & completion data of each well");
+  const size_t wellCount = out.wells.size();
+  for (size_t i = 0; i < wellCount; ++i) {
+    ProjectContents::WellEntry& entry = out.wells[i];
+    progress.Update(10 + static_cast<int>(i * 80 / wellCount),
+                    "Opening las and completion data of " + entry.well.name);
+    const wxString folder = root + "/" + wellFolders[i];
+
+    if (wxFileExists(folder + "/asci.ini")) {
+      if (!ReadIndex(folder + "/asci.ini", records)) {
+        reason = wellFolders[i] + "/asci.ini cannot be read";
+        return false;
+      }
+      for (const Record& record : records) {
+        if (!IsPlainId(Field(record, 0)))
+          return badId(wellFolders[i] + "/asci.ini", Field(record, 0));
+        LasLog log;
+        log.Load(folder + "/ASCI/" + Field(record, 0) + ".las", onFileError);
+        log.SetName(Field(record, 1));
+        entry.logs.push_back(std::move(log));
+      }
+    }
+
+    if (wxFileExists(folder + "/comp.ini")) {
+      if (!ReadIndex(folder + "/comp.ini", records)) {
+        reason = wellFolders[i] + "/comp.ini cannot be read";
+        return false;
+      }
+      for (const Record& record : records) {
+        if (!IsPlainId(Field(record, 0)))
+          return badId(wellFolders[i] + "/comp.ini", Field(record, 0));
+        CompPackage package;
+        package.Load(folder + "/COMP/" + Field(record, 0) + ".comp", toolSource);
+        package.SetName(Field(record, 1));
+        package.SetDate(ParseDate(Field(record, 2)));
+        entry.packages.push_back(std::move(package));
+      }
+    }
+  }
+
+  progress.Update(90, "Opening templates");
+  if (wxFileExists(root + "/TEMPLATE/template.ini")) {
+    if (!ReadIndex(root + "/TEMPLATE/template.ini", records)) {
+      reason = "TEMPLATE/template.ini cannot be read";
+      return false;
+    }
+    for (const Record& record : records) {
+      if (!IsPlainId(Field(record, 0))) return badId("TEMPLATE/template.ini", Field(record, 0));
+      Template plotTemplate;
+      plotTemplate.Load(root + "/TEMPLATE/" + Field(record, 0) + ".template");
+      plotTemplate.SetName(Field(record, 1));
+      out.templates.push_back(std::move(plotTemplate));
+    }
+  }
+
+  progress.Update(92, "Opening well tops data");
+  // The well-tops table names wells by name: it is matched against the wells
+  // just read, whose ids the zones' depths then carry.
+  Project scratch;
+  for (const ProjectContents::WellEntry& entry : out.wells) scratch.wells.push_back(entry.well);
+  if (wxFileExists(root + "/ZONES/zones.zone"))
+    scratch.zones = scratch.ReadWellTops(root + "/ZONES/zones.zone");
+  if (wxFileExists(root + "/ZONES/zones.ini")) scratch.ReadZoneStyles(root + "/ZONES/zones.ini");
+  out.zones = std::move(scratch.zones);
+
+  if (wxFileExists(root + "/setting.ini")) out.settingsPath = root + "/setting.ini";
+  return true;
+}
+
+}  // namespace
+
+wxString WithProjectExtension(const wxString& path) {
+  if (path.empty() || path.Right(kExtension.length()).Lower() == kExtension) return path;
+  return path + kExtension;
+}
+
+bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSink& progress,
+                        wxString* error) {
+  auto fail = [error](const wxString& why) {
+    if (error) *error = "Unable to save the project: " + why + ".";
+    return false;
+  };
+  if (path.empty()) return fail("the project has no file");
+  if (wxDirExists(path)) return fail("'" + path + "' is a folder");
+
+  const wxString newArchive = path + ".tmp";
+  const wxString backup = path + ".bak";
+  wxString reason;
+  if (!project.Save(newArchive, progress, &reason)) return fail(reason);
+  // The new archive reaches the disk before it replaces the old one.
+  if (!SyncToDisk(newArchive)) {
+    wxRemoveFile(newArchive);
+    return fail("the archive '" + newArchive + "' could not be written");
+  }
+
+  // rename() replaces its target in one step; the toolkit's rename would fall
+  // back to a copy, which can leave half a file behind.
+  const std::string newNative(newArchive.fn_str());
+  const std::string pathNative(path.fn_str());
+  const std::string backupNative(backup.fn_str());
+  const bool hadArchive = wxFileExists(path);
+  if (hadArchive && ::rename(pathNative.c_str(), backupNative.c_str()) != 0) {
+    wxRemoveFile(newArchive);
+    return fail("the previous archive could not be renamed to '" + backup + "'");
+  }
+  if (::rename(newNative.c_str(), pathNative.c_str()) != 0) {
+    if (hadArchive) ::rename(backupNative.c_str(), pathNative.c_str());
+    wxRemoveFile(newArchive);
+    return fail("the new archive could not be renamed to '" + path + "'");
+  }
+  return true;
+}
+
+bool ReadProjectArchive(const wxString& path, const Project& toolSource, ProjectContents& out,
+                        ProgressSink& progress, const LasMessageSink& onFileError,
+                        wxString* reason) {
+  out = ProjectContents();
+  progress.Update(5, "Initialization");
+  wxString why;
+  auto folder = std::make_unique<TempFolder>();
+  bool read = false;
+  if (!folder->Create("Temp"))
+    why = "the temporary folder could not be created";
+  else if (!ExtractZipFiles(path, folder->GetPath()))
+    why = "the archive could not be unpacked entirely";
+  else
+    read = ReadContents(folder->GetPath(), toolSource, out, progress, onFileError, why);
+
+  if (!read) {
+    // Nothing half-read leaves here, and the unpacked files go now.
+    out = ProjectContents();
+    folder.reset();
+    progress.Update(100, "");
+    if (reason) *reason = why;
+    return false;
+  }
+  out.folder = std::move(folder);
+  return true;
+}

@@ -1,0 +1,35 @@
+// Saving a project into its "*.pro++" archive and reading one back, without
+// any window: the main window drives these with its progress dialog, tests
+// call them directly.
+#pragma once
+
+#include <wx/string.h>
+
+#include "LasLog.h"
+
+class Project;
+class ProgressSink;
+struct ProjectContents;
+
+// The project's extension, added when the name lacks it (in any letter case).
+wxString WithProjectExtension(const wxString& path);
+
+// Saves the project at path: the archive is written complete to path + ".tmp"
+// first; only then does the archive at path become path + ".bak" (replacing
+// the older one) and the new one take its place. On failure nothing at path
+// or path + ".bak" has changed and error holds the message to show.
+bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSink& progress,
+                        wxString* error = nullptr);
+
+// Unpacks the archive into a private folder and reads its wells, logs,
+// packages, templates and zones into out, each with a new id. The project
+// lends its tool database to resolve the tools of the completion files.
+// False, with out left empty and the folder removed, when the archive cannot
+// be unpacked entirely, has no well list, or names a file by anything but a
+// plain decimal number; reason then says why. Reader complaints about single
+// files (a log that is no LAS file) go to onFileError; the object is still
+// read with the name its index gives.
+bool ReadProjectArchive(const wxString& path, const Project& toolSource, ProjectContents& out,
+                        ProgressSink& progress,
+                        const LasMessageSink& onFileError = LasMessageSink(),
+                        wxString* reason = nullptr);

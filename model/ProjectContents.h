@@ -1,0 +1,36 @@
+// What an opened project archive holds, as plain values in the order the main
+// window adds them: all wells first, then each well's logs and packages, then
+// the templates, then the zones. Every object carries a new id; the zones'
+// depths refer to the ids of these wells.
+#pragma once
+
+#include <wx/string.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "CompPackage.h"
+#include "LasLog.h"
+#include "TempFolder.h"
+#include "Template.h"
+#include "Well.h"
+#include "Zone.h"
+
+struct ProjectContents {
+  struct WellEntry {
+    explicit WellEntry(Well readWell) : well(std::move(readWell)) {}
+    // Without logs and packages: those follow in the two lists below.
+    Well well;
+    std::vector<LasLog> logs;
+    std::vector<CompPackage> packages;
+  };
+
+  std::vector<WellEntry> wells;
+  std::vector<Template> templates;
+  std::vector<Zone> zones;
+  // setting.ini of the archive, "" when it has none. The file lies in the
+  // unpacked folder, which lives as long as these contents do.
+  wxString settingsPath;
+  std::unique_ptr<TempFolder> folder;
+};

@@ -1,0 +1,120 @@
+// The project archive writer: the folder tree of the archive is built in a
+// private temporary folder and zipped.
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include "ProgressSink.h"
+#include "Project.h"
+#include "TempFolder.h"
+#include "function.h"
+
+namespace {
+
+// Index records are split at "|" and at line ends.
+const wxString kIndexSeparators = "|\r\n";
+
+wxString IndexName(const wxString& name) { return ReplaceSeparators(name, kIndexSeparators); }
+
+bool MakeFolder(const wxString& folder) {
+  return wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL) && wxDirExists(folder);
+}
+
+// The writers replace files through a temporary sibling and a rename, and the
+// folder is fresh, so a file that is there is complete.
+bool Written(const wxString& filePath) { return wxFileExists(filePath); }
+
+wxString CouldNotWrite(const wxString& entry) { return "'" + entry + "' could not be written"; }
+
+}  // namespace
+
+bool Project::Save(const wxString& archivePath, ProgressSink& progress, wxString* error) const {
+  wxString reason;
+  auto fail = [&](const wxString& why) {
+    reason = why;
+    return false;
+  };
+  auto build = [&](const wxString& root) {
+    progress.Update(5, "Saving well las file & completion data...");
+    if (!MakeFolder(root + "/Well")) return fail(CouldNotWrite("Well"));
+    wxString wellIndex;
+    const size_t wellCount = wells.size();
+    for (size_t i = 0; i < wellCount; ++i) {
+      const Well& well = wells[i];
+      progress.Update(5 + static_cast<int>(i * 80 / wellCount),
+                      "Saving well " + well.name + " data... ");
+      const wxString wellEntry = "Well/" + IntToString(well.id);
+      const wxString wellFolder = root + "/" + wellEntry;
+      if (!MakeFolder(wellFolder + "/ASCI")) return fail(CouldNotWrite(wellEntry + "/ASCI"));
+
+      wxString logIndex;
+      for (const LasLog& log : well.logs) {
+        logIndex += IntToString(log.id) + "|" + IndexName(log.name) + "\n";
+        const wxString entry = wellEntry + "/ASCI/" + IntToString(log.id) + ".las";
+        if (!log.Save(false, root + "/" + entry)) return fail(CouldNotWrite(entry));
+      }
+      WriteTextFile(logIndex, wellFolder + "/asci.ini");
+      if (!Written(wellFolder + "/asci.ini")) return fail(CouldNotWrite(wellEntry + "/asci.ini"));
+
+      if (!MakeFolder(wellFolder + "/COMP")) return fail(CouldNotWrite(wellEntry + "/COMP"));
+      wxString packageIndex;
+      for (size_t k = 0; k < well.packages.size(); ++k) {
+        const CompPackage& package = well.packages[k];
+        // A package never dated gets an empty date, which reads back as none.
+        const wxString date = package.date.IsValid() ? package.date.Format("%Y-%m-%d") : "";
+        packageIndex += IntToString(package.id) + "|" + IndexName(package.name) + "|" + date + "\n";
+        const wxString entry = wellEntry + "/COMP/" + IntToString(package.id) + ".comp";
+        if (!ExportCompletion(static_cast<int>(i), static_cast<int>(k), true, root + "/" + entry))
+          return fail(CouldNotWrite(entry));
+      }
+      WriteTextFile(packageIndex, wellFolder + "/comp.ini");
+      if (!Written(wellFolder + "/comp.ini")) return fail(CouldNotWrite(wellEntry + "/comp.ini"));
+
+      wellIndex += IntToString(well.id) + "|" + IndexName(well.name) + "|" +
+                   DoubleToString(well.x) + "|" + DoubleToString(well.y) + "\n";
+    }
+    WriteTextFile(wellIndex, root + "/Well/well.ini");
+    if (!Written(root + "/Well/well.ini")) return fail(CouldNotWrite("Well/well.ini"));
+
+    progress.Update(90, "Saving templates data...");
+    if (!MakeFolder(root + "/TEMPLATE")) return fail(CouldNotWrite("TEMPLATE"));
+    wxString templateIndex;
+    for (const Template& plotTemplate : templates) {
+      templateIndex += IntToString(plotTemplate.id) + "|" + IndexName(plotTemplate.name) + "\n";
+      const wxString entry = "TEMPLATE/" + IntToString(plotTemplate.id) + ".template";
+      plotTemplate.Save(root + "/" + entry);
+      if (!Written(root + "/" + entry)) return fail(CouldNotWrite(entry));
+    }
+    WriteTextFile(templateIndex, root + "/TEMPLATE/template.ini");
+    if (!Written(root + "/TEMPLATE/template.ini"))
+      return fail(CouldNotWrite("TEMPLATE/template.ini"));
+
+    progress.Update(93, "Saving zones data...");
+    if (!MakeFolder(root + "/ZONES")) return fail(CouldNotWrite("ZONES"));
+    if (!ExportWellTops(root + "/ZONES/zones.zone")) return fail(CouldNotWrite("ZONES/zones.zone"));
+    if (!WriteZoneStyles(root + "/ZONES/zones.ini")) return fail(CouldNotWrite("ZONES/zones.ini"));
+
+    progress.Update(95, "Saving panel data...");
+    if (!WriteSettings(root + "/setting.ini")) return fail(CouldNotWrite("setting.ini"));
+
+    progress.Update(97, "Compressing project...");
+    if (!ZipFolder(archivePath, root)) {
+      // A partial archive must not pass for a project file.
+      if (wxFileExists(archivePath)) wxRemoveFile(archivePath);
+      return fail("the archive '" + archivePath + "' could not be written");
+    }
+    return true;
+  };
+
+  progress.Update(2, "Creating temporary files...");
+  bool saved = false;
+  {
+    TempFolder folder;
+    if (folder.Create("Temp"))
+      saved = build(folder.GetPath());
+    else
+      fail("the temporary folder could not be created");
+  }
+  progress.Update(100, "");
+  if (!saved && error) *error = reason;
+  return saved;
+}

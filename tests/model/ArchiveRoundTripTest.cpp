@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ArchiveTestSupport.h"
+#include "IniReader.h"
+#include "Project.h"
+#include "ProjectArchive.h"
+#include "ProjectContents.h"
+#include "TestSupport.h"
+#include "function.h"
+
+using namespace archivetest;
+
+namespace {
+
+std::string Id(int id) { return Utf8(IntToString(id)); }
+
+Project WithToolDB() {
+  Project project;
+  EXPECT_TRUE(project.LoadToolDB("./ToolDB/image.list", "./ToolDB/db.tdb"));
+  return project;
+}
+
+// Two wells (one with two logs and a package, one empty), a zone with depths
+// and one without, two templates and page state away from every default.
+Project SampleProject() {
+  Project project = WithToolDB();
+
+  Well north("North 1", 1234.5, -20.25);
+  LasLog main;
+  EXPECT_TRUE(main.Load(testsupport::TestDataPath("las/sample.las")));
+  main.SetName("Main run");
+  LasLog repeat;
+  repeat.AddCurve("DEPT");
+  repeat.AddCurve("GR");
+  for (int row = 0; row < 5; ++row) {
+    repeat.curves[0].samples.push_back(1500 + row * 0.5);
+    repeat.curves[1].samples.push_back(row == 2 ? -999.25 : 40 + row * 0.125);
+  }
+  repeat.SetName("Repeat pass");
+  north.logs = {main, repeat};
+
+  CompPackage package;
+  package.SetName("Completion A");
+  package.SetDate(wxDateTime(21, wxDateTime::May, 2013));
+  CompItem casing;
+  casing.Set("Surface casing", project.tools.at(0), 0, 1500.5);
+  CompItem cement;
+  cement.Set("Cement job", project.tools.at(3), 1200, 1499.75);
+  package.items = {casing, cement};
+  north.packages = {package};
+
+  Well south("South 2", 0.1, 98765.4321);
+  project.wells = {north, south};
+
+  Zone topA("Top A");
+  topA.SetDepth(north.id, 1520.5);
+  topA.SetDepth(south.id, 1610.25);
+  topA.SetLineWidth(4);
+  topA.SetLineStyle(3);
+  topA.SetColour("rgb(12, 34, 56)");
+  Zone baseB("Base B");
+  baseB.SetColour("rgb(1,2,3)");
+  project.zones = {topA, baseB};
+
+  Template standard;
+  standard.Load(testsupport::TestDataPath("template/sample.template"));
+  standard.SetName("Standard");
+  Template blank;
+  blank.SetName("Blank");
+  project.templates = {standard, blank};
+
+  project.logEditorWell = 0;
+  project.logEditorLas = 1;
+  project.compEditorWell = 0;
+  project.compEditorPackage = 0;
+  project.templateEditorTemplate = 1;
+  project.logPlot.wellIndex = 0;
+  project.logPlot.lasIndex = 1;
+  project.logPlot.packageIndex = 0;
+  project.logPlot.templateIndex = 1;
+  project.logPlot.useCustomDepth = true;
+  project.logPlot.top = 1490.125;
+  project.logPlot.bottom = 1620;
+  project.logPlotShownZones = {true, false};
+  PlotSetting first;
+  first.name = "First";
+  first.wellIndex = 0;
+  first.lasIndex = 0;
+  first.templateIndex = 0;
+  first.packageIndex = 0;
+  first.useCustomDepth = true;
+  first.top = 1400;
+  first.bottom = 1700.5;
+  PlotSetting second;
+  second.name = "Second";
+  second.wellIndex = 1;
+  second.templateIndex = 1;
+  project.crossSectionItems = {first, second};
+  project.crossSectionShownZones = {false, true};
+  project.crossSectionUseGlobalTemplate = true;
+  project.crossSectionGlobalTemplate = 1;
+  project.crossSectionUseGlobalDepth = true;
+  project.crossSectionGlobalTop = 1450.5;
+  project.crossSectionGlobalBottom = 1750;
+  project.crossSectionFlattening = 1002;
+  project.crossSectionFlatDepth = 1555.5;
+  project.crossSectionFlatZone = 1;
+  return project;
+}
+
+std::string TemplateBytes(const Template& plotTemplate, const wxString& file) {
+  plotTemplate.Save(file);
+  return ReadBytes(file);
+}
+
+void ExpectSamePlotSetting(const PlotSetting& expected, const PlotSetting& actual) {
+  EXPECT_EQ(expected.name, actual.name);
+  EXPECT_EQ(expected.wellIndex, actual.wellIndex);
+  EXPECT_EQ(expected.lasIndex, actual.lasIndex);
+  EXPECT_EQ(expected.packageIndex, actual.packageIndex);
+  EXPECT_EQ(expected.templateIndex, actual.templateIndex);
+  EXPECT_EQ(expected.useCustomDepth, actual.useCustomDepth);
+  EXPECT_EQ(expected.top, actual.top);
+  EXPECT_EQ(expected.bottom, actual.bottom);
+}
+
+}  // namespace
+
+TEST(ArchiveRoundTrip, ArchiveHoldsTheFolderTreeAndIndexFilesByteForByte) {
+  ScopedTempDir temp("tmp");
+  const Project project = SampleProject();
+  NullProgressSink progress;
+  wxString error;
+  ASSERT_TRUE(SaveProjectArchive(project, "field.pro++", progress, &error)) << error;
+  EXPECT_TRUE(UnzipAccepts("field.pro++"));
+  EXPECT_FALSE(wxFileExists("field.pro++.tmp"));
+  EXPECT_FALSE(wxFileExists("field.pro++.bak")) << "a first save has no previous archive";
+  EXPECT_TRUE(TreeBelow(temp.path).empty()) << "the scratch folder is removed";
+
+  const Well& north = project.wells[0];
+  const Well& south = project.wells[1];
+  const std::string n = "Well/" + Id(north.id) + "/";
+  const std::string s = "Well/" + Id(south.id) + "/";
+  const std::set<std::string> expectedEntries = {
+      "Well/well.ini",
+      n + "asci.ini",
+      n + "ASCI/" + Id(north.logs[0].id) + ".las",
+      n + "ASCI/" + Id(north.logs[1].id) + ".las",
+      n + "comp.ini",
+      n + "COMP/" + Id(north.packages[0].id) + ".comp",
+      s + "asci.ini",
+      s + "comp.ini",
+      "TEMPLATE/template.ini",
+      "TEMPLATE/" + Id(project.templates[0].id) + ".template",
+      "TEMPLATE/" + Id(project.templates[1].id) + ".template",
+      "ZONES/zones.zone",
+      "ZONES/zones.ini",
+      "setting.ini"};
+  EXPECT_EQ(expectedEntries, EntryNames("field.pro++"));
+
+  ASSERT_TRUE(ExtractZipFiles("field.pro++", "unpacked"));
+  EXPECT_EQ(
+      Id(north.id) + "|North 1|1234.5|-20.25\n" + Id(south.id) + "|South 2|0.1|98765.4321\n\r\n",
+      ReadBytes("unpacked/Well/well.ini"));
+  EXPECT_EQ(Id(north.logs[0].id) + "|Main run\n" + Id(north.logs[1].id) + "|Repeat pass\n\r\n",
+            ReadBytes("unpacked/" + n + "asci.ini"));
+  EXPECT_EQ(Id(north.packages[0].id) + "|Completion A|2013-05-21\n\r\n",
+            ReadBytes("unpacked/" + n + "comp.ini"));
+  EXPECT_EQ("\r\n", ReadBytes("unpacked/" + s + "asci.ini"));
+  EXPECT_EQ("\r\n", ReadBytes("unpacked/" + s + "comp.ini"));
+  EXPECT_EQ(
+      Id(project.templates[0].id) + "|Standard\n" + Id(project.templates[1].id) + "|Blank\n\r\n",
+      ReadBytes("unpacked/TEMPLATE/template.ini"));
+  EXPECT_EQ("4#3#rgb(12, 34, 56)\n2#0#rgb(1,2,3)\n\r\n", ReadBytes("unpacked/ZONES/zones.ini"));
+  EXPECT_EQ("#WELLTOPS, North 1, South 2\r\nTop A, 1520.5, 1610.25\r\nBase B, -999.25, -999.25\r\n",
+            ReadBytes("unpacked/ZONES/zones.zone"));
+  ASSERT_TRUE(project.WriteSettings("expected-setting.ini"));
+  EXPECT_EQ(ReadBytes("expected-setting.ini"), ReadBytes("unpacked/setting.ini"));
+  EXPECT_EQ(TemplateBytes(project.templates[0], "expected.template"),
+            ReadBytes("unpacked/TEMPLATE/" + Id(project.templates[0].id) + ".template"));
+}
+
+TEST(ArchiveRoundTrip, OpeningGivesBackEveryObjectWithNewIds) {
+  ScopedTempDir temp("tmp");
+  const Project project = SampleProject();
+  NullProgressSink progress;
+  ASSERT_TRUE(SaveProjectArchive(project, "field.pro++", progress));
+  const int lastSavedId = NewID();
+
+  const Project fresh = WithToolDB();
+  ProjectContents contents;
+  std::vector<wxString> fileErrors;
+  wxString reason;
+  ASSERT_TRUE(ReadProjectArchive(
+      "field.pro++", fresh, contents, progress,
+      [&fileErrors](const wxString& message) { fileErrors.push_back(message); }, &reason))
+      << reason;
+  EXPECT_TRUE(fileErrors.empty());
+
+  std::vector<int> ids;
+  ASSERT_EQ(2u, contents.wells.size());
+  for (size_t w = 0; w < 2; ++w) {
+    const Well& saved = project.wells[w];
+    const ProjectContents::WellEntry& read = contents.wells[w];
+    EXPECT_EQ(saved.name, read.well.name);
+    EXPECT_EQ(saved.x, read.well.x);
+    EXPECT_EQ(saved.y, read.well.y);
+    EXPECT_TRUE(read.well.logs.empty() && read.well.packages.empty());
+    ids.push_back(read.well.id);
+    ASSERT_EQ(saved.logs.size(), read.logs.size());
+    for (size_t l = 0; l < saved.logs.size(); ++l) {
+      const LasLog& savedLog = saved.logs[l];
+      const LasLog& readLog = read.logs[l];
+      EXPECT_EQ(savedLog.name, readLog.name);
+      ids.push_back(readLog.id);
+      ASSERT_EQ(savedLog.curves.size(), readLog.curves.size());
+      for (size_t c = 0; c < savedLog.curves.size(); ++c) {
+        EXPECT_EQ(savedLog.curves[c].mnemonic, readLog.curves[c].mnemonic);
+        EXPECT_EQ(savedLog.curves[c].samples, readLog.curves[c].samples);
+      }
+    }
+    ASSERT_EQ(saved.packages.size(), read.packages.size());
+    for (size_t p = 0; p < saved.packages.size(); ++p) {
+      const CompPackage& savedPackage = saved.packages[p];
+      const CompPackage& readPackage = read.packages[p];
+      EXPECT_EQ(savedPackage.name, readPackage.name);
+      ASSERT_TRUE(readPackage.date.IsValid());
+      EXPECT_EQ("2013-05-21", readPackage.date.Format("%Y-%m-%d"));
+      ids.push_back(readPackage.id);
+      ASSERT_EQ(savedPackage.items.size(), readPackage.items.size());
+      for (size_t i = 0; i < savedPackage.items.size(); ++i) {
+        const CompItem& savedItem = savedPackage.items[i];
+        const CompItem& readItem = readPackage.items[i];
+        EXPECT_EQ(savedItem.name, readItem.name);
+        EXPECT_EQ(savedItem.tool.name, readItem.tool.name);
+        EXPECT_EQ(fresh.tools[fresh.FindToolByName(savedItem.tool.name)].id, readItem.toolId)
+            << "the tool is found in the opening project's database";
+        EXPECT_EQ(savedItem.top, readItem.top);
+        EXPECT_EQ(savedItem.bottom, readItem.bottom);
+      }
+    }
+  }
+
+  ASSERT_EQ(2u, contents.templates.size());
+  for (size_t t = 0; t < 2; ++t) {
+    EXPECT_EQ(project.templates[t].name, contents.templates[t].name);
+    EXPECT_EQ(TemplateBytes(project.templates[t], "saved.template"),
+              TemplateBytes(contents.templates[t], "read.template"));
+    ids.push_back(contents.templates[t].id);
+  }
+
+  ASSERT_EQ(2u, contents.zones.size());
+  const int northId = contents.wells[0].well.id;
+  const int southId = contents.wells[1].well.id;
+  const struct {
+    const char* name;
+    double north, south;
+    int width, style;
+    const char* colour;
+  } zones[] = {{"Top A", 1520.5, 1610.25, 4, 3, "rgb(12, 34, 56)"},
+               {"Base B", -999.25, -999.25, 2, 0, "rgb(1,2,3)"}};
+  for (size_t z = 0; z < 2; ++z) {
+    const Zone& zone = contents.zones[z];
+    EXPECT_EQ(zones[z].name, zone.name);
+    ASSERT_EQ(2u, zone.depths.size());
+    EXPECT_EQ(northId, zone.depths[0].wellId);
+    EXPECT_EQ(zones[z].north, zone.depths[0].depth);
+    EXPECT_EQ(southId, zone.depths[1].wellId);
+    EXPECT_EQ(zones[z].south, zone.depths[1].depth);
+    EXPECT_EQ(zones[z].width, zone.lineWidth);
+    EXPECT_EQ(zones[z].style, zone.lineStyle);
+    EXPECT_EQ(zones[z].colour, zone.colour);
+    ids.push_back(zone.id);
+  }
+
+  ASSERT_FALSE(contents.settingsPath.empty());
+  Project restored;
+  restored.ReadSettings(IniReader(contents.settingsPath));
+  EXPECT_EQ(project.logEditorWell, restored.logEditorWell);
+  EXPECT_EQ(project.logEditorLas, restored.logEditorLas);
+  EXPECT_EQ(project.compEditorWell, restored.compEditorWell);
+  EXPECT_EQ(project.compEditorPackage, restored.compEditorPackage);
+  EXPECT_EQ(project.templateEditorTemplate, restored.templateEditorTemplate);
+  ExpectSamePlotSetting(project.logPlot, restored.logPlot);
+  EXPECT_EQ(project.logPlotShownZones, restored.logPlotShownZones);
+  ASSERT_EQ(project.crossSectionItems.size(), restored.crossSectionItems.size());
+  for (size_t i = 0; i < project.crossSectionItems.size(); ++i)
+    ExpectSamePlotSetting(project.crossSectionItems[i], restored.crossSectionItems[i]);
+  EXPECT_EQ(project.crossSectionShownZones, restored.crossSectionShownZones);
+  EXPECT_EQ(project.crossSectionUseGlobalTemplate, restored.crossSectionUseGlobalTemplate);
+  EXPECT_EQ(project.crossSectionGlobalTemplate, restored.crossSectionGlobalTemplate);
+  EXPECT_EQ(project.crossSectionUseGlobalDepth, restored.crossSectionUseGlobalDepth);
+  EXPECT_EQ(project.crossSectionGlobalTop, restored.crossSectionGlobalTop);
+  EXPECT_EQ(project.crossSectionGlobalBottom, restored.crossSectionGlobalBottom);
+  EXPECT_EQ(project.crossSectionFlattening, restored.crossSectionFlattening);
+  EXPECT_EQ(project.crossSectionFlatDepth, restored.crossSectionFlatDepth);
+  EXPECT_EQ(project.crossSectionFlatZone, restored.crossSectionFlatZone);
+
+  // Every object is new: no id of the saving run comes back.
+  for (const int id : ids) EXPECT_GT(id, lastSavedId);
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids.end(), std::adjacent_find(ids.begin(), ids.end()));
+
+  // The unpacked folder lives as long as the contents.
+  const wxString folder = contents.folder->GetPath();
+  EXPECT_TRUE(wxDirExists(folder));
+  contents = ProjectContents();
+  EXPECT_FALSE(wxDirExists(folder));
+  EXPECT_TRUE(TreeBelow(temp.path).empty());
+}
+
+TEST(ArchiveRoundTrip, AnEmptyProjectSavesAndOpensEmpty) {
+  ScopedTempDir temp("tmp");
+  NullProgressSink progress;
+  ASSERT_TRUE(SaveProjectArchive(Project(), "empty.pro++", progress));
+  EXPECT_TRUE(UnzipAccepts("empty.pro++"));
+  ASSERT_TRUE(ExtractZipFiles("empty.pro++", "unpacked"));
+  EXPECT_EQ("\r\n", ReadBytes("unpacked/Well/well.ini"));
+  EXPECT_EQ("\r\n", ReadBytes("unpacked/TEMPLATE/template.ini"));
+  EXPECT_EQ("\r\n", ReadBytes("unpacked/ZONES/zones.ini"));
+  EXPECT_EQ("#WELLTOPS\r\n", ReadBytes("unpacked/ZONES/zones.zone"));
+
+  ProjectContents contents;
+  ASSERT_TRUE(ReadProjectArchive("empty.pro++", Project(), contents, progress));
+  EXPECT_TRUE(contents.wells.empty());
+  EXPECT_TRUE(contents.templates.empty());
+  EXPECT_TRUE(contents.zones.empty());
+  EXPECT_FALSE(contents.settingsPath.empty()) << "setting.ini is written as usual";
+}
+
+// Names holding the index separator or a line break come back with
+// look-alikes instead of splitting their record; blanks at their ends go.
+TEST(ArchiveRoundTrip, NamesWithSeparatorsKeepTheirRecordWhole) {
+  ScopedTempDir temp("tmp");
+  Project project;
+  Well well("  A|B  ", 1, 2);
+  LasLog log;
+  log.AddCurve("DEPT");
+  log.SetName("run\n2");
+  well.logs = {log};
+  project.wells = {well};
+  Template plotTemplate;
+  plotTemplate.SetName("x|y|z");
+  project.templates = {plotTemplate};
+  NullProgressSink progress;
+  ASSERT_TRUE(SaveProjectArchive(project, "names.pro++", progress));
+
+  ProjectContents contents;
+  ASSERT_TRUE(ReadProjectArchive("names.pro++", Project(), contents, progress));
+  ASSERT_EQ(1u, contents.wells.size());
+  EXPECT_EQ(wxString::FromUTF8("A\u00A6B"), contents.wells[0].well.name);
+  EXPECT_EQ(1, contents.wells[0].well.x);
+  EXPECT_EQ(2, contents.wells[0].well.y);
+  ASSERT_EQ(1u, contents.wells[0].logs.size());
+  EXPECT_EQ("run 2", contents.wells[0].logs[0].name);
+  ASSERT_EQ(1u, contents.templates.size());
+  EXPECT_EQ(wxString::FromUTF8("x\u00A6y\u00A6z"), contents.templates[0].name);
+}
+
+TEST(ArchiveRoundTrip, ProgressReportsTheStepsInOrder) {
+  ScopedTempDir temp("tmp");
+  Project project;
+  project.wells = {Well("W1"), Well("W2"), Well("W3")};
+  RecordingProgress saving;
+  ASSERT_TRUE(SaveProjectArchive(project, "three.pro++", saving));
+  const std::vector<std::pair<int, wxString>> savingSteps = {
+      {2, "Creating temporary files..."}, {5, "Saving well las file & completion data..."},
+      {5, "Saving well W1 data... "},     {31, "Saving well W2 data... "},
+      {58, "Saving well W3 data... "},    {90, "Saving templates data..."},
+      {93, "Saving zones data..."},       {95, "Saving panel data..."},
+      {97, "Compressing project..."},     {100, ""}};
+  EXPECT_EQ(savingSteps, saving.steps);
+
+  project.wells.push_back(Well("W4"));
+  ASSERT_TRUE(SaveProjectArchive(project, "four.pro++", saving));
+  RecordingProgress opening;
+  ProjectContents contents;
+  ASSERT_TRUE(ReadProjectArchive("four.pro++", Project(), contents, opening));
+  const std::vector<std::pair<int, wxString>> openingSteps = {
+      {5, "Initialization"},
+      {10, "Opening well data"},
+      {10, "Opening las & completion data of each well"},
+      {10, "Opening las and completion data of W1"},
+      {30, "Opening las and completion data of W2"},
+      {50, "Opening las and completion data of W3"},
+      {70, "Opening las and completion data of W4"},
+      {90, "Opening templates"},
+      {92, "Opening well tops data"}};
+  EXPECT_EQ(openingSteps, opening.steps);
+}
+
+TEST(ArchiveRoundTrip, ProjectExtensionIsAddedWhenMissing) {
+  const struct {
+    const char* chosen;
+    const char* expected;
+  } cases[] = {{"/data/field", "/data/field.pro++"},
+               {"/data/field.pro++", "/data/field.pro++"},
+               {"/data/FIELD.PRO++", "/data/FIELD.PRO++"},
+               {"/data/field.pro", "/data/field.pro.pro++"},
+               {"/data/field.pro++.old", "/data/field.pro++.old.pro++"},
+               {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(c.expected, WithProjectExtension(c.chosen)) << c.chosen;
+}
