@@ -179,12 +179,12 @@ TEST(StartupProgramTest, StartsShowsItsMainWindowAndCloses) {
   };
   // The main window is larger than the splash and has the same title.
   const bool shown =
-      waitFor([&] { return hasExited() || x11windows::HasWindow("Stravik++", 800, 600); },
+      waitFor([&] { return hasExited() || x11windows::HasWindow("Stravik++", 800, 600, pid); },
               std::chrono::seconds(60));
   EXPECT_TRUE(shown && !exited) << "no main window appeared";
   if (shown && !exited) {
     EXPECT_TRUE(IsEmptyRealFolder("TEMP"));
-    EXPECT_TRUE(x11windows::RequestClose("Stravik++", 800, 600));
+    EXPECT_TRUE(x11windows::RequestClose("Stravik++", 800, 600, pid));
     waitFor(hasExited, std::chrono::seconds(30));
   }
   if (!hasExited()) {

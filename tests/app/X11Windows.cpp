@@ -22,6 +22,7 @@ struct XLib {
   decltype(&XInternAtom) internAtom = nullptr;
   decltype(&XSendEvent) sendEvent = nullptr;
   decltype(&XFlush) flush = nullptr;
+  decltype(&XGetWindowProperty) getWindowProperty = nullptr;
 
   bool Load() {
     void* lib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
@@ -38,8 +39,10 @@ struct XLib {
     internAtom = reinterpret_cast<decltype(internAtom)>(dlsym(lib, "XInternAtom"));
     sendEvent = reinterpret_cast<decltype(sendEvent)>(dlsym(lib, "XSendEvent"));
     flush = reinterpret_cast<decltype(flush)>(dlsym(lib, "XFlush"));
+    getWindowProperty =
+        reinterpret_cast<decltype(getWindowProperty)>(dlsym(lib, "XGetWindowProperty"));
     return openDisplay && closeDisplay && defaultRootWindow && queryTree && fetchName && free &&
-           getWindowAttributes && internAtom && sendEvent && flush;
+           getWindowAttributes && internAtom && sendEvent && flush && getWindowProperty;
   }
 };
 
@@ -50,8 +53,25 @@ const XLib& Lib() {
   return lib;
 }
 
-// The first mapped child of the root with this title and size, or 0.
-Window FindWindow(Display* display, const std::string& title, int minWidth, int minHeight) {
+// The process that owns the window, as the toolkit records it; 0 if unknown.
+long WindowPid(Display* display, Window window) {
+  const XLib& x = Lib();
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  long pid = 0;
+  if (x.getWindowProperty(display, window, x.internAtom(display, "_NET_WM_PID", False), 0, 1, False,
+                          AnyPropertyType, &type, &format, &items, &remaining, &data) == Success &&
+      data && format == 32 && items == 1)
+    pid = *reinterpret_cast<long*>(data);
+  if (data) x.free(data);
+  return pid;
+}
+
+// The first mapped child of the root with this title, size and owner, or 0.
+Window FindWindow(Display* display, const std::string& title, int minWidth, int minHeight,
+                  long pid) {
   const XLib& x = Lib();
   Window root = 0, parent = 0, *children = nullptr;
   unsigned int count = 0;
@@ -66,7 +86,7 @@ Window FindWindow(Display* display, const std::string& title, int minWidth, int 
     XWindowAttributes attributes;
     if (sameTitle && x.getWindowAttributes(display, children[i], &attributes) &&
         attributes.map_state == IsViewable && attributes.width >= minWidth &&
-        attributes.height >= minHeight)
+        attributes.height >= minHeight && WindowPid(display, children[i]) == pid)
       found = children[i];
   }
   if (children) x.free(children);
@@ -75,22 +95,22 @@ Window FindWindow(Display* display, const std::string& title, int minWidth, int 
 
 }  // namespace
 
-bool HasWindow(const std::string& title, int minWidth, int minHeight) {
+bool HasWindow(const std::string& title, int minWidth, int minHeight, long pid) {
   const XLib& x = Lib();
   if (!x.openDisplay) return false;
   Display* display = x.openDisplay(nullptr);
   if (!display) return false;
-  const bool found = FindWindow(display, title, minWidth, minHeight) != 0;
+  const bool found = FindWindow(display, title, minWidth, minHeight, pid) != 0;
   x.closeDisplay(display);
   return found;
 }
 
-bool RequestClose(const std::string& title, int minWidth, int minHeight) {
+bool RequestClose(const std::string& title, int minWidth, int minHeight, long pid) {
   const XLib& x = Lib();
   if (!x.openDisplay) return false;
   Display* display = x.openDisplay(nullptr);
   if (!display) return false;
-  const Window window = FindWindow(display, title, minWidth, minHeight);
+  const Window window = FindWindow(display, title, minWidth, minHeight, pid);
   if (window) {
     XEvent event;
     std::memset(&event, 0, sizeof event);

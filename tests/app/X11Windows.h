@@ -5,9 +5,10 @@
 #include <string>
 
 namespace x11windows {
-// True when a mapped top-level window has this title and at least this size.
-bool HasWindow(const std::string& title, int minWidth, int minHeight);
+// True when a mapped top-level window of the process pid has this title and
+// at least this size.
+bool HasWindow(const std::string& title, int minWidth, int minHeight, long pid);
 // Sends the close request of the window protocol to that window; false when
 // no such window exists.
-bool RequestClose(const std::string& title, int minWidth, int minHeight);
+bool RequestClose(const std::string& title, int minWidth, int minHeight, long pid);
 }  // namespace x11windows
