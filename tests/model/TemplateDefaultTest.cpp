@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LasLog.h"
 #include "Template.h"
 #include "function.h"
 
@@ -71,4 +72,20 @@ TEST(TemplateDefault, ShippedTemplateDescribesAUsefulPlot) {
   // Tracks stand side by side without overlapping.
   for (size_t k = 1; k < t.tracks.size(); ++k)
     EXPECT_GE(t.tracks[k].PosX, t.tracks[k - 1].PosX + t.tracks[k - 1].Width);
+}
+
+TEST(TemplateDefault, EveryCurveOfTheShippedTemplateIsInTheSampleLog) {
+  Template t;
+  t.Load(RuntimePath("data/template.stravik++"));
+  LasLog sample;
+  wxString error;
+  ASSERT_TRUE(sample.Load(RuntimePath("data/templatelog.stravik++"), [&](const wxString& message) {
+    error = message;
+  })) << error;
+  EXPECT_GE(sample.FindCurve(t.AxisY), 0);
+  for (const TemplateTrack& tr : t.tracks)
+    for (const TemplateCurve& c : tr.curves) {
+      EXPECT_GE(sample.FindCurve(c.NameX), 0) << c.NameX;
+      EXPECT_GE(sample.FindCurve(c.NameY), 0) << c.NameY;
+    }
 }
