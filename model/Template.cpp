@@ -38,7 +38,7 @@ int ParseInteger(const wxString& text) {
 
 wxString FlagText(bool value) { return value ? "1" : "0"; }
 
-// Flags compare the whole value: a blank next to the "=" makes it false.
+// Flags compare the whole value: a blank after the "=" makes it false.
 bool ParseFlag(const wxString& text) {
   const wxString lower = text.Lower();
   return lower == "1" || lower == "true" || lower == "yes";
