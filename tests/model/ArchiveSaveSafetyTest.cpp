@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "ArchiveTestSupport.h"
+#include "Project.h"
+#include "ProjectArchive.h"
+#include "TempFolder.h"
+
+using namespace archivetest;
+
+namespace {
+
+Project NamedProject(const wxString& wellName) {
+  Project project;
+  project.wells = {Well(wellName, 1, 2)};
+  return project;
+}
+
+// The files a save may leave in the working folder.
+std::set<std::string> ProjectFiles() {
+  std::set<std::string> files;
+  for (const std::string& name : TreeBelow("."))
+    if (name.find(".pro++") != std::string::npos || name.rfind("folder.", 0) == 0)
+      files.insert(name);
+  return files;
+}
+
+bool Save(const Project& project, const wxString& path, wxString* error = nullptr) {
+  NullProgressSink progress;
+  return SaveProjectArchive(project, path, progress, error);
+}
+
+}  // namespace
+
+TEST(ArchiveSaveSafety, EachSaveKeepsThePreviousArchiveAsBackup) {
+  ScopedTempDir temp("tmp");
+  ASSERT_TRUE(Save(NamedProject("First"), "field.pro++"));
+  const std::string first = ReadBytes("field.pro++");
+  ASSERT_TRUE(Save(NamedProject("Second"), "field.pro++"));
+  const std::string second = ReadBytes("field.pro++");
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first, ReadBytes("field.pro++.bak"));
+
+  // One generation only; a leftover ".tmp" of an earlier save is no obstacle.
+  WriteBytes("field.pro++.tmp", "left over from a crash");
+  ASSERT_TRUE(Save(NamedProject("Third"), "field.pro++"));
+  EXPECT_EQ(second, ReadBytes("field.pro++.bak"));
+  EXPECT_FALSE(wxFileExists("field.pro++.tmp"));
+  EXPECT_TRUE(UnzipAccepts("field.pro++"));
+  EXPECT_EQ((std::set<std::string>{"field.pro++", "field.pro++.bak"}), ProjectFiles());
+}
+
+// Whatever step fails, the archive and its backup stay exactly as they were,
+// also when the failing save is repeated.
+TEST(ArchiveSaveSafety, AFailedSaveLeavesTheArchiveAndBackupAlone) {
+  ScopedTempDir temp("tmp");
+  ASSERT_TRUE(Save(NamedProject("Old"), "field.pro++"));
+  ASSERT_TRUE(Save(NamedProject("Good"), "field.pro++"));
+  const std::string good = ReadBytes("field.pro++");
+  const std::string backup = ReadBytes("field.pro++.bak");
+
+  const struct {
+    const char* what;
+    void (*breakIt)();
+    void (*mendIt)();
+  } cases[] = {
+      {"the new archive cannot be written",
+       [] { wxFileName::Mkdir("field.pro++.tmp", 0777, wxPATH_MKDIR_FULL); },
+       [] { wxFileName::Rmdir("field.pro++.tmp"); }},
+      {"the scratch folder cannot be made", [] { setenv("TMPDIR", "/proc", 1); }, [] {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedTempDir sandbox("tmp");
+    c.breakIt();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      wxString error;
+      EXPECT_FALSE(Save(NamedProject("New"), "field.pro++", &error));
+      EXPECT_TRUE(error.StartsWith("Unable to save the project")) << error;
+      EXPECT_EQ(good, ReadBytes("field.pro++"));
+      EXPECT_EQ(backup, ReadBytes("field.pro++.bak"));
+    }
+    c.mendIt();
+    EXPECT_FALSE(wxFileExists("field.pro++.tmp"));
+  }
+}
+
+TEST(ArchiveSaveSafety, TheBackupNameTakenByAFolderStopsTheSave) {
+  ScopedTempDir temp("tmp");
+  ASSERT_TRUE(Save(NamedProject("Good"), "field.pro++"));
+  const std::string good = ReadBytes("field.pro++");
+  wxFileName::Mkdir("field.pro++.bak/inside", 0777, wxPATH_MKDIR_FULL);
+  wxString error;
+  EXPECT_FALSE(Save(NamedProject("New"), "field.pro++", &error));
+  EXPECT_EQ(good, ReadBytes("field.pro++"));
+  EXPECT_TRUE(wxDirExists("field.pro++.bak/inside"));
+  EXPECT_FALSE(wxFileExists("field.pro++.tmp"));
+}
+
+TEST(ArchiveSaveSafety, ATargetThatCannotHoldAnArchiveIsRefused) {
+  ScopedTempDir temp("tmp");
+  wxFileName::Mkdir("folder/inside", 0777, wxPATH_MKDIR_FULL);
+  const char* targets[] = {"missing/field.pro++", "folder", ""};
+  for (const char* target : targets) {
+    SCOPED_TRACE(target);
+    wxString error;
+    EXPECT_FALSE(Save(NamedProject("W"), target, &error));
+    EXPECT_TRUE(error.StartsWith("Unable to save the project")) << error;
+  }
+  EXPECT_FALSE(wxDirExists("missing"));
+  EXPECT_TRUE(ProjectFiles().empty());
+  EXPECT_TRUE(wxDirExists("folder/inside"));
+  EXPECT_TRUE(TreeBelow(temp.path).empty());
+}
+
+TEST(ArchiveSaveSafety, ScratchFoldersArePrivateAndUnpredictable) {
+  ScopedTempDir temp("tmp");
+  TempFolder first;
+  TempFolder second;
+  ASSERT_TRUE(first.Create("Temp"));
+  ASSERT_TRUE(second.Create("Temp"));
+  EXPECT_NE(first.GetPath(), second.GetPath());
+  for (const TempFolder* folder : {&first, &second}) {
+    EXPECT_TRUE(folder->GetPath().StartsWith(temp.path + "/Temp")) << folder->GetPath();
+    struct stat info;
+    ASSERT_EQ(0, stat(folder->GetPath().fn_str(), &info));
+    EXPECT_EQ(0700u, info.st_mode & 0777u);
+  }
+
+  // Removal takes links away without following them.
+  WriteBytes("outside/keep.txt", "keep");
+  WriteBytes(first.GetPath() + "/sub/file.txt", "x");
+  ASSERT_EQ(0, symlink(wxString(wxFileName::GetCwd() + "/outside").fn_str(),
+                       wxString(first.GetPath() + "/sub/link").fn_str()));
+  first.Remove();
+  EXPECT_EQ("keep", ReadBytes("outside/keep.txt"));
+  EXPECT_EQ((std::set<std::string>{wxFileName(second.GetPath()).GetFullName().ToStdString()}),
+            TreeBelow(temp.path));
+
+  setenv("TMPDIR", "/proc", 1);
+  TempFolder impossible;
+  EXPECT_FALSE(impossible.Create("Temp"));
+  EXPECT_TRUE(impossible.GetPath().empty());
+}
