@@ -155,11 +155,13 @@ TEST(StartupSplashTest, PictureIsOnTheScreenBeforeThePause) {
 
 // Starts the built program in a working folder, waits for its main window
 // and closes it through the window's close request, as a user would.
-TEST(StartupProgramTest, StartsShowsItsMainWindowAndCloses) {
+TEST(StartupProgramTest, StartsIgnoringItsArgumentsShowsItsMainWindowAndCloses) {
   const std::string program = std::string(STRAVIK_BINARY_DIR) + "/app/stravik++";
   ASSERT_TRUE(fs::exists(program)) << program;
   ASSERT_NE(getenv("DISPLAY"), nullptr);
-  char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  // The command line is never read: neither the toolkit's switches nor a file.
+  std::string help = "--help", file = "project.pro++";
+  char* const argv[] = {const_cast<char*>(program.c_str()), help.data(), file.data(), nullptr};
   pid_t pid = 0;
   ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
 
