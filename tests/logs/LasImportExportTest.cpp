@@ -1,0 +1,408 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include <functional>
+
+#include "LasDialogAnswers.h"
+#include "LasImportExport.h"
+#include "LasLog.h"
+#include "Project.h"
+#include "TestSupport.h"
+#include "function.h"
+
+using lasio::ExpectMessage;
+using lasio::LasExportAnswer;
+using lasio::WellLogAnswer;
+using lasio::WellLogShown;
+
+namespace {
+
+wxString Fixture(const char* name) { return testsupport::TestDataPath(wxString("lasio/") + name); }
+
+struct AddedLog {
+  int wellId;
+  LasLog log;
+  wxString wellName;
+};
+
+// Stands in for the main window: records each call and puts the log into
+// the project the way the window does, creating the well when the id is new.
+AddLogFunction Recorder(Project& project, std::vector<AddedLog>& calls) {
+  return [&project, &calls](int wellId, LasLog log, wxString wellName) {
+    calls.push_back({wellId, log, wellName});
+    int well = project.FindWellById(wellId);
+    if (well < 0) {
+      project.wells.emplace_back(wellName);
+      well = static_cast<int>(project.wells.size()) - 1;
+    }
+    project.wells[well].logs.push_back(log);
+  };
+}
+
+Project TwoWells() {
+  Project project;
+  project.wells.emplace_back("Alpha");
+  project.wells.emplace_back("Beta 2");
+  return project;
+}
+
+wxArrayString FilesIn(const wxString& folder) {
+  wxArrayString names;
+  wxDir::GetAllFiles(folder, &names, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+  names.Sort();
+  return names;
+}
+
+wxString FileText(const wxString& path) {
+  wxString text;
+  EXPECT_TRUE(ReadTextFile(path, text)) << path;
+  return text;
+}
+
+}  // namespace
+
+TEST(LasImport, IntoAnExistingWellWhateverTheNewWellBoxHolds) {
+  Project project = TwoWells();
+  std::vector<AddedLog> calls;
+  WellLogShown shown;
+  WellLogAnswer answer;
+  answer.choice = 2;
+  answer.newWellName = "Alpha";
+  wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
+                wxExpectModal<wxFileDialog>(Fixture("north7.las")),
+                wxExpectModal<dlgWellLog>(answer, &shown));
+
+  // The dialog offered the file's well name, a free new-well name and the null value.
+  EXPECT_EQ(shown.logName, "NORTH-7");
+  EXPECT_EQ(shown.newWellName, "WellName1");
+  EXPECT_EQ(shown.nullNumber, "-999.25");
+  EXPECT_EQ(shown.choice, 0);
+  EXPECT_TRUE(shown.newWellEnabled);
+  ASSERT_EQ(shown.entries.size(), 3u);
+  EXPECT_EQ(shown.entries[2], "Beta 2");
+
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].wellId, project.wells[1].GetID());
+  EXPECT_EQ(calls[0].wellName, "Beta 2");
+  ASSERT_EQ(project.wells.size(), 2u);
+  EXPECT_TRUE(project.wells[0].logs.empty());
+  ASSERT_EQ(project.wells[1].logs.size(), 1u);
+  const LasLog& log = project.wells[1].logs[0];
+  EXPECT_TRUE(log.loaded);
+  EXPECT_EQ(log.GetName(), "NORTH-7");
+  const wxArrayString curves = log.GetCurveNames();
+  ASSERT_EQ(curves.size(), 5u);
+  EXPECT_EQ(curves[3], "NPHI");
+  EXPECT_EQ(log.GetSampleCount(0), 9);
+  EXPECT_DOUBLE_EQ(log.GetCurveDataByName("GR")[2], 61.40);
+  EXPECT_DOUBLE_EQ(log.GetCurveDataByName("RHOB")[2], -999.25);
+  EXPECT_DOUBLE_EQ(log.GetCurveDataByName("ILD")[8], 12.0);
+}
+
+TEST(LasImport, IntoANewWellOfExactlyTheTypedName) {
+  // Names differing from "Alpha" only in letter case or blanks are new.
+  const struct {
+    const char* wellName;
+    const char* typedLogName;
+    const char* logName;
+  } cases[] = {
+      {"South Ridge", " Run 1 ", " Run 1 "},
+      {"alpha", "", "SOUTH RIDGE 2"},
+      {" Alpha", "   ", "SOUTH RIDGE 2"},
+      {"   ", "main", "main"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wellName);
+    Project project = TwoWells();
+    std::vector<AddedLog> calls;
+    WellLogShown shown;
+    WellLogAnswer answer;
+    answer.newWellName = c.wellName;
+    answer.logName = c.typedLogName;
+    wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
+                  wxExpectModal<wxFileDialog>(Fixture("south2-wrapped.las")),
+                  wxExpectModal<dlgWellLog>(answer, &shown));
+    EXPECT_EQ(shown.nullNumber, "-9999");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].wellId, -1);
+    ASSERT_EQ(project.wells.size(), 3u);
+    EXPECT_EQ(project.wells[2].GetName(), c.wellName);
+    ASSERT_EQ(project.wells[2].logs.size(), 1u);
+    const LasLog& log = project.wells[2].logs[0];
+    EXPECT_EQ(log.GetName(), c.logName);
+    // Wrapped rows come back whole.
+    EXPECT_EQ(log.curves.size(), 7u);
+    EXPECT_EQ(log.GetSampleCount(6), 3);
+    EXPECT_DOUBLE_EQ(log.nullValue, -9999);
+    EXPECT_DOUBLE_EQ(log.GetCurveDataByName("DT")[1], -9999);
+    EXPECT_DOUBLE_EQ(log.GetCurveDataByName("SP")[2], -40.0);
+  }
+}
+
+TEST(LasImport, UnreadableFilesEndTheCommandWithTheirMessage) {
+  const struct {
+    wxString path;
+    const char* message;
+    const char* caption;
+  } cases[] = {
+      {"no-such-file.las", "File doesn't exists.", "Message"},
+      {Fixture("no-curves.las"), "Error! Missing log header section. Las File could not be opened.",
+       "Stravik++"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    Project project = TwoWells();
+    std::vector<AddedLog> calls;
+    wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
+                  wxExpectModal<wxFileDialog>(c.path), ExpectMessage(c.message, c.caption));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(project.wells[0].logs.empty() && project.wells[1].logs.empty());
+  }
+}
+
+TEST(LasImport, ARefusedNewWellNameShowsTheDialogAgainAsTheUserLeftIt) {
+  // First answer, its refusal, then what the user does next.
+  struct Case {
+    const char* name;
+    const char* message;
+    WellLogAnswer next;
+    const char* expectedWell;  // nullptr: nothing added
+    size_t wellCount;
+  };
+  WellLogAnswer cancel;
+  cancel.result = wxID_CANCEL;
+  WellLogAnswer existingAlpha;
+  existingAlpha.choice = 1;
+  WellLogAnswer renamed;
+  renamed.newWellName = "Gamma";
+  const Case cases[] = {
+      {"Alpha", "Well is already exists", cancel, nullptr, 2},
+      {"Alpha", "Well is already exists", existingAlpha, "Alpha", 2},
+      {"", "Empty well name is not allowed", renamed, "Gamma", 3},
+      {"Beta 2", "Well is already exists", renamed, "Gamma", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " / " + c.message);
+    Project project = TwoWells();
+    std::vector<AddedLog> calls;
+    WellLogAnswer first;
+    first.newWellName = c.name;
+    first.logName = "typed";
+    WellLogShown again;
+    wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
+                  wxExpectModal<wxFileDialog>(Fixture("short.las")),
+                  wxExpectModal<dlgWellLog>(first), ExpectMessage(c.message, "Message"),
+                  wxExpectModal<dlgWellLog>(c.next, &again));
+    EXPECT_EQ(again.newWellName, c.name);
+    EXPECT_EQ(again.logName, "typed");
+    EXPECT_EQ(again.choice, 0);
+    EXPECT_EQ(project.wells.size(), c.wellCount);
+    if (!c.expectedWell) {
+      EXPECT_TRUE(calls.empty());
+      continue;
+    }
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].wellName, c.expectedWell);
+    const int well = project.FindWellByName(c.expectedWell);
+    ASSERT_GE(well, 0);
+    ASSERT_EQ(project.wells[well].logs.size(), 1u);
+    EXPECT_EQ(project.wells[well].logs[0].GetName(), "typed");
+  }
+}
+
+TEST(LasImport, CancelAtEitherDialogAddsNothing) {
+  Project project = TwoWells();
+  std::vector<AddedLog> calls;
+  wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
+                wxExpectModal<wxFileDialog>(Fixture("short.las"), wxID_CANCEL));
+  WellLogAnswer cancel;
+  cancel.result = wxID_CANCEL;
+  wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
+                wxExpectModal<wxFileDialog>(Fixture("short.las")),
+                wxExpectModal<dlgWellLog>(cancel));
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(project.wells.size(), 2u);
+}
+
+namespace {
+
+// "NORTH-7" with the unwrapped fixture, "SOUTH" with the wrapped one and
+// "EMPTY" without logs.
+Project ExportProject() {
+  Project project;
+  project.wells.emplace_back("NORTH-7");
+  project.wells.emplace_back("SOUTH");
+  project.wells.emplace_back("EMPTY");
+  LasLog north;
+  EXPECT_TRUE(north.Load(Fixture("north7.las")));
+  project.wells[0].logs.push_back(north);
+  LasLog south;
+  EXPECT_TRUE(south.Load(Fixture("south2-wrapped.las")));
+  project.wells[1].logs.push_back(LasLog());
+  project.wells[1].logs.push_back(south);
+  return project;
+}
+
+wxArrayString CurveUnits(const LasLog& log) {
+  wxArrayString units;
+  for (const LasParam& param : log.params)
+    if (param.section == 2) units.Add(param.mnemonic + "." + param.unit);
+  return units;
+}
+
+void ExpectSameLog(const LasLog& written, const LasLog& original) {
+  EXPECT_EQ(CurveUnits(written), CurveUnits(original));
+  EXPECT_DOUBLE_EQ(written.nullValue, original.nullValue);
+  ASSERT_EQ(written.curves.size(), original.curves.size());
+  for (size_t c = 0; c < original.curves.size(); ++c) {
+    SCOPED_TRACE(original.curves[c].mnemonic);
+    EXPECT_EQ(written.curves[c].mnemonic, original.curves[c].mnemonic);
+    ASSERT_EQ(written.curves[c].samples.size(), original.curves[c].samples.size());
+    for (size_t r = 0; r < original.curves[c].samples.size(); ++r)
+      EXPECT_NEAR(written.curves[c].samples[r], original.curves[c].samples[r], 5e-6);
+  }
+}
+
+}  // namespace
+
+TEST(LasExport, WritesTheChosenLogReplacingAnOldFile) {
+  const struct {
+    int well;
+    int log;
+    const char* sampleText;  // one row's first sample as "%15.5lf" writes it
+  } cases[] = {{0, 0, "    1500.25000\t"}, {1, 1, "    3000.50000\t"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.well);
+    const Project project = ExportProject();
+    const LasLog original = project.wells[c.well].logs[c.log];
+    wxMkdir("out");
+    const wxString path = wxFileName("out/export.las").GetAbsolutePath();
+    WriteTextFile("an older export\n", path);
+    wxTEST_DIALOG(ExportLasCommand(nullptr, project),
+                  wxExpectModal<dlgLasExport>(LasExportAnswer{c.well, c.log}),
+                  wxExpectModal<wxFileDialog>(path));
+
+    EXPECT_EQ(FilesIn("out").size(), 1u) << "no scratch file left beside the export";
+    const wxString text = FileText(path);
+    EXPECT_TRUE(text.StartsWith("~Version Information"));
+    EXPECT_NE(text.Find(c.sampleText), wxNOT_FOUND);
+    // Null samples are written like any other.
+    EXPECT_NE(text.Find(original.nullValue == -9999 ? "-9999.00000" : "-999.25000"), wxNOT_FOUND);
+    LasLog back;
+    ASSERT_TRUE(back.Load(path));
+    ExpectSameLog(back, original);
+    // The project's log is left as it was.
+    EXPECT_EQ(project.wells[c.well].logs[c.log].sourcePath, original.sourcePath);
+    wxFileName::Rmdir("out", wxPATH_RMDIR_RECURSIVE);
+  }
+}
+
+TEST(LasExport, WithoutAWellAndALogChosenItAsksAgainAndWritesNothing) {
+  const struct {
+    bool emptyProject;
+    LasExportAnswer answer;
+  } cases[] = {
+      {true, {-1, -1}},
+      {false, {-1, -1}},
+      {false, {0, -1}},  // a well but no log
+      {false, {2, -1}},  // a well without logs
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer.well);
+    const Project project = c.emptyProject ? Project() : ExportProject();
+    const wxArrayString before = FilesIn(".");
+    wxTEST_DIALOG(ExportLasCommand(nullptr, project), wxExpectModal<dlgLasExport>(c.answer),
+                  ExpectMessage("Choose a well and one of its logs to export.", "Stravik++"),
+                  wxExpectModal<dlgLasExport>(LasExportAnswer{-1, -1, wxID_CANCEL}));
+    EXPECT_EQ(FilesIn("."), before);
+  }
+}
+
+TEST(LasExport, PositionsOutsideTheProjectAreRefused) {
+  const Project project = ExportProject();
+  const std::pair<int, int> positions[] = {{-1, 0}, {0, -1}, {3, 0}, {0, 1}, {2, 0}, {1, 2}};
+  for (const auto& [well, log] : positions) {
+    SCOPED_TRACE(testing::Message() << well << "," << log);
+    int reports = 0;
+    EXPECT_EQ(WriteLasExport(project, well, log, "refused.las", [&reports](int) { ++reports; }),
+              LasExportResult::NothingChosen);
+    EXPECT_FALSE(wxFileExists("refused.las"));
+    EXPECT_EQ(reports, 0);
+  }
+}
+
+namespace {
+
+// Lets the process write files of at most `bytes` bytes while it lives, as
+// a full disk would: writes beyond fail instead of raising a signal.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  sighandler_t oldHandler_;
+};
+
+}  // namespace
+
+TEST(LasExport, AFailedExportSaysSoAndLeavesWhatWasThere) {
+  const struct {
+    const char* name;
+    std::function<wxString()> prepare;  // returns the target path
+    bool limitFileSize;
+    const char* message;
+  } cases[] = {
+      {"disk full over an existing file",
+       [] {
+         WriteTextFile("the previous export\n", "out/export.las");
+         return wxString("out/export.las");
+       },
+       true, "File is being used. Cannot overwrite the file."},
+      {"disk full, new file", [] { return wxString("out/new.las"); }, true,
+       "The file could not be written."},
+      {"target is a folder",
+       [] {
+         wxMkdir("out/export.las");
+         WriteTextFile("inside\n", "out/export.las/keep.txt");
+         return wxString("out/export.las");
+       },
+       false, "The file could not be written."},
+      {"folder missing", [] { return wxString("out/missing/export.las"); }, false,
+       "The file could not be written."},
+  };
+  const Project project = ExportProject();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    wxMkdir("out");
+    const wxString path = wxFileName(c.prepare()).GetAbsolutePath();
+    const wxArrayString before = FilesIn("out");
+    const wxString oldText = wxFileExists(path) ? FileText(path) : wxString();
+    {
+      std::unique_ptr<FileSizeLimit> limit;
+      if (c.limitFileSize) limit = std::make_unique<FileSizeLimit>(64);
+      wxTEST_DIALOG(ExportLasCommand(nullptr, project),
+                    wxExpectModal<dlgLasExport>(LasExportAnswer{0, 0}),
+                    wxExpectModal<wxFileDialog>(path), ExpectMessage(c.message, "Stravik++"));
+    }
+    EXPECT_EQ(FilesIn("out"), before);
+    if (!oldText.empty()) {
+      EXPECT_EQ(FileText(path), oldText);
+    }
+    wxFileName::Rmdir("out", wxPATH_RMDIR_RECURSIVE);
+  }
+}

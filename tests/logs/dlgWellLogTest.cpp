@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/stattext.h>
+
+#include "LasDialogAnswers.h"
+#include "LasLog.h"
+#include "Project.h"
+#include "dlgWellLog.h"
+
+using lasio::ChooseEntry;
+using lasio::Text;
+
+namespace {
+
+wxString Label(wxWindow* dialog, const char* name) {
+  auto* label = dynamic_cast<wxStaticText*>(dialog->FindWindow(name));
+  return label ? label->GetLabel() : wxString("<missing>");
+}
+
+wxChoice* WellChoice(wxWindow* dialog) {
+  return dynamic_cast<wxChoice*>(dialog->FindWindow("ID_CHOICE1"));
+}
+
+Project TwoWells() {
+  Project project;
+  project.wells.emplace_back("Alpha");
+  project.wells.emplace_back("Beta 2");
+  return project;
+}
+
+}  // namespace
+
+TEST(dlgWellLog, BuildsItsRowsWithTheirLabelsAndStartingContent) {
+  dlgWellLog dialog(nullptr);
+  EXPECT_EQ(dialog.GetTitle(), "Well Log");
+  EXPECT_EQ(Label(&dialog, "ID_STATICTEXT3"), "Log Name");
+  EXPECT_EQ(Label(&dialog, "ID_STATICTEXT1"), "Well Name    ");
+  EXPECT_EQ(Label(&dialog, "ID_STATICTEXT2"), "Null Number");
+  ASSERT_NE(dialog.FindWindow("ID_STATICLINE1"), nullptr);
+  ASSERT_NE(WellChoice(&dialog), nullptr);
+  EXPECT_EQ(WellChoice(&dialog)->GetCount(), 0u);
+  EXPECT_EQ(Text(&dialog, "ID_TEXTCTRL3")->GetValue(), "");
+  EXPECT_EQ(Text(&dialog, "ID_TEXTCTRL1")->GetValue(), "");
+  EXPECT_FALSE(Text(&dialog, "ID_TEXTCTRL1")->IsEnabled());
+  EXPECT_EQ(Text(&dialog, "ID_TEXTCTRL2")->GetValue(), "-999.25");
+  EXPECT_GE(Text(&dialog, "ID_TEXTCTRL3")->GetSize().x, 300);
+  EXPECT_TRUE(dialog.IsNewWell());
+  EXPECT_NE(dialog.FindWindow(wxID_OK), nullptr);
+  EXPECT_NE(dialog.FindWindow(wxID_CANCEL), nullptr);
+}
+
+TEST(dlgWellLog, OffersANewWellFirstThenTheProjectsWells) {
+  for (const bool withWells : {false, true}) {
+    SCOPED_TRACE(withWells);
+    dlgWellLog dialog(nullptr);
+    const Project project = withWells ? TwoWells() : Project();
+    dialog.SetProject(project);
+    wxArrayString expected;
+    expected.Add("Create New Well");
+    if (withWells) {
+      expected.Add("Alpha");
+      expected.Add("Beta 2");
+    }
+    EXPECT_EQ(WellChoice(&dialog)->GetStrings(), expected);
+    EXPECT_EQ(WellChoice(&dialog)->GetSelection(), 0);
+    EXPECT_TRUE(Text(&dialog, "ID_TEXTCTRL1")->IsEnabled());
+    EXPECT_TRUE(dialog.IsNewWell());
+    EXPECT_EQ(dialog.GetWellId(), -1);
+  }
+}
+
+TEST(dlgWellLog, ShowsTheLogsNameAndNullValue) {
+  const struct {
+    double nullValue;
+    const char* shown;
+  } cases[] = {{-999.25, "-999.25"}, {-9999, "-9999"}, {0.1, "0.1"}};
+  for (const auto& c : cases) {
+    dlgWellLog dialog(nullptr);
+    LasLog log;
+    log.SetName("RUN 3");
+    log.nullValue = c.nullValue;
+    dialog.SetLog(log);
+    EXPECT_EQ(Text(&dialog, "ID_TEXTCTRL3")->GetValue(), "RUN 3");
+    EXPECT_EQ(Text(&dialog, "ID_TEXTCTRL1")->GetValue(), "New Well");
+    EXPECT_EQ(Text(&dialog, "ID_TEXTCTRL2")->GetValue(), c.shown);
+    dialog.SetNewWellName("WellName4");
+    EXPECT_EQ(Text(&dialog, "ID_TEXTCTRL1")->GetValue(), "WellName4");
+  }
+}
+
+TEST(dlgWellLog, ChoosingAWellSwitchesBetweenItAndTheTypedNewName) {
+  const Project project = TwoWells();
+  dlgWellLog dialog(nullptr);
+  dialog.SetProject(project);
+  dialog.SetLog(LasLog());
+  Text(&dialog, "ID_TEXTCTRL1")->SetValue("  Gamma  ");
+  Text(&dialog, "ID_TEXTCTRL3")->SetValue(" typed log ");
+  EXPECT_EQ(dialog.GetWellName(), "  Gamma  ");
+  EXPECT_EQ(dialog.GetLogName(), " typed log ");
+
+  ChooseEntry(&dialog, "ID_CHOICE1", 2);
+  EXPECT_FALSE(dialog.IsNewWell());
+  EXPECT_FALSE(Text(&dialog, "ID_TEXTCTRL1")->IsEnabled());
+  EXPECT_EQ(dialog.GetWellName(), "Beta 2");
+  EXPECT_EQ(dialog.GetWellId(), project.wells[1].GetID());
+
+  // Back to a new well: the name typed before is still there.
+  ChooseEntry(&dialog, "ID_CHOICE1", 0);
+  EXPECT_TRUE(dialog.IsNewWell());
+  EXPECT_TRUE(Text(&dialog, "ID_TEXTCTRL1")->IsEnabled());
+  EXPECT_EQ(dialog.GetWellName(), "  Gamma  ");
+  EXPECT_EQ(dialog.GetWellId(), -1);
+
+  Text(&dialog, "ID_TEXTCTRL1")->SetValue("");
+  EXPECT_EQ(dialog.GetWellName(), "");
+}
