@@ -315,17 +315,14 @@ std::vector<Polyline> ReducePolyline(const std::vector<double>& xs, const std::v
     // One unbroken piece [i, end).
     Polyline piece;
     long rowKey = LONG_MIN;  // pixel row of the current run of inside points
-    size_t runFirst = 0, runMin = 0, runMax = 0, runLast = 0;
+    size_t runMin = 0, runMax = 0;
     bool inRun = false;
     auto flushRun = [&]() {
       if (!inRun) return;
-      size_t order[4] = {runFirst, std::min(runMin, runMax), std::max(runMin, runMax), runLast};
-      size_t previous = static_cast<size_t>(-1);
-      for (size_t k : order) {
-        if (k == previous) continue;
-        piece.x.push_back(Clamp(xs[k]));
-        piece.y.push_back(Clamp(ys[k]));
-        previous = k;
+      const size_t order[2] = {std::min(runMin, runMax), std::max(runMin, runMax)};
+      for (int j = 0; j < (runMin == runMax ? 1 : 2); ++j) {
+        piece.x.push_back(Clamp(xs[order[j]]));
+        piece.y.push_back(Clamp(ys[order[j]]));
       }
       inRun = false;
     };
@@ -343,13 +340,12 @@ std::vector<Polyline> ReducePolyline(const std::vector<double>& xs, const std::v
       if (inRun && row == rowKey) {
         if (xs[k] < xs[runMin]) runMin = k;
         if (xs[k] > xs[runMax]) runMax = k;
-        runLast = k;
         continue;
       }
       flushRun();
       inRun = true;
       rowKey = row;
-      runFirst = runMin = runMax = runLast = k;
+      runMin = runMax = k;
     }
     flushRun();
     pieces.push_back(std::move(piece));

@@ -96,10 +96,10 @@ wxFont PlotFont(int pointSize);
 wxImage ScaleImageRows(const wxImage& picture, int width, int height, int firstRow, int rowCount);
 
 // A polyline reduced to what can be seen between the rows top and bottom:
-// runs of points wholly above or below are cut to their ends, and points
-// falling in one pixel row keep only their first, leftmost, rightmost and
-// last. Points with a non-finite coordinate split the line into pieces;
-// each piece of the result is one list of points.
+// runs of points wholly above or below are cut to their ends, and of the
+// points falling in one pixel row only the leftmost and the rightmost stay,
+// in their order: the row's drawn extent. Points with a non-finite coordinate split the line into
+// pieces; each piece of the result is one list of points.
 struct Polyline {
   std::vector<double> x;
   std::vector<double> y;

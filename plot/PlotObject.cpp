@@ -238,12 +238,17 @@ void PlotObject::Render() {
   wxBusyCursor busy;
   ComputeDepthRange();
   image = wxBitmap(ImageWidth(), ImageHeight());
+  if (ready && tracksDirty) DrawTracks();
   {
     wxMemoryDC dc(image);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
+    // Clearing is only needed where the track layer does not cover it all.
+    const bool covered = ready && trackLayer.IsOk() && trackLayer.GetWidth() >= image.GetWidth() &&
+                         trackLayer.GetHeight() >= image.GetHeight();
+    if (!covered) {
+      dc.SetBackground(*wxWHITE_BRUSH);
+      dc.Clear();
+    }
     if (ready) {
-      if (tracksDirty) DrawTracks();
       if (trackLayer.IsOk()) dc.DrawBitmap(trackLayer, 0, 0);
       if (tracksDirty || marksDirty) {
         std::unique_ptr<wxGraphicsContext> gc = MakeContext(dc);
@@ -260,13 +265,11 @@ void PlotObject::DrawTracks() {
   trackLayer = wxBitmap(ImageWidth(), ImageHeight());
   {
     wxMemoryDC dc(trackLayer);
+    // White all over: the background of the tracks and the margin around it.
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     std::unique_ptr<wxGraphicsContext> gc = MakeContext(dc);
     if (gc) {
-      gc->SetPen(*wxTRANSPARENT_PEN);
-      gc->SetBrush(*wxWHITE_BRUSH);
-      gc->DrawRectangle(1, 1, t.Width + 8, t.PosY + t.Height + 95);
       if (t.nTrack <= 0) {
         QueueMessage("Template is not containing any track. Plot might not complete.", "Stravik++");
       } else if (ready) {
@@ -346,12 +349,18 @@ void PlotObject::DrawCurve(wxGraphicsContext* gc, int k, int c) {
     const std::vector<Polyline> pieces =
         ReducePolyline(xs, ys, curve.Logaritmic ? &skip : nullptr, t.PosY - margin,
                        t.PosY + track.Height + margin);
-    wxGraphicsPath path = gc->CreatePath();
+    // Stroked in runs: the drawing library rasterises many short paths
+    // faster than one path of every sample.
+    const size_t run = 500;
     for (const Polyline& piece : pieces) {
-      path.MoveToPoint(piece.x[0], piece.y[0]);
-      for (size_t i = 1; i < piece.x.size(); ++i) path.AddLineToPoint(piece.x[i], piece.y[i]);
+      for (size_t from = 0; from == 0 || from + 1 < piece.x.size(); from += run) {
+        wxGraphicsPath path = gc->CreatePath();
+        path.MoveToPoint(piece.x[from], piece.y[from]);
+        const size_t end = std::min(piece.x.size(), from + run + 1);
+        for (size_t i = from + 1; i < end; ++i) path.AddLineToPoint(piece.x[i], piece.y[i]);
+        gc->StrokePath(path);
+      }
     }
-    gc->StrokePath(path);
   }
   DrawCurveScale(gc, k, c);
 }

@@ -272,12 +272,13 @@ TEST(ScaleReducePolyline, CutsOutsideRunsAndBreaksAtGaps) {
 }
 
 TEST(ScaleReducePolyline, KeepsTheExtentOfEachPixelRow) {
-  // Many samples in one pixel row: first, leftmost, rightmost and last stay.
+  // Many samples in one pixel row: the leftmost and the rightmost stay.
   const std::vector<double> xs = {5, 1, 9, 4, 6, 3};
   const std::vector<double> ys = {10.1, 10.2, 10.3, 10.4, 10.5, 11.2};
   const std::vector<Polyline> pieces = ReducePolyline(xs, ys, nullptr, 0, 100);
   ASSERT_EQ(pieces.size(), 1u);
-  EXPECT_EQ(pieces[0].x, (std::vector<double>{5, 1, 9, 6, 3}));
+  EXPECT_EQ(pieces[0].x, (std::vector<double>{1, 9, 3}));
+  EXPECT_EQ(pieces[0].y, (std::vector<double>{10.2, 10.3, 11.2}));
 }
 
 TEST(ScaleReducePolyline, NonFiniteSplitsAndFarPointsAreHeld) {
