@@ -1,0 +1,48 @@
+#include "LogTable.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "function.h"
+
+LogTable::LogTable(LasLog shownLog) : log(std::move(shownLog)), rowCount(LogRowCount(log)) {}
+
+bool LogTable::IsEmptyCell(int row, int col) {
+  if (row < 0 || col < 0 || col >= GetNumberCols()) return true;
+  return static_cast<size_t>(row) >= log.curves[col].samples.size();
+}
+
+wxString LogTable::GetValue(int row, int col) {
+  if (IsEmptyCell(row, col)) return wxString();
+  return DoubleToString(log.curves[col].samples[row]);
+}
+
+void LogTable::SetValue(int, int, const wxString&) {}
+
+wxString LogTable::GetColLabelValue(int col) {
+  if (col < 0 || col >= GetNumberCols()) return wxString();
+  return log.curves[col].mnemonic;
+}
+
+std::vector<CurveStatistic> LogStatistics(const LasLog& log) {
+  std::vector<CurveStatistic> statistics;
+  statistics.reserve(log.curves.size());
+  for (const LasCurve& curve : log.curves)
+    statistics.push_back({curve.mnemonic, curve.min, curve.max});
+  return statistics;
+}
+
+int LogDataCount(const LasLog& log) {
+  return log.curves.empty() ? 0 : static_cast<int>(log.curves.front().samples.size());
+}
+
+int LogRowCount(const LasLog& log) {
+  size_t rows = 0;
+  for (const LasCurve& curve : log.curves) rows = std::max(rows, curve.samples.size());
+  return static_cast<int>(rows);
+}
+
+int LogTableProgress(int curve, int curveCount) {
+  if (curveCount <= 0) return 0;
+  return 97 * (curve + 1) / curveCount;
+}
