@@ -8,6 +8,7 @@
 #include <wx/wxcrt.h>
 
 #include "LasLog.h"
+#include "ProgressSink.h"
 #include "Project.h"
 #include "dlgLasExport.h"
 #include "dlgWellLog.h"
@@ -41,6 +42,15 @@ bool SaveReplacing(const LasLog& log, const wxString& path) {
   }
   return true;
 }
+
+class DialogProgress : public ProgressSink {
+ public:
+  explicit DialogProgress(wxProgressDialog& dialog) : dialog_(dialog) {}
+  void Update(int percent, const wxString& text) override { dialog_.Update(percent, text); }
+
+ private:
+  wxProgressDialog& dialog_;
+};
 
 }  // namespace
 
@@ -98,14 +108,11 @@ void ImportLasCommand(wxWindow* parent, const Project& project, const AddLogFunc
 }
 
 LasExportResult WriteLasExport(const Project& project, int wellIndex, int logIndex,
-                               const wxString& path, const LasExportProgress& progress) {
+                               const wxString& path, ProgressSink& progress) {
   if (!project.IsValidLogIndex(wellIndex, logIndex)) return LasExportResult::NothingChosen;
-  auto report = [&progress](int percent) {
-    if (progress) progress(percent);
-  };
-  report(50);
+  progress.Update(50, wxEmptyString);
   const bool written = SaveReplacing(project.wells[wellIndex].logs[logIndex], path);
-  report(100);
+  progress.Update(100, wxEmptyString);
   return written ? LasExportResult::Written : LasExportResult::WriteFailed;
 }
 
@@ -127,11 +134,11 @@ void ExportLasCommand(wxWindow* parent, const Project& project) {
   if (save.ShowModal() != wxID_OK) return;
   const wxString path = GetDialogPath(save);
 
-  wxProgressDialog progress("Stravik++", "Exporting Log", 100, parent,
-                            wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+  wxProgressDialog dialog("Stravik++", "Exporting Log", 100, parent,
+                          wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+  DialogProgress progress(dialog);
   const bool replacing = wxFileExists(path);
-  const LasExportResult result = WriteLasExport(
-      project, wellIndex, logIndex, path, [&progress](int percent) { progress.Update(percent); });
+  const LasExportResult result = WriteLasExport(project, wellIndex, logIndex, path, progress);
   if (result == LasExportResult::WriteFailed)
     ShowMessage(replacing ? "File is being used. Cannot overwrite the file."
                           : "The file could not be written.",

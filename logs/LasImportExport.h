@@ -8,6 +8,7 @@
 #include <functional>
 
 class LasLog;
+class ProgressSink;
 class Project;
 class wxWindow;
 
@@ -41,14 +42,10 @@ void ImportLasCommand(wxWindow* parent, const Project& project, const AddLogFunc
 
 enum class LasExportResult { Written, NothingChosen, WriteFailed };
 
-// Percent done, 0 to 100.
-using LasExportProgress = std::function<void(int percent)>;
-
 // Writes log logIndex of well wellIndex with fixed-width samples. The file
 // is written beside the target under another name and moved into place only
 // when it is complete, so a failed export leaves an existing file untouched.
 LasExportResult WriteLasExport(const Project& project, int wellIndex, int logIndex,
-                               const wxString& path,
-                               const LasExportProgress& progress = LasExportProgress());
+                               const wxString& path, ProgressSink& progress);
 // The whole command: chooser, save-file dialog, progress and messages.
 void ExportLasCommand(wxWindow* parent, const Project& project);

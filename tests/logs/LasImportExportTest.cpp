@@ -10,6 +10,7 @@
 #include "LasDialogAnswers.h"
 #include "LasImportExport.h"
 #include "LasLog.h"
+#include "ProgressSink.h"
 #include "Project.h"
 #include "TestSupport.h"
 #include "function.h"
@@ -322,16 +323,23 @@ TEST(LasExport, WithoutAWellAndALogChosenItAsksAgainAndWritesNothing) {
   }
 }
 
+namespace {
+struct CountingProgress : ProgressSink {
+  void Update(int, const wxString&) override { ++reports; }
+  int reports = 0;
+};
+}  // namespace
+
 TEST(LasExport, PositionsOutsideTheProjectAreRefused) {
   const Project project = ExportProject();
   const std::pair<int, int> positions[] = {{-1, 0}, {0, -1}, {3, 0}, {0, 1}, {2, 0}, {1, 2}};
   for (const auto& [well, log] : positions) {
     SCOPED_TRACE(testing::Message() << well << "," << log);
-    int reports = 0;
-    EXPECT_EQ(WriteLasExport(project, well, log, "refused.las", [&reports](int) { ++reports; }),
+    CountingProgress progress;
+    EXPECT_EQ(WriteLasExport(project, well, log, "refused.las", progress),
               LasExportResult::NothingChosen);
     EXPECT_FALSE(wxFileExists("refused.las"));
-    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(progress.reports, 0);
   }
 }
 
