@@ -135,6 +135,8 @@ void PlotObject::ComputeDepthRange() {
   // or zoom of a plot already built.
   const bool building = !ready;
   pendingMessages.clear();
+  // Without any log there is nothing a kept plot could still be drawn from.
+  if (!log) ready = false;
   if (!plotTemplate.loaded || !log || !log->loaded) return;
   Template& t = plotTemplate;
 

@@ -344,3 +344,18 @@ TEST(PlotMessages, DefaultIsAMessageBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlotObjectState, NoLogDrawsNothing) {
+  const LasLog log = MakeLog(0, 100, 1, {{"GR", Constant(50)}});
+  Plot plot(log, OneCurveTemplate(250));
+  plot.Render();
+  ASSERT_TRUE(plot.object.ready);
+  plot.object.log = nullptr;
+  const wxImage image = plot.Render();
+  EXPECT_FALSE(plot.object.ready);
+  EXPECT_TRUE(IsWhite(image, 100, 150));
+}
+
+}  // namespace
