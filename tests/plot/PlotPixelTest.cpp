@@ -402,7 +402,7 @@ TEST_F(PlotCompletion, ItemLongerThanThePlotIsDrawnWhereItShows) {
     EXPECT_TRUE(HasColour(image, 100, DepthY(depth), kRed)) << depth;
 }
 
-struct Tops : public ::testing::Test {
+struct WellTopPlot : public ::testing::Test {
   void SetUp() override {
     log = MakeLog(kTop, kBottom, 1, {{"GR", Constant(75)}});
     t = MakeTemplate(250);
@@ -412,7 +412,7 @@ struct Tops : public ::testing::Test {
   Template t;
 };
 
-TEST_F(Tops, LineAcrossTheTracksAndLabelLeft) {
+TEST_F(WellTopPlot, LineAcrossTheTracksAndLabelLeft) {
   Plot plot(log, t);
   plot.SetRange(kTop, kBottom);
   plot.object.AddMark(7, 1, 0, true, "TOP A", 1250, "rgb(200,0,200)");
@@ -428,7 +428,7 @@ TEST_F(Tops, LineAcrossTheTracksAndLabelLeft) {
   EXPECT_FALSE(HasInk(image, 523, top, image.GetWidth() - 1, bottom));
 }
 
-TEST_F(Tops, LabelRightOfTheTracks) {
+TEST_F(WellTopPlot, LabelRightOfTheTracks) {
   t.ZoneNamePosition = 1;
   Plot plot(log, t);
   plot.SetRange(kTop, kBottom);
@@ -442,7 +442,7 @@ TEST_F(Tops, LabelRightOfTheTracks) {
   EXPECT_FALSE(HasInk(image, 0, top, 118, bottom));
 }
 
-TEST_F(Tops, HiddenAndDepthlessMarksAreNotDrawn) {
+TEST_F(WellTopPlot, HiddenAndDepthlessMarksAreNotDrawn) {
   Plot plot(log, t);
   // A range that holds the null depth, to see it is not drawn there.
   plot.SetRange(-2000, 500);
@@ -457,7 +457,7 @@ TEST_F(Tops, HiddenAndDepthlessMarksAreNotDrawn) {
   EXPECT_FALSE(HasInk(image, 0, yNull - 10, 115, yNull + 10));
 }
 
-TEST_F(Tops, ChangedMarksReuseTheTrackLayer) {
+TEST_F(WellTopPlot, ChangedMarksReuseTheTrackLayer) {
   Plot plot(log, t);
   plot.SetRange(kTop, kBottom);
   plot.Render();
