@@ -13,6 +13,7 @@
 #include <wx/treectrl.h>
 
 #include "HelpViewer.h"
+#include "LasImportExport.h"
 #include "Resources.h"
 #include "ScratchFolder.h"
 #include "dlgAboutMe.h"
@@ -537,8 +538,12 @@ void Stravik2Frame::OnRibbonDiagnosticLog(wxRibbonButtonBarEvent&) {}
 void Stravik2Frame::OnRibbonNewWell(wxRibbonButtonBarEvent&) {}
 void Stravik2Frame::OnRibbonImportWells(wxRibbonButtonBarEvent&) {}
 void Stravik2Frame::OnRibbonExportWells(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonImportLas(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonExportLas(wxRibbonButtonBarEvent&) {}
+void Stravik2Frame::OnRibbonImportLas(wxRibbonButtonBarEvent&) {
+  ImportLasCommand(this, project, [this](int wellId, LasLog log, wxString wellName) {
+    AddLog(wellId, std::move(log), wellName);
+  });
+}
+void Stravik2Frame::OnRibbonExportLas(wxRibbonButtonBarEvent&) { ExportLasCommand(this, project); }
 void Stravik2Frame::OnRibbonDeleteLog(wxRibbonButtonBarEvent&) {}
 void Stravik2Frame::OnRibbonPartialLog(wxRibbonButtonBarEvent&) {}
 void Stravik2Frame::OnRibbonCalculator(wxRibbonButtonBarEvent&) {}

@@ -1,0 +1,160 @@
+// The ribbon's Log Data Import and Export on a real main window.
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/grid.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/treectrl.h>
+
+#include "../logs/LasDialogAnswers.h"
+#include "FrameFixture.h"
+#include "LasLog.h"
+#include "TestSupport.h"
+#include "pnlLogEditor.h"
+
+using lasio::ExpectMessage;
+using lasio::LasExportAnswer;
+using lasio::WellLogAnswer;
+
+namespace {
+
+wxString Fixture(const char* name) { return testsupport::TestDataPath(wxString("lasio/") + name); }
+
+wxString LabelOf(wxRibbonButtonBar* bar, size_t i) {
+  auto* data = dynamic_cast<wxStringClientData*>(bar->GetItemClientObject(bar->GetItem(i)));
+  return data ? data->GetData() : wxString();
+}
+
+std::vector<wxString> Children(wxTreeCtrl* tree, const wxTreeItemId& parent) {
+  std::vector<wxString> texts;
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = tree->GetFirstChild(parent, cookie); child.IsOk();
+       child = tree->GetNextChild(parent, cookie))
+    texts.push_back(tree->GetItemText(child));
+  return texts;
+}
+
+}  // namespace
+
+class LasCommandsTest : public FrameTest {
+ protected:
+  // Clicks a button of the ribbon's "Log Data" page the way the bar reports a click.
+  void ClickLogData(const wxString& label) {
+    for (size_t p = 0; p < frame->ribbon->GetPageCount(); ++p) {
+      wxRibbonPage* page = frame->ribbon->GetPage(p);
+      if (page->GetLabel() != "Log Data") continue;
+      for (wxWindow* panel : page->GetChildren())
+        for (wxWindow* child : panel->GetChildren()) {
+          auto* bar = dynamic_cast<wxRibbonButtonBar*>(child);
+          if (!bar) continue;
+          for (size_t i = 0; i < bar->GetButtonCount(); ++i) {
+            if (LabelOf(bar, i) != label) continue;
+            const int id = bar->GetItemId(bar->GetItem(i));
+            wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar, bar->GetItem(i));
+            event.SetEventObject(bar);
+            bar->ProcessWindowEvent(event);
+            return;
+          }
+        }
+    }
+    ADD_FAILURE() << "no Log Data button " << label;
+  }
+
+  wxChoice* EditorChoice(const char* name) {
+    return dynamic_cast<wxChoice*>(frame->logEditor->FindWindow(name));
+  }
+};
+
+TEST_F(LasCommandsTest, ImportIntoANewAndThenAnExistingWellShowsInTreeLinksAndLogEditor) {
+  Project& project = frame->project;
+  WellLogAnswer newWell;
+  newWell.newWellName = "North 7";
+  wxTEST_DIALOG(ClickLogData("Import"), wxExpectModal<wxFileDialog>(Fixture("north7.las")),
+                wxExpectModal<dlgWellLog>(newWell));
+  ASSERT_EQ(project.wells.size(), 1u);
+  const Well& well = project.wells[0];
+  EXPECT_EQ(well.GetName(), "North 7");
+  ASSERT_EQ(well.logs.size(), 1u);
+  EXPECT_EQ(well.logs[0].GetName(), "NORTH-7");
+
+  WellLogAnswer existing;
+  existing.choice = 1;
+  existing.logName = "repeat section";
+  wxTEST_DIALOG(ClickLogData("Import"), wxExpectModal<wxFileDialog>(Fixture("short.las")),
+                wxExpectModal<dlgWellLog>(existing));
+  ASSERT_EQ(project.wells.size(), 1u);
+  ASSERT_EQ(project.wells[0].logs.size(), 2u);
+  EXPECT_EQ(project.wells[0].logs[1].GetName(), "repeat section");
+
+  // The tree: the well under "Well", both logs under its "Well Log" folder, all visible.
+  wxTreeCtrl* tree = frame->dataTree;
+  EXPECT_EQ(Children(tree, project.wellRootItem), std::vector<wxString>{"North 7"});
+  EXPECT_EQ(Children(tree, project.wells[0].logFolderItem),
+            (std::vector<wxString>{"NORTH-7", "repeat section"}));
+  EXPECT_TRUE(tree->IsExpanded(project.wells[0].logFolderItem));
+  // One link for the well, one for each log, pointing at their items.
+  ASSERT_EQ(project.treeLinks.size(), 3u);
+  for (size_t i = 0; i < 2; ++i) {
+    const TreeLink& link =
+        project.treeLinks[project.FindTreeLink(project.wells[0].logs[i].GetID())];
+    EXPECT_EQ(link.kind, 1);
+    EXPECT_EQ(tree->GetItemText(link.item), project.wells[0].logs[i].GetName());
+  }
+
+  // The Log Editor was handed the project with the new log in it.
+  frame->logEditor->SetSelection(0, 1);
+  EXPECT_EQ(frame->logEditor->GetWellId(), project.wells[0].GetID());
+  EXPECT_EQ(frame->logEditor->GetLogId(), project.wells[0].logs[1].GetID());
+  if (wxChoice* wells = EditorChoice("ID_CHOICE3")) {
+    ASSERT_EQ(wells->GetCount(), 1u);
+    EXPECT_EQ(wells->GetString(0), "North 7");
+  }
+}
+
+TEST_F(LasCommandsTest, RefusedImportsLeaveTheProjectAndTreeAsTheyWere) {
+  frame->AddWell(Well("Alpha"));
+  WellLogAnswer taken;
+  taken.newWellName = "Alpha";
+  WellLogAnswer empty;
+  empty.newWellName = "";
+  WellLogAnswer cancel;
+  cancel.result = wxID_CANCEL;
+  wxTEST_DIALOG(ClickLogData("Import"), wxExpectModal<wxFileDialog>("absent.las"),
+                ExpectMessage("File doesn't exists.", "Message"));
+  wxTEST_DIALOG(
+      ClickLogData("Import"), wxExpectModal<wxFileDialog>(Fixture("short.las")),
+      wxExpectModal<dlgWellLog>(taken), ExpectMessage("Well is already exists", "Message"),
+      wxExpectModal<dlgWellLog>(empty), ExpectMessage("Empty well name is not allowed", "Message"),
+      wxExpectModal<dlgWellLog>(cancel));
+  ASSERT_EQ(frame->project.wells.size(), 1u);
+  EXPECT_TRUE(frame->project.wells[0].logs.empty());
+  EXPECT_EQ(frame->project.treeLinks.size(), 1u);
+  EXPECT_TRUE(Children(frame->dataTree, frame->project.wells[0].logFolderItem).empty());
+}
+
+TEST_F(LasCommandsTest, ExportWritesTheChosenLogThatReadsBack) {
+  LasLog log;
+  ASSERT_TRUE(log.Load(Fixture("south2-wrapped.las")));
+  frame->AddLog(-1, log, "South");
+  const wxString path = wxFileName("south.las").GetAbsolutePath();
+  wxTEST_DIALOG(ClickLogData("Export"), wxExpectModal<dlgLasExport>(LasExportAnswer{0, 0}),
+                wxExpectModal<wxFileDialog>(path));
+  LasLog back;
+  ASSERT_TRUE(back.Load(path));
+  ASSERT_EQ(back.curves.size(), log.curves.size());
+  for (size_t c = 0; c < log.curves.size(); ++c) {
+    EXPECT_EQ(back.curves[c].mnemonic, log.curves[c].mnemonic);
+    ASSERT_EQ(back.curves[c].samples.size(), log.curves[c].samples.size());
+    for (size_t r = 0; r < log.curves[c].samples.size(); ++r)
+      EXPECT_NEAR(back.curves[c].samples[r], log.curves[c].samples[r], 5e-6);
+  }
+  EXPECT_DOUBLE_EQ(back.nullValue, -9999);
+
+  // Nothing chosen: asked again, nothing written.
+  wxTEST_DIALOG(ClickLogData("Export"), wxExpectModal<dlgLasExport>(LasExportAnswer{0, -1}),
+                ExpectMessage("Choose a well and one of its logs to export.", "Stravik++"),
+                wxExpectModal<dlgLasExport>(LasExportAnswer{-1, -1, wxID_CANCEL}));
+}
