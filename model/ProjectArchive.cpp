@@ -1,6 +1,8 @@
 #include "ProjectArchive.h"
 
+#include <errno.h>
 #include <stdio.h>
+#include <unistd.h>
 #include <wx/datetime.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -180,7 +182,10 @@ wxString WithProjectExtension(const wxString& path) {
 
 bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSink& progress,
                         wxString* error) {
-  auto fail = [error](const wxString& why) {
+  // However it ends, the last report is 100, which hides a progress dialog
+  // before any message about the failure.
+  auto fail = [error, &progress](const wxString& why) {
+    progress.Update(100, "");
     if (error) *error = "Unable to save the project: " + why + ".";
     return false;
   };
@@ -189,6 +194,11 @@ bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSi
 
   const wxString newArchive = path + ".tmp";
   const wxString backup = path + ".bak";
+  // A leftover of an earlier save is removed rather than written through: a
+  // link there would send the archive elsewhere.
+  const std::string newNative(newArchive.fn_str());
+  if (::unlink(newNative.c_str()) != 0 && errno != ENOENT && errno != EISDIR)
+    return fail("'" + newArchive + "' could not be replaced");
   wxString reason;
   if (!project.Save(newArchive, progress, &reason)) return fail(reason);
   // The new archive reaches the disk before it replaces the old one.
@@ -199,7 +209,6 @@ bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSi
 
   // rename() replaces its target in one step; the toolkit's rename would fall
   // back to a copy, which can leave half a file behind.
-  const std::string newNative(newArchive.fn_str());
   const std::string pathNative(path.fn_str());
   const std::string backupNative(backup.fn_str());
   const bool hadArchive = wxFileExists(path);

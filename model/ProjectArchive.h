@@ -17,7 +17,8 @@ wxString WithProjectExtension(const wxString& path);
 // Saves the project at path: the archive is written complete to path + ".tmp"
 // first; only then does the archive at path become path + ".bak" (replacing
 // the older one) and the new one take its place. On failure nothing at path
-// or path + ".bak" has changed and error holds the message to show.
+// or path + ".bak" has changed and error holds the message to show. Progress
+// runs from 2 to 100 with the steps' texts; the last report is always 100.
 bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSink& progress,
                         wxString* error = nullptr);
 
@@ -28,7 +29,8 @@ bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSi
 // be unpacked entirely, has no well list, or names a file by anything but a
 // plain decimal number; reason then says why. Reader complaints about single
 // files (a log that is no LAS file) go to onFileError; the object is still
-// read with the name its index gives.
+// read with the name its index gives. Progress runs from 5 to 92; a failure
+// ends with 100, a success leaves 100 to the caller, once it has added all.
 bool ReadProjectArchive(const wxString& path, const Project& toolSource, ProjectContents& out,
                         ProgressSink& progress,
                         const LasMessageSink& onFileError = LasMessageSink(),

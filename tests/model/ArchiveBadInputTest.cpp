@@ -107,11 +107,14 @@ TEST(ArchiveBadInput, UnsoundArchivesFailCleanly) {
     if (wxFileExists("case.pro++")) wxRemoveFile("case.pro++");
     c.write();
     ProjectContents contents;
-    NullProgressSink progress;
+    RecordingProgress progress;
     wxString reason;
     EXPECT_FALSE(ReadProjectArchive(
         "case.pro++", Project(), contents, progress, [](const wxString&) {}, &reason));
     EXPECT_FALSE(reason.empty());
+    ASSERT_FALSE(progress.steps.empty());
+    EXPECT_EQ(std::make_pair(100, wxString()), progress.steps.back())
+        << "the progress dialog hides before the failure is shown";
     EXPECT_TRUE(contents.wells.empty() && contents.templates.empty() && contents.zones.empty());
     EXPECT_TRUE(contents.settingsPath.empty());
     EXPECT_FALSE(contents.folder);

@@ -27,9 +27,15 @@ std::set<std::string> ProjectFiles() {
   return files;
 }
 
+// Saves, and checks that the progress ends at 100 whatever the outcome.
 bool Save(const Project& project, const wxString& path, wxString* error = nullptr) {
-  NullProgressSink progress;
-  return SaveProjectArchive(project, path, progress, error);
+  RecordingProgress progress;
+  const bool saved = SaveProjectArchive(project, path, progress, error);
+  EXPECT_FALSE(progress.steps.empty());
+  if (!progress.steps.empty()) {
+    EXPECT_EQ(std::make_pair(100, wxString()), progress.steps.back());
+  }
+  return saved;
 }
 
 }  // namespace
@@ -85,6 +91,16 @@ TEST(ArchiveSaveSafety, AFailedSaveLeavesTheArchiveAndBackupAlone) {
     c.mendIt();
     EXPECT_FALSE(wxFileExists("field.pro++.tmp"));
   }
+}
+
+TEST(ArchiveSaveSafety, ALinkAtTheTemporaryNameIsNotWrittenThrough) {
+  ScopedTempDir temp("tmp");
+  WriteBytes("victim.txt", "precious");
+  ASSERT_EQ(0, symlink("victim.txt", "field.pro++.tmp"));
+  ASSERT_TRUE(Save(NamedProject("W"), "field.pro++"));
+  EXPECT_EQ("precious", ReadBytes("victim.txt"));
+  EXPECT_TRUE(UnzipAccepts("field.pro++"));
+  EXPECT_FALSE(wxFileName::Exists("field.pro++.tmp", wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW));
 }
 
 TEST(ArchiveSaveSafety, TheBackupNameTakenByAFolderStopsTheSave) {
