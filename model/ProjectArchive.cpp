@@ -207,17 +207,30 @@ bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSi
     return fail("the archive '" + newArchive + "' could not be written");
   }
 
-  // rename() replaces its target in one step; the toolkit's rename would fall
-  // back to a copy, which can leave half a file behind.
+  // The previous archive gets the backup name as a second name, so the
+  // project's own name never goes missing; rename() then puts the new archive
+  // in its place in one step. (The toolkit's rename falls back to a copy,
+  // which can leave half a file behind.)
   const std::string pathNative(path.fn_str());
   const std::string backupNative(backup.fn_str());
   const bool hadArchive = wxFileExists(path);
-  if (hadArchive && ::rename(pathNative.c_str(), backupNative.c_str()) != 0) {
-    wxRemoveFile(newArchive);
-    return fail("the previous archive could not be renamed to '" + backup + "'");
+  bool movedAway = false;
+  if (hadArchive) {
+    if (::unlink(backupNative.c_str()) != 0 && errno != ENOENT) {
+      wxRemoveFile(newArchive);
+      return fail("'" + backup + "' could not be replaced");
+    }
+    if (::link(pathNative.c_str(), backupNative.c_str()) != 0) {
+      // A file system without hard links: the archive moves to the backup.
+      if (::rename(pathNative.c_str(), backupNative.c_str()) != 0) {
+        wxRemoveFile(newArchive);
+        return fail("the previous archive could not be renamed to '" + backup + "'");
+      }
+      movedAway = true;
+    }
   }
   if (::rename(newNative.c_str(), pathNative.c_str()) != 0) {
-    if (hadArchive) ::rename(backupNative.c_str(), pathNative.c_str());
+    if (movedAway) ::rename(backupNative.c_str(), pathNative.c_str());
     wxRemoveFile(newArchive);
     return fail("the new archive could not be renamed to '" + path + "'");
   }
