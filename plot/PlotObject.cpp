@@ -433,11 +433,7 @@ void PlotObject::DrawValueGrid(wxGraphicsContext* gc, int k, int c, bool macro) 
     path.MoveToPoint(x, t.PosY);
     path.AddLineToPoint(x, t.PosY + track.Height);
   }
-  // Grid lines run along the pixel grid: each is one crisp pixel column, and
-  // drawn so much faster.
-  gc->SetAntialiasMode(wxANTIALIAS_NONE);
   gc->StrokePath(path);
-  gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
 }
 
 void PlotObject::DrawDepthGrid(wxGraphicsContext* gc, int k, int c) {
@@ -461,9 +457,7 @@ void PlotObject::DrawDepthGrid(wxGraphicsContext* gc, int k, int c) {
       path.MoveToPoint(track.PosX, y);
       path.AddLineToPoint(track.PosX + track.Width, y);
     }
-    gc->SetAntialiasMode(wxANTIALIAS_NONE);
     gc->StrokePath(path);
-    gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
     if (!layer.LabelShown) return;
     gc->SetFont(PlotFont(std::max(fontSize, 5)), *wxBLACK);
     for (double v : depths) {
