@@ -1,47 +1,480 @@
 #include "pnlLogPlot.h"
 
-#include "Project.h"
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
-pnlLogPlot::pnlLogPlot(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : wxPanel(parent, id, pos, size, wxTAB_TRAVERSAL) {
+#include <algorithm>
+
+#include "CompPackage.h"
+#include "Project.h"
+#include "function.h"
+#include "myStravik.h"
+
+wxBEGIN_EVENT_TABLE(pnlLogPlot, wxPanel) wxEND_EVENT_TABLE()
+
+    namespace {
+  const double kZoomStep = 1.2;
+  const double kZoomMax = 10.0;
+  const double kZoomMin = 0.1;
+
+  // The program's picture of that name when an art provider serves it, else
+  // the toolkit's stock picture.
+  wxBitmap ButtonPicture(const wxString& name, const wxArtID& stock) {
+    wxBitmap picture = wxArtProvider::GetBitmap(name, wxART_BUTTON);
+    if (!picture.IsOk()) picture = wxArtProvider::GetBitmap(stock, wxART_BUTTON);
+    return picture;
+  }
+
+  wxButton* PictureButton(wxWindow * parent, const wxString& label, const wxString& windowName,
+                          const wxString& picture, const wxArtID& stock) {
+    auto* button = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, windowName);
+    const wxBitmap bitmap = ButtonPicture(picture, stock);
+    if (bitmap.IsOk()) {
+      button->SetBitmap(bitmap, wxLEFT);
+      button->SetBitmapMargins(4, 0);
+    }
+    return button;
+  }
+
+  wxStaticText* Label(wxWindow * parent, const wxString& text, const wxString& windowName) {
+    return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0,
+                            windowName);
+  }
+
+  wxChoice* Choice(wxWindow * parent, const wxString& windowName, int width = -1) {
+    return new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxSize(width, -1), 0, nullptr, 0,
+                        wxDefaultValidator, windowName);
+  }
+
+}  // namespace
+
+pnlLogPlot::pnlLogPlot(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size) {
+  Create(parent, id, pos, size, wxTAB_TRAVERSAL);
+
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  auto addLabelled = [&](wxWindow* label, wxWindow* control) {
+    column->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, 5);
+    column->Add(control, 0, wxALL | wxEXPAND, 5);
+  };
+  wellChoice = Choice(this, "ID_CHOICE1");
+  addLabelled(Label(this, "Well name:", "ID_STATICTEXT1"), wellChoice);
+  lasChoice = Choice(this, "ID_CHOICE2");
+  addLabelled(Label(this, "Las name:", "ID_STATICTEXT2"), lasChoice);
+  templateChoice = Choice(this, "ID_CHOICE3", 150);
+  addLabelled(Label(this, "Template:", "ID_STATICTEXT4"), templateChoice);
+  packageChoice = Choice(this, "ID_CHOICE4");
+  addLabelled(Label(this, "Completion Package", "ID_STATICTEXT5"), packageChoice);
+  column->Add(Label(this, "Included welltop:", "ID_STATICTEXT3"), 0, wxLEFT | wxRIGHT | wxTOP, 5);
+  wellTopList = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 200), 0, nullptr,
+                                   0, wxDefaultValidator, "ID_CHECKLISTBOX1");
+  column->Add(wellTopList, 1, wxALL | wxEXPAND, 5);
+  customDepthBox = new wxCheckBox(this, wxID_ANY, "Use Custom Depth", wxDefaultPosition,
+                                  wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX1");
+  column->Add(customDepthBox, 0, wxALL | wxEXPAND, 5);
+  auto* depthGrid = new wxFlexGridSizer(2, 5, 5);
+  depthGrid->AddGrowableCol(1);
+  topText = new wxTextCtrl(this, wxID_ANY, "0", wxDefaultPosition, wxSize(80, -1), 0,
+                           wxDefaultValidator, "ID_TEXTCTRL1");
+  bottomText = new wxTextCtrl(this, wxID_ANY, "1000", wxDefaultPosition, wxSize(80, -1), 0,
+                              wxDefaultValidator, "ID_TEXTCTRL2");
+  depthGrid->Add(Label(this, "Custom Top Depth", "ID_STATICTEXT7"), 0, wxALIGN_CENTER_VERTICAL);
+  depthGrid->Add(topText, 1, wxEXPAND);
+  depthGrid->Add(Label(this, "Custom Bottom Depth", "ID_STATICTEXT8"), 0, wxALIGN_CENTER_VERTICAL);
+  depthGrid->Add(bottomText, 1, wxEXPAND);
+  column->Add(depthGrid, 0, wxALL | wxEXPAND, 5);
+
+  auto* plotPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                wxBORDER_THEME | wxTAB_TRAVERSAL, "ID_PANEL1");
+  canvas = new myStravik(plotPanel);
+  auto* buttons = new wxBoxSizer(wxVERTICAL);
+  updateButton = PictureButton(plotPanel, "Update Plot", "ID_BUTTON1", "plot_update", wxART_REDO);
+  zoomInButton = PictureButton(plotPanel, "Zoom In", "ID_BUTTON3", "plot_zoomin", wxART_PLUS);
+  zoomOutButton = PictureButton(plotPanel, "Zoom Out", "ID_BUTTON4", "plot_zoomout", wxART_MINUS);
+  normalViewButton =
+      PictureButton(plotPanel, "Normal View", "ID_BUTTON5", "plot_normal", wxART_GO_HOME);
+  exportButton =
+      PictureButton(plotPanel, "Export Plot", "ID_BUTTON2", "plot_export", wxART_FILE_SAVE_AS);
+  buttons->Add(updateButton, 0, wxALL | wxEXPAND, 5);
+  buttons->Add(new wxStaticLine(plotPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                wxLI_HORIZONTAL, "ID_STATICLINE2"),
+               0, wxALL | wxEXPAND, 5);
+  buttons->Add(zoomInButton, 0, wxALL | wxEXPAND, 5);
+  buttons->Add(zoomOutButton, 0, wxALL | wxEXPAND, 5);
+  buttons->Add(normalViewButton, 0, wxALL | wxEXPAND, 5);
+  buttons->Add(new wxStaticLine(plotPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                wxLI_HORIZONTAL, "ID_STATICLINE3"),
+               0, wxALL | wxEXPAND, 5);
+  buttons->Add(exportButton, 0, wxALL | wxEXPAND, 5);
+  auto* plotSizer = new wxBoxSizer(wxHORIZONTAL);
+  plotSizer->Add(canvas, 1, wxEXPAND);
+  plotSizer->Add(buttons, 0, wxEXPAND);
+  plotPanel->SetSizer(plotSizer);
+
+  auto* page = new wxBoxSizer(wxHORIZONTAL);
+  page->Add(column, 0, wxALL | wxEXPAND, 5);
+  page->Add(plotPanel, 1, wxALL | wxEXPAND, 5);
+  SetSizer(page);
+
+  wellChoice->Bind(wxEVT_CHOICE, &pnlLogPlot::OnWellSelect, this);
+  lasChoice->Bind(wxEVT_CHOICE, &pnlLogPlot::OnLasSelect, this);
+  templateChoice->Bind(wxEVT_CHOICE, &pnlLogPlot::OnTemplateSelect, this);
+  packageChoice->Bind(wxEVT_CHOICE, &pnlLogPlot::OnPackageSelect, this);
+  wellTopList->Bind(wxEVT_CHECKLISTBOX, &pnlLogPlot::OnWellTopsToggled, this);
+  customDepthBox->Bind(wxEVT_CHECKBOX, &pnlLogPlot::OnUseCustomDepth, this);
+  topText->Bind(wxEVT_TEXT, &pnlLogPlot::OnCustomTopText, this);
+  bottomText->Bind(wxEVT_TEXT, &pnlLogPlot::OnCustomBottomText, this);
+  updateButton->Bind(wxEVT_BUTTON, &pnlLogPlot::OnUpdatePlot, this);
+  zoomInButton->Bind(wxEVT_BUTTON, &pnlLogPlot::OnZoomIn, this);
+  zoomOutButton->Bind(wxEVT_BUTTON, &pnlLogPlot::OnZoomOut, this);
+  normalViewButton->Bind(wxEVT_BUTTON, &pnlLogPlot::OnNormalView, this);
+  exportButton->Bind(wxEVT_BUTTON, &pnlLogPlot::OnExportPlot, this);
+
   Reset();
 }
 
-void pnlLogPlot::RefreshLists(Project* newProject) {
-  project = newProject;
-  // Forget a selection whose objects have gone.
-  if (!project) return;
-  const int wellIndex = project->FindWellById(wellId);
-  if (wellIndex < 0) {
-    Reset();
-    return;
-  }
-  const Well& well = project->wells[wellIndex];
-  if (well.FindLogById(lasId) < 0) lasId = -1;
-  if (well.FindPackageById(packageId) < 0) packageId = -1;
-  if (project->FindTemplateById(templateId) < 0) templateId = -1;
+void pnlLogPlot::Reset() {
+  wellIndex = lasIndex = templateIndex = packageIndex = -1;
+  wellId = lasId = templateId = packageId = -1;
+  customTop = 0;
+  customBottom = 1000;
+  boxState = false;
+  tickedZoneIds.clear();
+  zoom = 1.0;
+  canvas->Reset();
+  exportButton->Enable(canvas->HasPlot());
 }
 
-void pnlLogPlot::Reset() {
-  wellId = -1;
-  lasId = -1;
-  templateId = -1;
-  packageId = -1;
+bool pnlLogPlot::WellInRange() const {
+  return project && wellIndex >= 0 && wellIndex < static_cast<int>(project->wells.size());
+}
+
+void pnlLogPlot::RedrawCanvas() {
+  canvas->Redraw();
+  exportButton->Enable(canvas->HasPlot());
+}
+
+void pnlLogPlot::SetCanvasDepthRange(bool useCustomDepth, double top, double bottom) {
+  canvas->plot.useCustomDepth = useCustomDepth;
+  canvas->plot.customTop = top;
+  canvas->plot.customBottom = bottom;
+  canvas->plot.ready = false;
+  canvas->tracksDirty = true;
+  canvas->marksDirty = true;
+}
+
+void pnlLogPlot::RefreshLists(Project* newProject) {
+  const int oldWellId = wellIndex >= 0 ? wellId : -1;
+  const int oldLasId = wellIndex >= 0 && lasIndex >= 0 ? lasId : -1;
+  const int oldPackageId = wellIndex >= 0 && packageIndex >= 0 ? packageId : -1;
+  const int oldTemplateId = templateIndex >= 0 ? templateId : -1;
+
+  project = newProject;
+  wellChoice->Clear();
+  lasChoice->Clear();
+  templateChoice->Clear();
+  packageChoice->Clear();
+  wellTopList->Clear();
+  if (!project) return;
+
+  std::vector<int> kept;
+  for (int zoneId : tickedZoneIds)
+    if (project->FindZoneById(zoneId) >= 0) kept.push_back(zoneId);
+  tickedZoneIds = kept;
+
+  PlotSetting setting;
+  for (const Well& well : project->wells) wellChoice->Append(well.GetName());
+  setting.wellIndex = project->FindWellById(oldWellId);
+  if (setting.wellIndex >= 0) {
+    const Well& well = project->wells[setting.wellIndex];
+    setting.lasIndex = well.FindLogById(oldLasId);
+    setting.packageIndex = well.FindPackageById(oldPackageId);
+  }
+  for (const Template& t : project->templates) templateChoice->Append(t.GetName());
+  setting.templateIndex = project->FindTemplateById(oldTemplateId);
+
+  std::vector<bool> ticks;
+  for (const Zone& zone : project->zones) {
+    const bool ticked =
+        std::find(tickedZoneIds.begin(), tickedZoneIds.end(), zone.GetID()) != tickedZoneIds.end();
+    wellTopList->Check(wellTopList->Append(zone.GetName()), ticked);
+    ticks.push_back(ticked);
+  }
+
+  canvas->project = project;
+  canvas->plot.project = project;
+
+  setting.name = "";
+  setting.useCustomDepth = boxState;
+  setting.top = customTop;
+  setting.bottom = customBottom;
+  setting.shown = false;
+  LoadState(setting, ticks);
 }
 
 void pnlLogPlot::LoadState(PlotSetting setting, std::vector<bool> shownZones) {
   if (!project) return;
-  Reset();
-  if (setting.wellIndex >= 0 && setting.wellIndex < static_cast<int>(project->wells.size())) {
-    const Well& well = project->wells[setting.wellIndex];
-    wellId = well.id;
-    if (well.IsValidLogIndex(setting.lasIndex)) lasId = well.logs[setting.lasIndex].id;
-    if (project->IsValidPackageIndex(setting.wellIndex, setting.packageIndex))
-      packageId = well.packages[setting.packageIndex].id;
+  wellIndex = lasIndex = packageIndex = -1;
+
+  if (setting.wellIndex >= 0 && setting.wellIndex < static_cast<int>(wellChoice->GetCount())) {
+    wellChoice->SetSelection(setting.wellIndex);
+    wellIndex = setting.wellIndex;
+    wellId = project->wells[wellIndex].GetID();
+    FillLasAndPackageChoices(wellIndex);
+    const Well& well = project->wells[wellIndex];
+    if (setting.lasIndex >= 0 && setting.lasIndex < static_cast<int>(lasChoice->GetCount())) {
+      lasChoice->SetSelection(setting.lasIndex);
+      lasIndex = setting.lasIndex;
+      lasId = well.logs[lasIndex].GetID();
+      canvas->SetLog(&well.logs[lasIndex]);
+    }
+    canvas->SetPackage(CompPackage());
+    if (setting.packageIndex >= 0 &&
+        setting.packageIndex < static_cast<int>(packageChoice->GetCount())) {
+      packageChoice->SetSelection(setting.packageIndex);
+      packageIndex = setting.packageIndex;
+      packageId = well.packages[packageIndex].GetID();
+      canvas->SetPackage(well.packages[packageIndex]);
+    }
   }
+  // The log the canvas held may have moved or left the project with this
+  // change: without a log chosen here it plots none.
+  if (lasIndex < 0) canvas->SetLog(nullptr);
+
+  templateIndex = -1;
   if (setting.templateIndex >= 0 &&
-      setting.templateIndex < static_cast<int>(project->templates.size()))
-    templateId = project->templates[setting.templateIndex].id;
+      setting.templateIndex < static_cast<int>(templateChoice->GetCount())) {
+    templateChoice->SetSelection(setting.templateIndex);
+    templateIndex = setting.templateIndex;
+    templateId = project->templates[templateIndex].GetID();
+    canvas->SetTemplate(project->templates[templateIndex]);
+  }
+
+  for (size_t i = 0; i < shownZones.size(); ++i)
+    if (i < wellTopList->GetCount()) wellTopList->Check(static_cast<unsigned>(i), shownZones[i]);
+  UpdateZones();
+
+  // SetValue runs the text handlers, which take the values.
+  topText->SetValue(DoubleToString(setting.top));
+  bottomText->SetValue(DoubleToString(setting.bottom));
+  customDepthBox->SetValue(setting.useCustomDepth);
+
+  SetCanvasDepthRange(setting.useCustomDepth, setting.top, setting.bottom);
+  RedrawCanvas();
+
   project->logPlot = setting;
   project->logPlotShownZones = shownZones;
+}
+
+void pnlLogPlot::FillLasAndPackageChoices(int index) {
+  if (!project || index < 0 || index >= static_cast<int>(project->wells.size())) return;
+  lasIndex = lasId = packageIndex = packageId = -1;
+  lasChoice->Clear();
+  packageChoice->Clear();
+  const Well& well = project->wells[index];
+  for (const LasLog& log : well.logs) lasChoice->Append(log.GetName());
+  for (const CompPackage& package : well.packages) packageChoice->Append(package.GetName());
+}
+
+void pnlLogPlot::UpdateZones() {
+  if (!project) return;
+  canvas->plot.marks.clear();
+  tickedZoneIds.clear();
+  project->logPlotShownZones.clear();
+  const bool wellInRange = WellInRange();
+  const unsigned count = wellTopList->GetCount();
+  for (unsigned i = 0; i < count && i < project->zones.size(); ++i) {
+    const Zone& zone = project->zones[i];
+    const bool ticked = wellTopList->IsChecked(i);
+    if (wellInRange) {
+      double depth = -999.25;
+      for (const ZoneDepth& entry : zone.depths)
+        if (entry.wellId == wellId) {
+          depth = entry.depth;
+          break;
+        }
+      canvas->AddWellTop(zone.GetID(), zone.GetLineWidth(), zone.GetLineStyle(), ticked,
+                         zone.GetName(), depth, zone.GetColour());
+    }
+    if (ticked) tickedZoneIds.push_back(zone.GetID());
+    project->logPlotShownZones.push_back(ticked);
+  }
+}
+
+void pnlLogPlot::OnWellSelect(wxCommandEvent& event) {
+  if (!project) return;
+  const int selection = event.GetSelection();
+  if (selection < 0 || selection >= static_cast<int>(project->wells.size())) return;
+  const int previousId = wellId;
+  wellIndex = selection;
+  wellId = project->wells[selection].GetID();
+  if (wellId != previousId) {
+    FillLasAndPackageChoices(selection);
+    canvas->SetPackage(CompPackage());
+  }
+  project->logPlot.wellIndex = selection;
+}
+
+void pnlLogPlot::OnLasSelect(wxCommandEvent& event) {
+  lasIndex = event.GetSelection();
+  if (!WellInRange()) return;
+  const Well& well = project->wells[wellIndex];
+  if (!well.IsValidLogIndex(lasIndex)) return;
+  const int previousId = lasId;
+  lasId = well.logs[lasIndex].GetID();
+  if (lasId != previousId) {
+    canvas->SetLog(&well.logs[lasIndex]);
+    UpdateZones();
+    RedrawCanvas();
+  }
+  project->logPlot.lasIndex = lasIndex;
+}
+
+void pnlLogPlot::OnTemplateSelect(wxCommandEvent& event) {
+  if (!project) return;
+  const int selection = event.GetSelection();
+  if (selection < 0 || selection >= static_cast<int>(project->templates.size())) return;
+  templateIndex = selection;
+  const int previousId = templateId;
+  templateId = project->templates[selection].GetID();
+  if (templateId != previousId) {
+    canvas->SetTemplate(project->templates[selection]);
+    UpdateZones();
+    RedrawCanvas();
+  }
+  project->logPlot.templateIndex = selection;
+}
+
+void pnlLogPlot::OnPackageSelect(wxCommandEvent& event) {
+  packageIndex = event.GetSelection();
+  if (!WellInRange()) return;
+  const Well& well = project->wells[wellIndex];
+  if (packageIndex < 0 || packageIndex >= static_cast<int>(well.packages.size())) return;
+  const int previousId = packageId;
+  packageId = well.packages[packageIndex].GetID();
+  if (packageId != previousId) {
+    canvas->SetPackage(well.packages[packageIndex]);
+    UpdateZones();
+    RedrawCanvas();
+  }
+  project->logPlot.packageIndex = packageIndex;
+}
+
+void pnlLogPlot::OnWellTopsToggled(wxCommandEvent&) {
+  if (wellIndex == -1 || !project) return;
+  UpdateZones();
+  int unitsX = 0, unitsY = 0;
+  canvas->GetViewStart(&unitsX, &unitsY);
+  Freeze();
+  RedrawCanvas();
+  canvas->Scroll(unitsX, unitsY);
+  Thaw();
+}
+
+void pnlLogPlot::OnUseCustomDepth(wxCommandEvent& event) {
+  boxState = event.IsChecked();
+  if (project) project->logPlot.useCustomDepth = boxState;
+}
+
+void pnlLogPlot::OnCustomTopText(wxCommandEvent&) {
+  customDepthBox->SetValue(true);
+  if (project) project->logPlot.useCustomDepth = true;
+  customTop = StringToDouble(topText->GetValue());
+}
+
+void pnlLogPlot::OnCustomBottomText(wxCommandEvent&) {
+  customDepthBox->SetValue(true);
+  if (project) project->logPlot.useCustomDepth = true;
+  customBottom = StringToDouble(bottomText->GetValue());
+}
+
+void pnlLogPlot::OnUpdatePlot(wxCommandEvent&) {
+  if (!WellInRange()) return;
+  const Well& well = project->wells[wellIndex];
+  // Everything is checked before the canvas changes, so a refused update
+  // leaves the plot on show as it was.
+  const int foundLas = well.FindLogById(lasId);
+  if (foundLas == -1) {
+    wxMessageBox("Please select las file first.", "Stravik++", wxOK, this);
+    WriteLog("Unable to refresh plot due to undefined Las file");
+    return;
+  }
+  const int foundTemplate = project->FindTemplateById(templateId);
+  if (foundTemplate == -1) {
+    wxMessageBox("Please select template first.", "Stravik++", wxOK, this);
+    WriteLog("Unable to refresh plot due to undefined template");
+    return;
+  }
+  const bool useCustomDepth = customDepthBox->GetValue();
+  double top = 0, bottom = 0;
+  if (useCustomDepth) {
+    top = StringToDouble(topText->GetValue());
+    bottom = StringToDouble(bottomText->GetValue());
+    if (!(top < bottom)) {
+      wxMessageBox(wxString::Format("Custom Top Depth (%s) must be less than Custom Bottom "
+                                    "Depth (%s). The plot was not updated.",
+                                    DoubleToString(top), DoubleToString(bottom)),
+                   "Stravik++", wxOK | wxICON_WARNING, this);
+      return;
+    }
+  }
+
+  lasIndex = foundLas;
+  canvas->SetLog(&well.logs[lasIndex]);
+  packageIndex = well.FindPackageById(packageId);
+  canvas->SetPackage(packageIndex >= 0 ? well.packages[packageIndex] : CompPackage());
+  templateIndex = foundTemplate;
+  canvas->SetTemplate(project->templates[templateIndex]);
+  UpdateZones();
+
+  SetCanvasDepthRange(useCustomDepth, top, bottom);
+  project->logPlot.useCustomDepth = useCustomDepth;
+  project->logPlot.top = top;
+  project->logPlot.bottom = bottom;
+  RedrawCanvas();
+}
+
+void pnlLogPlot::OnZoomIn(wxCommandEvent&) {
+  if (zoom >= kZoomMax) return;
+  zoom *= kZoomStep;
+  canvas->SetZoom(zoom, zoom);
+}
+
+void pnlLogPlot::OnZoomOut(wxCommandEvent&) {
+  if (zoom <= kZoomMin) return;
+  zoom /= kZoomStep;
+  canvas->SetZoom(zoom, zoom);
+}
+
+void pnlLogPlot::OnNormalView(wxCommandEvent&) {
+  zoom = 1.0;
+  canvas->SetZoom(zoom, zoom);
+}
+
+void pnlLogPlot::OnExportPlot(wxCommandEvent&) {
+  if (!canvas->HasPlot()) return;
+  wxFileDialog dialog(this, "Export Log Plot", "", "", "PNG File (*.PNG)|*.PNG",
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize,
+                      "filedlg");
+  if (dialog.ShowModal() != wxID_OK) return;
+  const wxString path = GetDialogPath(dialog);
+  bool saved = false;
+  {
+    // Reported below, once, instead of by the toolkit's own log window.
+    wxLogNull quiet;
+    saved = canvas->GetBitmap().SaveFile(path, wxBITMAP_TYPE_PNG);
+  }
+  if (!saved)
+    wxMessageBox("Unable to save the plot picture to " + path, "Stravik++", wxOK | wxICON_ERROR,
+                 this);
 }

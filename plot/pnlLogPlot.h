@@ -1,4 +1,5 @@
-// The "Log Plot" page: one well's logs drawn through a template.
+// The "Log Plot" page: one well's log drawn through a template, with a
+// completion package and well tops, zoomable and exportable as PNG.
 #pragma once
 
 #include <wx/panel.h>
@@ -8,25 +9,81 @@
 #include "PlotSetting.h"
 
 class Project;
+class myStravik;
+class wxButton;
+class wxCheckBox;
+class wxCheckListBox;
+class wxChoice;
+class wxCommandEvent;
+class wxTextCtrl;
 
 class pnlLogPlot : public wxPanel {
  public:
   pnlLogPlot(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
              const wxSize& size = wxDefaultSize);
 
-  void RefreshLists(Project* project);
   void Reset();
+  void RefreshLists(Project* newProject);
   void LoadState(PlotSetting setting, std::vector<bool> shownZones);
+  void FillLasAndPackageChoices(int wellIndex);
+  void UpdateZones();
 
   int GetWellId() const { return wellId; }
   int GetLasId() const { return lasId; }
   int GetTemplateId() const { return templateId; }
   int GetPackageId() const { return packageId; }
+  double GetZoom() const { return zoom; }
+
+  void OnWellSelect(wxCommandEvent& event);
+  void OnLasSelect(wxCommandEvent& event);
+  void OnTemplateSelect(wxCommandEvent& event);
+  void OnPackageSelect(wxCommandEvent& event);
+  void OnWellTopsToggled(wxCommandEvent& event);
+  void OnUseCustomDepth(wxCommandEvent& event);
+  void OnCustomTopText(wxCommandEvent& event);
+  void OnCustomBottomText(wxCommandEvent& event);
+  void OnUpdatePlot(wxCommandEvent& event);
+  void OnZoomIn(wxCommandEvent& event);
+  void OnZoomOut(wxCommandEvent& event);
+  void OnNormalView(wxCommandEvent& event);
+  void OnExportPlot(wxCommandEvent& event);
+
+  wxChoice* wellChoice = nullptr;
+  wxChoice* lasChoice = nullptr;
+  wxChoice* templateChoice = nullptr;
+  wxChoice* packageChoice = nullptr;
+  wxCheckListBox* wellTopList = nullptr;
+  wxCheckBox* customDepthBox = nullptr;
+  wxTextCtrl* topText = nullptr;
+  wxTextCtrl* bottomText = nullptr;
+  wxButton* updateButton = nullptr;
+  wxButton* zoomInButton = nullptr;
+  wxButton* zoomOutButton = nullptr;
+  wxButton* normalViewButton = nullptr;
+  wxButton* exportButton = nullptr;
+  myStravik* canvas = nullptr;
 
  private:
+  bool WellInRange() const;
+  // Renders the canvas and offers the export only for a plot it shows.
+  void RedrawCanvas();
+  void SetCanvasDepthRange(bool useCustomDepth, double top, double bottom);
+
   Project* project = nullptr;
+  int wellIndex = -1;
+  int lasIndex = -1;
+  int templateIndex = -1;
+  int packageIndex = -1;
   int wellId = -1;
   int lasId = -1;
   int templateId = -1;
   int packageId = -1;
+  double customTop = 0;
+  double customBottom = 1000;
+  // What the user last made "Use Custom Depth" by clicking it.
+  bool boxState = false;
+  std::vector<int> tickedZoneIds;
+  double zoom = 1.0;
+
+  wxDECLARE_EVENT_TABLE();
 };
