@@ -9,6 +9,7 @@
 #include "Project.h"
 #include "ProjectArchive.h"
 #include "ProjectContents.h"
+#include "TestSupport.h"
 
 using namespace archivetest;
 
@@ -249,4 +250,27 @@ TEST(ArchiveBadInput, OddButSoundArchivesOpenWhatTheyHold) {
     contents = ProjectContents();
     EXPECT_TRUE(TreeBelow(temp.path).empty());
   }
+}
+
+// A project repacked by another zip tool: folder entries, CRLF index lines,
+// a well name in ISO 8859-1 and no setting.ini.
+TEST(ArchiveBadInput, AnArchiveRepackedByAnotherToolOpens) {
+  ScopedTempDir temp("tmp");
+  ProjectContents contents;
+  NullProgressSink progress;
+  std::vector<wxString> errors;
+  ASSERT_TRUE(ReadProjectArchive(testsupport::TestDataPath("archive/repacked.pro++"), Project(),
+                                 contents, progress,
+                                 [&errors](const wxString& m) { errors.push_back(m); }));
+  EXPECT_TRUE(errors.empty());
+  ASSERT_EQ(1u, contents.wells.size());
+  EXPECT_EQ(wxString::FromUTF8("Bohrung S\u00FCd"), contents.wells[0].well.name);
+  EXPECT_EQ(5.5, contents.wells[0].well.x);
+  ASSERT_EQ(1u, contents.wells[0].logs.size());
+  const LasLog& log = contents.wells[0].logs[0];
+  EXPECT_EQ("Erster Lauf", log.name) << "the index names the log, not the file";
+  ASSERT_EQ(2u, log.curves.size());
+  EXPECT_EQ((std::vector<double>{50.5, -999.25}), log.curves[1].samples);
+  EXPECT_TRUE(contents.templates.empty());
+  EXPECT_TRUE(contents.settingsPath.empty());
 }
