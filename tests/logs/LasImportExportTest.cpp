@@ -414,3 +414,32 @@ TEST(LasExport, AFailedExportSaysSoAndLeavesWhatWasThere) {
     wxFileName::Rmdir("out", wxPATH_RMDIR_RECURSIVE);
   }
 }
+
+TEST(LasImportExport, AnOddFileImportedThenExportedReadsBackTheSame) {
+  // Lower-case sections, parameters before curves, a stray header line, an
+  // ISO 8859-1 company name, tab-separated rows and a short row.
+  Project project;
+  std::vector<AddedLog> calls;
+  WellLogAnswer answer;
+  answer.newWellName = "East 3";
+  wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
+                wxExpectModal<wxFileDialog>(Fixture("east3-odd.las")),
+                wxExpectModal<dlgWellLog>(answer));
+  ASSERT_EQ(project.wells.size(), 1u);
+  ASSERT_EQ(project.wells[0].logs.size(), 1u);
+  const LasLog imported = project.wells[0].logs[0];
+  EXPECT_EQ(imported.GetName(), "EAST-3 (side track)");
+  ASSERT_EQ(imported.curves.size(), 3u);
+  EXPECT_EQ(imported.GetSampleCount(2), 5);
+  EXPECT_DOUBLE_EQ(imported.GetCurveDataByName("RT")[3], -999.25);
+
+  const wxString path = wxFileName("east3.las").GetAbsolutePath();
+  wxTEST_DIALOG(ExportLasCommand(nullptr, project),
+                wxExpectModal<dlgLasExport>(LasExportAnswer{0, 0}),
+                wxExpectModal<wxFileDialog>(path));
+  LasLog back;
+  ASSERT_TRUE(back.Load(path));
+  ExpectSameLog(back, imported);
+  EXPECT_EQ(back.GetName(), imported.GetName());
+  EXPECT_NE(FileText(path).Find(wxString::FromUTF8("M\xC3\xBCller & S\xC3\xB8ns")), wxNOT_FOUND);
+}
