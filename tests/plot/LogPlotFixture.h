@@ -1,0 +1,134 @@
+// A Log Plot page on a window of its own over a small two-well project, and
+// the user's gestures on its controls.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include "PlotFixtures.h"
+#include "Project.h"
+#include "myStravik.h"
+#include "pnlLogPlot.h"
+
+namespace logplotfixture {
+
+using namespace plotfixture;
+
+// Answers a message box with OK after checking its caption and text.
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
+ public:
+  explicit ExpectMessage(const wxString& part) : part_(part) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* box) const override {
+    EXPECT_EQ(box->GetCaption(), "Stravik++");
+    EXPECT_TRUE(box->GetMessage().Contains(part_)) << box->GetMessage();
+    return wxID_OK;
+  }
+
+ private:
+  wxString part_;
+};
+
+inline LasLog NamedLog(const wxString& name, double bottom) {
+  LasLog log = MakeLog(0, bottom, 5, {{"GR", [](double depth) { return depth / 10; }}});
+  log.SetName(name);
+  return log;
+}
+
+inline Template NamedTemplate(const wxString& name, double trackWidth) {
+  Template t = MakeTemplate(100);
+  t.SetName(name);
+  TemplateTrack track = LogTrack(20, trackWidth);
+  AddCurve(track, Curve("GR", 0, 100, "rgb(0,0,255)"));
+  AddArea(track, "$LEFT_BORDER", "GR", "rgb(0,160,0)");
+  AddTrack(t, track);
+  return t;
+}
+
+inline Zone NamedZone(const wxString& name, const wxString& colour) {
+  Zone zone(name);
+  zone.SetColour(colour);
+  return zone;
+}
+
+// W1 (L1a, L1b; P1), W2 (L2a, L2b; P2a, P2b); templates T1, T2; zones Z1, Z2
+// with depths in both wells.
+inline Project TwoWellProject() {
+  Project project;
+  Well w1("W1");
+  w1.logs = {NamedLog("L1a", 800), NamedLog("L1b", 600)};
+  CompPackage p1;
+  p1.SetName("P1");
+  w1.packages = {p1};
+  Well w2("W2");
+  w2.logs = {NamedLog("L2a", 1000), NamedLog("L2b", 400)};
+  CompPackage p2a, p2b;
+  p2a.SetName("P2a");
+  p2b.SetName("P2b");
+  w2.packages = {p2a, p2b};
+  project.wells = {w1, w2};
+  project.templates = {NamedTemplate("T1", 300), NamedTemplate("T2", 500)};
+  Zone z1 = NamedZone("Z1", "rgb(255,0,0)");
+  z1.SetDepth(w1.GetID(), 100);
+  z1.SetDepth(w2.GetID(), 200);
+  Zone z2 = NamedZone("Z2", "rgb(0,0,255)");
+  z2.SetDepth(w2.GetID(), 300);
+  project.zones = {z1, z2};
+  return project;
+}
+
+class LogPlotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame = new wxFrame(nullptr, wxID_ANY, "Log Plot");
+    page = new pnlLogPlot(frame);
+    frame->SetClientSize(1200, 800);
+    frame->Show();
+    page->RefreshLists(&project);
+  }
+  void TearDown() override {
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+  }
+
+  static void Send(wxWindow* control, wxEventType type, int value) {
+    wxCommandEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    event.SetInt(value);
+    control->GetEventHandler()->ProcessEvent(event);
+  }
+  static void Choose(wxChoice* choice, int index) {
+    choice->SetSelection(index);
+    Send(choice, wxEVT_CHOICE, index);
+  }
+  static void Click(wxButton* button) { Send(button, wxEVT_BUTTON, 0); }
+  void Tick(unsigned zone, bool ticked) {
+    page->wellTopList->Check(zone, ticked);
+    Send(page->wellTopList, wxEVT_CHECKLISTBOX, static_cast<int>(zone));
+  }
+  void ClickCustomDepth(bool ticked) {
+    page->customDepthBox->SetValue(ticked);
+    Send(page->customDepthBox, wxEVT_CHECKBOX, ticked ? 1 : 0);
+  }
+  // Well, log and template picked with the choices.
+  void Pick(int well, int las, int templ) {
+    Choose(page->wellChoice, well);
+    Choose(page->lasChoice, las);
+    Choose(page->templateChoice, templ);
+  }
+
+  Project project = TwoWellProject();
+  wxFrame* frame = nullptr;
+  pnlLogPlot* page = nullptr;
+};
+
+}  // namespace logplotfixture

@@ -1,0 +1,106 @@
+// The Log Plot page's state: written into the project as the user works,
+// saved with it, and restored through LoadState when it is opened again.
+#include "IniReader.h"
+#include "LogPlotFixture.h"
+#include "ProgressSink.h"
+#include "ProjectArchive.h"
+#include "ProjectContents.h"
+
+using namespace logplotfixture;
+
+namespace {
+
+// The project as the main window builds it from an opened archive.
+Project FromContents(ProjectContents& contents) {
+  Project opened;
+  for (ProjectContents::WellEntry& entry : contents.wells) {
+    Well well = entry.well;
+    well.logs = entry.logs;
+    well.packages = entry.packages;
+    opened.wells.push_back(well);
+  }
+  opened.templates = contents.templates;
+  opened.zones = contents.zones;
+  return opened;
+}
+
+}  // namespace
+
+TEST_F(LogPlotTest, StateSurvivesASavedAndReopenedProject) {
+  Pick(1, 1, 1);
+  Choose(page->packageChoice, 1);
+  Tick(1, true);
+  ClickCustomDepth(true);
+  page->topText->SetValue("50");
+  page->bottomText->SetValue("350");
+  Click(page->updateButton);
+  ASSERT_TRUE(page->canvas->HasPlot());
+
+  const PlotSetting& saved = project.logPlot;
+  EXPECT_EQ(saved.wellIndex, 1);
+  EXPECT_EQ(saved.lasIndex, 1);
+  EXPECT_EQ(saved.packageIndex, 1);
+  EXPECT_EQ(saved.templateIndex, 1);
+  EXPECT_TRUE(saved.useCustomDepth);
+  EXPECT_DOUBLE_EQ(saved.top, 50);
+  EXPECT_DOUBLE_EQ(saved.bottom, 350);
+  EXPECT_EQ(project.logPlotShownZones, (std::vector<bool>{false, true}));
+
+  const wxString path = wxGetCwd() + "/state.pro++";
+  NullProgressSink progress;
+  wxString error;
+  ASSERT_TRUE(SaveProjectArchive(project, path, progress, &error)) << error;
+
+  ProjectContents contents;
+  ASSERT_TRUE(ReadProjectArchive(path, project, contents, progress));
+  ASSERT_FALSE(contents.settingsPath.empty());
+  Project opened = FromContents(contents);
+
+  auto* reopened = new pnlLogPlot(frame);
+  reopened->RefreshLists(&opened);
+  opened.ReadSettings(IniReader(contents.settingsPath));
+  reopened->LoadState(opened.logPlot, opened.logPlotShownZones);
+
+  EXPECT_EQ(reopened->wellChoice->GetSelection(), 1);
+  EXPECT_EQ(reopened->lasChoice->GetStringSelection(), "L2b");
+  EXPECT_EQ(reopened->packageChoice->GetStringSelection(), "P2b");
+  EXPECT_EQ(reopened->templateChoice->GetStringSelection(), "T2");
+  EXPECT_FALSE(reopened->wellTopList->IsChecked(0));
+  EXPECT_TRUE(reopened->wellTopList->IsChecked(1));
+  EXPECT_TRUE(reopened->customDepthBox->GetValue());
+  EXPECT_EQ(reopened->topText->GetValue(), "50");
+  EXPECT_EQ(reopened->bottomText->GetValue(), "350");
+  EXPECT_EQ(reopened->GetLasId(), opened.wells[1].logs[1].GetID());
+
+  myStravik* canvas = reopened->canvas;
+  ASSERT_TRUE(canvas->HasPlot());
+  EXPECT_EQ(canvas->plot.log, &opened.wells[1].logs[1]);
+  EXPECT_DOUBLE_EQ(canvas->plot.plotTemplate.depthTop, 50);
+  EXPECT_DOUBLE_EQ(canvas->plot.plotTemplate.depthBottom, 350);
+  ASSERT_EQ(canvas->plot.marks.size(), 2u);
+  EXPECT_TRUE(canvas->plot.marks[1].shown);
+  EXPECT_TRUE(reopened->exportButton->IsEnabled());
+
+  EXPECT_EQ(opened.logPlot.packageIndex, 1);
+  EXPECT_EQ(opened.logPlotShownZones, project.logPlotShownZones);
+}
+
+// Positions beyond the lists select nothing, plot no log, and go back into
+// the project unchanged.
+TEST_F(LogPlotTest, StateBeyondTheListsSelectsNothing) {
+  Pick(1, 1, 1);
+  PlotSetting setting;
+  setting.wellIndex = 5;
+  setting.lasIndex = 7;
+  setting.packageIndex = 8;
+  setting.templateIndex = 9;
+  page->LoadState(setting, {true, true, true});
+
+  EXPECT_EQ(page->lasChoice->GetSelection(), 1);  // the choices are not emptied
+  EXPECT_EQ(page->canvas->plot.log, nullptr);
+  EXPECT_FALSE(page->canvas->HasPlot());
+  EXPECT_TRUE(page->wellTopList->IsChecked(0));
+  EXPECT_EQ(project.logPlot.wellIndex, 5);
+  EXPECT_EQ(project.logPlot.templateIndex, 9);
+  EXPECT_EQ(project.logPlotShownZones.size(), 3u);
+}
