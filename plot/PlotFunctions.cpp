@@ -7,23 +7,37 @@
 #include "function.h"
 
 std::vector<double> ScaleToPixels(const std::vector<double>& samples, double minimum,
-                                  double maximum, double length, double start, bool logarithmic) {
-  std::vector<double> pixels(samples.size(), start);
-  if (maximum - minimum == 0) return pixels;
+                                  double maximum, double length, double start, bool logarithmic,
+                                  double nullValue) {
+  const double missing = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> pixels(samples.size());
+  auto unscaled = [&]() {
+    for (size_t i = 0; i < samples.size(); ++i)
+      pixels[i] = samples[i] == nullValue ? missing : start;
+    return pixels;
+  };
+  if (maximum - minimum == 0) return unscaled();
   if (!logarithmic) {
     const double factor = length / (maximum - minimum);
-    for (size_t i = 0; i < samples.size(); ++i) pixels[i] = start + (samples[i] - minimum) * factor;
+    for (size_t i = 0; i < samples.size(); ++i)
+      pixels[i] = samples[i] == nullValue ? missing : start + (samples[i] - minimum) * factor;
     return pixels;
   }
   // log10 of an end not above 0 has no finite value: keep every sample at the
   // start rather than hand infinities to the drawing.
-  if (minimum <= 0 || maximum <= 0) return pixels;
+  if (minimum <= 0 || maximum <= 0) return unscaled();
   const double logMin = std::log10(minimum);
   const double span = std::log10(maximum) - logMin;
-  if (span == 0) return pixels;
+  if (span == 0) return unscaled();
   const double factor = length / span;
-  for (size_t i = 0; i < samples.size(); ++i)
-    if (samples[i] > 0) pixels[i] = start + (std::log10(samples[i]) - logMin) * factor;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    if (samples[i] == nullValue)
+      pixels[i] = missing;
+    else if (samples[i] > 0)
+      pixels[i] = start + (std::log10(samples[i]) - logMin) * factor;
+    else
+      pixels[i] = start;
+  }
   return pixels;
 }
 

@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/pen.h>
 
+#include <limits>
 #include <polyclipping/clipper.hpp>
 #include <vector>
 
@@ -17,8 +18,11 @@ constexpr int kMaxBitmapSide = 32767;
 // minimum value) over length pixels (to the maximum). A reversed axis swaps
 // minimum and maximum. On a logarithmic axis a sample not above 0 lands on the
 // start pixel, and so does every sample when an axis end is not above 0.
+// Samples equal to nullValue are missing data and get NaN, no position; the
+// default NaN equals no sample.
 std::vector<double> ScaleToPixels(const std::vector<double>& samples, double minimum,
-                                  double maximum, double length, double start, bool logarithmic);
+                                  double maximum, double length, double start, bool logarithmic,
+                                  double nullValue = std::numeric_limits<double>::quiet_NaN());
 
 // The smallest power of ten from 1e-20 to 1e20 strictly above the value; 0
 // when the value is 1e20 or more.

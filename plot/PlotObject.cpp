@@ -336,12 +336,13 @@ void PlotObject::DrawCurve(wxGraphicsContext* gc, int k, int c) {
     const std::vector<double>& depths = log->curves[curve.yCurveIndex].samples;
     const double minimum = curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin;
     const double maximum = curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax;
-    const std::vector<double> xs =
-        ScaleToPixels(values, minimum, maximum, track.Width, track.PosX, curve.Logaritmic);
-    const std::vector<double> ys =
-        ScaleToPixels(depths, curve.ScaleYMin, curve.ScaleYMax, track.Height, t.PosY, false);
-    // On a logarithmic axis values not above 0 have no position: the line
-    // breaks there.
+    // Missing samples (the log's null value, in either curve) get no
+    // position, so the line breaks there rather than reaching for the edge.
+    const std::vector<double> xs = ScaleToPixels(values, minimum, maximum, track.Width, track.PosX,
+                                                 curve.Logaritmic, log->nullValue);
+    const std::vector<double> ys = ScaleToPixels(depths, curve.ScaleYMin, curve.ScaleYMax,
+                                                 track.Height, t.PosY, false, log->nullValue);
+    // On a logarithmic axis values not above 0 have no position either.
     std::vector<bool> skip;
     if (curve.Logaritmic) {
       skip.resize(values.size());
@@ -549,8 +550,8 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
     if (depthSamples.empty()) continue;
 
     gc->Clip(track.PosX, t.PosY, track.Width + 1, track.Height + 1);
-    const std::vector<double> ys =
-        ScaleToPixels(depthSamples, first.ScaleYMin, first.ScaleYMax, track.Height, t.PosY, false);
+    const std::vector<double> ys = ScaleToPixels(depthSamples, first.ScaleYMin, first.ScaleYMax,
+                                                 track.Height, t.PosY, false, log->nullValue);
     const size_t n = ys.size();
     const double rightEdge = track.PosX + track.Width;
 
@@ -565,8 +566,11 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
         if (area.CurveRight == track.curves[c].NameX) rightCode = c;
       }
 
-      // Boundary positions of one side; values a logarithmic axis cannot
-      // place are marked in skip and their rows left out.
+      // Boundary positions of one side. A row without a position (missing
+      // data: a null sample) is a gap that the fill stops at rather than
+      // spanning the track. Values a logarithmic axis cannot place are
+      // marked in skip: their rows are left out and the fill runs on from
+      // the row before to the row after.
       bool drawable = true;
       std::vector<bool> skip(n, false);
       auto boundary = [&](double code, double ownEdge) {
@@ -582,8 +586,8 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
         const std::vector<double>& values = log->curves[curve.xCurveIndex].samples;
         const double minimum = curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin;
         const double maximum = curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax;
-        std::vector<double> xs =
-            ScaleToPixels(values, minimum, maximum, track.Width, track.PosX, curve.Logaritmic);
+        std::vector<double> xs = ScaleToPixels(values, minimum, maximum, track.Width, track.PosX,
+                                               curve.Logaritmic, log->nullValue);
         xs.resize(n, ownEdge);
         if (curve.Logaritmic)
           for (size_t i = 0; i < n && i < values.size(); ++i)
@@ -594,25 +598,60 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
       const std::vector<double> rightX = boundary(rightCode, rightEdge);
       if (!drawable) continue;
 
-      // Rows wholly above or below the track add nothing but work: of each
-      // such run only its two ends stay, and a straight edge between them
-      // lies outside the track too.
-      const double top = t.PosY - 2, bottom = t.PosY + track.Height + 2;
-      auto side = [&](size_t i) { return ys[i] < top ? -1 : (ys[i] > bottom ? 1 : 0); };
+      // Every unbroken stretch of rows becomes a region of its own; all go
+      // into one path with even-odd filling, so a hole that the difference
+      // returns as a polygon of its own stays open.
+      wxGraphicsPath path = gc->CreatePath();
+      bool anyPolygon = false;
       std::vector<double> clipX, clipY, subjectX, subjectY;
       clipX.reserve(n + 2);
       clipY.reserve(n + 2);
       subjectX.reserve(n + 2);
       subjectY.reserve(n + 2);
-      size_t previous = n;  // last kept row
+      auto addRegion = [&]() {
+        if (clipX.empty()) return;
+        clipX.insert(clipX.begin(), kFarLeftAnchor);
+        clipX.push_back(kFarLeftAnchor);
+        subjectX.insert(subjectX.begin(), kFarLeftAnchor);
+        subjectX.push_back(kFarLeftAnchor);
+        clipY.insert(clipY.begin(), clipY.front());
+        clipY.push_back(clipY.back());
+        subjectY = clipY;
+        const ClipperLib::Paths region = PolygonDifference(clipX, clipY, subjectX, subjectY);
+        for (const ClipperLib::Path& polygon : region) {
+          if (polygon.empty()) continue;
+          path.MoveToPoint(polygon[0].X / 1000.0, polygon[0].Y / 1000.0);
+          for (size_t i = 1; i < polygon.size(); ++i)
+            path.AddLineToPoint(polygon[i].X / 1000.0, polygon[i].Y / 1000.0);
+          path.CloseSubpath();
+          anyPolygon = true;
+        }
+        clipX.clear();
+        clipY.clear();
+        subjectX.clear();
+      };
+
+      // Rows wholly above or below the track add nothing but work: of each
+      // such run only its two ends stay, and a straight edge between them
+      // lies outside the track too.
+      const double top = t.PosY - 2, bottom = t.PosY + track.Height + 2;
+      auto side = [&](size_t i) { return ys[i] < top ? -1 : (ys[i] > bottom ? 1 : 0); };
+      auto gap = [&](size_t i) {
+        return !std::isfinite(ys[i]) || !std::isfinite(leftX[i]) || !std::isfinite(rightX[i]);
+      };
+      size_t previous = n;  // last kept row of the current stretch
       for (size_t i = 0; i < n; ++i) {
-        if (skip[i] || !std::isfinite(ys[i]) || !std::isfinite(leftX[i]) ||
-            !std::isfinite(rightX[i]))
+        if (gap(i)) {
+          addRegion();
+          previous = n;
           continue;
+        }
+        if (skip[i]) continue;
         const int s = side(i);
         if (s != 0) {
           size_t next = i + 1;
           while (next < n && skip[next]) ++next;
+          // Rows dropped before a gap lie outside the track as well.
           const bool needed = previous == n || side(previous) != s || next >= n || side(next) != s;
           if (!needed) continue;
         }
@@ -621,28 +660,8 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
         clipY.push_back(ys[i]);
         previous = i;
       }
-      if (clipX.empty()) continue;
-      subjectY = clipY;
-      clipX.insert(clipX.begin(), kFarLeftAnchor);
-      clipX.push_back(kFarLeftAnchor);
-      subjectX.insert(subjectX.begin(), kFarLeftAnchor);
-      subjectX.push_back(kFarLeftAnchor);
-      clipY.insert(clipY.begin(), clipY.front());
-      clipY.push_back(clipY.back());
-      subjectY = clipY;
-
-      const ClipperLib::Paths region = PolygonDifference(clipX, clipY, subjectX, subjectY);
-      if (region.empty()) continue;
-      // One path for all pieces with even-odd filling, so a hole that the
-      // difference returns as a polygon of its own stays open.
-      wxGraphicsPath path = gc->CreatePath();
-      for (const ClipperLib::Path& polygon : region) {
-        if (polygon.empty()) continue;
-        path.MoveToPoint(polygon[0].X / 1000.0, polygon[0].Y / 1000.0);
-        for (size_t i = 1; i < polygon.size(); ++i)
-          path.AddLineToPoint(polygon[i].X / 1000.0, polygon[i].Y / 1000.0);
-        path.CloseSubpath();
-      }
+      addRegion();
+      if (!anyPolygon) continue;
       gc->SetPen(*wxTRANSPARENT_PEN);
       gc->SetBrush(wxBrush(wxColour(area.Color), wxBRUSHSTYLE_SOLID));
       gc->FillPath(path, wxODDEVEN_RULE);

@@ -79,7 +79,7 @@ TEST(PlotCurve, LogarithmicCurveBreaksAtValuesNotAbove0) {
   for (int x : {102, 110, 125, 140}) EXPECT_TRUE(IsWhite(image, x, DepthY(1250))) << x;
 }
 
-TEST(PlotCurve, NullSamplesOnALinearAxisStayInsideTheTrack) {
+TEST(PlotCurve, LoneNullSampleOnALinearAxisDrawsNoExcursion) {
   const LasLog log =
       MakeLog(kTop, kBottom, 1, {{"GR", [](double d) { return d == 1250 ? -999.25 : 75; }}});
   Template t = MakeTemplate(250);
@@ -89,9 +89,11 @@ TEST(PlotCurve, NullSamplesOnALinearAxisStayInsideTheTrack) {
   Plot plot(log, t);
   plot.SetRange(kTop, kBottom);
   const wxImage image = plot.Render();
-  // The excursion is drawn inside the track, clipped at its left frame.
-  EXPECT_TRUE(HasColour(image, 150, DepthY(1250), kRed, 120));
-  for (int x : {90, 95}) EXPECT_TRUE(IsWhite(image, x, DepthY(1250))) << x;
+  // The line breaks at the missing sample: nothing towards the left edge,
+  // inside the track or out of it.
+  for (int x : {90, 95, 105, 150}) EXPECT_TRUE(IsWhite(image, x, DepthY(1250))) << x;
+  EXPECT_TRUE(HasColour(image, 200, DepthY(1240), kRed));
+  EXPECT_TRUE(HasColour(image, 200, DepthY(1260), kRed));
 }
 
 TEST(PlotHeader, LinesAndTextsAboveTheTrack) {
