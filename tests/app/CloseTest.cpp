@@ -1,5 +1,6 @@
 // Closing the main window: the save question and what each answer does.
 #include <wx/aui/auibook.h>
+#include <wx/filedlg.h>
 #include <wx/testing.h>
 
 #include "FrameFixture.h"
@@ -27,7 +28,13 @@ TEST_P(CloseAnswerTest, AnswerDecidesWhetherTheWindowStays) {
   Template plotTemplate;
   plotTemplate.SetName("Only a template");
   frame->AddTemplate(plotTemplate);
-  wxTEST_DIALOG(frame->Close(c.force), wxExpectModal<wxMessageDialog>(c.answer));
+  if (c.answer == wxYES) {
+    // The project has no file yet: Yes asks for one, and the user cancels.
+    wxTEST_DIALOG(frame->Close(c.force), wxExpectModal<wxMessageDialog>(c.answer),
+                  wxExpectModal<wxFileDialog>(wxEmptyString, wxID_CANCEL));
+  } else {
+    wxTEST_DIALOG(frame->Close(c.force), wxExpectModal<wxMessageDialog>(c.answer));
+  }
   EXPECT_EQ(IsClosing(), c.closes);
   if (!c.closes) {
     EXPECT_EQ(frame->project.templates.size(), 1u);

@@ -1,0 +1,198 @@
+// The main window's project lifecycle: open, save, save as, close and reset,
+// and the restoring of the pages from a project's setting.ini. The archive
+// itself is read and written by model code; this file drives it with the
+// progress dialog and asks the user's questions.
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/progdlg.h>
+#include <wx/utils.h>
+
+#include "IniReader.h"
+#include "ProgressSink.h"
+#include "ProjectArchive.h"
+#include "ProjectContents.h"
+#include "Stravik2Frame.h"
+#include "function.h"
+#include "pnlCompEditor.h"
+#include "pnlCrossSection.h"
+#include "pnlLogEditor.h"
+#include "pnlLogPlot.h"
+#include "pnlTemplateEditor.h"
+#include "pnlZoneEditor.h"
+
+namespace {
+
+const char kProjectFilter[] = "Stravik++ Project|*.pro++";
+
+// The progress dialog of a save or an open, reporting what the model code
+// says. It cannot be cancelled: a half-written or half-read project would be
+// worse than waiting.
+class ProjectProgress : public ProgressSink {
+ public:
+  ProjectProgress(wxWindow* parent, const wxString& message)
+      : dialog("Stravik++", message, 100, parent, wxPD_APP_MODAL | wxPD_AUTO_HIDE) {}
+  void Update(int percent, const wxString& text) override { dialog.Update(percent, text); }
+
+ private:
+  wxProgressDialog dialog;
+};
+
+// The save question asked before a project is closed. False when the user
+// wanted it saved and it was not (cancelled or failed): the caller must then
+// keep the project open.
+bool OfferToSave(Stravik2Frame& frame) {
+  const int answer = wxMessageBox("Do you want to save the project?", "Stravik++",
+                                  wxYES_NO | wxICON_QUESTION, nullptr);
+  return answer != wxYES || frame.SaveProject();
+}
+
+}  // namespace
+
+void Stravik2Frame::ResetProject() {
+  project.Clear();
+  project = Project();
+  project.LoadToolDB(RuntimePath("./ToolDB/image.list"), RuntimePath("./ToolDB/db.tdb"));
+  BuildTreeRoots();
+  popupLink = -1;
+  RefreshPanels();
+  loading = false;
+}
+
+bool Stravik2Frame::IsProjectEmpty() const {
+  return project.templates.empty() && project.zones.empty() && project.wells.empty();
+}
+
+void Stravik2Frame::CloseProject() {
+  logEditor->Reset();
+  logPlot->Reset();
+  crossSection->Reset();
+  compEditor->Reset();
+  zoneEditor->Reset();
+  templateEditor->Reset();
+  ResetProject();
+  RefreshAllPanels();
+}
+
+void Stravik2Frame::OpenProject(wxString path) {
+  loading = true;
+  ProjectContents contents;
+  bool read = false;
+  {
+    wxBusyCursor busy;
+    ProjectProgress progress(this, "Opening project file");
+    // The whole archive is read before anything enters the project, so a
+    // failed open adds nothing.
+    read = ReadProjectArchive(path, project, contents, progress);
+    if (read) {
+      project.path = path;
+      for (const ProjectContents::WellEntry& entry : contents.wells) AddWell(entry.well);
+      for (ProjectContents::WellEntry& entry : contents.wells) {
+        const int wellId = entry.well.GetID();
+        for (LasLog& log : entry.logs) AddLog(wellId, std::move(log), entry.well.GetName());
+        for (CompPackage& package : entry.packages) AddPackage(wellId, std::move(package));
+      }
+      for (Template& plotTemplate : contents.templates) AddTemplate(std::move(plotTemplate));
+      for (Zone& zone : contents.zones) AddZone(std::move(zone));
+      loading = false;
+      progress.Update(100, "");
+      RefreshAllPanels();
+      if (!contents.settingsPath.empty()) LoadProjectSettings(contents.settingsPath);
+    }
+  }
+  if (!read) {
+    loading = false;
+    // Without a path a later Save cannot write this empty project over the
+    // archive that failed to open.
+    project.path = "";
+    wxMessageBox("Unable to open the project", "Message", wxOK | wxICON_INFORMATION, nullptr);
+  }
+}
+
+bool Stravik2Frame::SaveProject() {
+  const wxString path = project.GetPath();
+  if (path.empty()) return SaveProjectAs();
+  wxString error;
+  bool saved = false;
+  {
+    wxBusyCursor busy;
+    ProjectProgress progress(nullptr, "Saving project file");
+    saved = SaveProjectArchive(project, path, progress, &error);
+  }
+  if (!saved) {
+    if (error.empty()) error = "Unable to save the project.";
+    wxMessageBox(error, "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
+  }
+  return saved;
+}
+
+bool Stravik2Frame::SaveProjectAs() {
+  wxFileDialog dialog(this, "Save File", wxEmptyString, wxEmptyString, kProjectFilter,
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  const wxString chosen = WithProjectExtension(GetDialogPath(dialog));
+  if (chosen.empty()) return false;
+  const wxString previousPath = project.path;
+  project.path = chosen;
+  if (SaveProject()) return true;
+  // A file that could not be written does not become the project's file.
+  project.path = previousPath;
+  return false;
+}
+
+void Stravik2Frame::LoadProjectSettings(wxString path) {
+  const IniReader reader(path);
+  project.ReadSettings(reader);
+
+  // The pages write their state back into the project as they restore it,
+  // so each is handed the values as read.
+  const int logEditorLas = project.logEditorLas;
+  const int compEditorWell = project.compEditorWell;
+  const int compEditorPackage = project.compEditorPackage;
+  const int templateIndex = project.templateEditorTemplate;
+  const PlotSetting logPlotSetting = project.logPlot;
+  const std::vector<bool> logPlotZones = project.logPlotShownZones;
+  const std::vector<PlotSetting> crossItems = project.crossSectionItems;
+  const int flattening = project.crossSectionFlattening;
+  const int flatZone = project.crossSectionFlatZone;
+  const std::vector<bool> crossZones = project.crossSectionShownZones;
+  const double flatDepth = project.crossSectionFlatDepth;
+  const bool useGlobalTemplate = project.crossSectionUseGlobalTemplate;
+  const bool useGlobalDepth = project.crossSectionUseGlobalDepth;
+  const int globalTemplate = project.crossSectionGlobalTemplate;
+  const double globalTop = project.crossSectionGlobalTop;
+  const double globalBottom = project.crossSectionGlobalBottom;
+
+  logEditor->SetSelection(project.logEditorWell, logEditorLas);
+  compEditor->SetSelection(compEditorWell, compEditorPackage);
+  templateEditor->SetSelection(templateIndex);
+  logPlot->LoadState(logPlotSetting, logPlotZones);
+
+  const bool autoRefresh = crossSection->GetAutoRefresh();
+  crossSection->SetAutoRefresh(false);
+  crossSection->LoadState(crossItems, flattening, flatZone, crossZones, flatDepth);
+  crossSection->SetGlobalOptions(useGlobalTemplate, useGlobalDepth, globalTemplate, globalTop,
+                                 globalBottom);
+  crossSection->UpdatePlot();
+  crossSection->SetAutoRefresh(autoRefresh);
+}
+
+void Stravik2Frame::OnRibbonClose(wxRibbonButtonBarEvent&) {
+  if (!IsProjectEmpty() && !OfferToSave(*this)) return;
+  CloseProject();
+}
+
+void Stravik2Frame::OnRibbonOpen(wxRibbonButtonBarEvent&) {
+  const bool hasProject = !IsProjectEmpty();
+  if (hasProject && !OfferToSave(*this)) return;
+  // The file is chosen before anything is closed: cancelling keeps the
+  // current project.
+  wxFileDialog dialog(this, "Open File", wxEmptyString, wxEmptyString, kProjectFilter, wxFD_OPEN);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const wxString path = GetDialogPath(dialog);
+  if (hasProject) CloseProject();
+  OpenProject(path);
+}
+
+void Stravik2Frame::OnRibbonSave(wxRibbonButtonBarEvent&) { SaveProject(); }
+
+void Stravik2Frame::OnRibbonSaveAs(wxRibbonButtonBarEvent&) { SaveProjectAs(); }

@@ -1,0 +1,586 @@
+// The project commands of the main window: Open, Save, Save As and Close with
+// their questions and file dialogs, and what a saved project gives back.
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/testing.h>
+#include <wx/treectrl.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FrameFixture.h"
+#include "TestSupport.h"
+#include "pnlLogEditor.h"
+#include "pnlLogPlot.h"
+#include "pnlTemplateEditor.h"
+
+namespace {
+
+std::string Str(const wxString& text) { return std::string(text.utf8_str()); }
+
+std::string ReadBytes(const wxString& path) {
+  std::ifstream in(path.fn_str(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const wxString& path, const std::string& bytes) {
+  std::ofstream out(path.fn_str(), std::ios::binary);
+  out << bytes;
+}
+
+// A file in the test's own working folder.
+wxString Here(const wxString& name) { return wxGetCwd() + "/" + name; }
+
+// Sends a ribbon click to the window as the button bar reports it.
+void Click(Stravik2Frame* frame, long buttonId) {
+  wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, buttonId);
+  event.SetEventObject(frame->ribbon);
+  EXPECT_TRUE(frame->ProcessWindowEvent(event));
+}
+
+// The texts under a tree item, in order.
+std::vector<std::string> Children(wxTreeCtrl* tree, const wxTreeItemId& parent) {
+  std::vector<std::string> names;
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = tree->GetFirstChild(parent, cookie); child.IsOk();
+       child = tree->GetNextChild(parent, cookie))
+    names.push_back(Str(tree->GetItemText(child)));
+  return names;
+}
+
+using Names = std::vector<std::string>;
+
+// The template as its file holds it, for a byte-for-byte comparison.
+std::string TemplateBytes(const Template& plotTemplate, const wxString& file) {
+  plotTemplate.Save(file);
+  return ReadBytes(file);
+}
+
+}  // namespace
+
+// The save question: Yes and No, no Cancel.
+class ExpectSaveQuestion : public wxExpectModalBase<wxMessageDialog, ExpectSaveQuestion> {
+ public:
+  explicit ExpectSaveQuestion(int answer) : answer(answer) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* dialog) const override {
+    EXPECT_EQ(Str(dialog->GetMessage()), "Do you want to save the project?");
+    EXPECT_EQ(Str(dialog->GetCaption()), "Stravik++");
+    EXPECT_TRUE(dialog->GetMessageDialogStyle() & wxYES_NO);
+    EXPECT_FALSE(dialog->GetMessageDialogStyle() & wxCANCEL);
+    return answer == wxYES ? wxID_YES : wxID_NO;
+  }
+
+ private:
+  int answer;
+};
+
+// A notice with an OK button; its text is compared from the start.
+class ExpectNotice : public wxExpectModalBase<wxMessageDialog, ExpectNotice> {
+ public:
+  ExpectNotice(std::string textStart, std::string caption)
+      : textStart(std::move(textStart)), caption(std::move(caption)) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* dialog) const override {
+    const std::string message = Str(dialog->GetMessage());
+    EXPECT_EQ(message.substr(0, textStart.size()), textStart) << message;
+    EXPECT_EQ(Str(dialog->GetCaption()), caption);
+    EXPECT_TRUE(dialog->GetMessageDialogStyle() & wxOK);
+    return wxID_OK;
+  }
+
+ private:
+  std::string textStart;
+  std::string caption;
+};
+
+// The project file dialogs: "Open File" or "Save File" with the one filter.
+class ExpectProjectFile : public wxExpectModalBase<wxFileDialog, ExpectProjectFile> {
+ public:
+  ExpectProjectFile(std::string title, wxString path, int result = wxID_OK)
+      : title(std::move(title)), path(std::move(path)), result(result) {}
+
+ protected:
+  int OnInvoked(wxFileDialog* dialog) const override {
+    EXPECT_EQ(Str(dialog->GetMessage()), title);
+    EXPECT_EQ(Str(dialog->GetWildcard()), "Stravik++ Project|*.pro++");
+    if (title == "Save File") {
+      EXPECT_TRUE(dialog->HasFdFlag(wxFD_SAVE));
+      EXPECT_TRUE(dialog->HasFdFlag(wxFD_OVERWRITE_PROMPT));
+    } else {
+      EXPECT_TRUE(dialog->HasFdFlag(wxFD_OPEN));
+    }
+    dialog->SetPath(path);
+    return result;
+  }
+
+ private:
+  std::string title;
+  wxString path;
+  int result;
+};
+
+class LifecycleTest : public FrameTest {
+ protected:
+  // Two wells (one with two logs and a package, one empty), a zone with
+  // depths and one without, two templates and page state away from every
+  // default, entered the way the commands enter objects.
+  void BuildSampleProject(Stravik2Frame* target) {
+    Project& project = target->project;
+    Well north("North 1", 1234.5, -20.25);
+    const int northId = north.GetID();
+    target->AddWell(north);
+    Well south("South 2", 0.1, 98765.4321);
+    const int southId = south.GetID();
+    target->AddWell(south);
+
+    LasLog mainRun;
+    ASSERT_TRUE(mainRun.Load(testsupport::TestDataPath("las/sample.las")));
+    mainRun.SetName("Main run");
+    target->AddLog(northId, mainRun, "North 1");
+    LasLog repeat;
+    repeat.AddCurve("DEPT");
+    repeat.AddCurve("GR");
+    for (int row = 0; row < 4; ++row) {
+      repeat.curves[0].samples.push_back(1500 + row * 0.5);
+      repeat.curves[1].samples.push_back(row == 2 ? -999.25 : 40 + row * 0.125);
+    }
+    repeat.SetName("Repeat pass");
+    target->AddLog(northId, repeat, "North 1");
+
+    CompPackage package;
+    package.SetName("Completion A");
+    package.SetDate(wxDateTime(21, wxDateTime::May, 2013));
+    CompItem casing;
+    casing.Set("Surface casing", project.tools.at(0), 0, 1500.5);
+    package.items = {casing};
+    target->AddPackage(northId, package);
+
+    Template standard;
+    standard.Load(testsupport::TestDataPath("template/sample.template"));
+    standard.SetName("Standard");
+    target->AddTemplate(standard);
+    Template blank;
+    blank.SetName("Blank");
+    target->AddTemplate(blank);
+
+    Zone topA("Top A");
+    topA.SetDepth(northId, 1520.5);
+    topA.SetDepth(southId, 1610.25);
+    topA.SetLineWidth(4);
+    topA.SetLineStyle(3);
+    topA.SetColour("rgb(12, 34, 56)");
+    target->AddZone(topA);
+    Zone baseB("Base B");
+    baseB.SetColour("rgb(1,2,3)");
+    target->AddZone(baseB);
+
+    project.logEditorWell = 0;
+    project.logEditorLas = 1;
+    project.compEditorWell = 0;
+    project.compEditorPackage = 0;
+    project.templateEditorTemplate = 1;
+    project.logPlot.wellIndex = 0;
+    project.logPlot.lasIndex = 1;
+    project.logPlot.packageIndex = 0;
+    // A template without tracks would make the restored plot complain.
+    project.logPlot.templateIndex = 0;
+    project.logPlot.useCustomDepth = true;
+    project.logPlot.top = 1490.125;
+    project.logPlot.bottom = 1620;
+    project.logPlotShownZones = {true, false};
+    PlotSetting first;
+    first.name = "First";
+    first.wellIndex = 0;
+    first.lasIndex = 0;
+    first.templateIndex = 0;
+    first.packageIndex = 0;
+    first.useCustomDepth = true;
+    first.top = 1400;
+    first.bottom = 1700.5;
+    PlotSetting second;
+    second.name = "Second";
+    second.wellIndex = 0;
+    second.lasIndex = 1;
+    second.templateIndex = 0;
+    project.crossSectionItems = {first, second};
+    project.crossSectionShownZones = {false, true};
+    project.crossSectionUseGlobalTemplate = true;
+    project.crossSectionGlobalTemplate = 0;
+    project.crossSectionUseGlobalDepth = true;
+    project.crossSectionGlobalTop = 1450.5;
+    project.crossSectionGlobalBottom = 1750;
+    project.crossSectionFlattening = 1002;
+    project.crossSectionFlatDepth = 1555.5;
+    project.crossSectionFlatZone = 1;
+  }
+
+  // Saves the current project at path through Save As.
+  void SaveAs(const wxString& path) {
+    wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVEAS),
+                  ExpectProjectFile("Save File", path));
+  }
+
+  void ExpectEmptyWithoutPath(Stravik2Frame* target) {
+    EXPECT_TRUE(target->IsProjectEmpty());
+    EXPECT_EQ(Str(target->project.GetPath()), "");
+    EXPECT_TRUE(target->project.treeLinks.empty());
+    EXPECT_FALSE(target->loading);
+    const wxTreeItemId root = target->dataTree->GetRootItem();
+    EXPECT_EQ(Children(target->dataTree, root), (Names{"Well", "WellTop", "Template"}));
+    EXPECT_EQ(target->dataTree->GetCount(), 4u);
+  }
+
+  // Ids of every object of the project.
+  static std::set<int> AllIds(const Project& project) {
+    std::set<int> ids;
+    for (const Well& well : project.wells) {
+      ids.insert(well.id);
+      for (const LasLog& log : well.logs) ids.insert(log.id);
+      for (const CompPackage& package : well.packages) ids.insert(package.id);
+    }
+    for (const Template& plotTemplate : project.templates) ids.insert(plotTemplate.id);
+    for (const Zone& zone : project.zones) ids.insert(zone.id);
+    return ids;
+  }
+};
+
+TEST_F(LifecycleTest, SaveAsThenOpenInAFreshWindowGivesTheProjectBack) {
+  BuildSampleProject(frame);
+  const Project& saved = frame->project;
+  // The chosen name lacks the extension: it is added.
+  SaveAs(Here("field"));
+  const wxString archive = Here("field.pro++");
+  ASSERT_TRUE(wxFileExists(archive));
+  EXPECT_FALSE(wxFileExists(Here("field")));
+  EXPECT_EQ(Str(saved.GetPath()), Str(archive));
+
+  auto* opened = new Stravik2Frame(nullptr);
+  // An empty project is neither asked about nor closed.
+  wxTEST_DIALOG(Click(opened, Stravik2Frame::ID_RIBBON_OPEN),
+                ExpectProjectFile("Open File", archive));
+  const Project& project = opened->project;
+  EXPECT_EQ(Str(project.GetPath()), Str(archive));
+  EXPECT_FALSE(opened->loading);
+
+  ASSERT_EQ(project.wells.size(), 2u);
+  for (size_t w = 0; w < 2; ++w) {
+    const Well& before = saved.wells[w];
+    const Well& after = project.wells[w];
+    EXPECT_EQ(Str(after.name), Str(before.name));
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_EQ(after.y, before.y);
+    ASSERT_EQ(after.logs.size(), before.logs.size());
+    for (size_t l = 0; l < before.logs.size(); ++l) {
+      EXPECT_EQ(Str(after.logs[l].name), Str(before.logs[l].name));
+      ASSERT_EQ(after.logs[l].curves.size(), before.logs[l].curves.size());
+      for (size_t c = 0; c < before.logs[l].curves.size(); ++c) {
+        EXPECT_EQ(Str(after.logs[l].curves[c].mnemonic), Str(before.logs[l].curves[c].mnemonic));
+        EXPECT_EQ(after.logs[l].curves[c].samples, before.logs[l].curves[c].samples);
+      }
+    }
+    ASSERT_EQ(after.packages.size(), before.packages.size());
+    for (size_t p = 0; p < before.packages.size(); ++p) {
+      const CompPackage& package = after.packages[p];
+      EXPECT_EQ(Str(package.name), Str(before.packages[p].name));
+      EXPECT_EQ(Str(package.date.FormatISODate()), "2013-05-21");
+      ASSERT_EQ(package.items.size(), 1u);
+      EXPECT_EQ(Str(package.items[0].name), "Surface casing");
+      EXPECT_EQ(Str(package.items[0].tool.name), Str(saved.tools.at(0).name));
+      EXPECT_EQ(package.items[0].bottom, 1500.5);
+    }
+  }
+
+  ASSERT_EQ(project.templates.size(), 2u);
+  for (size_t t = 0; t < 2; ++t) {
+    EXPECT_EQ(Str(project.templates[t].name), Str(saved.templates[t].name));
+    EXPECT_EQ(TemplateBytes(project.templates[t], Here("after.template")),
+              TemplateBytes(saved.templates[t], Here("before.template")));
+  }
+
+  ASSERT_EQ(project.zones.size(), 2u);
+  const Zone& topA = project.zones[0];
+  EXPECT_EQ(Str(topA.name), "Top A");
+  EXPECT_EQ(topA.GetLineWidth(), 4);
+  EXPECT_EQ(topA.GetLineStyle(), 3);
+  EXPECT_EQ(Str(topA.GetColour()), "rgb(12, 34, 56)");
+  ASSERT_EQ(topA.depths.size(), 2u);
+  EXPECT_EQ(topA.depths[0].wellId, project.wells[0].id);
+  EXPECT_EQ(topA.depths[0].depth, 1520.5);
+  EXPECT_EQ(topA.depths[1].wellId, project.wells[1].id);
+  EXPECT_EQ(topA.depths[1].depth, 1610.25);
+  const Zone& baseB = project.zones[1];
+  EXPECT_EQ(Str(baseB.name), "Base B");
+  EXPECT_EQ(Str(baseB.GetColour()), "rgb(1,2,3)");
+  for (const ZoneDepth& depth : baseB.depths) EXPECT_EQ(depth.depth, -999.25);
+
+  // Every object is new: no id of the saving window comes back.
+  const std::set<int> oldIds = AllIds(saved);
+  const std::set<int> newIds = AllIds(project);
+  EXPECT_EQ(newIds.size(), oldIds.size());
+  for (int id : newIds) EXPECT_EQ(oldIds.count(id), 0u) << id;
+
+  // The tree shows every object, and each link names its item's object.
+  wxTreeCtrl* tree = opened->dataTree;
+  EXPECT_EQ(Children(tree, project.wellRootItem), (Names{"North 1", "South 2"}));
+  EXPECT_EQ(Children(tree, project.wells[0].logFolderItem), (Names{"Main run", "Repeat pass"}));
+  EXPECT_EQ(Children(tree, project.wells[0].packageFolderItem), (Names{"Completion A"}));
+  EXPECT_EQ(Children(tree, project.wells[1].logFolderItem), Names{});
+  EXPECT_EQ(Children(tree, project.wellTopRootItem), (Names{"Top A", "Base B"}));
+  EXPECT_EQ(Children(tree, project.templateRootItem), (Names{"Standard", "Blank"}));
+  std::multiset<std::pair<int, int>> linked;
+  for (const TreeLink& link : project.treeLinks) linked.insert({link.kind, link.objectId});
+  std::multiset<std::pair<int, int>> expected;
+  for (const Well& well : project.wells) {
+    expected.insert({0, well.id});
+    for (const LasLog& log : well.logs) expected.insert({1, log.id});
+    for (const CompPackage& package : well.packages) expected.insert({3, package.id});
+  }
+  for (const Zone& zone : project.zones) expected.insert({2, zone.id});
+  for (const Template& plotTemplate : project.templates) expected.insert({4, plotTemplate.id});
+  EXPECT_EQ(linked, expected);
+
+  // The page state comes back, and the pages show what it names.
+  EXPECT_EQ(project.logEditorWell, 0);
+  EXPECT_EQ(project.logEditorLas, 1);
+  EXPECT_EQ(project.compEditorWell, 0);
+  EXPECT_EQ(project.compEditorPackage, 0);
+  EXPECT_EQ(project.templateEditorTemplate, 1);
+  EXPECT_EQ(project.logPlot.wellIndex, 0);
+  EXPECT_EQ(project.logPlot.lasIndex, 1);
+  EXPECT_EQ(project.logPlot.packageIndex, 0);
+  EXPECT_EQ(project.logPlot.templateIndex, 0);
+  EXPECT_TRUE(project.logPlot.useCustomDepth);
+  EXPECT_EQ(project.logPlot.top, 1490.125);
+  EXPECT_EQ(project.logPlot.bottom, 1620);
+  EXPECT_EQ(project.logPlotShownZones, (std::vector<bool>{true, false}));
+  ASSERT_EQ(project.crossSectionItems.size(), 2u);
+  EXPECT_EQ(Str(project.crossSectionItems[0].name), "First");
+  EXPECT_EQ(project.crossSectionItems[0].packageIndex, 0);
+  EXPECT_EQ(project.crossSectionItems[0].bottom, 1700.5);
+  EXPECT_EQ(Str(project.crossSectionItems[1].name), "Second");
+  EXPECT_EQ(project.crossSectionItems[1].lasIndex, 1);
+  EXPECT_EQ(project.crossSectionItems[1].packageIndex, -1);
+  EXPECT_EQ(project.crossSectionShownZones, (std::vector<bool>{false, true}));
+  EXPECT_EQ(project.crossSectionFlattening, 1002);
+  EXPECT_EQ(project.crossSectionFlatDepth, 1555.5);
+  EXPECT_EQ(project.crossSectionFlatZone, 1);
+  EXPECT_TRUE(project.crossSectionUseGlobalTemplate);
+  EXPECT_EQ(project.crossSectionGlobalTemplate, 0);
+  EXPECT_TRUE(project.crossSectionUseGlobalDepth);
+  EXPECT_EQ(project.crossSectionGlobalTop, 1450.5);
+  EXPECT_EQ(project.crossSectionGlobalBottom, 1750);
+  EXPECT_EQ(opened->logEditor->GetWellId(), project.wells[0].id);
+  EXPECT_EQ(opened->logEditor->GetLogId(), project.wells[0].logs[1].id);
+  EXPECT_EQ(opened->logPlot->GetWellId(), project.wells[0].id);
+  EXPECT_EQ(opened->logPlot->GetLasId(), project.wells[0].logs[1].id);
+  EXPECT_EQ(opened->templateEditor->GetTemplateId(), project.templates[1].id);
+
+  opened->Destroy();
+  wxTheApp->ProcessIdle();
+}
+
+TEST_F(LifecycleTest, SaveWithoutAFileAsksForOneAndCancellingWritesNothing) {
+  BuildSampleProject(frame);
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVE),
+                ExpectProjectFile("Save File", Here("never"), wxID_CANCEL));
+  EXPECT_EQ(Str(frame->project.GetPath()), "");
+  EXPECT_FALSE(wxFileExists(Here("never.pro++")));
+
+  // A name that has the extension keeps it as it is.
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVE),
+                ExpectProjectFile("Save File", Here("Field.PRO++")));
+  EXPECT_EQ(Str(frame->project.GetPath()), Str(Here("Field.PRO++")));
+  EXPECT_TRUE(wxFileExists(Here("Field.PRO++")));
+
+  // Once the project has its file, Save asks nothing and keeps one backup.
+  Click(frame, Stravik2Frame::ID_RIBBON_SAVE);
+  EXPECT_TRUE(wxFileExists(Here("Field.PRO++.bak")));
+  EXPECT_FALSE(wxFileExists(Here("Field.PRO++.tmp")));
+}
+
+TEST_F(LifecycleTest, FailedSaveReportsAndKeepsThePreviousArchiveAndTheProject) {
+  BuildSampleProject(frame);
+  const wxString archive = Here("kept.pro++");
+  WriteBytes(archive, "the previous archive");
+  WriteBytes(archive + ".bak", "the archive before that");
+  // The new archive cannot be written where it is built.
+  ASSERT_TRUE(wxMkdir(archive + ".tmp"));
+  frame->project.path = archive;
+
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVE),
+                ExpectNotice("Unable to save the project", "Stravik++"));
+  EXPECT_EQ(ReadBytes(archive), "the previous archive");
+  EXPECT_EQ(ReadBytes(archive + ".bak"), "the archive before that");
+  EXPECT_FALSE(IsClosing());
+  EXPECT_EQ(frame->project.wells.size(), 2u);
+  EXPECT_EQ(Str(frame->project.GetPath()), Str(archive));
+
+  // Saving again after a failure still never costs the last good copy.
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVE),
+                ExpectNotice("Unable to save the project", "Stravik++"));
+  EXPECT_EQ(ReadBytes(archive), "the previous archive");
+  EXPECT_EQ(ReadBytes(archive + ".bak"), "the archive before that");
+}
+
+TEST_F(LifecycleTest, FailedSaveAsReportsAndLeavesThePathAsItWas) {
+  BuildSampleProject(frame);
+  SaveAs(Here("first.pro++"));
+  const std::string firstBytes = ReadBytes(Here("first.pro++"));
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVEAS),
+                ExpectProjectFile("Save File", Here("missing/second.pro++")),
+                ExpectNotice("Unable to save the project", "Stravik++"));
+  EXPECT_FALSE(wxDirExists(Here("missing")));
+  EXPECT_EQ(Str(frame->project.GetPath()), Str(Here("first.pro++")));
+  EXPECT_EQ(ReadBytes(Here("first.pro++")), firstBytes);
+  EXPECT_EQ(frame->project.wells.size(), 2u);
+}
+
+TEST_F(LifecycleTest, OpenAsksToSaveAndReplacesTheProject) {
+  BuildSampleProject(frame);
+  SaveAs(Here("sample.pro++"));
+  // A second project, with its own file, is open when Open is pressed.
+  frame->CloseProject();
+  frame->AddWell(Well("Lonely"));
+  SaveAs(Here("lonely.pro++"));
+  const std::string lonelyBefore = ReadBytes(Here("lonely.pro++"));
+
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_OPEN), ExpectSaveQuestion(wxYES),
+                ExpectProjectFile("Open File", Here("sample.pro++")));
+  // Yes saved the project before it was closed.
+  EXPECT_TRUE(wxFileExists(Here("lonely.pro++.bak")));
+  EXPECT_EQ(ReadBytes(Here("lonely.pro++.bak")), lonelyBefore);
+  ASSERT_EQ(frame->project.wells.size(), 2u);
+  EXPECT_EQ(Str(frame->project.wells[0].name), "North 1");
+  EXPECT_EQ(frame->project.wells[0].logs.size(), 2u);
+  EXPECT_EQ(frame->project.zones.size(), 2u);
+  EXPECT_EQ(Str(frame->project.GetPath()), Str(Here("sample.pro++")));
+  EXPECT_EQ(Children(frame->dataTree, frame->project.wellRootItem), (Names{"North 1", "South 2"}));
+}
+
+TEST_F(LifecycleTest, CancellingOpenLeavesTheProjectOpen) {
+  BuildSampleProject(frame);
+  const size_t links = frame->project.treeLinks.size();
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_OPEN), ExpectSaveQuestion(wxNO),
+                ExpectProjectFile("Open File", Here("any.pro++"), wxID_CANCEL));
+  EXPECT_EQ(frame->project.wells.size(), 2u);
+  EXPECT_EQ(frame->project.templates.size(), 2u);
+  EXPECT_EQ(frame->project.treeLinks.size(), links);
+  EXPECT_EQ(Children(frame->dataTree, frame->project.wellRootItem), (Names{"North 1", "South 2"}));
+}
+
+// Yes on a project that cannot be saved stops the command: nothing is closed
+// and, for Open, no file is asked for.
+struct StoppedCase {
+  const char* name;
+  long button;
+  bool failingFile;  // else the project has no file and Save As is cancelled
+};
+
+class LifecycleStoppedTest : public LifecycleTest,
+                             public ::testing::WithParamInterface<StoppedCase> {};
+
+TEST_P(LifecycleStoppedTest, AnUnsavedProjectStaysOpen) {
+  const StoppedCase& c = GetParam();
+  BuildSampleProject(frame);
+  if (c.failingFile) {
+    frame->project.path = Here("missing/project.pro++");
+    wxTEST_DIALOG(Click(frame, c.button), ExpectSaveQuestion(wxYES),
+                  ExpectNotice("Unable to save the project", "Stravik++"));
+  } else {
+    wxTEST_DIALOG(Click(frame, c.button), ExpectSaveQuestion(wxYES),
+                  ExpectProjectFile("Save File", Here("x.pro++"), wxID_CANCEL));
+  }
+  EXPECT_EQ(frame->project.wells.size(), 2u);
+  EXPECT_EQ(frame->project.zones.size(), 2u);
+  EXPECT_EQ(frame->project.templates.size(), 2u);
+  EXPECT_EQ(frame->project.logEditorLas, 1);
+  EXPECT_EQ(Children(frame->dataTree, frame->project.templateRootItem),
+            (Names{"Standard", "Blank"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, LifecycleStoppedTest,
+    ::testing::Values(StoppedCase{"CloseSaveFails", Stravik2Frame::ID_RIBBON_CLOSE, true},
+                      StoppedCase{"CloseSaveAsCancelled", Stravik2Frame::ID_RIBBON_CLOSE, false},
+                      StoppedCase{"OpenSaveFails", Stravik2Frame::ID_RIBBON_OPEN, true},
+                      StoppedCase{"OpenSaveAsCancelled", Stravik2Frame::ID_RIBBON_OPEN, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LifecycleTest, CloseAsksAndResetsEverything) {
+  BuildSampleProject(frame);
+  SaveAs(Here("closing.pro++"));
+  frame->project.tools.clear();
+  frame->popupLink = 3;
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_CLOSE), ExpectSaveQuestion(wxNO));
+  ExpectEmptyWithoutPath(frame);
+  EXPECT_EQ(frame->popupLink, -1);
+  // The tool database is read again.
+  EXPECT_FALSE(frame->project.tools.empty());
+  EXPECT_EQ(frame->logEditor->GetWellId(), -1);
+  EXPECT_EQ(frame->logPlot->GetWellId(), -1);
+  EXPECT_FALSE(IsClosing());
+}
+
+TEST_F(LifecycleTest, CloseWithYesSavesFirst) {
+  BuildSampleProject(frame);
+  frame->project.path = Here("yes.pro++");
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_CLOSE), ExpectSaveQuestion(wxYES));
+  EXPECT_TRUE(wxFileExists(Here("yes.pro++")));
+  ExpectEmptyWithoutPath(frame);
+}
+
+TEST_F(LifecycleTest, CloseOnAnEmptyProjectAsksNothingAndClearsThePath) {
+  frame->project.path = Here("old.pro++");
+  Click(frame, Stravik2Frame::ID_RIBBON_CLOSE);
+  ExpectEmptyWithoutPath(frame);
+}
+
+// What a file that is no sound archive does to the open.
+struct DamagedCase {
+  const char* name;
+  // Turns the bytes of a sound archive into the file to open; "" for none.
+  std::string (*damage)(const std::string& sound);
+};
+
+class LifecycleDamagedTest : public LifecycleTest,
+                             public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(LifecycleDamagedTest, SaysItAndLeavesAnEmptyProjectWithoutAPath) {
+  const DamagedCase& c = GetParam();
+  BuildSampleProject(frame);
+  SaveAs(Here("sound.pro++"));
+  const std::string damaged = c.damage(ReadBytes(Here("sound.pro++")));
+  const wxString target = Here("damaged.pro++");
+  if (!damaged.empty()) WriteBytes(target, damaged);
+
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_OPEN), ExpectSaveQuestion(wxNO),
+                ExpectProjectFile("Open File", target),
+                ExpectNotice("Unable to open the project", "Message"));
+  ExpectEmptyWithoutPath(frame);
+  if (!damaged.empty()) {
+    EXPECT_EQ(ReadBytes(target), damaged);
+  }
+
+  // A later Save asks for a file rather than writing over the damaged one.
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVE),
+                ExpectProjectFile("Save File", target, wxID_CANCEL));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LifecycleDamagedTest,
+    ::testing::Values(
+        DamagedCase{"NotAZip",
+                    [](const std::string&) { return std::string("plain text, no archive"); }},
+        DamagedCase{"Truncated",
+                    [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }},
+        DamagedCase{"Missing", [](const std::string&) { return std::string(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
