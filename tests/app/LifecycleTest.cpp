@@ -16,6 +16,7 @@
 
 #include "FrameFixture.h"
 #include "TestSupport.h"
+#include "function.h"
 #include "pnlLogEditor.h"
 #include "pnlLogPlot.h"
 #include "pnlTemplateEditor.h"
@@ -584,3 +585,25 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }},
         DamagedCase{"Missing", [](const std::string&) { return std::string(); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LifecycleTest, ALogThatIsNoLasFileIsReportedAndTheRestOpens) {
+  const wxString folder = Here("tree");
+  ASSERT_TRUE(wxFileName::Mkdir(folder + "/Well/7/ASCI", 0777, wxPATH_MKDIR_FULL));
+  WriteBytes(folder + "/Well/well.ini", "7|Wildcat|10|20\n\r\n");
+  WriteBytes(folder + "/Well/7/asci.ini", "8|Broken run\n\r\n");
+  WriteBytes(folder + "/Well/7/ASCI/8.las", "this is no log file\n");
+  const wxString archive = Here("odd.pro++");
+  ASSERT_TRUE(ZipFolder(archive, folder));
+
+  wxTEST_DIALOG(frame->OpenProject(archive),
+                ExpectNotice("Error! Missing log header section. Las File could not be opened.",
+                             "Stravik++"));
+  ASSERT_EQ(frame->project.wells.size(), 1u);
+  const Well& well = frame->project.wells[0];
+  EXPECT_EQ(Str(well.name), "Wildcat");
+  EXPECT_EQ(well.x, 10);
+  ASSERT_EQ(well.logs.size(), 1u);
+  EXPECT_EQ(Str(well.logs[0].name), "Broken run");
+  EXPECT_EQ(Children(frame->dataTree, well.logFolderItem), Names{"Broken run"});
+  EXPECT_EQ(Str(frame->project.GetPath()), Str(archive));
+}
