@@ -1,39 +1,363 @@
 #include "pnlLogEditor.h"
 
+#include <wx/artprov.h>
+#include <wx/busyinfo.h>
+#include <wx/choice.h>
+#include <wx/grid.h>
+#include <wx/progdlg.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+#include <wx/utils.h>
+#include <wx/wupdlock.h>
+
+#include <memory>
+#include <utility>
+
+#include "LogTable.h"
+#include "ProgressSink.h"
 #include "Project.h"
+#include "function.h"
+
+const long pnlLogEditor::ID_STATICTEXT3 = wxNewId();
+const long pnlLogEditor::ID_CHOICE3 = wxNewId();
+const long pnlLogEditor::ID_STATICTEXT4 = wxNewId();
+const long pnlLogEditor::ID_CHOICE1 = wxNewId();
+const long pnlLogEditor::ID_TREECTRL1 = wxNewId();
+const long pnlLogEditor::ID_STATICTEXT5 = wxNewId();
+const long pnlLogEditor::ID_GRID1 = wxNewId();
+const long pnlLogEditor::ID_STATICTEXT2 = wxNewId();
+const long pnlLogEditor::ID_STATICLINE2 = wxNewId();
+const long pnlLogEditor::ID_STATICTEXT1 = wxNewId();
+const long pnlLogEditor::ID_TEXTCTRL1 = wxNewId();
+const long pnlLogEditor::ID_GRID2 = wxNewId();
+const long pnlLogEditor::ID_MENUITEM1 = wxNewId();
+const long pnlLogEditor::ID_MENUITEM2 = wxNewId();
+const long pnlLogEditor::ID_MENUITEM3 = wxNewId();
+const long pnlLogEditor::ID_MENUITEM4 = wxNewId();
+
+namespace {
+
+class DialogProgress : public ProgressSink {
+ public:
+  explicit DialogProgress(wxProgressDialog& shownDialog) : dialog(shownDialog) {}
+  void Update(int percent, const wxString& text) override { dialog.Update(percent, text); }
+
+ private:
+  wxProgressDialog& dialog;
+};
+
+void AppendMenuEntry(wxMenu& menu, long id, const wxString& label, const wxArtID& art) {
+  wxMenuItem* item = new wxMenuItem(&menu, id, label);
+  item->SetBitmap(wxArtProvider::GetBitmap(art, wxART_MENU));
+  menu.Append(item);
+}
+
+// Each grid draws its cells in its own font and colour, with grid lines.
+void UseOwnLook(wxGrid* grid) {
+  grid->SetDefaultCellFont(grid->GetFont());
+  grid->SetDefaultCellTextColour(grid->GetForegroundColour());
+  grid->EnableGridLines(true);
+}
+
+}  // namespace
 
 pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : wxPanel(parent, id, pos, size, wxTAB_TRAVERSAL) {
+    : treeImages(16, 16, true, 2) {
+  Create(parent, id, pos, size, wxTAB_TRAVERSAL, "id");
+
+  wxBoxSizer* columns = new wxBoxSizer(wxHORIZONTAL);
+
+  wxBoxSizer* left = new wxBoxSizer(wxVERTICAL);
+  wxFlexGridSizer* choices = new wxFlexGridSizer(2, 2, 0, 0);
+  choices->Add(new wxStaticText(this, ID_STATICTEXT3, "Well Name:", wxDefaultPosition,
+                                wxDefaultSize, 0, "ID_STATICTEXT3"),
+               0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  wellChoice = new wxChoice(this, ID_CHOICE3, wxDefaultPosition, wxSize(150, -1), 0, nullptr, 0,
+                            wxDefaultValidator, "ID_CHOICE3");
+  choices->Add(wellChoice, 1, wxALL | wxEXPAND, 5);
+  choices->Add(new wxStaticText(this, ID_STATICTEXT4, "Log Name:", wxDefaultPosition, wxDefaultSize,
+                                0, "ID_STATICTEXT4"),
+               0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  logChoice = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                           wxDefaultValidator, "ID_CHOICE1");
+  choices->Add(logChoice, 1, wxALL | wxEXPAND, 5);
+  choices->AddGrowableCol(1);
+  left->Add(choices, 0, wxEXPAND, 0);
+  curveTree =
+      new wxTreeCtrl(this, ID_TREECTRL1, wxDefaultPosition, wxSize(200, -1),
+                     wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT, wxDefaultValidator, "ID_TREECTRL1");
+  left->Add(curveTree, 1, wxALL | wxEXPAND, 5);
+  left->Add(
+      new wxStaticText(this, ID_STATICTEXT5, "Hints:\nRight click tree item for further operation",
+                       wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT5"),
+      0, wxALL | wxEXPAND, 5);
+  columns->Add(left, 0, wxEXPAND, 0);
+
+  dataGrid =
+      new wxGrid(this, ID_GRID1, wxDefaultPosition, wxSize(300, 300), wxWANTS_CHARS, "ID_GRID1");
+  dataGrid->CreateGrid(1, 1);
+  UseOwnLook(dataGrid);
+  columns->Add(dataGrid, 1, wxALL | wxEXPAND, 5);
+
+  wxBoxSizer* right = new wxBoxSizer(wxVERTICAL);
+  wxStaticText* statisticTitle = new wxStaticText(
+      this, ID_STATICTEXT2, "Log Statistic", wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT2");
+  statisticTitle->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+  right->Add(statisticTitle, 0, wxALL, 5);
+  right->Add(new wxStaticLine(this, ID_STATICLINE2, wxDefaultPosition, wxDefaultSize,
+                              wxLI_HORIZONTAL, "ID_STATICLINE2"),
+             0, wxALL | wxEXPAND, 5);
+  wxBoxSizer* countRow = new wxBoxSizer(wxHORIZONTAL);
+  countRow->Add(new wxStaticText(this, ID_STATICTEXT1, "Number of data:", wxDefaultPosition,
+                                 wxDefaultSize, 0, "ID_STATICTEXT1"),
+                0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  numberField = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                               wxTE_READONLY, wxDefaultValidator, "ID_TEXTCTRL1");
+  countRow->Add(numberField, 1, wxALL | wxEXPAND, 5);
+  right->Add(countRow, 0, wxEXPAND, 0);
+  statisticsGrid =
+      new wxGrid(this, ID_GRID2, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "ID_GRID2");
+  statisticsGrid->CreateGrid(1, 2);
+  statisticsGrid->SetColLabelValue(0, "Min");
+  statisticsGrid->SetColLabelValue(1, "Max");
+  UseOwnLook(statisticsGrid);
+  right->Add(statisticsGrid, 1, wxALL | wxEXPAND, 5);
+  columns->Add(right, 0, wxEXPAND, 0);
+
+  SetSizer(columns);
+  columns->Fit(this);
+  columns->SetSizeHints(this);
+
+  const wxBitmap picture = wxArtProvider::GetBitmap(wxART_REPORT_VIEW, wxART_OTHER, wxSize(16, 16));
+  treeImages.Add(picture);
+  treeImages.Add(picture);
+  curveTree->SetImageList(&treeImages);
+
+  AppendMenuEntry(popupMenu, ID_MENUITEM1, "Rename Column", wxART_NEW_DIR);
+  AppendMenuEntry(popupMenu, ID_MENUITEM2, "Delete Column", wxART_DELETE);
+  popupMenu.AppendSeparator();
+  AppendMenuEntry(popupMenu, ID_MENUITEM3, "Advance Calculator", wxART_LIST_VIEW);
+  AppendMenuEntry(popupMenu, ID_MENUITEM4, "Create Partial Log", wxART_MISSING_IMAGE);
+
+  Bind(wxEVT_CHOICE, &pnlLogEditor::OnWellSelect, this, ID_CHOICE3);
+  Bind(wxEVT_CHOICE, &pnlLogEditor::OnLogSelect, this, ID_CHOICE1);
+  Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, &pnlLogEditor::OnTreeRightClick, this, ID_TREECTRL1);
+  Bind(wxEVT_MENU, &pnlLogEditor::OnRenameColumn, this, ID_MENUITEM1);
+  Bind(wxEVT_MENU, &pnlLogEditor::OnDeleteColumn, this, ID_MENUITEM2);
+  Bind(wxEVT_MENU, &pnlLogEditor::OnAdvanceCalculator, this, ID_MENUITEM3);
+  Bind(wxEVT_MENU, &pnlLogEditor::OnCreatePartialLog, this, ID_MENUITEM4);
+
   Reset();
+}
+
+pnlLogEditor::~pnlLogEditor() {
+  // The tree outlives this member list while the panel destroys its children.
+  curveTree->SetImageList(nullptr);
 }
 
 void pnlLogEditor::RefreshLists(Project* newProject) {
   project = newProject;
-  // Find the shown well and log again by id; drop what has gone.
-  wellIndex = project ? project->FindWellById(wellId) : -1;
-  if (wellIndex < 0) {
-    Reset();
-    return;
+  wellChoice->Clear();
+  logChoice->Clear();
+  int foundWell = -1;
+  int foundLog = -1;
+  if (project) {
+    for (size_t i = 0; i < project->wells.size(); ++i) {
+      wellChoice->Append(project->wells[i].GetName());
+      if (project->wells[i].id == wellId) {
+        foundWell = static_cast<int>(i);
+        project->logEditorWell = foundWell;
+        project->logEditorLas = -1;
+      }
+    }
+    if (foundWell >= 0) {
+      wellChoice->SetSelection(foundWell);
+      wellIndex = foundWell;
+      const Well& well = project->wells[foundWell];
+      for (size_t j = 0; j < well.logs.size(); ++j) {
+        logChoice->Append(well.logs[j].GetName());
+        if (well.logs[j].id == logId) foundLog = static_cast<int>(j);
+      }
+      if (foundLog >= 0) {
+        logChoice->SetSelection(foundLog);
+        logIndex = foundLog;
+        project->logEditorLas = foundLog;
+      }
+    }
   }
-  logIndex = project->wells[wellIndex].FindLogById(logId);
-  if (logIndex < 0) logId = -1;
+  if (foundWell >= 0 && foundLog >= 0) return;
+
+  // Positions left over from a well or log that has gone would name another
+  // object now, so the selection drops to what is still there.
+  if (foundWell < 0) {
+    wellIndex = -1;
+    wellId = -1;
+    if (project) {
+      project->logEditorWell = -1;
+      project->logEditorLas = -1;
+    }
+  }
+  logIndex = -1;
+  logId = -1;
+  GenerateLogTable(true, LasLog());
+}
+
+void pnlLogEditor::SetSelection(int wellPosition, int logPosition) {
+  if (!project) return;
+  bool wellChosen = false;
+  if (wellPosition >= 0 && wellPosition < static_cast<int>(wellChoice->GetCount())) {
+    wellChoice->SetSelection(wellPosition);
+    if (wellPosition < static_cast<int>(project->wells.size())) {
+      wellIndex = wellPosition;
+      wellId = project->wells[wellPosition].id;
+      project->logEditorWell = wellPosition;
+      FillLogChoice(wellPosition);
+      wellChosen = true;
+    }
+  }
+  if (logPosition >= 0 && logPosition < static_cast<int>(logChoice->GetCount())) {
+    logChoice->SetSelection(logPosition);
+    if (wellIndex >= 0 && wellIndex < static_cast<int>(project->wells.size()) &&
+        project->wells[wellIndex].IsValidLogIndex(logPosition)) {
+      const LasLog& log = project->wells[wellIndex].logs[logPosition];
+      logIndex = logPosition;
+      logId = log.id;
+      project->logEditorLas = logPosition;
+      DropShownLog();
+      GenerateLogTable(true, log);
+      return;
+    }
+  }
+  // A newly chosen well without a valid log must not go on showing the log
+  // of the well chosen before.
+  if (wellChosen) {
+    logIndex = -1;
+    logId = -1;
+    project->logEditorLas = -1;
+    GenerateLogTable(true, LasLog());
+  }
 }
 
 void pnlLogEditor::Reset() {
   wellIndex = -1;
-  wellId = -1;
   logIndex = -1;
+  wellId = -1;
   logId = -1;
+  dataGrid->SetTable(new LogTable(), true);
+  dataGrid->EnableEditing(false);
+  if (statisticsGrid->GetNumberRows() > 0)
+    statisticsGrid->DeleteRows(0, statisticsGrid->GetNumberRows());
+  statisticsGrid->EnableEditing(false);
+  curveItems.clear();
+  clickedItem = wxTreeItemId();
+  curveTree->DeleteAllItems();
 }
 
-void pnlLogEditor::SetSelection(int wellPosition, int logPosition) {
-  if (!project || wellPosition < 0 || wellPosition >= static_cast<int>(project->wells.size()))
+void pnlLogEditor::GenerateLogTable(bool quiet, LasLog log) {
+  wxBusyCursor busy;
+  wxWindowUpdateLocker frozen(this);
+  if (quiet) {
+    NullProgressSink none;
+    FillLogTable(std::move(log), none);
     return;
-  wellIndex = wellPosition;
-  wellId = project->wells[wellPosition].id;
-  project->logEditorWell = wellPosition;
-  if (!project->wells[wellPosition].IsValidLogIndex(logPosition)) return;
-  logIndex = logPosition;
-  logId = project->wells[wellPosition].logs[logPosition].id;
-  project->logEditorLas = logPosition;
+  }
+  wxProgressDialog dialog("Stravik++", "Generating log table...", 100, this,
+                          wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+  DialogProgress progress(dialog);
+  FillLogTable(std::move(log), progress);
 }
+
+void pnlLogEditor::FillLogTable(LasLog log, ProgressSink& progress) {
+  progress.Update(1, "Generating log table...");
+  const int curveCount = static_cast<int>(log.curves.size());
+  for (int i = 0; i < curveCount; ++i)
+    progress.Update(LogTableProgress(i, curveCount), "Generating data " + log.curves[i].mnemonic);
+
+  const wxString logName = log.GetName();
+  const std::vector<CurveStatistic> statistics = LogStatistics(log);
+  const int dataCount = LogDataCount(log);
+  // The grid reads the samples where they are: no cell is copied.
+  dataGrid->SetTable(new LogTable(std::move(log)), true);
+  dataGrid->EnableEditing(false);
+
+  progress.Update(98, "Generating tree data");
+  curveItems.clear();
+  clickedItem = wxTreeItemId();
+  curveTree->DeleteAllItems();
+  if (curveCount > 0) {
+    const wxTreeItemId root = curveTree->AddRoot(logName, 0);
+    for (const CurveStatistic& curve : statistics)
+      curveItems.push_back(curveTree->AppendItem(root, curve.mnemonic, 1));
+    curveTree->ExpandAll();
+  }
+
+  progress.Update(99, "Generating statistic data");
+  if (statisticsGrid->GetNumberRows() > 0)
+    statisticsGrid->DeleteRows(0, statisticsGrid->GetNumberRows());
+  if (curveCount > 0) statisticsGrid->AppendRows(curveCount);
+  for (int i = 0; i < curveCount; ++i) {
+    statisticsGrid->SetRowLabelValue(i, statistics[i].mnemonic);
+    statisticsGrid->SetCellValue(i, 0, DoubleToString(statistics[i].min));
+    statisticsGrid->SetCellValue(i, 1, DoubleToString(statistics[i].max));
+  }
+
+  numberField->ChangeValue(IntToString(dataCount));
+  progress.Update(100, wxString());
+}
+
+void pnlLogEditor::DropShownLog() {
+  // The grid holds its own copy of the shown log; letting it go before the
+  // next copy is made keeps one copy alive, not two, on logs of 100,000 rows.
+  dataGrid->SetTable(new LogTable(), true);
+}
+
+void pnlLogEditor::FillLogChoice(int wellPosition) {
+  logChoice->Clear();
+  for (const LasLog& log : project->wells[wellPosition].logs) logChoice->Append(log.GetName());
+}
+
+void pnlLogEditor::OnWellSelect(wxCommandEvent& event) {
+  const int chosen = event.GetSelection();
+  if (chosen == wellIndex) return;
+  if (!project || chosen < 0 || chosen >= static_cast<int>(project->wells.size())) return;
+  FillLogChoice(chosen);
+  wellIndex = chosen;
+  wellId = project->wells[chosen].id;
+  logIndex = -1;
+  logId = -1;
+  GenerateLogTable(true, LasLog());
+  project->logEditorWell = chosen;
+  project->logEditorLas = -1;
+}
+
+void pnlLogEditor::OnLogSelect(wxCommandEvent& event) {
+  const int chosen = event.GetSelection();
+  if (chosen == logIndex) return;
+  if (!project || wellIndex < 0 || wellIndex >= static_cast<int>(project->wells.size())) return;
+  const Well& well = project->wells[wellIndex];
+  if (!well.IsValidLogIndex(chosen)) return;
+  logIndex = chosen;
+  logId = well.logs[chosen].id;
+  DropShownLog();
+  GenerateLogTable(false, well.logs[chosen]);
+  project->logEditorLas = chosen;
+}
+
+void pnlLogEditor::OnTreeRightClick(wxTreeEvent& event) {
+  const wxTreeItemId item = event.GetItem();
+  // The menu is for curves; the log at the root offers none.
+  if (!item.IsOk() || item == curveTree->GetRootItem()) return;
+  clickedItem = item;
+  PopupMenu(&popupMenu);
+}
+
+void pnlLogEditor::OnRenameColumn(wxCommandEvent&) {}
+
+void pnlLogEditor::OnDeleteColumn(wxCommandEvent&) {}
+
+void pnlLogEditor::OnAdvanceCalculator(wxCommandEvent&) {}
+
+void pnlLogEditor::OnCreatePartialLog(wxCommandEvent&) {}

@@ -1,25 +1,92 @@
-// The "Log Editor" page: one log of one well as a table with statistics.
+// The "Log Editor" page: one log of one well as a data grid with its curve
+// tree, its statistics and its number of data.
 #pragma once
 
+#include <wx/imaglist.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/treebase.h>
+
+#include <vector>
+
+#include "LasLog.h"
 
 class Project;
+class ProgressSink;
+class wxChoice;
+class wxCommandEvent;
+class wxGrid;
+class wxTextCtrl;
+class wxTreeCtrl;
+class wxTreeEvent;
 
 class pnlLogEditor : public wxPanel {
  public:
   pnlLogEditor(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                const wxSize& size = wxDefaultSize);
+  ~pnlLogEditor() override;
 
+  // Takes the project, refills both choices and finds the shown well and log
+  // again by id; what has gone is forgotten and the table emptied.
   void RefreshLists(Project* newProject);
-  void Reset();
+  // Selects a well and a log by position and shows the log without progress.
   void SetSelection(int wellPosition, int logPosition);
+  // Forgets the selection and empties the grids and the tree.
+  void Reset();
   int GetWellId() const { return wellId; }
   int GetLogId() const { return logId; }
 
+  // Shows the log in the grids, the tree and the number field; quiet shows no
+  // progress dialog.
+  void GenerateLogTable(bool quiet, LasLog log);
+  // The same fill reporting to the given progress.
+  void FillLogTable(LasLog log, ProgressSink& progress);
+
+  static const long ID_STATICTEXT3;
+  static const long ID_CHOICE3;
+  static const long ID_STATICTEXT4;
+  static const long ID_CHOICE1;
+  static const long ID_TREECTRL1;
+  static const long ID_STATICTEXT5;
+  static const long ID_GRID1;
+  static const long ID_STATICTEXT2;
+  static const long ID_STATICLINE2;
+  static const long ID_STATICTEXT1;
+  static const long ID_TEXTCTRL1;
+  static const long ID_GRID2;
+  static const long ID_MENUITEM1;
+  static const long ID_MENUITEM2;
+  static const long ID_MENUITEM3;
+  static const long ID_MENUITEM4;
+
  private:
+  void OnWellSelect(wxCommandEvent& event);
+  void OnLogSelect(wxCommandEvent& event);
+  void OnTreeRightClick(wxTreeEvent& event);
+  void OnRenameColumn(wxCommandEvent& event);
+  void OnDeleteColumn(wxCommandEvent& event);
+  void OnAdvanceCalculator(wxCommandEvent& event);
+  void OnCreatePartialLog(wxCommandEvent& event);
+
+  void FillLogChoice(int wellPosition);
+  void DropShownLog();
+  // Forgets the shown log and shows an empty one.
+  void ShowNoLog();
+
   Project* project = nullptr;
   int wellIndex = -1;
-  int wellId = -1;
   int logIndex = -1;
+  int wellId = -1;
   int logId = -1;
+  std::vector<wxTreeItemId> curveItems;
+  wxTreeItemId clickedItem;
+
+  wxChoice* wellChoice = nullptr;
+  wxChoice* logChoice = nullptr;
+  wxTreeCtrl* curveTree = nullptr;
+  wxGrid* dataGrid = nullptr;
+  wxTextCtrl* numberField = nullptr;
+  wxGrid* statisticsGrid = nullptr;
+  wxImageList treeImages;
+  wxMenu popupMenu;
 };

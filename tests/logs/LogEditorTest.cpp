@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/grid.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include <utility>
+#include <vector>
+
+#include "IniReader.h"
+#include "ProgressSink.h"
+#include "Project.h"
+#include "ProjectArchive.h"
+#include "ProjectContents.h"
+#include "pnlLogEditor.h"
+
+namespace {
+
+const double kNull = -999.25;
+
+LasLog MakeLog(const wxString& name,
+               const std::vector<std::pair<wxString, std::vector<double>>>& columns) {
+  LasLog log;
+  log.SetName(name);
+  log.loaded = true;
+  for (const auto& column : columns) {
+    log.AddCurve(column.first);
+    log.curves.back().samples = column.second;
+  }
+  log.UpdateMinMax();
+  return log;
+}
+
+// DEPT and GR with a null sample, RHOB all null.
+LasLog SmallLog(const wxString& name = "RUN1") {
+  return MakeLog(
+      name,
+      {{"DEPT", {100, 100.5, 101}}, {"GR", {50.25, kNull, 70}}, {"RHOB", {kNull, kNull, kNull}}});
+}
+
+Well WellWithLogs(const wxString& name, std::vector<LasLog> logs) {
+  Well well(name);
+  well.logs = std::move(logs);
+  return well;
+}
+
+class RecordingProgress : public ProgressSink {
+ public:
+  void Update(int percent, const wxString& text) override { steps.emplace_back(percent, text); }
+  std::vector<std::pair<int, wxString>> steps;
+};
+
+class LogEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame = new wxFrame(nullptr, wxID_ANY, "Log Editor");
+    page = new pnlLogEditor(frame);
+    frame->Show();
+    wellChoice = Find<wxChoice>("ID_CHOICE3");
+    logChoice = Find<wxChoice>("ID_CHOICE1");
+    tree = Find<wxTreeCtrl>("ID_TREECTRL1");
+    dataGrid = Find<wxGrid>("ID_GRID1");
+    statistics = Find<wxGrid>("ID_GRID2");
+    number = Find<wxTextCtrl>("ID_TEXTCTRL1");
+  }
+  void TearDown() override { frame->Destroy(); }
+
+  template <typename T>
+  T* Find(const char* name) {
+    T* window = dynamic_cast<T*>(wxWindow::FindWindowByName(name, page));
+    EXPECT_NE(window, nullptr) << name;
+    return window;
+  }
+
+  // As the user picks an entry: the choice moves, then tells the page.
+  void Choose(wxChoice* choice, int position) {
+    choice->SetSelection(position);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetEventObject(choice);
+    event.SetInt(position);
+    choice->GetEventHandler()->ProcessEvent(event);
+  }
+
+  std::vector<wxString> TreeTexts() {
+    std::vector<wxString> texts;
+    const wxTreeItemId root = tree->GetRootItem();
+    if (!root.IsOk()) return texts;
+    texts.push_back(tree->GetItemText(root));
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(root, cookie); child.IsOk();
+         child = tree->GetNextChild(root, cookie))
+      texts.push_back(tree->GetItemText(child));
+    return texts;
+  }
+
+  void ExpectEmptyTable() {
+    EXPECT_EQ(dataGrid->GetNumberRows(), 0);
+    EXPECT_EQ(dataGrid->GetNumberCols(), 0);
+    EXPECT_EQ(statistics->GetNumberRows(), 0);
+    EXPECT_EQ(statistics->GetNumberCols(), 2);
+    EXPECT_FALSE(tree->GetRootItem().IsOk());
+  }
+
+  // Shows well w, log l through the two choices.
+  void Show(int w, int l) {
+    page->RefreshLists(&project);
+    Choose(wellChoice, w);
+    Choose(logChoice, l);
+  }
+
+  Project project;
+  wxFrame* frame = nullptr;
+  pnlLogEditor* page = nullptr;
+  wxChoice* wellChoice = nullptr;
+  wxChoice* logChoice = nullptr;
+  wxTreeCtrl* tree = nullptr;
+  wxGrid* dataGrid = nullptr;
+  wxGrid* statistics = nullptr;
+  wxTextCtrl* number = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LogEditorTest, ChosenLogShowsGridTreeStatisticsAndCount) {
+  project.wells.push_back(WellWithLogs("North", {MakeLog("OTHER", {}), SmallLog()}));
+  Show(0, 1);
+
+  const Well& well = project.wells[0];
+  EXPECT_EQ(page->GetWellId(), well.id);
+  EXPECT_EQ(page->GetLogId(), well.logs[1].id);
+  EXPECT_EQ(project.logEditorWell, 0);
+  EXPECT_EQ(project.logEditorLas, 1);
+
+  ASSERT_EQ(dataGrid->GetNumberRows(), 3);
+  ASSERT_EQ(dataGrid->GetNumberCols(), 3);
+  const char* labels[] = {"DEPT", "GR", "RHOB"};
+  const char* cells[3][3] = {
+      {"100", "50.25", "-999.25"}, {"100.5", "-999.25", "-999.25"}, {"101", "70", "-999.25"}};
+  for (int col = 0; col < 3; ++col) {
+    EXPECT_EQ(dataGrid->GetColLabelValue(col), labels[col]);
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(dataGrid->GetCellValue(row, col), cells[row][col]);
+  }
+  EXPECT_EQ(dataGrid->GetRowLabelValue(0), "1");
+  EXPECT_FALSE(dataGrid->IsEditable());
+
+  EXPECT_EQ(TreeTexts(), (std::vector<wxString>{"RUN1", "DEPT", "GR", "RHOB"}));
+  EXPECT_TRUE(tree->IsExpanded(tree->GetRootItem()));
+
+  ASSERT_EQ(statistics->GetNumberRows(), 3);
+  EXPECT_EQ(statistics->GetColLabelValue(0), "Min");
+  EXPECT_EQ(statistics->GetColLabelValue(1), "Max");
+  const char* minMax[3][2] = {{"100", "101"}, {"50.25", "70"}, {"10000000000", "-10000000000"}};
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(statistics->GetRowLabelValue(row), labels[row]);
+    EXPECT_EQ(statistics->GetCellValue(row, 0), minMax[row][0]) << row;
+    EXPECT_EQ(statistics->GetCellValue(row, 1), minMax[row][1]) << row;
+  }
+  EXPECT_FALSE(statistics->IsEditable());
+  EXPECT_EQ(number->GetValue(), "3");
+}
+
+TEST_F(LogEditorTest, FillReportsEachStepAndCountFollowsTheFirstCurve) {
+  RecordingProgress progress;
+  page->FillLogTable(MakeLog("L", {{"A", {1, 2}}, {"B", {1, 2, 3, 4}}, {"C", {}}}), progress);
+  const std::vector<std::pair<int, wxString>> expected = {{1, "Generating log table..."},
+                                                          {32, "Generating data A"},
+                                                          {64, "Generating data B"},
+                                                          {97, "Generating data C"},
+                                                          {98, "Generating tree data"},
+                                                          {99, "Generating statistic data"},
+                                                          {100, ""}};
+  EXPECT_EQ(progress.steps, expected);
+  EXPECT_EQ(dataGrid->GetNumberRows(), 4);
+  EXPECT_EQ(dataGrid->GetCellValue(3, 0), "");
+  EXPECT_EQ(number->GetValue(), "2");
+
+  // A log without curves empties everything and counts 0.
+  page->FillLogTable(LasLog(), progress);
+  ExpectEmptyTable();
+  EXPECT_EQ(number->GetValue(), "0");
+}
+
+TEST_F(LogEditorTest, CurvesOfOneMnemonicShowTheirOwnSamplesAndStatistics) {
+  project.wells.push_back(WellWithLogs(
+      "North", {MakeLog("DUP", {{"GR", {1, 2}}, {" gr", {5, 6}}, {"GR", {9, kNull}}})}));
+  Show(0, 0);
+  const char* labels[] = {"GR", " gr", "GR"};
+  const char* firstRow[] = {"1", "5", "9"};
+  const char* mins[] = {"1", "5", "9"};
+  const char* maxs[] = {"2", "6", "9"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(dataGrid->GetColLabelValue(i), labels[i]);
+    EXPECT_EQ(dataGrid->GetCellValue(0, i), firstRow[i]);
+    EXPECT_EQ(statistics->GetRowLabelValue(i), labels[i]);
+    EXPECT_EQ(statistics->GetCellValue(i, 0), mins[i]) << i;
+    EXPECT_EQ(statistics->GetCellValue(i, 1), maxs[i]) << i;
+  }
+}
+
+TEST_F(LogEditorTest, ShownLogIsFoundAgainByIdWhenEarlierObjectsGo) {
+  struct Case {
+    const char* what;
+    void (*remove)(Project&);
+    int well, log;
+  };
+  const Case cases[] = {
+      {"earlier well deleted", [](Project& p) { p.wells.erase(p.wells.begin()); }, 0, 1},
+      {"earlier log deleted", [](Project& p) { p.wells[1].logs.erase(p.wells[1].logs.begin()); }, 1,
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    project = Project();
+    page->Reset();
+    project.wells.push_back(WellWithLogs("First", {SmallLog("A")}));
+    project.wells.push_back(WellWithLogs("Second", {SmallLog("B"), SmallLog("C"), SmallLog("D")}));
+    Show(1, 1);
+    const int wellId = page->GetWellId();
+    const int logId = page->GetLogId();
+
+    c.remove(project);
+    page->RefreshLists(&project);
+    EXPECT_EQ(page->GetWellId(), wellId);
+    EXPECT_EQ(page->GetLogId(), logId);
+    EXPECT_EQ(wellChoice->GetSelection(), c.well);
+    EXPECT_EQ(logChoice->GetSelection(), c.log);
+    EXPECT_EQ(project.logEditorWell, c.well);
+    EXPECT_EQ(project.logEditorLas, c.log);
+    EXPECT_EQ(TreeTexts().front(), "C");
+    EXPECT_EQ(dataGrid->GetNumberRows(), 3);
+
+    // The positions are the new ones: choosing the shown log again does nothing,
+    // choosing the other log shows it.
+    Choose(logChoice, c.log == 0 ? 1 : 0);
+    EXPECT_NE(page->GetLogId(), logId);
+  }
+}
+
+TEST_F(LogEditorTest, SelectionOfAGoneWellOrLogIsForgotten) {
+  struct Case {
+    const char* what;
+    void (*remove)(Project&);
+    bool wellStays;
+  };
+  const Case cases[] = {
+      {"shown log gone", [](Project& p) { p.wells[0].logs.erase(p.wells[0].logs.begin()); }, true},
+      {"shown well gone", [](Project& p) { p.wells.erase(p.wells.begin()); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    project = Project();
+    page->Reset();
+    project.wells.push_back(WellWithLogs("First", {SmallLog("A"), SmallLog("B")}));
+    project.wells.push_back(WellWithLogs("Second", {SmallLog("C")}));
+    Show(0, 0);
+    const int wellId = page->GetWellId();
+
+    c.remove(project);
+    page->RefreshLists(&project);
+    // Nothing names the object now at the old position.
+    EXPECT_EQ(page->GetLogId(), -1);
+    EXPECT_EQ(logChoice->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(project.logEditorLas, -1);
+    ExpectEmptyTable();
+    EXPECT_EQ(number->GetValue(), "0");
+    EXPECT_EQ(page->GetWellId(), c.wellStays ? wellId : -1);
+    EXPECT_EQ(project.logEditorWell, c.wellStays ? 0 : -1);
+    EXPECT_EQ(wellChoice->GetSelection(), c.wellStays ? 0 : wxNOT_FOUND);
+  }
+}
+
+TEST_F(LogEditorTest, ChoosingAnotherWellEmptiesTheTableAndRepeatsDoNothing) {
+  project.wells.push_back(WellWithLogs("First", {SmallLog("A")}));
+  project.wells.push_back(WellWithLogs("Second", {SmallLog("B"), SmallLog("C")}));
+  Show(0, 0);
+
+  // The same log or well again keeps the table as it is, even when the
+  // project's log has changed meanwhile.
+  project.wells[0].logs[0].curves.pop_back();
+  Choose(logChoice, 0);
+  Choose(wellChoice, 0);
+  EXPECT_EQ(dataGrid->GetNumberCols(), 3);
+
+  Choose(wellChoice, 1);
+  ExpectEmptyTable();
+  EXPECT_EQ(page->GetWellId(), project.wells[1].id);
+  EXPECT_EQ(page->GetLogId(), -1);
+  EXPECT_EQ(logChoice->GetCount(), 2u);
+  EXPECT_EQ(logChoice->GetSelection(), wxNOT_FOUND);
+  EXPECT_EQ(project.logEditorWell, 1);
+  EXPECT_EQ(project.logEditorLas, -1);
+}
+
+TEST_F(LogEditorTest, SetSelectionShowsByPositionAndIgnoresPositionsOutOfRange) {
+  project.wells.push_back(WellWithLogs("First", {SmallLog("A")}));
+  project.wells.push_back(WellWithLogs("Second", {SmallLog("B"), SmallLog("C")}));
+  page->RefreshLists(&project);
+
+  page->SetSelection(1, 1);
+  EXPECT_EQ(page->GetLogId(), project.wells[1].logs[1].id);
+  EXPECT_EQ(TreeTexts().front(), "C");
+  EXPECT_EQ(wellChoice->GetSelection(), 1);
+  EXPECT_EQ(logChoice->GetSelection(), 1);
+  EXPECT_EQ(project.logEditorWell, 1);
+  EXPECT_EQ(project.logEditorLas, 1);
+
+  // Both out of range: nothing changes.
+  page->SetSelection(5, 7);
+  EXPECT_EQ(page->GetLogId(), project.wells[1].logs[1].id);
+  EXPECT_EQ(dataGrid->GetNumberCols(), 3);
+
+  // Another well without a valid log shows no log rather than one of the
+  // well chosen before.
+  page->SetSelection(0, 3);
+  EXPECT_EQ(page->GetWellId(), project.wells[0].id);
+  EXPECT_EQ(page->GetLogId(), -1);
+  EXPECT_EQ(project.logEditorWell, 0);
+  EXPECT_EQ(project.logEditorLas, -1);
+  ExpectEmptyTable();
+}
+
+TEST_F(LogEditorTest, ResetThenRefreshOfAFreshProjectLeavesAnEmptyPage) {
+  project.wells.push_back(WellWithLogs("First", {SmallLog("A")}));
+  Show(0, 0);
+
+  // Closing a project: reset, a new project, a refresh.
+  page->Reset();
+  EXPECT_EQ(page->GetWellId(), -1);
+  EXPECT_EQ(page->GetLogId(), -1);
+  ExpectEmptyTable();
+  EXPECT_EQ(wellChoice->GetCount(), 1u) << "the choices wait for the refresh";
+
+  project = Project();
+  page->RefreshLists(&project);
+  EXPECT_EQ(wellChoice->GetCount(), 0u);
+  EXPECT_EQ(logChoice->GetCount(), 0u);
+  ExpectEmptyTable();
+  EXPECT_EQ(number->GetValue(), "0");
+}
+
+TEST_F(LogEditorTest, ReopenedProjectShowsTheSavedSelection) {
+  project.wells.push_back(WellWithLogs("First", {SmallLog("A")}));
+  project.wells.push_back(WellWithLogs("Second", {SmallLog("B"), SmallLog("C")}));
+  Show(1, 1);
+  NullProgressSink progress;
+  wxString error;
+  ASSERT_TRUE(SaveProjectArchive(project, "field.pro++", progress, &error)) << error;
+
+  // Opening: reset, read every object with new ids, refresh, then restore.
+  page->Reset();
+  Project reopened;
+  ProjectContents contents;
+  ASSERT_TRUE(ReadProjectArchive("field.pro++", reopened, contents, progress));
+  for (ProjectContents::WellEntry& entry : contents.wells) {
+    entry.well.logs = entry.logs;
+    reopened.wells.push_back(entry.well);
+  }
+  page->RefreshLists(&reopened);
+  ExpectEmptyTable();
+  ASSERT_FALSE(contents.settingsPath.empty());
+  IniReader reader(contents.settingsPath);
+  reader.Load();
+  reopened.ReadSettings(reader);
+  page->SetSelection(reopened.logEditorWell, reopened.logEditorLas);
+
+  ASSERT_EQ(reopened.wells.size(), 2u);
+  EXPECT_EQ(page->GetWellId(), reopened.wells[1].id);
+  EXPECT_EQ(page->GetLogId(), reopened.wells[1].logs[1].id);
+  EXPECT_EQ(wellChoice->GetSelection(), 1);
+  EXPECT_EQ(logChoice->GetSelection(), 1);
+  EXPECT_EQ(dataGrid->GetNumberRows(), 3);
+  EXPECT_EQ(dataGrid->GetCellValue(0, 1), "50.25");
+  EXPECT_EQ(statistics->GetCellValue(2, 0), "10000000000");
+  EXPECT_EQ(number->GetValue(), "3");
+}
