@@ -17,6 +17,7 @@
 #include "FrameFixture.h"
 #include "TestSupport.h"
 #include "function.h"
+#include "pnlCrossSection.h"
 #include "pnlLogEditor.h"
 #include "pnlLogPlot.h"
 #include "pnlTemplateEditor.h"
@@ -384,6 +385,8 @@ TEST_F(LifecycleTest, SaveAsThenOpenInAFreshWindowGivesTheProjectBack) {
   EXPECT_EQ(opened->logPlot->GetWellId(), project.wells[0].id);
   EXPECT_EQ(opened->logPlot->GetLasId(), project.wells[0].logs[1].id);
   EXPECT_EQ(opened->templateEditor->GetTemplateId(), project.templates[1].id);
+  // The cross section is drawn once while restored, then refreshes as before.
+  EXPECT_TRUE(opened->crossSection->GetAutoRefresh());
 
   opened->Destroy();
   wxTheApp->ProcessIdle();
