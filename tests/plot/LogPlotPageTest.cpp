@@ -35,6 +35,15 @@ TEST_F(LogPlotTest, ChoicesFollowTheProject) {
   EXPECT_EQ(page->lasChoice->GetSelection(), wxNOT_FOUND);
   EXPECT_EQ(page->GetWellId(), project.wells[1].GetID());
   EXPECT_EQ(project.logPlot.wellIndex, 1);
+
+  // The same well again keeps its log; another well empties the log choice.
+  Choose(page->lasChoice, 1);
+  Choose(page->wellChoice, 1);
+  EXPECT_EQ(page->lasChoice->GetSelection(), 1);
+  EXPECT_EQ(page->GetLasId(), project.wells[1].logs[1].GetID());
+  Choose(page->wellChoice, 0);
+  EXPECT_EQ(page->lasChoice->GetString(0), "L1a");
+  EXPECT_EQ(page->GetLasId(), -1);
 }
 
 // After any change of the project the page selects its objects again by id,
