@@ -1,7 +1,6 @@
 #include "pnlLogEditor.h"
 
 #include <wx/artprov.h>
-#include <wx/busyinfo.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/progdlg.h>
@@ -193,12 +192,13 @@ void pnlLogEditor::RefreshLists(Project* newProject) {
   // Positions left over from a well or log that has gone would name another
   // object now, so the selection drops to what is still there.
   if (foundWell < 0) {
-    wellIndex = -1;
-    wellId = -1;
-    if (project) {
+    // Only a well that was shown and has gone changes the saved selection.
+    if (wellId != -1 && project) {
       project->logEditorWell = -1;
       project->logEditorLas = -1;
     }
+    wellIndex = -1;
+    wellId = -1;
   }
   logIndex = -1;
   logId = -1;
