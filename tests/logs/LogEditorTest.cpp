@@ -237,6 +237,21 @@ TEST_F(LogEditorTest, ShownLogIsFoundAgainByIdWhenEarlierObjectsGo) {
   }
 }
 
+TEST_F(LogEditorTest, RefreshRenamesChoiceEntriesWithoutRebuildingTheShownLog) {
+  project.wells.push_back(WellWithLogs("First", {SmallLog("A")}));
+  Show(0, 0);
+  project.wells[0].SetName("First renamed");
+  project.wells[0].logs[0].SetName("A renamed");
+  project.wells[0].logs[0].curves.pop_back();
+  page->RefreshLists(&project);
+  EXPECT_EQ(wellChoice->GetString(0), "First renamed");
+  EXPECT_EQ(logChoice->GetString(0), "A renamed");
+  EXPECT_EQ(logChoice->GetSelection(), 0);
+  // The table shows the log as it was chosen until it is chosen again.
+  EXPECT_EQ(TreeTexts().front(), "A");
+  EXPECT_EQ(dataGrid->GetNumberCols(), 3);
+}
+
 TEST_F(LogEditorTest, SelectionOfAGoneWellOrLogIsForgotten) {
   struct Case {
     const char* what;
