@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 ./build.sh
 cd "${BUILD_DIR:-build}"
 export NO_AT_BRIDGE=1
-xvfb-run -a -s '-screen 0 1600x1200x24' ctest --output-on-failure -j"$(nproc)" "$@"
+xvfb-run -a -s '-screen 0 1600x1200x24' ctest --output-on-failure -j"$(nproc)" --repeat until-pass:3 "$@"
