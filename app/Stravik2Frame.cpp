@@ -384,11 +384,19 @@ void Stravik2Frame::BuildTreeRoots() {
   project.templateRootItem = dataTree->AppendItem(root, "Template", kImageTemplateFolder);
 }
 
+// Expanding a folder under a collapsed root would still hide what was added.
+void Stravik2Frame::ExpandToShow(const wxTreeItemId& folder) {
+  for (wxTreeItemId parent = dataTree->GetItemParent(folder); parent.IsOk();
+       parent = dataTree->GetItemParent(parent))
+    dataTree->Expand(parent);
+  dataTree->Expand(folder);
+}
+
 void Stravik2Frame::AddWell(Well well) {
   const wxTreeItemId item = dataTree->AppendItem(project.wellRootItem, well.GetName(), kImageWell);
   const wxTreeItemId logFolder = dataTree->AppendItem(item, "Well Log", kImageLogFolder);
   const wxTreeItemId packageFolder = dataTree->AppendItem(item, "Completion", kImagePackageFolder);
-  dataTree->Expand(project.wellRootItem);
+  ExpandToShow(project.wellRootItem);
   well.treeItem = item;
   well.logFolderItem = logFolder;
   well.packageFolderItem = packageFolder;
@@ -401,7 +409,7 @@ void Stravik2Frame::AddWell(Well well) {
 void Stravik2Frame::AddZone(Zone zone) {
   const wxTreeItemId item =
       dataTree->AppendItem(project.wellTopRootItem, zone.GetName(), kImageZone);
-  dataTree->Expand(project.wellTopRootItem);
+  ExpandToShow(project.wellTopRootItem);
   const int zoneId = zone.GetID();
   project.zones.push_back(std::move(zone));
   project.treeLinks.emplace_back(item, 2, zoneId);
@@ -416,7 +424,7 @@ void Stravik2Frame::AddLog(int wellId, LasLog log, wxString wellName) {
   }
   Well& well = project.wells[wellIndex];
   const wxTreeItemId item = dataTree->AppendItem(well.logFolderItem, log.GetName(), kImageLog);
-  dataTree->Expand(project.wellRootItem);
+  ExpandToShow(project.wellRootItem);
   dataTree->Expand(well.treeItem);
   dataTree->Expand(well.logFolderItem);
   const int logId = log.GetID();

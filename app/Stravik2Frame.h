@@ -37,6 +37,7 @@ class Stravik2Frame : public wxFrame {
   void AddTemplate(Template newTemplate);
   void AddPackage(int wellId, CompPackage package);
   void RefreshPanels();
+  void ExpandToShow(const wxTreeItemId& folder);
   void RefreshPanelsExceptCompletion();
   void RefreshTemplatePanels();
   void RefreshAllPanels();

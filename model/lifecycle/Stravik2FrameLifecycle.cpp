@@ -129,8 +129,14 @@ bool Stravik2Frame::SaveProjectAs() {
   wxFileDialog dialog(this, "Save File", wxEmptyString, wxEmptyString, kProjectFilter,
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return false;
-  const wxString chosen = WithProjectExtension(GetDialogPath(dialog));
+  const wxString typed = GetDialogPath(dialog);
+  const wxString chosen = WithProjectExtension(typed);
   if (chosen.empty()) return false;
+  // The dialog asked about the name as typed, not the one with the extension.
+  if (chosen != typed && wxFileExists(chosen) &&
+      wxMessageBox("File is already exist. Overwrite anyway?", "Save File",
+                   wxYES_NO | wxICON_QUESTION, nullptr) != wxYES)
+    return false;
   const wxString previousPath = project.path;
   project.path = chosen;
   if (SaveProject()) return true;

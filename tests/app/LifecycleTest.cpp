@@ -1,5 +1,6 @@
 // The project commands of the main window: Open, Save, Save As and Close with
 // their questions and file dialogs, and what a saved project gives back.
+#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -446,6 +447,24 @@ TEST_F(LifecycleTest, FailedSaveAsReportsAndLeavesThePathAsItWas) {
   EXPECT_EQ(Str(frame->project.GetPath()), Str(Here("first.pro++")));
   EXPECT_EQ(ReadBytes(Here("first.pro++")), firstBytes);
   EXPECT_EQ(frame->project.wells.size(), 2u);
+}
+
+TEST_F(LifecycleTest, SaveAsAsksBeforeReplacingTheFileNamedWithTheAddedExtension) {
+  BuildSampleProject(frame);
+  const wxString archive = Here("kept.pro++");
+  ASSERT_TRUE(wxFile().Create(archive));
+  // Typed without the extension: the dialog could not know the file exists.
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVEAS),
+                ExpectProjectFile("Save File", Here("kept")),
+                wxExpectModal<wxMessageDialog>(wxNO));
+  EXPECT_EQ(ReadBytes(archive), "");
+  EXPECT_EQ(Str(frame->project.GetPath()), "");
+
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVEAS),
+                ExpectProjectFile("Save File", Here("kept")),
+                wxExpectModal<wxMessageDialog>(wxYES));
+  EXPECT_NE(ReadBytes(archive), "");
+  EXPECT_EQ(Str(frame->project.GetPath()), Str(archive));
 }
 
 TEST_F(LifecycleTest, OpenAsksToSaveAndReplacesTheProject) {

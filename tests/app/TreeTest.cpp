@@ -86,6 +86,7 @@ TEST_F(TreeTest, WellsKeepInsertionOrderWithTheirTwoFolders) {
   EXPECT_EQ(Tree()->GetItemImage(stored.logFolderItem), 6);
   EXPECT_EQ(Tree()->GetItemImage(stored.packageFolderItem), 7);
   EXPECT_TRUE(Tree()->IsExpanded(project.wellRootItem));
+  EXPECT_TRUE(Tree()->IsExpanded(Tree()->GetRootItem()));
   EXPECT_FALSE(Tree()->IsExpanded(stored.treeItem));
   ASSERT_EQ(project.treeLinks.size(), 2u);
   EXPECT_EQ(project.treeLinks[0].item, stored.treeItem);
