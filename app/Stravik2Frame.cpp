@@ -63,161 +63,113 @@ const long Stravik2Frame::ID_RIBBON_DELETETEMPLATE = wxNewId();
 const long Stravik2Frame::ID_RIBBON_HOWTO = wxNewId();
 const long Stravik2Frame::ID_RIBBON_ABOUT = wxNewId();
 
-wxBEGIN_EVENT_TABLE(Stravik2Frame, wxFrame) EVT_RIBBONBUTTONBAR_CLICKED(
-    ID_RIBBON_CLOSE,
-    Stravik2Frame::OnRibbonClose) EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_OPEN,
-                                                              Stravik2Frame::OnRibbonOpen)
-    EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_SAVE, Stravik2Frame::OnRibbonSave) EVT_RIBBONBUTTONBAR_CLICKED(
-        ID_RIBBON_SAVEAS,
-        Stravik2Frame::OnRibbonSaveAs) EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_ABOUT,
-                                                                   Stravik2Frame::OnRibbonAbout)
-        EVT_RIBBONBUTTONBAR_CLICKED(
-            ID_RIBBON_HOWTO,
-            Stravik2Frame::OnRibbonHowTo) EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_EXIT,
-                                                                      Stravik2Frame::OnRibbonExit)
-            EVT_RIBBONBUTTONBAR_CLICKED(
-                ID_RIBBON_DIAGNOSTIC,
-                Stravik2Frame::
-                    OnRibbonDiagnosticLog) EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_NEWWELL,
-                                                                       Stravik2Frame::
-                                                                           OnRibbonNewWell)
-                EVT_RIBBONBUTTONBAR_CLICKED(
-                    ID_RIBBON_IMPORTWELLS,
-                    Stravik2Frame::
-                        OnRibbonImportWells) EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_EXPORTWELLS,
-                                                                         Stravik2Frame::
-                                                                             OnRibbonExportWells)
-                    EVT_RIBBONBUTTONBAR_CLICKED(
-                        ID_RIBBON_IMPORTLAS,
-                        Stravik2Frame::
-                            OnRibbonImportLas) EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_EXPORTLAS,
-                                                                           Stravik2Frame::
-                                                                               OnRibbonExportLas)
-                        EVT_RIBBONBUTTONBAR_CLICKED(
-                            ID_RIBBON_DELETELOG,
-                            Stravik2Frame::
-                                OnRibbonDeleteLog) EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_PARTIALLOG,
-                                                                               Stravik2Frame::
-                                                                                   OnRibbonPartialLog)
-                            EVT_RIBBONBUTTONBAR_CLICKED(
-                                ID_RIBBON_CALCULATOR,
-                                Stravik2Frame::
-                                    OnRibbonCalculator) EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_COMBINELAS,
-                                                                                    Stravik2Frame::
-                                                                                        OnRibbonCombineLas)
-                                EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_IMPORTTEMPLATE,
-                                                            Stravik2Frame::OnRibbonImportTemplate)
-                                    EVT_RIBBONBUTTONBAR_CLICKED(
-                                        ID_RIBBON_EXPORTTEMPLATE,
-                                        Stravik2Frame::OnRibbonExportTemplate)
-                                        EVT_RIBBONBUTTONBAR_CLICKED(
-                                            ID_RIBBON_DELETETEMPLATE,
-                                            Stravik2Frame::OnRibbonDeleteTemplate)
-                                            EVT_RIBBONBUTTONBAR_CLICKED(
-                                                ID_RIBBON_NEWTEMPLATE,
-                                                Stravik2Frame::OnRibbonNewTemplate)
-                                                EVT_RIBBONBUTTONBAR_CLICKED(
-                                                    ID_RIBBON_NEWZONE,
-                                                    Stravik2Frame::OnRibbonNewZone)
-                                                    EVT_RIBBONBUTTONBAR_CLICKED(
-                                                        ID_RIBBON_DELETEZONE,
-                                                        Stravik2Frame::OnRibbonDeleteZone)
-                                                        EVT_RIBBONBUTTONBAR_CLICKED(
-                                                            ID_RIBBON_EXPORTWELLTOPS,
-                                                            Stravik2Frame::OnRibbonExportWellTops)
-                                                            EVT_RIBBONBUTTONBAR_CLICKED(
-                                                                ID_RIBBON_IMPORTZONES,
-                                                                Stravik2Frame::OnRibbonImportZones)
-                                                                EVT_RIBBONBUTTONBAR_CLICKED(
-                                                                    ID_RIBBON_TOOLDB,
-                                                                    Stravik2Frame::OnRibbonToolDB)
-                                                                    EVT_RIBBONBUTTONBAR_CLICKED(
-                                                                        ID_RIBBON_NEWPACKAGE,
-                                                                        Stravik2Frame::
-                                                                            OnRibbonNewPackage)
-                                                                        EVT_RIBBONBUTTONBAR_CLICKED(
-                                                                            ID_RIBBON_EXPORTPACKAGES,
-                                                                            Stravik2Frame::
-                                                                                OnRibbonExportPackages)
-                                                                            EVT_RIBBONBUTTONBAR_CLICKED(
-                                                                                ID_RIBBON_IMPORTPACKAGES,
-                                                                                Stravik2Frame::
-                                                                                    OnRibbonImportPackages)
-                                                                                wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(Stravik2Frame, wxFrame)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_CLOSE, Stravik2Frame::OnRibbonClose)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_OPEN, Stravik2Frame::OnRibbonOpen)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_SAVE, Stravik2Frame::OnRibbonSave)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_SAVEAS, Stravik2Frame::OnRibbonSaveAs)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_ABOUT, Stravik2Frame::OnRibbonAbout)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_HOWTO, Stravik2Frame::OnRibbonHowTo)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_EXIT, Stravik2Frame::OnRibbonExit)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_DIAGNOSTIC, Stravik2Frame::OnRibbonDiagnosticLog)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_NEWWELL, Stravik2Frame::OnRibbonNewWell)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_IMPORTWELLS, Stravik2Frame::OnRibbonImportWells)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_EXPORTWELLS, Stravik2Frame::OnRibbonExportWells)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_IMPORTLAS, Stravik2Frame::OnRibbonImportLas)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_EXPORTLAS, Stravik2Frame::OnRibbonExportLas)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_DELETELOG, Stravik2Frame::OnRibbonDeleteLog)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_PARTIALLOG, Stravik2Frame::OnRibbonPartialLog)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_CALCULATOR, Stravik2Frame::OnRibbonCalculator)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_COMBINELAS, Stravik2Frame::OnRibbonCombineLas)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_IMPORTTEMPLATE, Stravik2Frame::OnRibbonImportTemplate)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_EXPORTTEMPLATE, Stravik2Frame::OnRibbonExportTemplate)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_DELETETEMPLATE, Stravik2Frame::OnRibbonDeleteTemplate)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_NEWTEMPLATE, Stravik2Frame::OnRibbonNewTemplate)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_NEWZONE, Stravik2Frame::OnRibbonNewZone)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_DELETEZONE, Stravik2Frame::OnRibbonDeleteZone)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_EXPORTWELLTOPS, Stravik2Frame::OnRibbonExportWellTops)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_IMPORTZONES, Stravik2Frame::OnRibbonImportZones)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_TOOLDB, Stravik2Frame::OnRibbonToolDB)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_NEWPACKAGE, Stravik2Frame::OnRibbonNewPackage)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_EXPORTPACKAGES, Stravik2Frame::OnRibbonExportPackages)
+  EVT_RIBBONBUTTONBAR_CLICKED(ID_RIBBON_IMPORTPACKAGES, Stravik2Frame::OnRibbonImportPackages)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-                                                                                    namespace {
-  // Tree picture positions.
-  enum TreeImage {
-    kImageRoot = 0,
-    kImageWellFolder = 1,
-    kImageWellTopFolder = 2,
-    kImageTemplateFolder = 4,
-    kImageWell = 5,
-    kImageLogFolder = 6,
-    kImagePackageFolder = 7,
-    kImageLog = 8,
-    kImageZone = 9,
-    kImageTemplate = 10,
-  };
+namespace {
+// Tree picture positions.
+enum TreeImage {
+  kImageRoot = 0,
+  kImageWellFolder = 1,
+  kImageWellTopFolder = 2,
+  kImageTemplateFolder = 4,
+  kImageWell = 5,
+  kImageLogFolder = 6,
+  kImagePackageFolder = 7,
+  kImageLog = 8,
+  kImageZone = 9,
+  kImageTemplate = 10,
+};
 
-  // A missing picture becomes a transparent one of the size the control expects.
-  wxBitmap ImageOrBlank(const wxString& name, int width, int height) {
-    wxBitmap bitmap = LoadResourceBitmap(name);
-    if (bitmap.IsOk()) return bitmap;
-    wxImage blank(width, height);
-    blank.InitAlpha();
-    memset(blank.GetAlpha(), 0, static_cast<size_t>(width) * height);
-    return wxBitmap(blank);
-  }
+// A missing picture becomes a transparent one of the size the control expects.
+wxBitmap ImageOrBlank(const wxString& name, int width, int height) {
+  wxBitmap bitmap = LoadResourceBitmap(name);
+  if (bitmap.IsOk()) return bitmap;
+  wxImage blank(width, height);
+  blank.InitAlpha();
+  memset(blank.GetAlpha(), 0, static_cast<size_t>(width) * height);
+  return wxBitmap(blank);
+}
 
-  struct RibbonButtonSpec {
-    const char* page;
-    int panel;
-    const char* label;
-    const char* image;
-    const long* id;
-  };
+struct RibbonButtonSpec {
+  const char* page;
+  int panel;
+  const char* label;
+  const char* image;
+  const long* id;
+};
 
-  const RibbonButtonSpec kRibbonButtons[] = {
-      {"Project", 1, "Open", "project_open", &Stravik2Frame::ID_RIBBON_OPEN},
-      {"Project", 1, "Save", "project_save", &Stravik2Frame::ID_RIBBON_SAVE},
-      {"Project", 1, "Save As", "project_saveas", &Stravik2Frame::ID_RIBBON_SAVEAS},
-      {"Project", 1, "Close", "project_close", &Stravik2Frame::ID_RIBBON_CLOSE},
-      {"Project", 1, "Diagnostic Log", "project_diagnostic", &Stravik2Frame::ID_RIBBON_DIAGNOSTIC},
-      {"Project", 2, "Exit", "project_exit", &Stravik2Frame::ID_RIBBON_EXIT},
-      {"Well", 1, "New", "well_new", &Stravik2Frame::ID_RIBBON_NEWWELL},
-      {"Well", 1, "Import", "well_import", &Stravik2Frame::ID_RIBBON_IMPORTWELLS},
-      {"Well", 1, "Export", "well_export", &Stravik2Frame::ID_RIBBON_EXPORTWELLS},
-      {"Log Data", 1, "Import", "log_import", &Stravik2Frame::ID_RIBBON_IMPORTLAS},
-      {"Log Data", 1, "Export", "log_export", &Stravik2Frame::ID_RIBBON_EXPORTLAS},
-      {"Log Data", 1, "Delete", "log_delete", &Stravik2Frame::ID_RIBBON_DELETELOG},
-      {"Log Data", 2, "Create Partial Log", "log_partial", &Stravik2Frame::ID_RIBBON_PARTIALLOG},
-      {"Log Data", 2, "Advance Calculator", "log_calculator", &Stravik2Frame::ID_RIBBON_CALCULATOR},
-      {"Log Data", 2, "Combine LAS Files", "log_combine", &Stravik2Frame::ID_RIBBON_COMBINELAS},
-      {"Zonation", 1, "New", "zone_new", &Stravik2Frame::ID_RIBBON_NEWZONE},
-      {"Zonation", 1, "Import", "zone_import", &Stravik2Frame::ID_RIBBON_IMPORTZONES},
-      {"Zonation", 1, "Export", "zone_export", &Stravik2Frame::ID_RIBBON_EXPORTWELLTOPS},
-      {"Zonation", 1, "Delete", "zone_delete", &Stravik2Frame::ID_RIBBON_DELETEZONE},
-      {"Completion", 1, "New Package", "comp_new", &Stravik2Frame::ID_RIBBON_NEWPACKAGE},
-      {"Completion", 1, "Import Packages", "comp_import", &Stravik2Frame::ID_RIBBON_IMPORTPACKAGES},
-      {"Completion", 1, "Export Packages", "comp_export", &Stravik2Frame::ID_RIBBON_EXPORTPACKAGES},
-      {"Completion", 2, "Tool DB", "comp_tooldb", &Stravik2Frame::ID_RIBBON_TOOLDB},
-      {"Log Template", 1, "New", "template_new", &Stravik2Frame::ID_RIBBON_NEWTEMPLATE},
-      {"Log Template", 1, "Import", "template_import", &Stravik2Frame::ID_RIBBON_IMPORTTEMPLATE},
-      {"Log Template", 1, "Export", "template_export", &Stravik2Frame::ID_RIBBON_EXPORTTEMPLATE},
-      {"Log Template", 1, "Delete", "template_delete", &Stravik2Frame::ID_RIBBON_DELETETEMPLATE},
-      {"Help", 1, "How To", "help_howto", &Stravik2Frame::ID_RIBBON_HOWTO},
-      {"Help", 1, "About Me!", "help_about", &Stravik2Frame::ID_RIBBON_ABOUT},
-  };
+const RibbonButtonSpec kRibbonButtons[] = {
+    {"Project", 1, "Open", "project_open", &Stravik2Frame::ID_RIBBON_OPEN},
+    {"Project", 1, "Save", "project_save", &Stravik2Frame::ID_RIBBON_SAVE},
+    {"Project", 1, "Save As", "project_saveas", &Stravik2Frame::ID_RIBBON_SAVEAS},
+    {"Project", 1, "Close", "project_close", &Stravik2Frame::ID_RIBBON_CLOSE},
+    {"Project", 1, "Diagnostic Log", "project_diagnostic", &Stravik2Frame::ID_RIBBON_DIAGNOSTIC},
+    {"Project", 2, "Exit", "project_exit", &Stravik2Frame::ID_RIBBON_EXIT},
+    {"Well", 1, "New", "well_new", &Stravik2Frame::ID_RIBBON_NEWWELL},
+    {"Well", 1, "Import", "well_import", &Stravik2Frame::ID_RIBBON_IMPORTWELLS},
+    {"Well", 1, "Export", "well_export", &Stravik2Frame::ID_RIBBON_EXPORTWELLS},
+    {"Log Data", 1, "Import", "log_import", &Stravik2Frame::ID_RIBBON_IMPORTLAS},
+    {"Log Data", 1, "Export", "log_export", &Stravik2Frame::ID_RIBBON_EXPORTLAS},
+    {"Log Data", 1, "Delete", "log_delete", &Stravik2Frame::ID_RIBBON_DELETELOG},
+    {"Log Data", 2, "Create Partial Log", "log_partial", &Stravik2Frame::ID_RIBBON_PARTIALLOG},
+    {"Log Data", 2, "Advance Calculator", "log_calculator", &Stravik2Frame::ID_RIBBON_CALCULATOR},
+    {"Log Data", 2, "Combine LAS Files", "log_combine", &Stravik2Frame::ID_RIBBON_COMBINELAS},
+    {"Zonation", 1, "New", "zone_new", &Stravik2Frame::ID_RIBBON_NEWZONE},
+    {"Zonation", 1, "Import", "zone_import", &Stravik2Frame::ID_RIBBON_IMPORTZONES},
+    {"Zonation", 1, "Export", "zone_export", &Stravik2Frame::ID_RIBBON_EXPORTWELLTOPS},
+    {"Zonation", 1, "Delete", "zone_delete", &Stravik2Frame::ID_RIBBON_DELETEZONE},
+    {"Completion", 1, "New Package", "comp_new", &Stravik2Frame::ID_RIBBON_NEWPACKAGE},
+    {"Completion", 1, "Import Packages", "comp_import", &Stravik2Frame::ID_RIBBON_IMPORTPACKAGES},
+    {"Completion", 1, "Export Packages", "comp_export", &Stravik2Frame::ID_RIBBON_EXPORTPACKAGES},
+    {"Completion", 2, "Tool DB", "comp_tooldb", &Stravik2Frame::ID_RIBBON_TOOLDB},
+    {"Log Template", 1, "New", "template_new", &Stravik2Frame::ID_RIBBON_NEWTEMPLATE},
+    {"Log Template", 1, "Import", "template_import", &Stravik2Frame::ID_RIBBON_IMPORTTEMPLATE},
+    {"Log Template", 1, "Export", "template_export", &Stravik2Frame::ID_RIBBON_EXPORTTEMPLATE},
+    {"Log Template", 1, "Delete", "template_delete", &Stravik2Frame::ID_RIBBON_DELETETEMPLATE},
+    {"Help", 1, "How To", "help_howto", &Stravik2Frame::ID_RIBBON_HOWTO},
+    {"Help", 1, "About Me!", "help_about", &Stravik2Frame::ID_RIBBON_ABOUT},
+};
 
-  const char* const kNotebookImages[] = {"page_logeditor",  "page_zoneeditor",
-                                         "page_compeditor", "page_templateeditor",
-                                         "page_logplot",    "page_crosssection"};
+const char* const kNotebookImages[] = {"page_logeditor",  "page_zoneeditor",
+                                       "page_compeditor", "page_templateeditor",
+                                       "page_logplot",    "page_crosssection"};
 
-  const char* const kTreeImages[] = {"tree_root",      "tree_wells",      "tree_welltops",
-                                     "tree_welltops",  "tree_templates",  "tree_well",
-                                     "tree_logfolder", "tree_compfolder", "tree_log",
-                                     "tree_zone",      "tree_template"};
+const char* const kTreeImages[] = {"tree_root",      "tree_wells",      "tree_welltops",
+                                   "tree_welltops",  "tree_templates",  "tree_well",
+                                   "tree_logfolder", "tree_compfolder", "tree_log",
+                                   "tree_zone",      "tree_template"};
 
 }  // namespace
 

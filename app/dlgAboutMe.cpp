@@ -10,9 +10,10 @@
 const long dlgAboutMe::ID_STATICBITMAP1 = wxNewId();
 const long dlgAboutMe::ID_STATICLINE1 = wxNewId();
 
-wxBEGIN_EVENT_TABLE(dlgAboutMe, wxDialog) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(dlgAboutMe, wxDialog)
+wxEND_EVENT_TABLE()
 
-    dlgAboutMe::dlgAboutMe(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+dlgAboutMe::dlgAboutMe(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     : wxDialog(parent, wxID_ANY, "Stravik++", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);

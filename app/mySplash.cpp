@@ -8,10 +8,12 @@
 
 #include "Resources.h"
 
-wxBEGIN_EVENT_TABLE(mySplash, wxFrame) EVT_PAINT(mySplash::OnPaint)
-    EVT_ERASE_BACKGROUND(mySplash::OnEraseBackground) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(mySplash, wxFrame)
+  EVT_PAINT(mySplash::OnPaint)
+  EVT_ERASE_BACKGROUND(mySplash::OnEraseBackground)
+wxEND_EVENT_TABLE()
 
-        mySplash::mySplash(wxWindow*)
+mySplash::mySplash(wxWindow*)
     : wxFrame(nullptr, wxID_ANY, "Stravik++", wxDefaultPosition, wxSize(100, 100),
               wxFRAME_SHAPED | wxSIMPLE_BORDER, "frame") {
   picture = LoadResourceBitmap("splash");

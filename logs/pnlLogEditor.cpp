@@ -18,6 +18,7 @@
 #include "LogTable.h"
 #include "ProgressSink.h"
 #include "Project.h"
+#include "Resources.h"
 #include "function.h"
 
 const long pnlLogEditor::ID_STATICTEXT3 = wxNewId();
@@ -130,7 +131,9 @@ pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
   columns->Fit(this);
   columns->SetSizeHints(this);
 
-  const wxBitmap picture = wxArtProvider::GetBitmap(wxART_REPORT_VIEW, wxART_OTHER, wxSize(16, 16));
+  wxBitmap picture = LoadResourceBitmap("logtree");
+  if (!picture.IsOk())
+    picture = wxArtProvider::GetBitmap(wxART_REPORT_VIEW, wxART_OTHER, wxSize(16, 16));
   treeImages.Add(picture);
   treeImages.Add(picture);
   curveTree->SetImageList(&treeImages);

@@ -17,45 +17,45 @@
 
 #include "CompPackage.h"
 #include "Project.h"
+#include "Resources.h"
 #include "function.h"
 #include "myStravik.h"
 
-wxBEGIN_EVENT_TABLE(pnlLogPlot, wxPanel) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(pnlLogPlot, wxPanel)
+wxEND_EVENT_TABLE()
 
-    namespace {
-  const double kZoomStep = 1.2;
-  const double kZoomMax = 10.0;
-  const double kZoomMin = 0.1;
+namespace {
+const double kZoomStep = 1.2;
+const double kZoomMax = 10.0;
+const double kZoomMin = 0.1;
 
-  // The program's picture of that name when an art provider serves it, else
-  // the toolkit's stock picture.
-  wxBitmap ButtonPicture(const wxString& name, const wxArtID& stock) {
-    wxBitmap picture = wxArtProvider::GetBitmap(name, wxART_BUTTON);
-    if (!picture.IsOk()) picture = wxArtProvider::GetBitmap(stock, wxART_BUTTON);
-    return picture;
+// The program's own picture of that name, else the toolkit's stock one.
+wxBitmap ButtonPicture(const wxString& name, const wxArtID& stock) {
+  wxBitmap picture = LoadResourceBitmap(name);
+  if (!picture.IsOk()) picture = wxArtProvider::GetBitmap(stock, wxART_BUTTON);
+  return picture;
+}
+
+wxButton* PictureButton(wxWindow* parent, const wxString& label, const wxString& windowName,
+                        const wxString& picture, const wxArtID& stock) {
+  auto* button = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, windowName);
+  const wxBitmap bitmap = ButtonPicture(picture, stock);
+  if (bitmap.IsOk()) {
+    button->SetBitmap(bitmap, wxLEFT);
+    button->SetBitmapMargins(4, 0);
   }
+  return button;
+}
 
-  wxButton* PictureButton(wxWindow * parent, const wxString& label, const wxString& windowName,
-                          const wxString& picture, const wxArtID& stock) {
-    auto* button = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
-                                wxDefaultValidator, windowName);
-    const wxBitmap bitmap = ButtonPicture(picture, stock);
-    if (bitmap.IsOk()) {
-      button->SetBitmap(bitmap, wxLEFT);
-      button->SetBitmapMargins(4, 0);
-    }
-    return button;
-  }
+wxStaticText* Label(wxWindow* parent, const wxString& text, const wxString& windowName) {
+  return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0, windowName);
+}
 
-  wxStaticText* Label(wxWindow * parent, const wxString& text, const wxString& windowName) {
-    return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0,
-                            windowName);
-  }
-
-  wxChoice* Choice(wxWindow * parent, const wxString& windowName, int width = -1) {
-    return new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxSize(width, -1), 0, nullptr, 0,
-                        wxDefaultValidator, windowName);
-  }
+wxChoice* Choice(wxWindow* parent, const wxString& windowName, int width = -1) {
+  return new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxSize(width, -1), 0, nullptr, 0,
+                      wxDefaultValidator, windowName);
+}
 
 }  // namespace
 
