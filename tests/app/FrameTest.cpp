@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FrameFixture.h"
+#include "TestSupport.h"
 #include "dlgAboutMe.h"
 #include "pnlCompEditor.h"
 #include "pnlCrossSection.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-std::string Str(const wxString& text) { return text.utf8_string(); }
+using testsupport::Utf8;
 
 // Pages, their panels and each panel's button labels, as the ribbon holds them.
 using RibbonLayout = std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>>;
@@ -38,7 +39,7 @@ std::vector<wxRibbonButtonBar*> ButtonBarsOf(wxRibbonPage* page) {
 
 std::string ButtonLabel(wxRibbonButtonBar* bar, size_t i) {
   auto* data = dynamic_cast<wxStringClientData*>(bar->GetItemClientObject(bar->GetItem(i)));
-  return data ? Str(data->GetData()) : std::string();
+  return data ? Utf8(data->GetData()) : std::string();
 }
 
 RibbonLayout ReadRibbon(wxRibbonBar* ribbon) {
@@ -51,7 +52,7 @@ RibbonLayout ReadRibbon(wxRibbonBar* ribbon) {
       for (size_t i = 0; i < bar->GetButtonCount(); ++i) labels.push_back(ButtonLabel(bar, i));
       panels.push_back(labels);
     }
-    layout.emplace_back(Str(page->GetLabel()), panels);
+    layout.emplace_back(Utf8(page->GetLabel()), panels);
   }
   return layout;
 }
@@ -60,7 +61,7 @@ RibbonLayout ReadRibbon(wxRibbonBar* ribbon) {
 int FindRibbonButton(wxRibbonBar* ribbon, const std::string& pageLabel,
                      const std::string& buttonLabel, wxRibbonButtonBar** barOut = nullptr) {
   for (size_t p = 0; p < ribbon->GetPageCount(); ++p) {
-    if (Str(ribbon->GetPage(p)->GetLabel()) != pageLabel) continue;
+    if (Utf8(ribbon->GetPage(p)->GetLabel()) != pageLabel) continue;
     for (wxRibbonButtonBar* bar : ButtonBarsOf(ribbon->GetPage(p)))
       for (size_t i = 0; i < bar->GetButtonCount(); ++i)
         if (ButtonLabel(bar, i) == buttonLabel) {
@@ -82,7 +83,7 @@ TEST_F(FrameTest, PanesHaveTheirNamesCaptionsAndDocking) {
   wxAuiPaneInfo& data = frame->auiManager->GetPane("PaneData");
   ASSERT_TRUE(data.IsOk());
   EXPECT_EQ(data.window, frame->dataPanel);
-  EXPECT_EQ(Str(data.caption), "Data");
+  EXPECT_EQ(Utf8(data.caption), "Data");
   EXPECT_TRUE(data.HasCaption());
   EXPECT_FALSE(data.HasCloseButton());
   EXPECT_EQ(data.dock_direction, wxAUI_DOCK_LEFT);
@@ -95,7 +96,7 @@ TEST_F(FrameTest, PanesHaveTheirNamesCaptionsAndDocking) {
   wxAuiPaneInfo& ribbon = frame->auiManager->GetPane("PaneRibbon");
   ASSERT_TRUE(ribbon.IsOk());
   EXPECT_EQ(ribbon.window, frame->ribbon);
-  EXPECT_EQ(Str(ribbon.caption), "Pane caption");
+  EXPECT_EQ(Utf8(ribbon.caption), "Pane caption");
   EXPECT_FALSE(ribbon.HasCaption());
   EXPECT_FALSE(ribbon.HasCloseButton());
   EXPECT_EQ(ribbon.dock_direction, wxAUI_DOCK_TOP);
@@ -109,15 +110,15 @@ TEST_F(FrameTest, PanesHaveTheirNamesCaptionsAndDocking) {
   wxAuiPaneInfo& editor = frame->auiManager->GetPane("PaneUtama");
   ASSERT_TRUE(editor.IsOk());
   EXPECT_EQ(editor.window, frame->editorPanel);
-  EXPECT_EQ(Str(editor.caption), "Editor");
+  EXPECT_EQ(Utf8(editor.caption), "Editor");
   EXPECT_FALSE(editor.HasCaption());
   EXPECT_FALSE(editor.HasCloseButton());
   EXPECT_EQ(editor.dock_direction, wxAUI_DOCK_CENTER);
 }
 
 TEST_F(FrameTest, WindowsCarryTheirNames) {
-  EXPECT_EQ(Str(frame->GetTitle()), "Stravik++");
-  EXPECT_EQ(Str(frame->GetName()), "wxID_ANY");
+  EXPECT_EQ(Utf8(frame->GetTitle()), "Stravik++");
+  EXPECT_EQ(Utf8(frame->GetName()), "wxID_ANY");
   EXPECT_EQ(frame->GetParent(), nullptr);
   const std::pair<const char*, wxWindow*> named[] = {
       {"ID_PANEL1", frame->dataPanel},
@@ -143,7 +144,7 @@ TEST_F(FrameTest, NotebookHoldsTheSixPagesInOrderStartingOnTheLogEditor) {
   for (size_t i = 0; i < 6; ++i) {
     SCOPED_TRACE(labels[i]);
     EXPECT_EQ(notebook->GetPage(i), pages[i]);
-    EXPECT_EQ(Str(notebook->GetPageText(i)), labels[i]);
+    EXPECT_EQ(Utf8(notebook->GetPageText(i)), labels[i]);
     EXPECT_EQ(notebook->GetPageBitmap(i).GetSize(), wxSize(36, 32));
   }
   EXPECT_NE(dynamic_cast<pnlLogEditor*>(notebook->GetPage(0)), nullptr);
@@ -164,17 +165,17 @@ TEST_F(FrameTest, NotebookHoldsTheSixPagesInOrderStartingOnTheLogEditor) {
 TEST_F(FrameTest, StatusBarHasOneEmptyField) {
   ASSERT_EQ(frame->GetStatusBar(), frame->statusBar);
   EXPECT_EQ(frame->statusBar->GetFieldsCount(), 1);
-  EXPECT_EQ(Str(frame->statusBar->GetStatusText(0)), "");
+  EXPECT_EQ(Utf8(frame->statusBar->GetStatusText(0)), "");
 }
 
 TEST_F(FrameTest, PopupMenuOffersSettingDuplicateDelete) {
   const wxMenuItemList& items = frame->popupMenu.GetMenuItems();
   ASSERT_EQ(items.size(), 4u);
   auto it = items.begin();
-  EXPECT_EQ(Str((*it++)->GetItemLabelText()), "Setting");
+  EXPECT_EQ(Utf8((*it++)->GetItemLabelText()), "Setting");
   EXPECT_TRUE((*it++)->IsSeparator());
-  EXPECT_EQ(Str((*it++)->GetItemLabelText()), "Duplicate");
-  EXPECT_EQ(Str((*it++)->GetItemLabelText()), "Delete");
+  EXPECT_EQ(Utf8((*it++)->GetItemLabelText()), "Duplicate");
+  EXPECT_EQ(Utf8((*it++)->GetItemLabelText()), "Delete");
 }
 
 TEST_F(FrameTest, StartsWithAnEmptyProject) {
@@ -182,7 +183,7 @@ TEST_F(FrameTest, StartsWithAnEmptyProject) {
   EXPECT_TRUE(frame->project.treeLinks.empty());
   EXPECT_EQ(frame->popupLink, -1);
   EXPECT_FALSE(frame->loading);
-  EXPECT_EQ(Str(frame->project.GetPath()), "");
+  EXPECT_EQ(Utf8(frame->project.GetPath()), "");
 }
 
 TEST(RibbonLayoutTest, PagesPanelsAndButtonsInOrder) {
@@ -254,8 +255,8 @@ TEST_F(RibbonTest, ExitAsksAboutANonEmptyProject) {
 
 TEST(StartupAboutBoxTest, ShowsThePictureAboveALineAndOneOkButton) {
   dlgAboutMe dialog(nullptr);
-  EXPECT_EQ(Str(dialog.GetTitle()), "Stravik++");
-  EXPECT_EQ(Str(dialog.GetName()), "id");
+  EXPECT_EQ(Utf8(dialog.GetTitle()), "Stravik++");
+  EXPECT_EQ(Utf8(dialog.GetName()), "id");
   EXPECT_EQ(dialog.GetWindowStyleFlag() & wxRESIZE_BORDER, 0);
   wxWindow* picture = wxWindow::FindWindowByName("ID_STATICBITMAP1", &dialog);
   ASSERT_NE(picture, nullptr);

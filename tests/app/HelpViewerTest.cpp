@@ -7,25 +7,12 @@
 #include <wx/testing.h>
 #include <wx/utils.h>
 
+#include "ExpectMessage.h"
 #include "HelpViewer.h"
 
 namespace {
 
-// Answers a message box with OK after checking its caption and text.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
- public:
-  explicit ExpectMessage(const wxString& part) : part_(part) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* box) const override {
-    EXPECT_EQ(box->GetCaption(), "Stravik++");
-    EXPECT_TRUE(box->GetMessage().Contains(part_)) << box->GetMessage();
-    return wxID_OK;
-  }
-
- private:
-  wxString part_;
-};
+using testsupport::ExpectMessage;
 
 // Exact bytes: the stand-in viewer below is a shell script.
 void WriteFile(const wxString& path, const wxString& text) {

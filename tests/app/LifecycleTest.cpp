@@ -9,8 +9,6 @@
 #include <wx/testing.h>
 #include <wx/treectrl.h>
 
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,17 +23,9 @@
 
 namespace {
 
-std::string Str(const wxString& text) { return std::string(text.utf8_str()); }
-
-std::string ReadBytes(const wxString& path) {
-  std::ifstream in(path.fn_str(), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const wxString& path, const std::string& bytes) {
-  std::ofstream out(path.fn_str(), std::ios::binary);
-  out << bytes;
-}
+using testsupport::ReadBytes;
+using testsupport::Utf8;
+using testsupport::WriteBytes;
 
 // A file in the test's own working folder.
 wxString Here(const wxString& name) { return wxGetCwd() + "/" + name; }
@@ -53,7 +43,7 @@ std::vector<std::string> Children(wxTreeCtrl* tree, const wxTreeItemId& parent) 
   wxTreeItemIdValue cookie;
   for (wxTreeItemId child = tree->GetFirstChild(parent, cookie); child.IsOk();
        child = tree->GetNextChild(parent, cookie))
-    names.push_back(Str(tree->GetItemText(child)));
+    names.push_back(Utf8(tree->GetItemText(child)));
   return names;
 }
 
@@ -74,8 +64,8 @@ class ExpectSaveQuestion : public wxExpectModalBase<wxMessageDialog, ExpectSaveQ
 
  protected:
   int OnInvoked(wxMessageDialog* dialog) const override {
-    EXPECT_EQ(Str(dialog->GetMessage()), "Do you want to save the project?");
-    EXPECT_EQ(Str(dialog->GetCaption()), "Stravik++");
+    EXPECT_EQ(Utf8(dialog->GetMessage()), "Do you want to save the project?");
+    EXPECT_EQ(Utf8(dialog->GetCaption()), "Stravik++");
     EXPECT_TRUE(dialog->GetMessageDialogStyle() & wxYES_NO);
     EXPECT_FALSE(dialog->GetMessageDialogStyle() & wxCANCEL);
     return answer == wxYES ? wxID_YES : wxID_NO;
@@ -93,9 +83,9 @@ class ExpectNotice : public wxExpectModalBase<wxMessageDialog, ExpectNotice> {
 
  protected:
   int OnInvoked(wxMessageDialog* dialog) const override {
-    const std::string message = Str(dialog->GetMessage());
+    const std::string message = Utf8(dialog->GetMessage());
     EXPECT_EQ(message.substr(0, textStart.size()), textStart) << message;
-    EXPECT_EQ(Str(dialog->GetCaption()), caption);
+    EXPECT_EQ(Utf8(dialog->GetCaption()), caption);
     EXPECT_TRUE(dialog->GetMessageDialogStyle() & wxOK);
     return wxID_OK;
   }
@@ -113,8 +103,8 @@ class ExpectProjectFile : public wxExpectModalBase<wxFileDialog, ExpectProjectFi
 
  protected:
   int OnInvoked(wxFileDialog* dialog) const override {
-    EXPECT_EQ(Str(dialog->GetMessage()), title);
-    EXPECT_EQ(Str(dialog->GetWildcard()), "Stravik++ Project|*.pro++");
+    EXPECT_EQ(Utf8(dialog->GetMessage()), title);
+    EXPECT_EQ(Utf8(dialog->GetWildcard()), "Stravik++ Project|*.pro++");
     if (title == "Save File") {
       EXPECT_TRUE(dialog->HasFdFlag(wxFD_SAVE));
       EXPECT_TRUE(dialog->HasFdFlag(wxFD_OVERWRITE_PROMPT));
@@ -234,7 +224,7 @@ class LifecycleTest : public FrameTest {
 
   void ExpectEmptyWithoutPath(Stravik2Frame* target) {
     EXPECT_TRUE(target->IsProjectEmpty());
-    EXPECT_EQ(Str(target->project.GetPath()), "");
+    EXPECT_EQ(Utf8(target->project.GetPath()), "");
     EXPECT_TRUE(target->project.treeLinks.empty());
     EXPECT_FALSE(target->loading);
     const wxTreeItemId root = target->dataTree->GetRootItem();
@@ -264,65 +254,65 @@ TEST_F(LifecycleTest, SaveAsThenOpenInAFreshWindowGivesTheProjectBack) {
   const wxString archive = Here("field.pro++");
   ASSERT_TRUE(wxFileExists(archive));
   EXPECT_FALSE(wxFileExists(Here("field")));
-  EXPECT_EQ(Str(saved.GetPath()), Str(archive));
+  EXPECT_EQ(Utf8(saved.GetPath()), Utf8(archive));
 
   auto* opened = new Stravik2Frame(nullptr);
   // An empty project is neither asked about nor closed.
   wxTEST_DIALOG(Click(opened, Stravik2Frame::ID_RIBBON_OPEN),
                 ExpectProjectFile("Open File", archive));
   const Project& project = opened->project;
-  EXPECT_EQ(Str(project.GetPath()), Str(archive));
+  EXPECT_EQ(Utf8(project.GetPath()), Utf8(archive));
   EXPECT_FALSE(opened->loading);
 
   ASSERT_EQ(project.wells.size(), 2u);
   for (size_t w = 0; w < 2; ++w) {
     const Well& before = saved.wells[w];
     const Well& after = project.wells[w];
-    EXPECT_EQ(Str(after.name), Str(before.name));
+    EXPECT_EQ(Utf8(after.name), Utf8(before.name));
     EXPECT_EQ(after.x, before.x);
     EXPECT_EQ(after.y, before.y);
     ASSERT_EQ(after.logs.size(), before.logs.size());
     for (size_t l = 0; l < before.logs.size(); ++l) {
-      EXPECT_EQ(Str(after.logs[l].name), Str(before.logs[l].name));
+      EXPECT_EQ(Utf8(after.logs[l].name), Utf8(before.logs[l].name));
       ASSERT_EQ(after.logs[l].curves.size(), before.logs[l].curves.size());
       for (size_t c = 0; c < before.logs[l].curves.size(); ++c) {
-        EXPECT_EQ(Str(after.logs[l].curves[c].mnemonic), Str(before.logs[l].curves[c].mnemonic));
+        EXPECT_EQ(Utf8(after.logs[l].curves[c].mnemonic), Utf8(before.logs[l].curves[c].mnemonic));
         EXPECT_EQ(after.logs[l].curves[c].samples, before.logs[l].curves[c].samples);
       }
     }
     ASSERT_EQ(after.packages.size(), before.packages.size());
     for (size_t p = 0; p < before.packages.size(); ++p) {
       const CompPackage& package = after.packages[p];
-      EXPECT_EQ(Str(package.name), Str(before.packages[p].name));
-      EXPECT_EQ(Str(package.date.FormatISODate()), "2013-05-21");
+      EXPECT_EQ(Utf8(package.name), Utf8(before.packages[p].name));
+      EXPECT_EQ(Utf8(package.date.FormatISODate()), "2013-05-21");
       ASSERT_EQ(package.items.size(), 1u);
-      EXPECT_EQ(Str(package.items[0].name), "Surface casing");
-      EXPECT_EQ(Str(package.items[0].tool.name), Str(saved.tools.at(0).name));
+      EXPECT_EQ(Utf8(package.items[0].name), "Surface casing");
+      EXPECT_EQ(Utf8(package.items[0].tool.name), Utf8(saved.tools.at(0).name));
       EXPECT_EQ(package.items[0].bottom, 1500.5);
     }
   }
 
   ASSERT_EQ(project.templates.size(), 2u);
   for (size_t t = 0; t < 2; ++t) {
-    EXPECT_EQ(Str(project.templates[t].name), Str(saved.templates[t].name));
+    EXPECT_EQ(Utf8(project.templates[t].name), Utf8(saved.templates[t].name));
     EXPECT_EQ(TemplateBytes(project.templates[t], Here("after.template")),
               TemplateBytes(saved.templates[t], Here("before.template")));
   }
 
   ASSERT_EQ(project.zones.size(), 2u);
   const Zone& topA = project.zones[0];
-  EXPECT_EQ(Str(topA.name), "Top A");
+  EXPECT_EQ(Utf8(topA.name), "Top A");
   EXPECT_EQ(topA.GetLineWidth(), 4);
   EXPECT_EQ(topA.GetLineStyle(), 3);
-  EXPECT_EQ(Str(topA.GetColour()), "rgb(12, 34, 56)");
+  EXPECT_EQ(Utf8(topA.GetColour()), "rgb(12, 34, 56)");
   ASSERT_EQ(topA.depths.size(), 2u);
   EXPECT_EQ(topA.depths[0].wellId, project.wells[0].id);
   EXPECT_EQ(topA.depths[0].depth, 1520.5);
   EXPECT_EQ(topA.depths[1].wellId, project.wells[1].id);
   EXPECT_EQ(topA.depths[1].depth, 1610.25);
   const Zone& baseB = project.zones[1];
-  EXPECT_EQ(Str(baseB.name), "Base B");
-  EXPECT_EQ(Str(baseB.GetColour()), "rgb(1,2,3)");
+  EXPECT_EQ(Utf8(baseB.name), "Base B");
+  EXPECT_EQ(Utf8(baseB.GetColour()), "rgb(1,2,3)");
   for (const ZoneDepth& depth : baseB.depths) EXPECT_EQ(depth.depth, -999.25);
 
   // Every object is new: no id of the saving window comes back.
@@ -366,10 +356,10 @@ TEST_F(LifecycleTest, SaveAsThenOpenInAFreshWindowGivesTheProjectBack) {
   EXPECT_EQ(project.logPlot.bottom, 1620);
   EXPECT_EQ(project.logPlotShownZones, (std::vector<bool>{true, false}));
   ASSERT_EQ(project.crossSectionItems.size(), 2u);
-  EXPECT_EQ(Str(project.crossSectionItems[0].name), "First");
+  EXPECT_EQ(Utf8(project.crossSectionItems[0].name), "First");
   EXPECT_EQ(project.crossSectionItems[0].packageIndex, 0);
   EXPECT_EQ(project.crossSectionItems[0].bottom, 1700.5);
-  EXPECT_EQ(Str(project.crossSectionItems[1].name), "Second");
+  EXPECT_EQ(Utf8(project.crossSectionItems[1].name), "Second");
   EXPECT_EQ(project.crossSectionItems[1].lasIndex, 1);
   EXPECT_EQ(project.crossSectionItems[1].packageIndex, -1);
   EXPECT_EQ(project.crossSectionShownZones, (std::vector<bool>{false, true}));
@@ -397,13 +387,13 @@ TEST_F(LifecycleTest, SaveWithoutAFileAsksForOneAndCancellingWritesNothing) {
   BuildSampleProject(frame);
   wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVE),
                 ExpectProjectFile("Save File", Here("never"), wxID_CANCEL));
-  EXPECT_EQ(Str(frame->project.GetPath()), "");
+  EXPECT_EQ(Utf8(frame->project.GetPath()), "");
   EXPECT_FALSE(wxFileExists(Here("never.pro++")));
 
   // A name that has the extension keeps it as it is.
   wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVE),
                 ExpectProjectFile("Save File", Here("Field.PRO++")));
-  EXPECT_EQ(Str(frame->project.GetPath()), Str(Here("Field.PRO++")));
+  EXPECT_EQ(Utf8(frame->project.GetPath()), Utf8(Here("Field.PRO++")));
   EXPECT_TRUE(wxFileExists(Here("Field.PRO++")));
 
   // Once the project has its file, Save asks nothing and keeps one backup.
@@ -427,7 +417,7 @@ TEST_F(LifecycleTest, FailedSaveReportsAndKeepsThePreviousArchiveAndTheProject) 
   EXPECT_EQ(ReadBytes(archive + ".bak"), "the archive before that");
   EXPECT_FALSE(IsClosing());
   EXPECT_EQ(frame->project.wells.size(), 2u);
-  EXPECT_EQ(Str(frame->project.GetPath()), Str(archive));
+  EXPECT_EQ(Utf8(frame->project.GetPath()), Utf8(archive));
 
   // Saving again after a failure still never costs the last good copy.
   wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVE),
@@ -444,7 +434,7 @@ TEST_F(LifecycleTest, FailedSaveAsReportsAndLeavesThePathAsItWas) {
                 ExpectProjectFile("Save File", Here("missing/second.pro++")),
                 ExpectNotice("Unable to save the project", "Stravik++"));
   EXPECT_FALSE(wxDirExists(Here("missing")));
-  EXPECT_EQ(Str(frame->project.GetPath()), Str(Here("first.pro++")));
+  EXPECT_EQ(Utf8(frame->project.GetPath()), Utf8(Here("first.pro++")));
   EXPECT_EQ(ReadBytes(Here("first.pro++")), firstBytes);
   EXPECT_EQ(frame->project.wells.size(), 2u);
 }
@@ -458,13 +448,13 @@ TEST_F(LifecycleTest, SaveAsAsksBeforeReplacingTheFileNamedWithTheAddedExtension
                 ExpectProjectFile("Save File", Here("kept")),
                 wxExpectModal<wxMessageDialog>(wxNO));
   EXPECT_EQ(ReadBytes(archive), "");
-  EXPECT_EQ(Str(frame->project.GetPath()), "");
+  EXPECT_EQ(Utf8(frame->project.GetPath()), "");
 
   wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVEAS),
                 ExpectProjectFile("Save File", Here("kept")),
                 wxExpectModal<wxMessageDialog>(wxYES));
   EXPECT_NE(ReadBytes(archive), "");
-  EXPECT_EQ(Str(frame->project.GetPath()), Str(archive));
+  EXPECT_EQ(Utf8(frame->project.GetPath()), Utf8(archive));
 }
 
 TEST_F(LifecycleTest, OpenAsksToSaveAndReplacesTheProject) {
@@ -482,10 +472,10 @@ TEST_F(LifecycleTest, OpenAsksToSaveAndReplacesTheProject) {
   EXPECT_TRUE(wxFileExists(Here("lonely.pro++.bak")));
   EXPECT_EQ(ReadBytes(Here("lonely.pro++.bak")), lonelyBefore);
   ASSERT_EQ(frame->project.wells.size(), 2u);
-  EXPECT_EQ(Str(frame->project.wells[0].name), "North 1");
+  EXPECT_EQ(Utf8(frame->project.wells[0].name), "North 1");
   EXPECT_EQ(frame->project.wells[0].logs.size(), 2u);
   EXPECT_EQ(frame->project.zones.size(), 2u);
-  EXPECT_EQ(Str(frame->project.GetPath()), Str(Here("sample.pro++")));
+  EXPECT_EQ(Utf8(frame->project.GetPath()), Utf8(Here("sample.pro++")));
   EXPECT_EQ(Children(frame->dataTree, frame->project.wellRootItem), (Names{"North 1", "South 2"}));
 }
 
@@ -622,10 +612,10 @@ TEST_F(LifecycleTest, ALogThatIsNoLasFileIsReportedAndTheRestOpens) {
                              "Stravik++"));
   ASSERT_EQ(frame->project.wells.size(), 1u);
   const Well& well = frame->project.wells[0];
-  EXPECT_EQ(Str(well.name), "Wildcat");
+  EXPECT_EQ(Utf8(well.name), "Wildcat");
   EXPECT_EQ(well.x, 10);
   ASSERT_EQ(well.logs.size(), 1u);
-  EXPECT_EQ(Str(well.logs[0].name), "Broken run");
+  EXPECT_EQ(Utf8(well.logs[0].name), "Broken run");
   EXPECT_EQ(Children(frame->dataTree, well.logFolderItem), Names{"Broken run"});
-  EXPECT_EQ(Str(frame->project.GetPath()), Str(archive));
+  EXPECT_EQ(Utf8(frame->project.GetPath()), Utf8(archive));
 }

@@ -6,18 +6,19 @@
 #include <vector>
 
 #include "FrameFixture.h"
+#include "TestSupport.h"
 #include "pnlZoneEditor.h"
 
 namespace {
 
-std::string Str(const wxString& text) { return text.utf8_string(); }
+using testsupport::Utf8;
 
 std::vector<std::string> ChildTexts(wxTreeCtrl* tree, const wxTreeItemId& parent) {
   std::vector<std::string> texts;
   wxTreeItemIdValue cookie;
   for (wxTreeItemId child = tree->GetFirstChild(parent, cookie); child.IsOk();
        child = tree->GetNextChild(parent, cookie))
-    texts.push_back(Str(tree->GetItemText(child)));
+    texts.push_back(Utf8(tree->GetItemText(child)));
   return texts;
 }
 
@@ -50,14 +51,14 @@ class TreeTest : public FrameTest {
 TEST_F(TreeTest, RootsAreTheThreeFoldersUnderTheRootAndCollapsed) {
   const wxTreeItemId root = Tree()->GetRootItem();
   ASSERT_TRUE(root.IsOk());
-  EXPECT_EQ(Str(Tree()->GetItemText(root)), "Stravik++ Data Files");
+  EXPECT_EQ(Utf8(Tree()->GetItemText(root)), "Stravik++ Data Files");
   EXPECT_EQ(Tree()->GetItemImage(root), 0);
   EXPECT_EQ(ChildTexts(Tree(), root), (std::vector<std::string>{"Well", "WellTop", "Template"}));
   const Project& project = frame->project;
   EXPECT_EQ(Tree()->GetItemParent(project.wellRootItem), root);
-  EXPECT_EQ(Str(Tree()->GetItemText(project.wellRootItem)), "Well");
-  EXPECT_EQ(Str(Tree()->GetItemText(project.wellTopRootItem)), "WellTop");
-  EXPECT_EQ(Str(Tree()->GetItemText(project.templateRootItem)), "Template");
+  EXPECT_EQ(Utf8(Tree()->GetItemText(project.wellRootItem)), "Well");
+  EXPECT_EQ(Utf8(Tree()->GetItemText(project.wellTopRootItem)), "WellTop");
+  EXPECT_EQ(Utf8(Tree()->GetItemText(project.templateRootItem)), "Template");
   EXPECT_EQ(Tree()->GetItemImage(project.wellRootItem), 1);
   EXPECT_EQ(Tree()->GetItemImage(project.wellTopRootItem), 2);
   EXPECT_EQ(Tree()->GetItemImage(project.templateRootItem), 4);
@@ -76,12 +77,12 @@ TEST_F(TreeTest, WellsKeepInsertionOrderWithTheirTwoFolders) {
   const Well& stored = project.wells[0];
   EXPECT_EQ(stored.id, b.id);
   EXPECT_EQ(Tree()->GetItemParent(stored.treeItem), project.wellRootItem);
-  EXPECT_EQ(Str(Tree()->GetItemText(stored.treeItem)), "B");
+  EXPECT_EQ(Utf8(Tree()->GetItemText(stored.treeItem)), "B");
   EXPECT_EQ(ChildTexts(Tree(), stored.treeItem),
             (std::vector<std::string>{"Well Log", "Completion"}));
   EXPECT_EQ(Tree()->GetItemParent(stored.logFolderItem), stored.treeItem);
-  EXPECT_EQ(Str(Tree()->GetItemText(stored.logFolderItem)), "Well Log");
-  EXPECT_EQ(Str(Tree()->GetItemText(stored.packageFolderItem)), "Completion");
+  EXPECT_EQ(Utf8(Tree()->GetItemText(stored.logFolderItem)), "Well Log");
+  EXPECT_EQ(Utf8(Tree()->GetItemText(stored.packageFolderItem)), "Completion");
   EXPECT_EQ(Tree()->GetItemImage(stored.treeItem), 5);
   EXPECT_EQ(Tree()->GetItemImage(stored.logFolderItem), 6);
   EXPECT_EQ(Tree()->GetItemImage(stored.packageFolderItem), 7);
@@ -124,7 +125,7 @@ TEST_F(TreeTest, LogForAnUnknownWellCreatesThatWellEvenWithATakenName) {
   frame->AddLog(-5, log, "W1");
   const Project& project = frame->project;
   ASSERT_EQ(project.wells.size(), 2u);
-  EXPECT_EQ(Str(project.wells[1].GetName()), "W1");
+  EXPECT_EQ(Utf8(project.wells[1].GetName()), "W1");
   EXPECT_TRUE(project.wells[0].logs.empty());
   ASSERT_EQ(project.wells[1].logs.size(), 1u);
   // The new well's link comes before its log's.
@@ -220,8 +221,8 @@ TEST_F(TreeTest, AddingRefreshesThePagesAtOnce) {
   frame->AddZone(Zone("Z1"));
   EXPECT_EQ(ZoneGrid()->GetNumberRows(), 1);
   EXPECT_EQ(ZoneGrid()->GetNumberCols(), 1);
-  EXPECT_EQ(Str(ZoneGrid()->GetRowLabelValue(0)), "Z1");
-  EXPECT_EQ(Str(ZoneGrid()->GetColLabelValue(0)), "W1");
+  EXPECT_EQ(Utf8(ZoneGrid()->GetRowLabelValue(0)), "Z1");
+  EXPECT_EQ(Utf8(ZoneGrid()->GetColLabelValue(0)), "W1");
 }
 
 TEST_F(TreeTest, LoadingHoldsRefreshesBackUntilTheFinalOne) {

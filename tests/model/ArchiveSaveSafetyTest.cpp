@@ -146,8 +146,8 @@ TEST(ArchiveSaveSafety, ScratchFoldersArePrivateAndUnpredictable) {
   }
 
   // Removal takes links away without following them.
-  WriteBytes("outside/keep.txt", "keep");
-  WriteBytes(first.GetPath() + "/sub/file.txt", "x");
+  WriteBytesMakingFolders("outside/keep.txt", "keep");
+  WriteBytesMakingFolders(first.GetPath() + "/sub/file.txt", "x");
   ASSERT_EQ(0, symlink(wxString(wxFileName::GetCwd() + "/outside").fn_str(),
                        wxString(first.GetPath() + "/sub/link").fn_str()));
   first.Remove();

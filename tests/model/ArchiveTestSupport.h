@@ -7,8 +7,6 @@
 #include <wx/zipstrm.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,22 +14,14 @@
 #include <vector>
 
 #include "ProgressSink.h"
+#include "TestSupport.h"
 
 namespace archivetest {
 
-inline std::string ReadBytes(const wxString& path) {
-  std::ifstream in(path.fn_str(), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteBytes(const wxString& path, const std::string& bytes) {
-  const wxString parent = wxFileName(path).GetPath();
-  if (!parent.empty()) wxFileName::Mkdir(parent, 0777, wxPATH_MKDIR_FULL);
-  std::ofstream out(path.fn_str(), std::ios::binary);
-  out << bytes;
-}
-
-inline std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+using testsupport::ReadBytes;
+using testsupport::Utf8;
+using testsupport::WriteBytes;
+using testsupport::WriteBytesMakingFolders;
 
 inline std::set<std::string> EntryNames(const wxString& archive) {
   std::set<std::string> names;
@@ -63,8 +53,9 @@ inline bool UnzipAccepts(const wxString& archive) {
   return std::system(command.c_str()) == 0;
 }
 
-// Writes a zip whose entries carry exactly the given names. The zip stream
-// strips a leading "/", so such names go in with a stand-in and are patched.
+// Writes a zip whose entries carry exactly the given names; a name ending in
+// "/" is a folder entry. The zip stream strips a leading "/", so such names go
+// in with a stand-in and are patched.
 inline void WriteZip(const wxString& path,
                      const std::vector<std::pair<std::string, std::string>>& entries) {
   std::vector<std::pair<std::string, std::string>> patches;
@@ -76,6 +67,10 @@ inline void WriteZip(const wxString& path,
       if (!stored.empty() && stored[0] == '/') {
         stored[0] = '_';
         patches.emplace_back(stored, name);
+      }
+      if (!stored.empty() && stored.back() == '/') {
+        zip.PutNextDirEntry(wxString::FromUTF8(stored.c_str()));
+        continue;
       }
       zip.PutNextEntry(wxString::FromUTF8(stored.c_str()));
       zip.Write(data.data(), data.size());

@@ -11,26 +11,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 
+#include "TestSupport.h"
 #include "function.h"
 
 namespace {
 
-std::string ReadBytes(const wxString& path) {
-  std::ifstream in(path.fn_str(), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const wxString& path, const std::string& bytes) {
-  std::ofstream out(path.fn_str(), std::ios::binary);
-  out << bytes;
-}
-
-std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+using testsupport::ReadBytes;
+using testsupport::Utf8;
+using testsupport::WriteBytes;
 
 // Switches the whole process to a locale that writes "," as decimal point.
 class GermanLocale {

@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "IniReader.h"
+#include "TestSupport.h"
 
-namespace {
-
-void WriteBytes(const wxString& path, const std::string& bytes) {
-  std::ofstream out(path.fn_str(), std::ios::binary);
-  out << bytes;
-}
-
-}  // namespace
+using testsupport::WriteBytes;
 
 TEST(IniReader, HostileFilesGiveDefinedValuesAndNeverCrash) {
   struct Lookup {

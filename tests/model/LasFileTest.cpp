@@ -6,9 +6,6 @@
 
 #include <clocale>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 #include "LasLog.h"
@@ -17,16 +14,10 @@
 
 namespace {
 
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
 const char kMissing[] = "Error! Missing log header section. Las File could not be opened.";
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const wxString& path) {
-  std::ifstream in(path.fn_str(), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Loads without a message box; returns the messages the reader gave.
 std::vector<wxString> LoadQuiet(LasLog& log, const wxString& path) {

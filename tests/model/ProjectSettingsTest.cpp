@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "IniReader.h"
@@ -10,17 +8,8 @@
 
 namespace {
 
-std::string ReadBytes(const wxString& path) {
-  std::ifstream in(path.fn_str(), std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteBytes(const wxString& path, const std::string& bytes) {
-  std::ofstream out(path.fn_str(), std::ios::binary);
-  out << bytes;
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 PlotSetting Item(const wxString& name, int well, int las, int package, int templ, bool custom,
                  double top, double bottom) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <wx/ffile.h>
 #include <wx/filename.h>
 
 #include <functional>
@@ -11,20 +10,8 @@
 
 namespace {
 
-std::string ReadBytes(const wxString& path) {
-  wxFFile f(path, "rb");
-  std::string bytes;
-  if (!f.IsOpened()) return bytes;
-  bytes.resize(f.Length());
-  if (!bytes.empty()) f.Read(&bytes[0], bytes.size());
-  return bytes;
-}
-
-void WriteBytes(const wxString& path, const std::string& bytes) {
-  wxFFile f(path, "wb");
-  ASSERT_TRUE(f.IsOpened());
-  f.Write(bytes.data(), bytes.size());
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 Template LoadBytes(const std::string& bytes, const wxString& fileName = "case.template") {
   WriteBytes(fileName, bytes);

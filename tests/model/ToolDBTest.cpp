@@ -5,8 +5,6 @@
 #include <wx/log.h>
 
 #include <climits>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,17 +15,8 @@
 
 namespace {
 
-std::string ReadBytes(const wxString& path) {
-  std::ifstream in(path.fn_str(), std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteBytes(const wxString& path, const std::string& bytes) {
-  std::ofstream out(path.fn_str(), std::ios::binary);
-  out << bytes;
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 wxImage SolidImage(int width, int height, unsigned char red, unsigned char green,
                    unsigned char blue) {

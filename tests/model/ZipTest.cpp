@@ -6,37 +6,21 @@
 #include <wx/zipstrm.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "ArchiveTestSupport.h"
 #include "function.h"
 
 namespace {
 
-std::string ReadBytes(const wxString& path) {
-  std::ifstream in(path.fn_str(), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const wxString& path, const std::string& bytes) {
-  wxFileName::Mkdir(wxFileName(path).GetPath(), 0777, wxPATH_MKDIR_FULL);
-  std::ofstream out(path.fn_str(), std::ios::binary);
-  out << bytes;
-}
-
-std::set<std::string> EntryNames(const wxString& archive) {
-  std::set<std::string> names;
-  wxFFileInputStream file(archive);
-  wxZipInputStream zip(file);
-  std::unique_ptr<wxZipEntry> entry;
-  while (entry.reset(zip.GetNextEntry()), entry)
-    names.insert(std::string(entry->GetInternalName().utf8_str()));
-  return names;
-}
+using archivetest::EntryNames;
+using archivetest::UnzipAccepts;
+using archivetest::WriteZip;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+using testsupport::WriteBytesMakingFolders;
 
 std::set<std::string> FilesBelow(const wxString& folder) {
   std::set<std::string> files;
@@ -46,11 +30,6 @@ std::set<std::string> FilesBelow(const wxString& folder) {
   for (const wxString& path : paths)
     files.insert(std::string(path.Mid(folder.length() + 1).utf8_str()));
   return files;
-}
-
-bool UnzipAccepts(const wxString& archive) {
-  const std::string command = "unzip -tqq '" + std::string(archive.fn_str()) + "' >/dev/null 2>&1";
-  return std::system(command.c_str()) == 0;
 }
 
 // Data that is partly compressible, partly not, and bigger than one copy buffer.
@@ -80,39 +59,9 @@ class ErrorLog : public wxLog {
   wxLog* previous_;
 };
 
-// Writes an archive whose entries carry the given names and contents. A name
-// starting with "/" cannot be passed to the zip stream, which strips it, so
-// such names are written with a stand-in first character and patched after.
-void WriteArchive(const wxString& path,
-                  const std::vector<std::pair<std::string, std::string>>& entries) {
-  std::vector<std::pair<std::string, std::string>> patches;
-  {
-    wxFFileOutputStream file(path, "wb");
-    wxZipOutputStream zip(file);
-    for (const auto& [name, data] : entries) {
-      std::string stored = name;
-      if (!stored.empty() && stored[0] == '/') {
-        stored[0] = '_';
-        patches.emplace_back(stored, name);
-      }
-      if (!stored.empty() && stored.back() == '/') {
-        zip.PutNextDirEntry(wxString::FromUTF8(stored.c_str()));
-        continue;
-      }
-      zip.PutNextEntry(wxString::FromUTF8(stored.c_str()));
-      zip.Write(data.data(), data.size());
-    }
-  }
-  std::string bytes = ReadBytes(path);
-  for (const auto& [from, to] : patches)
-    for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + 1))
-      bytes.replace(at, from.size(), to);
-  WriteBytes(path, bytes);
-}
-
 void MakeProjectTree(const wxString& folder) {
-  WriteBytes(folder + "/Well/well.ini", "1000|Well A|0|0\n\r\n");
-  WriteBytes(folder + "/Well/1000/ASCI/1001.las", MixedData(3 * 1024 * 1024 + 17));
+  WriteBytesMakingFolders(folder + "/Well/well.ini", "1000|Well A|0|0\n\r\n");
+  WriteBytesMakingFolders(folder + "/Well/1000/ASCI/1001.las", MixedData(3 * 1024 * 1024 + 17));
   wxFileName::Mkdir(folder + "/TEMPLATE", 0777, wxPATH_MKDIR_FULL);
 }
 
@@ -120,7 +69,7 @@ void MakeProjectTree(const wxString& folder) {
 
 TEST(ZipTest, ZipFolderStoresFilesOnlyWithRelativeNames) {
   MakeProjectTree("pack");
-  WriteBytes("pack/.hidden", "h");
+  WriteBytesMakingFolders("pack/.hidden", "h");
   const std::set<std::string> expected = {"Well/well.ini", "Well/1000/ASCI/1001.las", ".hidden"};
 
   ZipFolder("plain.pro++", "pack");
@@ -180,12 +129,12 @@ TEST(ZipTest, AMissingArchiveIsReported) {
 
 TEST(ZipTest, EntriesPointingOutsideAreRefused) {
   const std::string absolute = std::string(wxFileName::GetCwd().fn_str()) + "/absolute.txt";
-  WriteArchive("hostile.zip", {{"../up.txt", "1"},
-                               {"a/../../up2.txt", "2"},
-                               {"../evil/", ""},
-                               {absolute, "3"},
-                               {"ok/inside.txt", "4"},
-                               {"b/../also-inside.txt", "5"}});
+  WriteZip("hostile.zip", {{"../up.txt", "1"},
+                           {"a/../../up2.txt", "2"},
+                           {"../evil/", ""},
+                           {absolute, "3"},
+                           {"ok/inside.txt", "4"},
+                           {"b/../also-inside.txt", "5"}});
   ErrorLog log;
   EXPECT_FALSE(ExtractZipFiles("hostile.zip", "box/dest"));
   EXPECT_EQ(4u, log.errors.size());
@@ -218,8 +167,8 @@ TEST(ZipTest, ADamagedEntryIsNotReportedAsUnpacked) {
 }
 
 TEST(ZipTest, AnUnwritableTargetIsReported) {
-  WriteArchive("one.zip", {{"sub/file.txt", "x"}});
-  WriteBytes("out/sub", "a file where a folder is needed");
+  WriteZip("one.zip", {{"sub/file.txt", "x"}});
+  WriteBytesMakingFolders("out/sub", "a file where a folder is needed");
   ErrorLog log;
   EXPECT_FALSE(ExtractZipFiles("one.zip", "out"));
   ASSERT_EQ(1u, log.errors.size());

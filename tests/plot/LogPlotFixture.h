@@ -13,6 +13,7 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include "ExpectMessage.h"
 #include "PlotFixtures.h"
 #include "Project.h"
 #include "myStravik.h"
@@ -22,21 +23,7 @@ namespace logplotfixture {
 
 using namespace plotfixture;
 
-// Answers a message box with OK after checking its caption and text.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
- public:
-  explicit ExpectMessage(const wxString& part) : part_(part) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* box) const override {
-    EXPECT_EQ(box->GetCaption(), "Stravik++");
-    EXPECT_TRUE(box->GetMessage().Contains(part_)) << box->GetMessage();
-    return wxID_OK;
-  }
-
- private:
-  wxString part_;
-};
+using testsupport::ExpectMessage;
 
 inline LasLog NamedLog(const wxString& name, double bottom) {
   LasLog log = MakeLog(0, bottom, 5, {{"GR", [](double depth) { return depth / 10; }}});
