@@ -3,7 +3,6 @@
 #include <wx/ffile.h>
 #include <wx/log.h>
 
-#include <climits>
 #include <string>
 
 #include "IniReader.h"
@@ -48,27 +47,6 @@ std::vector<wxString> SplitList(const wxString& value) {
   }
   pieces = SplitFields(value.Left(last + 1), ',');
   return pieces;
-}
-
-// The leading decimal integer after blanks and a sign; 0 when there is none.
-int LeadingInt(const wxString& text) {
-  auto it = text.begin();
-  while (it != text.end() &&
-         (*it == ' ' || *it == '\t' || *it == '\r' || *it == '\n' || *it == '\v' || *it == '\f'))
-    ++it;
-  bool negative = false;
-  if (it != text.end() && (*it == '+' || *it == '-')) {
-    negative = *it == '-';
-    ++it;
-  }
-  long long value = 0;
-  for (; it != text.end() && *it >= '0' && *it <= '9'; ++it) {
-    value = value * 10 + (static_cast<int>((*it).GetValue()) - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) value = INT_MAX;
-  return static_cast<int>(value);
 }
 
 // WriteTextFile keeps the old file when a write fails, so the result is
@@ -295,8 +273,8 @@ void Project::ReadZoneStyles(const wxString& filePath) {
     if (Trimmed(lines[i]).empty()) continue;
     std::vector<wxString> fields = SplitFields(lines[i], '#');
     fields.resize(3);
-    zones[i].lineWidth = LeadingInt(Trimmed(fields[0]));
-    zones[i].lineStyle = LeadingInt(Trimmed(fields[1]));
+    zones[i].lineWidth = StringToInt(Trimmed(fields[0]));
+    zones[i].lineStyle = StringToInt(Trimmed(fields[1]));
     zones[i].colour = Trimmed(fields[2]);
   }
 }
@@ -356,7 +334,7 @@ bool Project::WriteSettings(const wxString& filePath) const {
 
 void Project::ReadSettings(const IniReader& reader) {
   auto intValue = [&reader](const char* key, const char* fallback) {
-    return LeadingInt(reader.GetValue(key, fallback));
+    return StringToInt(reader.GetValue(key, fallback));
   };
   auto boolValue = [&reader](const char* key, const char* fallback) {
     return IsTrueWord(reader.GetValue(key, fallback));
@@ -394,16 +372,16 @@ void Project::ReadSettings(const IniReader& reader) {
       apply(crossSectionItems[k], k < pieces.size() ? &pieces[k] : nullptr);
   };
   spread("crossplot_plot_well", [](PlotSetting& item, const wxString* piece) {
-    item.wellIndex = piece ? LeadingInt(*piece) : -1;
+    item.wellIndex = piece ? StringToInt(*piece) : -1;
   });
   spread("crossplot_plot_las", [](PlotSetting& item, const wxString* piece) {
-    item.lasIndex = piece ? LeadingInt(*piece) : -1;
+    item.lasIndex = piece ? StringToInt(*piece) : -1;
   });
   spread("crossplot_plot_temp", [](PlotSetting& item, const wxString* piece) {
-    item.templateIndex = piece ? LeadingInt(*piece) : -1;
+    item.templateIndex = piece ? StringToInt(*piece) : -1;
   });
   spread("crossplot_plot_pack", [](PlotSetting& item, const wxString* piece) {
-    item.packageIndex = piece ? LeadingInt(*piece) : -1;
+    item.packageIndex = piece ? StringToInt(*piece) : -1;
   });
   spread("crossplot_plot_usecustd", [](PlotSetting& item, const wxString* piece) {
     item.useCustomDepth = piece ? IsTrueWord(*piece) : false;

@@ -6,7 +6,6 @@
 #include <wx/msgdlg.h>
 #include <wx/textfile.h>
 
-#include <climits>
 #include <utility>
 #include <vector>
 
@@ -19,27 +18,6 @@ const wxString kToolDBFolder = "./ToolDB/";
 const wxString kRecordHeader = "#ID ;NAME ;BITMAP ;CENTER ;OD ;ID ;ZORDER";
 // A new file is complete under this name before it replaces the old one.
 const wxString kStagingSuffix = ".new";
-
-// The leading decimal integer of a text, 0 when there is none; saturates at
-// the limits of int.
-int LeadingInt(const wxString& text) {
-  auto it = text.begin();
-  while (it != text.end() && (*it == ' ' || *it == '\t')) ++it;
-  bool negative = false;
-  if (it != text.end() && (*it == '+' || *it == '-')) {
-    negative = *it == '-';
-    ++it;
-  }
-  long long value = 0;
-  for (; it != text.end() && *it >= '0' && *it <= '9'; ++it) {
-    value = value * 10 + (static_cast<int>((*it).GetValue()) - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
 
 wxString Trimmed(wxString text) { return text.Trim(true).Trim(false); }
 
@@ -119,9 +97,9 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
     while (fields.size() < 7) fields.push_back(wxString());
     for (wxString& field : fields) field.Trim(true).Trim(false);
     Tool tool;
-    tool.number = LeadingInt(fields[0]);
+    tool.number = StringToInt(fields[0]);
     tool.name = fields[1];
-    int pictureIndex = LeadingInt(fields[2]);
+    int pictureIndex = StringToInt(fields[2]);
     if (pictureIndex < 0 || pictureIndex >= static_cast<int>(toolPictures.size())) pictureIndex = 0;
     tool.pictureIndex = pictureIndex;
     tool.picture = toolPictures[pictureIndex];
@@ -129,7 +107,7 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
     tool.centered = StringToBool(fields[3]);
     tool.outerDiameter = StringToDouble(fields[4]);
     tool.innerDiameter = StringToDouble(fields[5]);
-    tool.zOrder = LeadingInt(fields[6]);
+    tool.zOrder = StringToInt(fields[6]);
     tools.push_back(tool);
   }
   return readBoth;

@@ -3,7 +3,6 @@
 #include <wx/filename.h>
 
 #include <algorithm>
-#include <climits>
 
 #include "function.h"
 
@@ -15,26 +14,6 @@ namespace {
 // units let a small file name a few more tracks than it spells out, which
 // are then built from their defaults.
 constexpr size_t kSpareElements = 100;
-
-// Integers: leading white space, an optional sign, then decimal digits up to
-// the first other character; values beyond the int range are clamped.
-int ParseInteger(const wxString& text) {
-  size_t i = 0;
-  const size_t n = text.length();
-  while (i < n && wxIsspace(text[i])) ++i;
-  bool negative = false;
-  if (i < n && (text[i] == '-' || text[i] == '+')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  long long value = 0;
-  for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i].GetValue() - '0');
-    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
 
 wxString FlagText(bool value) { return value ? "1" : "0"; }
 
@@ -172,7 +151,7 @@ class KeyReader {
   }
   int Integer(const wxString& key, int def) const {
     const wxVariant v = t_.GetValue(key, wxVariant(static_cast<long>(def)));
-    return v.GetType() == "string" ? ParseInteger(v.GetString()) : def;
+    return v.GetType() == "string" ? StringToInt(v.GetString()) : def;
   }
   bool Flag(const wxString& key, bool def) const {
     const wxVariant v = t_.GetValue(key, wxVariant(def));

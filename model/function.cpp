@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
@@ -250,6 +251,23 @@ double StringToDouble(const wxString& text) {
   }
   if (result.ec != std::errc()) return 0.0;
   return value;
+}
+
+int StringToInt(const wxString& text) {
+  auto it = text.begin();
+  while (it != text.end() && IsCSpace(*it)) ++it;
+  bool negative = false;
+  if (it != text.end() && (*it == '+' || *it == '-')) {
+    negative = *it == '-';
+    ++it;
+  }
+  // One past INT_MAX is enough to saturate either way.
+  constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
+  long long value = 0;
+  for (; it != text.end() && *it >= '0' && *it <= '9'; ++it)
+    value = std::min(kLimit, value * 10 + (static_cast<int>((*it).GetValue()) - '0'));
+  if (negative) value = -value;
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 wxString FormatDouble(const wxString& format, double value) {

@@ -12,6 +12,9 @@ class wxFileDialog;
 int NewID();
 
 double StringToDouble(const wxString& text);
+// The leading decimal integer after white space (blank, tab, CR, LF, VT, FF)
+// and a sign; 0 when no digit follows, clamped to the limits of int.
+int StringToInt(const wxString& text);
 wxString FormatDouble(const wxString& format, double value);
 wxString DoubleToString(double value);
 wxString IntToString(long value);

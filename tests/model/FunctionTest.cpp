@@ -81,6 +81,31 @@ TEST(FunctionTest, StringToDoubleTakesTheLongestLeadingNumber) {
   EXPECT_EQ(2.5, StringToDouble(wxString::FromUTF8("2.5\xC3\xA9")));
 }
 
+TEST(FunctionTest, StringToIntTakesTheLeadingIntegerAndSaturates) {
+  const struct {
+    const char* text;
+    int expected;
+  } cases[] = {
+      {"42", 42},
+      {" \t\r\n\v\f-17x", -17},
+      {"+8", 8},
+      {"12.7", 12},
+      {"", 0},
+      {"abc", 0},
+      {"- 3", 0},
+      {"+-3", 0},
+      {"2147483647", INT_MAX},
+      {"2147483648", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"-99999999999999999999", INT_MIN},
+      {"99999999999999999999", INT_MAX},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.expected, StringToInt(c.text)) << c.text;
+  // Only the C white space: a no-break space ends the number before it starts.
+  EXPECT_EQ(0, StringToInt(wxString::FromUTF8("\xC2\xA0"
+                                              "5")));
+}
+
 TEST(FunctionTest, DoubleToStringWritesFourteenSignificantDigits) {
   const struct {
     double value;
