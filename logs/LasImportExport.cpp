@@ -7,6 +7,7 @@
 #include <wx/progdlg.h>
 #include <wx/wxcrt.h>
 
+#include "DialogProgress.h"
 #include "LasLog.h"
 #include "ProgressSink.h"
 #include "Project.h"
@@ -42,15 +43,6 @@ bool SaveReplacing(const LasLog& log, const wxString& path) {
   }
   return true;
 }
-
-class DialogProgress : public ProgressSink {
- public:
-  explicit DialogProgress(wxProgressDialog& dialog) : dialog_(dialog) {}
-  void Update(int percent, const wxString& text) override { dialog_.Update(percent, text); }
-
- private:
-  wxProgressDialog& dialog_;
-};
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <utility>
 
+#include "DialogProgress.h"
 #include "LogTable.h"
 #include "ProgressSink.h"
 #include "Project.h"
@@ -39,15 +40,6 @@ const long pnlLogEditor::ID_MENUITEM3 = wxNewId();
 const long pnlLogEditor::ID_MENUITEM4 = wxNewId();
 
 namespace {
-
-class DialogProgress : public ProgressSink {
- public:
-  explicit DialogProgress(wxProgressDialog& shownDialog) : dialog(shownDialog) {}
-  void Update(int percent, const wxString& text) override { dialog.Update(percent, text); }
-
- private:
-  wxProgressDialog& dialog;
-};
 
 void AppendMenuEntry(wxMenu& menu, long id, const wxString& label, const wxArtID& art) {
   wxMenuItem* item = new wxMenuItem(&menu, id, label);
