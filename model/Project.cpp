@@ -16,25 +16,6 @@ const wxString kWellTopsSeparators = ",\r\n";
 const wxString kSettingsSeparators = ",=\r\n";
 const double kNullDepth = -999.25;
 
-wxString Trimmed(wxString text) { return text.Trim(true).Trim(false); }
-
-// Splits at every separator; empty fields count, a separator at the very end
-// adds none.
-std::vector<wxString> SplitFields(const wxString& text, wxUniChar separator) {
-  std::vector<wxString> fields;
-  wxString field;
-  for (const wxUniChar c : text) {
-    if (c == separator) {
-      fields.push_back(field);
-      field.clear();
-    } else {
-      field += c;
-    }
-  }
-  if (!field.empty()) fields.push_back(field);
-  return fields;
-}
-
 // setting.ini lists: every piece up to the last character that is no comma;
 // a value of commas only is one empty piece.
 std::vector<wxString> SplitList(const wxString& value) {

@@ -22,8 +22,6 @@ namespace {
 
 const wxString kExtension = ".pro++";
 
-wxString Trimmed(wxString text) { return text.Trim(true).Trim(false); }
-
 using Record = std::vector<wxString>;
 
 // Index lines: trimmed, empty ones skipped, split at every "|" (empty fields
@@ -35,17 +33,8 @@ bool ReadIndex(const wxString& filePath, std::vector<Record>& records) {
   for (const wxString& rawLine : SplitLines(text)) {
     const wxString line = Trimmed(rawLine);
     if (line.empty()) continue;
-    Record fields;
-    wxString field;
-    for (const wxUniChar c : line) {
-      if (c == '|') {
-        fields.push_back(Trimmed(field));
-        field.clear();
-      } else {
-        field += c;
-      }
-    }
-    if (!field.empty()) fields.push_back(Trimmed(field));
+    Record fields = SplitFields(line, '|');
+    for (wxString& field : fields) field = Trimmed(field);
     records.push_back(fields);
   }
   return true;

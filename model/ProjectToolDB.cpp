@@ -19,8 +19,6 @@ const wxString kRecordHeader = "#ID ;NAME ;BITMAP ;CENTER ;OD ;ID ;ZORDER";
 // A new file is complete under this name before it replaces the old one.
 const wxString kStagingSuffix = ".new";
 
-wxString Trimmed(wxString text) { return text.Trim(true).Trim(false); }
-
 // White, so a database without pictures never shows undefined pixels.
 wxImage BlankToolImage() {
   wxImage image(200, 200, false);

@@ -602,6 +602,23 @@ wxArrayString SplitLines(const wxString& text) {
   return lines;
 }
 
+std::vector<wxString> SplitFields(const wxString& text, wxUniChar separator) {
+  std::vector<wxString> fields;
+  wxString field;
+  for (const wxUniChar c : text) {
+    if (c == separator) {
+      fields.push_back(field);
+      field.clear();
+    } else {
+      field += c;
+    }
+  }
+  if (!field.empty()) fields.push_back(field);
+  return fields;
+}
+
+wxString Trimmed(wxString text) { return text.Trim(true).Trim(false); }
+
 wxString RuntimePath(const wxString& relative) {
   if (relative.StartsWith("/")) return relative;
   const wxArrayString parts = wxSplit(relative, '/', 0);

@@ -6,6 +6,8 @@
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
+#include <vector>
+
 class wxFileDialog;
 
 // Object ids: 1000, 1001, ... never repeated within one run.
@@ -43,6 +45,11 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder);
 bool ReadTextFile(const wxString& path, wxString& text);
 // Splits at LF, CRLF and CR; no trailing empty line for a final line end.
 wxArrayString SplitLines(const wxString& text);
+// Splits at every separator; empty fields count, a separator at the very end
+// adds none.
+std::vector<wxString> SplitFields(const wxString& text, wxUniChar separator);
+// Without white space at either end.
+wxString Trimmed(wxString text);
 
 // Finds a runtime file below the working folder whatever the letter case of
 // each folder and file name ("Data/x" finds "data/x"); returns the path as
