@@ -325,7 +325,7 @@ class ByteSource {
 // Output through one buffer that is flushed in large blocks.
 class ByteWriter {
  public:
-  explicit ByteWriter(wxTempFile& file) : file_(file), buffer_(new char[kBlock + kSlack]) {}
+  explicit ByteWriter(wxFile& file) : file_(file), buffer_(new char[kBlock + kSlack]) {}
 
   void Text(const wxString& text) {
     const wxScopedCharBuffer utf8 = text.utf8_str();
@@ -353,7 +353,7 @@ class ByteWriter {
     if (used_ >= kBlock) Flush();
   }
   bool Flush() {
-    if (used_ > 0 && !file_.Write(buffer_.get(), used_)) ok_ = false;
+    if (used_ > 0 && file_.Write(buffer_.get(), used_) != used_) ok_ = false;
     used_ = 0;
     return ok_;
   }
@@ -361,7 +361,7 @@ class ByteWriter {
  private:
   static constexpr size_t kBlock = 1 << 20;
   static constexpr size_t kSlack = 1024;
-  wxTempFile& file_;
+  wxFile& file_;
   std::unique_ptr<char[]> buffer_;
   size_t used_ = 0;
   bool ok_ = true;
@@ -648,8 +648,20 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
 }
 
 bool LasLog::Save(bool formatted, const wxString& path) const {
-  wxTempFile file;
-  if (!file.Open(path)) return false;
+  // Written whole beside the target, then renamed over it in one step, so a
+  // failed save never costs the file that was there.
+  const wxString temporary = TemporarySibling(path);
+  wxFile file;
+  if (!file.Create(temporary, false, wxS_DEFAULT)) return false;
+  if (!WriteLasText(file, formatted) || !file.Close() || !wxRenameFile(temporary, path, true)) {
+    if (file.IsOpened()) file.Close();
+    wxRemoveFile(temporary);
+    return false;
+  }
+  return true;
+}
+
+bool LasLog::WriteLasText(wxFile& file, bool formatted) const {
   ByteWriter out(file);
 
   auto isKey = [](const LasParam& param, const char* key) {
@@ -756,8 +768,7 @@ bool LasLog::Save(bool formatted, const wxString& path) const {
     }
     out.Bytes("\r\n", 2);
   }
-  if (!out.Flush()) return false;
-  return file.Commit();
+  return out.Flush();
 }
 
 bool IsLasHeaderLine(const wxString& text) {

@@ -2,6 +2,8 @@
 // header lines of the file.
 #pragma once
 
+class wxFile;
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -56,6 +58,9 @@ class LasLog {
   double nullValue = -999.25;
   bool wrap = false;
   int id = 0;
+
+ private:
+  bool WriteLasText(wxFile& file, bool formatted) const;
 };
 
 // A log whose curves hold the samples of the given one in reverse order;

@@ -49,7 +49,8 @@ bool IsCSpace(wxUniChar c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// A file name next to the target, so the final rename stays on one file system.
+}  // namespace
+
 wxString TemporarySibling(const wxString& path) {
   static unsigned counter = 0;
   wxString candidate;
@@ -58,6 +59,8 @@ wxString TemporarySibling(const wxString& path) {
   } while (wxFileName::Exists(candidate, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW));
   return candidate;
 }
+
+namespace {
 
 // Writes the bytes to a new file beside the target and renames it over the
 // target, so a failed write never leaves the target half-written.

@@ -33,6 +33,9 @@ wxString RandomColourString();
 wxBitmap CreateBlankBitmap();
 
 void WriteTextFile(const wxString& text, const wxString& path);
+// A free file name beside path, so a file written there can be renamed over
+// path in one step (same file system).
+wxString TemporarySibling(const wxString& path);
 void WriteLog(const wxString& message);
 
 // False when any file could not be packed or the archive not be written
