@@ -21,29 +21,6 @@ void ShowMessage(const wxString& text, const wxString& caption) {
   wxMessageBox(text, caption, wxOK | wxICON_INFORMATION);
 }
 
-// Writes under a fresh name beside the target, then renames over it: the
-// rename replaces the old file in one step, and any failure before it leaves
-// the old file as it was.
-bool SaveReplacing(const LasLog& log, const wxString& path) {
-  wxFileName target(path);
-  target.MakeAbsolute();
-  const wxString finalPath = target.GetFullPath();
-  const wxString temp = wxFileName::CreateTempFileName(finalPath + ".");
-  if (temp.empty()) return false;
-  // Only the name is wanted: the log file is then made with the usual
-  // permissions rather than those of a private temporary file.
-  wxRemoveFile(temp);
-  if (!log.Save(true, temp)) {
-    if (wxFileExists(temp)) wxRemoveFile(temp);
-    return false;
-  }
-  if (wxRename(temp, finalPath) != 0) {
-    wxRemoveFile(temp);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 LasTargetCheck CheckLasImportTarget(const Project& project, const LasImportTarget& target) {
@@ -103,7 +80,8 @@ LasExportResult WriteLasExport(const Project& project, int wellIndex, int logInd
                                const wxString& path, ProgressSink& progress) {
   if (!project.IsValidLogIndex(wellIndex, logIndex)) return LasExportResult::NothingChosen;
   progress.Update(50, wxEmptyString);
-  const bool written = SaveReplacing(project.wells[wellIndex].logs[logIndex], path);
+  // Save writes beside the target and renames over it, so a failure keeps the old file.
+  const bool written = project.wells[wellIndex].logs[logIndex].Save(true, path);
   progress.Update(100, wxEmptyString);
   return written ? LasExportResult::Written : LasExportResult::WriteFailed;
 }
