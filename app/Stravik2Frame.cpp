@@ -448,12 +448,6 @@ void Stravik2Frame::OnTreeItemRightClick(wxTreeEvent& event) {
   }
 }
 
-void Stravik2Frame::OnPopupSetting(wxCommandEvent&) {}
-
-void Stravik2Frame::OnPopupDuplicate(wxCommandEvent&) {}
-
-void Stravik2Frame::OnPopupDelete(wxCommandEvent&) {}
-
 void Stravik2Frame::OnNotebookPageChanging(wxAuiNotebookEvent& event) {
   event.Skip();
   const int current = notebook->GetSelection();
@@ -493,30 +487,10 @@ void Stravik2Frame::OnRibbonHowTo(wxRibbonButtonBarEvent&) { ShowHelpFile(HelpFi
 
 void Stravik2Frame::OnRibbonExit(wxRibbonButtonBarEvent&) { Close(false); }
 
-// Commands that arrive with the well, log, template, zone and package work.
-void Stravik2Frame::OnRibbonDiagnosticLog(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonNewWell(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonImportWells(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonExportWells(wxRibbonButtonBarEvent&) {}
 void Stravik2Frame::OnRibbonImportLas(wxRibbonButtonBarEvent&) {
   ImportLasCommand(this, project, [this](int wellId, LasLog log, wxString wellName) {
     AddLog(wellId, std::move(log), wellName);
   });
 }
+
 void Stravik2Frame::OnRibbonExportLas(wxRibbonButtonBarEvent&) { ExportLasCommand(this, project); }
-void Stravik2Frame::OnRibbonDeleteLog(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonPartialLog(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonCalculator(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonCombineLas(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonImportTemplate(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonExportTemplate(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonDeleteTemplate(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonNewTemplate(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonNewZone(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonDeleteZone(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonExportWellTops(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonImportZones(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonToolDB(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonNewPackage(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonExportPackages(wxRibbonButtonBarEvent&) {}
-void Stravik2Frame::OnRibbonImportPackages(wxRibbonButtonBarEvent&) {}

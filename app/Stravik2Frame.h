@@ -42,6 +42,18 @@ class Stravik2Frame : public wxFrame {
   void RefreshTemplatePanels();
   void RefreshAllPanels();
 
+  // Well, log and template commands, the tree popup and the in-use check.
+
+  // The Advance Calculator command.
+
+  // Partial log and LAS merge commands.
+
+  // Well import and zone commands.
+
+  // Package commands.
+
+  // The tool database command.
+
   // Project lifecycle.
   void OpenProject(wxString path);
   // False when nothing was saved (cancelled or failed).

@@ -1,0 +1,6 @@
+// The Advance Calculator command.
+#include <wx/ribbon/buttonbar.h>
+
+#include "Stravik2Frame.h"
+
+void Stravik2Frame::OnRibbonCalculator(wxRibbonButtonBarEvent&) {}

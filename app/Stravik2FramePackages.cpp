@@ -1,0 +1,10 @@
+// Package commands.
+#include <wx/ribbon/buttonbar.h>
+
+#include "Stravik2Frame.h"
+
+void Stravik2Frame::OnRibbonNewPackage(wxRibbonButtonBarEvent&) {}
+
+void Stravik2Frame::OnRibbonExportPackages(wxRibbonButtonBarEvent&) {}
+
+void Stravik2Frame::OnRibbonImportPackages(wxRibbonButtonBarEvent&) {}
