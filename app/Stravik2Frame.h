@@ -43,14 +43,19 @@ class Stravik2Frame : public wxFrame {
   void RefreshAllPanels();
 
   // Well, log and template commands, the tree popup and the in-use check.
+  bool IsDataInUse(int id);
 
   // The Advance Calculator command.
 
   // Partial log and LAS merge commands.
 
   // Well import and zone commands.
+  void EditZone(int zoneId);
+  void DeleteZone(int zoneId);
 
   // Package commands.
+  void RenamePackage(int packageId);
+  void DeletePackage(int packageId);
 
   // The tool database command.
 

@@ -24,3 +24,5 @@ void Stravik2Frame::OnRibbonExportTemplate(wxRibbonButtonBarEvent&) {}
 void Stravik2Frame::OnRibbonDeleteTemplate(wxRibbonButtonBarEvent&) {}
 
 void Stravik2Frame::OnRibbonNewTemplate(wxRibbonButtonBarEvent&) {}
+
+bool Stravik2Frame::IsDataInUse(int) { return false; }

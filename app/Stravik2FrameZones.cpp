@@ -12,3 +12,7 @@ void Stravik2Frame::OnRibbonDeleteZone(wxRibbonButtonBarEvent&) {}
 void Stravik2Frame::OnRibbonExportWellTops(wxRibbonButtonBarEvent&) {}
 
 void Stravik2Frame::OnRibbonImportZones(wxRibbonButtonBarEvent&) {}
+
+void Stravik2Frame::EditZone(int) {}
+
+void Stravik2Frame::DeleteZone(int) {}
