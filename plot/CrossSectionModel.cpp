@@ -5,6 +5,7 @@
 #include <wx/msgdlg.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -238,40 +239,43 @@ void CrossSectionModel::Draw() {
   std::vector<std::pair<wxString, wxString>> messages;
   {
     wxMemoryDC dc(image);
-    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-    if (!gc) return;
-    gc->EnableOffset(true);
-    gc->SetPen(*wxTRANSPARENT_PEN);
-    gc->SetBrush(*wxWHITE_BRUSH);
-    wxGraphicsPath background = gc->CreatePath();
-    background.AddRectangle(0, 0, totalWidth, height);
-    gc->FillPath(background, wxODDEVEN_RULE);
-
-    for (size_t i = 0; i < columns.size(); ++i) {
-      CrossSectionColumn& column = columns[i];
+    // The white ground and the column images go through the device context:
+    // a straight copy, far quicker on a large section than the graphics
+    // context, which is kept for the lines.
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    for (CrossSectionColumn& column : columns) {
       PlotObject& plot = column.plot;
-      plot.tracksDirty = column.tracksDirty;
-      // The well tops lie over the track layer: they are drawn on every
-      // composition, also when only a flattening changed.
-      plot.marksDirty = true;
-      // The column's messages are gathered so that each is told once.
-      const PlotMessageHandler own = plot.messageHandler;
-      plot.messageHandler = [&messages](const wxString& text, const wxString& caption) {
-        for (const auto& message : messages)
-          if (message.first == text && message.second == caption) return;
-        messages.emplace_back(text, caption);
-      };
-      plot.Render();
-      plot.messageHandler = own;
-      column.tracksDirty = false;
-      column.marksDirty = false;
+      // A column whose tracks and tops are as last drawn keeps its image: a
+      // flattening only moves it.
+      if (column.tracksDirty || column.marksDirty || !plot.GetBitmap().IsOk()) {
+        plot.tracksDirty = column.tracksDirty;
+        plot.marksDirty = true;
+        // The column's messages are gathered so that each is told once.
+        const PlotMessageHandler own = plot.messageHandler;
+        plot.messageHandler = [&messages](const wxString& text, const wxString& caption) {
+          for (const auto& message : messages)
+            if (message.first == text && message.second == caption) return;
+          messages.emplace_back(text, caption);
+        };
+        plot.Render();
+        plot.messageHandler = own;
+        column.tracksDirty = false;
+        column.marksDirty = false;
+      }
 
       const wxBitmap picture = plot.GetBitmap();
       column.imageWidth = picture.IsOk() ? picture.GetWidth() : 0;
       column.imageHeight = picture.IsOk() ? picture.GetHeight() : 0;
       if (picture.IsOk())
-        gc->DrawBitmap(picture, column.x, column.yShift, column.imageWidth, column.imageHeight);
-      if (i > 0) DrawCorrelationLines(gc.get(), columns[i - 1], column);
+        dc.DrawBitmap(picture, static_cast<int>(std::lround(column.x)),
+                      static_cast<int>(std::lround(column.yShift)));
+    }
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+    if (gc) {
+      gc->EnableOffset(true);
+      for (size_t i = 1; i < columns.size(); ++i)
+        DrawCorrelationLines(gc.get(), columns[i - 1], columns[i]);
     }
     gc.reset();
     dc.SelectObject(wxNullBitmap);
