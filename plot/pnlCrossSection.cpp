@@ -120,8 +120,8 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
   column->Add(Line(this, "ID_STATICLINE5"), 0, wxALL | wxEXPAND, 5);
 
   column->Add(Label(this, "Well Tops:", "ID_STATICTEXT2"), 0, wxLEFT | wxRIGHT | wxTOP, 5);
-  wellTopsList = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                                    wxDefaultValidator, "ID_CHECKLISTBOX2");
+  wellTopsList = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 100), 0, nullptr,
+                                    0, wxDefaultValidator, "ID_CHECKLISTBOX2");
   column->Add(wellTopsList, 1, wxALL | wxEXPAND, 5);
   column->Add(Label(this, "Flattening:", "ID_STATICTEXT3"), 0, wxLEFT | wxRIGHT | wxTOP, 5);
   noFlatRadio = new wxRadioButton(this, wxID_ANY, "No Flattening", wxDefaultPosition, wxDefaultSize,
