@@ -3,6 +3,8 @@
 // move or leave the project while a section is on show.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "CrossSectionFixture.h"
 #include "CrossSectionLayout.h"
 #include "CrossSectionModel.h"
@@ -221,4 +223,49 @@ TEST_F(CrossSectionModelTest, ColumnsFollowTheirLogsThroughProjectChanges) {
   EXPECT_FALSE(model.columns[1].plot.ready);
   model.Draw();
   EXPECT_TRUE(model.image.IsOk());
+}
+
+// Odd inputs with a fixed seed: ranges upside down or far away, missing and
+// null depths, zones gone, logs gone. Every drawing either gives a bitmap of
+// the section's size or none, and no shift leaves the largest bitmap.
+TEST_F(CrossSectionModelTest, OddSectionsNeverBreakTheDrawing) {
+  std::mt19937 random(14);
+  auto pick = [&random](std::vector<double> values) {
+    return values[std::uniform_int_distribution<size_t>(0, values.size() - 1)(random)];
+  };
+  for (int round = 0; round < 25; ++round) {
+    SCOPED_TRACE(round);
+    project = Wells({{0, 1000}, {100, 1100}, {0, 1000}});
+    project.zones.clear();
+    for (int z = 0; z < 3; ++z) {
+      Zone zone = ColouredZone(wxString::Format("Z%d", z), "rgb(10,20,30)");
+      for (const Well& well : project.wells)
+        if (random() % 4) zone.SetDepth(well.GetID(), pick({kNullDepth, -5e6, 0, 450, 999, 1e9}));
+      project.zones.push_back(zone);
+    }
+    model.columns.clear();
+    model.ClearZoneFlags();
+    const int count = static_cast<int>(random() % 5);
+    for (int c = 0; c < count; ++c) {
+      const bool custom = random() % 2;
+      AddColumn(project.wells[random() % 3], static_cast<int>(random() % 2), custom,
+                pick({0, 500, 1000, -1e7}), pick({0, 600, 1000, 1e6}));
+    }
+    for (const Zone& zone : project.zones) model.AddZoneFlag(zone.GetID(), random() % 2);
+    if (random() % 3 == 0) project.zones.erase(project.zones.begin());
+    if (random() % 3 == 0) project.wells[random() % 3].logs.clear();
+    if (random() % 2)
+      model.FlattenOnDepth(pick({kNullDepth, 0, 500, 1e9, -1e9}));
+    else if (!project.zones.empty())
+      model.FlattenOnZone(project.zones[0].GetID());
+    for (const CrossSectionColumn& column : model.columns) EXPECT_TRUE(ShiftFits(column.yShift));
+    messages.clear();
+    model.Draw();
+    if (model.image.IsOk()) {
+      EXPECT_EQ(model.image.GetWidth(), static_cast<int>(model.totalWidth));
+      EXPECT_EQ(model.image.GetHeight(), static_cast<int>(model.GetHeight()));
+    } else {
+      EXPECT_TRUE(model.columns.empty() || !messages.empty());
+    }
+  }
 }
