@@ -312,6 +312,7 @@ void pnlCrossSection::ChosenFlattening(int& mode, double& depth, int& zonePositi
     mode = 1001;
   } else if (flatZoneRadio->GetValue()) {
     zonePosition = flatZoneChoice->GetSelection();
+    if (!project || zonePosition >= static_cast<int>(project->zones.size())) zonePosition = -1;
     if (zonePosition >= 0) mode = 1002;
   }
 }
