@@ -8,6 +8,7 @@
 #include "DelimitedTable.h"
 #include "Stravik2Frame.h"
 #include "WellTopImport.h"
+#include "dlgDelete.h"
 #include "dlgWellImport.h"
 #include "dlgZone.h"
 #include "dlgZoneImport.h"
@@ -17,7 +18,15 @@ void Stravik2Frame::OnRibbonImportWells(wxRibbonButtonBarEvent&) { ImportWells()
 
 void Stravik2Frame::OnRibbonNewZone(wxRibbonButtonBarEvent&) { NewZone(); }
 
-void Stravik2Frame::OnRibbonDeleteZone(wxRibbonButtonBarEvent&) {}
+void Stravik2Frame::OnRibbonDeleteZone(wxRibbonButtonBarEvent&) {
+  dlgDelete dialog(this);
+  dialog.SetProject(&project);
+  dialog.SetMode(2);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const int position = dialog.GetWellTopIndex();
+  if (position >= 0 && position < static_cast<int>(project.zones.size()))
+    DeleteZone(project.zones[position].GetID());
+}
 
 void Stravik2Frame::OnRibbonExportWellTops(wxRibbonButtonBarEvent&) { ExportWellTops(); }
 
