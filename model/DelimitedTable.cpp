@@ -73,7 +73,7 @@ std::vector<wxString> DelimitedTable::Tokenize(const wxString& line, const wxStr
 
 int DelimitedTable::StartLine(const wxString& text) { return std::max(1, StringToInt(text)); }
 
-DelimitedTable DelimitedTable::Parse(const wxArrayString& lines, const wxString& delimiters,
+DelimitedTable DelimitedTable::Parse(const std::vector<wxString>& lines, const wxString& delimiters,
                                      int startLine, bool trimCells) {
   DelimitedTable table;
   const size_t first = static_cast<size_t>(std::max(1, startLine) - 1);
@@ -89,7 +89,7 @@ DelimitedTable DelimitedTable::Parse(const wxArrayString& lines, const wxString&
   return table;
 }
 
-wxString DelimitedTable::Preview(const wxArrayString& lines) {
+wxString DelimitedTable::Preview(const std::vector<wxString>& lines) {
   size_t length = 0;
   for (const wxString& line : lines) length += line.length() + 16;
   wxString text;
@@ -104,7 +104,7 @@ wxString DelimitedTable::Preview(const wxArrayString& lines) {
   return text;
 }
 
-bool DelimitedTable::ReadLines(const wxString& path, wxArrayString& lines) {
+bool DelimitedTable::ReadLines(const wxString& path, std::vector<wxString>& lines) {
   wxString text;
   if (!ReadTextFile(path, text)) {
     lines.clear();
@@ -114,10 +114,33 @@ bool DelimitedTable::ReadLines(const wxString& path, wxArrayString& lines) {
   return true;
 }
 
-wxString DelimitedTable::GetCell(int row, int column) const {
-  if (row < 0 || row >= GetRowCount() || column < 0) return wxString();
+std::vector<wxString> DelimitedTable::SplitLines(const wxString& text) {
+  // A vector rather than wxArrayString, which copies every line each time it
+  // grows: 100,000 lines took seconds.
+  const wxStringCharType* data = text.wx_str();
+  const size_t length = text.length();
+  size_t count = 0;
+  for (size_t i = 0; i < length; ++i)
+    if (data[i] == '\n' || data[i] == '\r') ++count;
+  std::vector<wxString> lines;
+  lines.reserve(count + 1);
+  size_t start = 0;
+  for (size_t i = 0; i < length; ++i) {
+    const wxStringCharType c = data[i];
+    if (c != '\n' && c != '\r') continue;
+    lines.emplace_back(data + start, i - start);
+    if (c == '\r' && i + 1 < length && data[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < length) lines.emplace_back(data + start, length - start);
+  return lines;
+}
+
+const wxString& DelimitedTable::GetCell(int row, int column) const {
+  static const wxString empty;
+  if (row < 0 || row >= GetRowCount() || column < 0) return empty;
   const std::vector<wxString>& cells = rows[row];
-  if (column >= static_cast<int>(cells.size())) return wxString();
+  if (column >= static_cast<int>(cells.size())) return empty;
   return cells[column];
 }
 

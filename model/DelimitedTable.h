@@ -3,7 +3,6 @@
 // table in a grid and read their columns from it.
 #pragma once
 
-#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <vector>
@@ -29,21 +28,23 @@ class DelimitedTable {
   // Lines from startLine (1-based) on, each trimmed at both ends; an empty
   // line gives no row. Cells are the tokens as split, or trimmed with
   // trimCells. The table is as wide as its widest row.
-  static DelimitedTable Parse(const wxArrayString& lines, const wxString& delimiters, int startLine,
-                              bool trimCells = false);
+  static DelimitedTable Parse(const std::vector<wxString>& lines, const wxString& delimiters,
+                              int startLine, bool trimCells = false);
 
   // "Line-<n>\t: <line>\n" for every line, n counted from 1.
-  static wxString Preview(const wxArrayString& lines);
+  static wxString Preview(const std::vector<wxString>& lines);
 
   // The file's lines in any encoding the text reader accepts (byte-order
   // marks, UTF-8, ISO 8859-1) and with any line ends. False when it cannot
   // be read.
-  static bool ReadLines(const wxString& path, wxArrayString& lines);
+  static bool ReadLines(const wxString& path, std::vector<wxString>& lines);
+  // Splits at LF, CRLF and CR; a final line end adds no empty line.
+  static std::vector<wxString> SplitLines(const wxString& text);
 
   int GetRowCount() const { return static_cast<int>(rows.size()); }
   int GetColumnCount() const { return columnCount; }
   // Empty text for a cell outside the table or beyond its row's tokens.
-  wxString GetCell(int row, int column) const;
+  const wxString& GetCell(int row, int column) const;
   // Grows the row when the column lies beyond its tokens; a row or column
   // outside the table is ignored.
   void SetCell(int row, int column, const wxString& text);

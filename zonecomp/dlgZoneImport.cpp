@@ -215,7 +215,7 @@ void dlgZoneImport::OnBrowse(wxCommandEvent&) {
   }
   TextCtrl1->SetValue(filePath);
   TextCtrl2->Clear();
-  wxArrayString lines;
+  std::vector<wxString> lines;
   if (!DelimitedTable::ReadLines(filePath, lines)) {
     wxLogError("Cannot read the file \"%s\".", filePath);
     return;
@@ -228,7 +228,7 @@ void dlgZoneImport::OnParseTable(wxCommandEvent&) {
   const wxString delimiters = DelimitedTable::Delimiters(
       CheckBox1->GetValue(), CheckBox3->GetValue(), CheckBox2->GetValue(), CheckBox4->GetValue(),
       TextCtrl3->GetValue());
-  wxArrayString lines;
+  std::vector<wxString> lines;
   if (!DelimitedTable::ReadLines(filePath, lines))
     wxLogError("Cannot read the file \"%s\".", filePath);
   DelimitedTable table =

@@ -26,9 +26,9 @@ std::vector<std::vector<std::string>> Cells(const DelimitedTable& table) {
   return cells;
 }
 
-wxArrayString Lines(std::initializer_list<const char*> texts) {
-  wxArrayString lines;
-  for (const char* text : texts) lines.Add(wxString::FromUTF8(text));
+std::vector<wxString> Lines(std::initializer_list<const char*> texts) {
+  std::vector<wxString> lines;
+  for (const char* text : texts) lines.push_back(wxString::FromUTF8(text));
   return lines;
 }
 
@@ -79,7 +79,7 @@ TEST(DelimitedTable, DelimitersFollowTheCheckBoxesInTheirOrder) {
 }
 
 TEST(DelimitedTable, ParseSkipsBlankLinesTrimsLinesAndGrowsToTheWidestRow) {
-  const wxArrayString lines =
+  const std::vector<wxString> lines =
       Lines({"Name,X,Y", "  W1,100,200  ", "", " \t ", "W2,300", "W3,1,2,3"});
   const DelimitedTable table = DelimitedTable::Parse(lines, ",", 1);
   EXPECT_EQ(table.GetColumnCount(), 4);
@@ -108,7 +108,7 @@ TEST(DelimitedTable, AStartLineBelowOneStartsAtTheFirstLine) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(DelimitedTable::StartLine(c.text), c.line);
   }
-  const wxArrayString lines = Lines({"A", "B"});
+  const std::vector<wxString> lines = Lines({"A", "B"});
   EXPECT_EQ(DelimitedTable::Parse(lines, ",", 0).GetRowCount(), 2);
   EXPECT_EQ(DelimitedTable::Parse(lines, ",", -3).GetRowCount(), 2);
 }
@@ -128,7 +128,7 @@ TEST(DelimitedTable, CellsOutsideTheTableAreEmptyAndEditsStayInside) {
 TEST(DelimitedTable, PreviewNumbersEveryLineFromOne) {
   EXPECT_EQ(DelimitedTable::Preview(Lines({"a,b", "", "c"})),
             "Line-1\t: a,b\nLine-2\t: \nLine-3\t: c\n");
-  EXPECT_EQ(DelimitedTable::Preview(wxArrayString()), "");
+  EXPECT_EQ(DelimitedTable::Preview({}), "");
 }
 
 TEST(DelimitedTable, ReadsTheEncodingsAndLineEndsOfTheLasReader) {
@@ -151,15 +151,27 @@ TEST(DelimitedTable, ReadsTheEncodingsAndLineEndsOfTheLasReader) {
   for (const auto& file : files) {
     SCOPED_TRACE(file.name);
     WriteBytes(file.name, file.bytes);
-    wxArrayString lines;
+    std::vector<wxString> lines;
     ASSERT_TRUE(DelimitedTable::ReadLines(file.name, lines));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], wxString::FromUTF8("Wé,1"));
     EXPECT_EQ(lines[1], "B,2");
   }
-  wxArrayString lines = Lines({"stale"});
+  std::vector<wxString> lines = Lines({"stale"});
   EXPECT_FALSE(DelimitedTable::ReadLines("no such file", lines));
   EXPECT_TRUE(lines.empty());
+}
+
+TEST(DelimitedTable, SplitLinesKeepsEmptyLinesButAddsNoneAtTheEnd) {
+  const auto split = [](const char* text) {
+    std::vector<std::string> lines;
+    for (const wxString& line : DelimitedTable::SplitLines(text)) lines.push_back(Utf8(line));
+    return lines;
+  };
+  EXPECT_EQ(split("a\r\n\r\nb\n"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(split("a\r\rb"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(split("\n"), (std::vector<std::string>{""}));
+  EXPECT_EQ(split(""), (std::vector<std::string>{}));
 }
 
 TEST(DelimitedTable, ReadLeadingNumberRefusesTextThatIsNoNumber) {

@@ -22,8 +22,8 @@ Project ThreeWells() {
 }
 
 DelimitedTable Table(std::initializer_list<const char*> texts) {
-  wxArrayString lines;
-  for (const char* text : texts) lines.Add(text);
+  std::vector<wxString> lines;
+  for (const char* text : texts) lines.push_back(text);
   return DelimitedTable::Parse(lines, ",", 1);
 }
 
