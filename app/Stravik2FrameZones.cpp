@@ -1,6 +1,7 @@
 // Well import and zone commands.
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/treectrl.h>
@@ -120,9 +121,12 @@ void Stravik2Frame::ExportWellTops() {
     if (wxMessageBox("File is already exist. Overwrite anyway?", "Export well tops",
                      wxYES_NO | wxICON_QUESTION, this) != wxYES)
       return;
-    if (!wxRemoveFile(path)) return;
+    if (!wxRemoveFile(path)) {
+      wxLogSysError("Cannot remove the file \"%s\"", path);
+      return;
+    }
   }
-  project.ExportWellTops(path);
+  if (!project.ExportWellTops(path)) wxLogError("Cannot write the file \"%s\".", path);
 }
 
 void Stravik2Frame::ImportZones() {

@@ -38,7 +38,7 @@ dlgZone::dlgZone(wxWindow* parent, wxWindowID)
   StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Zone Name      ", wxDefaultPosition,
                                  wxDefaultSize, 0, "ID_STATICTEXT1");
   AddCaption(grid, StaticText1);
-  TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, "NewZone", wxDefaultPosition, wxDefaultSize, 0,
+  TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, "NewZone", wxDefaultPosition, wxSize(160, -1), 0,
                              wxDefaultValidator, "ID_TEXTCTRL1");
   grid->Add(TextCtrl1, 1, wxALL | wxEXPAND, 5);
 
