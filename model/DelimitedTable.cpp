@@ -23,12 +23,12 @@ wxString DelimitedTable::Delimiters(bool space, bool comma, bool tab, bool other
   return delimiters;
 }
 
-std::vector<wxString> DelimitedTable::Tokenize(const wxString& line, const wxString& delimiters) {
-  std::vector<wxString> tokens;
-  const wxStringCharType* data = line.wx_str();
-  const size_t length = line.length();
-  if (length == 0) return tokens;
+namespace {
 
+// Splits data[0, length) into tokens; see DelimitedTable::Tokenize.
+void TokenizeInto(const wxStringCharType* data, size_t length, const wxString& delimiters,
+                  std::vector<wxString>& tokens) {
+  if (length == 0) return;
   const wxStringCharType* delimiterData = delimiters.wx_str();
   const size_t delimiterCount = delimiters.length();
   const auto isDelimiter = [&](wxStringCharType c) {
@@ -47,7 +47,7 @@ std::vector<wxString> DelimitedTable::Tokenize(const wxString& line, const wxStr
       while (i < length && !isDelimiter(data[i])) ++i;
       tokens.emplace_back(data + start, i - start);
     }
-    return tokens;
+    return;
   }
 
   // Past the last character that is no delimiter only delimiters remain,
@@ -68,6 +68,13 @@ std::vector<wxString> DelimitedTable::Tokenize(const wxString& line, const wxStr
     pos = end + 1;
     if (lastText == length || pos > lastText) break;
   }
+}
+
+}  // namespace
+
+std::vector<wxString> DelimitedTable::Tokenize(const wxString& line, const wxString& delimiters) {
+  std::vector<wxString> tokens;
+  TokenizeInto(line.wx_str(), line.length(), delimiters, tokens);
   return tokens;
 }
 
@@ -78,9 +85,16 @@ DelimitedTable DelimitedTable::Parse(const std::vector<wxString>& lines, const w
   DelimitedTable table;
   const size_t first = static_cast<size_t>(std::max(1, startLine) - 1);
   for (size_t i = first; i < lines.size(); ++i) {
-    const wxString line = Trimmed(lines[i]);
-    if (line.empty()) continue;
-    std::vector<wxString> tokens = Tokenize(line, delimiters);
+    // Trimmed in place: no copy of each line.
+    const wxStringCharType* data = lines[i].wx_str();
+    size_t begin = 0;
+    size_t end = lines[i].length();
+    while (begin < end && IsWhite(data[begin])) ++begin;
+    while (end > begin && IsWhite(data[end - 1])) --end;
+    if (begin == end) continue;
+    std::vector<wxString> tokens;
+    tokens.reserve(table.columnCount);
+    TokenizeInto(data + begin, end - begin, delimiters, tokens);
     if (trimCells)
       for (wxString& token : tokens) token = Trimmed(token);
     table.columnCount = std::max(table.columnCount, static_cast<int>(tokens.size()));

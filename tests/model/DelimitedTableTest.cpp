@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <wx/tokenzr.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,24 @@ TEST(DelimitedTable, TokenizesLikeTheStringTokenizersDefaultMode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.line) + " / [" + c.delimiters + "]");
     EXPECT_EQ(Tokens(wxString::FromUTF8(c.line), wxString::FromUTF8(c.delimiters)), c.tokens);
+  }
+}
+
+// Random lines over a small alphabet, split both ways with a fixed seed.
+TEST(DelimitedTable, TokenizeAgreesWithTheStringTokenizerOnRandomLines) {
+  std::mt19937 random(19);
+  const wxString alphabet = " ,\t;ab1.\"";
+  const wxString delimiterSets[] = {",", " ", " \t", "\t", " ,", ",\t;", ";", "", "\"", " ;"};
+  for (int round = 0; round < 4000; ++round) {
+    wxString line;
+    const int length = 1 + static_cast<int>(random() % 12);
+    for (int i = 0; i < length; ++i) line += alphabet[random() % alphabet.length()];
+    const wxString& delimiters = delimiterSets[random() % WXSIZEOF(delimiterSets)];
+    std::vector<std::string> expected;
+    wxStringTokenizer tokenizer(line, delimiters);
+    while (tokenizer.HasMoreTokens()) expected.push_back(Utf8(tokenizer.GetNextToken()));
+    ASSERT_EQ(Tokens(line, delimiters), expected)
+        << "[" << Utf8(line) << "] split at [" << Utf8(delimiters) << "]";
   }
 }
 
