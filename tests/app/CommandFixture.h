@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
+#include <wx/ribbon/buttonbar.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -161,6 +162,11 @@ class CommandTest : public FrameTest {
   void RightClick(int objectId) {
     frame->popupLink = project().FindTreeLink(objectId);
     ASSERT_GE(frame->popupLink, 0);
+  }
+  // A click on the ribbon button with this id, as the frame's event table sees it.
+  void Ribbon(long buttonId) {
+    wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, buttonId);
+    EXPECT_TRUE(frame->ProcessWindowEvent(event));
   }
   void Popup(long menuId) {
     wxCommandEvent event(wxEVT_MENU, menuId);
