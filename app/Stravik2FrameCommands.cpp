@@ -11,7 +11,7 @@
 
 #include "CopyName.h"
 #include "Stravik2Frame.h"
-#include "WellsHeader.h"
+#include "WellCommands.h"
 #include "dlgDelete.h"
 #include "dlgDiagnostic.h"
 #include "dlgGeneralSetting.h"
@@ -464,6 +464,9 @@ void Stravik2Frame::OnRibbonNewTemplate(wxRibbonButtonBarEvent&) { NewTemplate()
 void Stravik2Frame::NewTemplate() {
   Template newTemplate;
   newTemplate.Load(RuntimePath("data/template.stravik++"));
+  // Without the default file the reader leaves an empty layout: a freshly
+  // made template is a usable start instead.
+  if (!newTemplate.loaded) newTemplate = Template();
   newTemplate.SetName("New Template");
   AddTemplate(newTemplate);
 }

@@ -70,6 +70,17 @@ TEST_F(TemplateCommandsTest, NewFindsTheDefaultTemplateWhateverTheCaseOfItsFolde
   EXPECT_TRUE(project().templates.back().loaded);
 }
 
+TEST_F(TemplateCommandsTest, NewWithoutTheDefaultFileStillAddsAUsableTemplate) {
+  ASSERT_TRUE(wxRemoveFile("Data/template.stravik++"));
+  {
+    wxLogNull quiet;
+    frame->NewTemplate();
+  }
+  ASSERT_EQ(project().templates.size(), 3u);
+  EXPECT_EQ(project().templates[2].GetName(), "New Template");
+  EXPECT_EQ(project().templates[2].AxisY, Template().AxisY);
+}
+
 TEST_F(TemplateCommandsTest, ImportNamesTheTemplateAfterItsFile) {
   project().templates[0].Save(Cwd("Wide.TEMPLATE"));
   for (int i = 0; i < 2; ++i)

@@ -3,7 +3,7 @@
 #include <wx/filename.h>
 
 #include "CommandFixture.h"
-#include "WellsHeader.h"
+#include "WellCommands.h"
 #include "pnlLogEditor.h"
 
 using commands::ExpectBox;

@@ -1,4 +1,4 @@
-#include "WellsHeader.h"
+#include "WellCommands.h"
 
 #include "Project.h"
 #include "function.h"

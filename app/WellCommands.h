@@ -1,4 +1,5 @@
-// The wells header table and the well-name rule shared by the well commands.
+// The wells header table and the well-name rule of the well commands (New,
+// Edit and Import).
 #pragma once
 
 #include <wx/string.h>
