@@ -15,10 +15,7 @@
 #include "dlgDelete.h"
 #include "dlgDiagnostic.h"
 #include "dlgGeneralSetting.h"
-#if __has_include("dlgTempExport.h")
 #include "dlgTempExport.h"
-#define STRAVIK_HAS_TEMPLATE_EXPORT_DIALOG 1
-#endif
 #include "dlgWell.h"
 #include "function.h"
 #include "pnlCompEditor.h"
@@ -483,18 +480,10 @@ void Stravik2Frame::ImportTemplate() {
 }
 
 void Stravik2Frame::ExportTemplate() {
-#ifdef STRAVIK_HAS_TEMPLATE_EXPORT_DIALOG
   dlgTempExport chooser(this);
   chooser.SetProject(&project);
   if (chooser.ShowModal() != wxID_OK) return;
   const int templateIndex = chooser.GetSelectedTemplate();
-#else
-  dlgDelete chooser(this);
-  chooser.SetProject(&project);
-  chooser.SetMode(4);
-  if (chooser.ShowModal() != wxID_OK) return;
-  const int templateIndex = chooser.GetTemplateIndex();
-#endif
   // OK without a choice names no template: nothing to write.
   if (templateIndex < 0 || templateIndex >= static_cast<int>(project.templates.size())) return;
 

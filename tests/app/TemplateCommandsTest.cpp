@@ -4,14 +4,9 @@
 #include <wx/filename.h>
 
 #include "CommandFixture.h"
+#include "dlgTempExport.h"
 #include "pnlLogPlot.h"
 #include "pnlTemplateEditor.h"
-#if __has_include("dlgTempExport.h")
-#include "dlgTempExport.h"
-using TemplateChooser = dlgTempExport;
-#else
-using TemplateChooser = dlgDelete;
-#endif
 
 using choosers::DeleteAnswer;
 using choosers::NameAnswer;
@@ -20,13 +15,13 @@ using commands::ExpectBox;
 namespace {
 
 // Picks a template in the export chooser; -1 picks none.
-class PickTemplate : public wxExpectModalBase<TemplateChooser, PickTemplate> {
+class PickTemplate : public wxExpectModalBase<dlgTempExport, PickTemplate> {
  public:
   explicit PickTemplate(int position, int result = wxID_OK)
       : position_(position), result_(result) {}
 
  protected:
-  int OnInvoked(TemplateChooser* dialog) const override {
+  int OnInvoked(dlgTempExport* dialog) const override {
     if (position_ >= 0) choosers::Pick(dialog, "ID_CHOICE1", position_);
     return result_;
   }
