@@ -45,7 +45,9 @@ class Stravik2Frame : public wxFrame {
   // Well, log and template commands, the tree popup and the in-use check.
   bool IsDataInUse(int id);
 
-  // The Advance Calculator command.
+  // The Advance Calculator command: a curve computed from a formula over a
+  // chosen log.
+  void RunCalculator();
 
   // Partial log and LAS merge commands.
 
