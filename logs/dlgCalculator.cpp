@@ -74,8 +74,8 @@ wxStaticLine* Line(wxWindow* parent, long id, const char* name) {
 }
 
 wxButton* Button(wxWindow* parent, long id, const wxString& label, const wxSize& size,
-                 const char* name) {
-  return new wxButton(parent, id, label, wxDefaultPosition, size, 0, wxDefaultValidator, name);
+                 const char* name, long style = 0) {
+  return new wxButton(parent, id, label, wxDefaultPosition, size, style, wxDefaultValidator, name);
 }
 
 }  // namespace
@@ -142,8 +142,9 @@ dlgCalculator::dlgCalculator(wxWindow* parent, wxWindowID, const wxPoint&, const
   auto* operatorRow = new wxBoxSizer(wxHORIZONTAL);
   for (const OperatorButton& op : operators) {
     const bool last = op.id == ID_BUTTON3;
-    operatorRow->Add(Button(this, op.id, op.label, wxSize(op.width, 30), op.name), last ? 1 : 0,
-                     wxALL | (last ? wxEXPAND : 0), 5);
+    // The theme's own padding would leave no room for the label in 30 pixels.
+    operatorRow->Add(Button(this, op.id, op.label, wxSize(op.width, 30), op.name, wxBU_EXACTFIT),
+                     last ? 1 : 0, wxALL | (last ? wxEXPAND : 0), 5);
   }
   outer->Add(operatorRow, 0, wxEXPAND, 0);
 
@@ -198,6 +199,13 @@ dlgCalculator::dlgCalculator(wxWindow* parent, wxWindowID, const wxPoint&, const
   Bind(wxEVT_BUTTON, &dlgCalculator::OnExportClick, this, ID_BUTTON17);
   Bind(wxEVT_BUTTON, &dlgCalculator::OnDeleteFormulaClick, this, ID_BUTTON18);
 
+  // Without a Cancel button the toolkit would ignore Escape.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE)
+      Close();
+    else
+      event.Skip();
+  });
   help = new dlgHelp(this);
   help->LoadPage("doc/advance_formula.zzo");
   selectedRow = -1;

@@ -57,6 +57,14 @@ dlgHelp::dlgHelp(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
   sizer->Fit(this);
   sizer->SetSizeHints(this);
   Centre();
+
+  // Without a Cancel button the toolkit would ignore Escape.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE)
+      Close();
+    else
+      event.Skip();
+  });
 }
 
 void dlgHelp::LoadPage(const wxString& location) { HtmlWindow1->LoadPage(location); }

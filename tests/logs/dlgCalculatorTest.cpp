@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -181,16 +182,30 @@ TEST_F(CalculatorDialogTest, ExecuteRefusesANameTheLogAlreadyHas) {
   EXPECT_EQ(dialog->GetVariableName(), "D");
 }
 
-TEST_F(CalculatorDialogTest, ExecuteEndsTheModalLoopWithOkAndTheCloseBoxWithCancel) {
+TEST_F(CalculatorDialogTest, ExecuteEndsTheModalLoopWithOkAndTheCloseBoxOrEscapeWithCancel) {
+  // Runs the action inside a real modal loop; a dialog still open after it
+  // is ended with Abort, so a failure cannot hang the test.
+  auto showAnd = [this](std::function<void()> action) {
+    dialog->CallAfter(action);
+    dialog->CallAfter([this] {
+      if (dialog->IsModal()) dialog->EndModal(wxID_ABORT);
+    });
+    return dialog->ShowModal();
+  };
   dialog->SetLog(AbcLog());
   formula->SetValue("x0");
-  dialog->CallAfter([this] { Click(dlgCalculator::ID_BUTTON_X); });
-  EXPECT_EQ(dialog->ShowModal(), wxID_OK);
+  EXPECT_EQ(showAnd([this] { Click(dlgCalculator::ID_BUTTON_X); }), wxID_OK);
   EXPECT_EQ(HistoryEntries(), (std::vector<wxString>{"x0"}));
 
   formula->SetValue("x1");
-  dialog->CallAfter([this] { dialog->Close(); });
-  EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
+  EXPECT_EQ(showAnd([this] { dialog->Close(); }), wxID_CANCEL);
+  EXPECT_EQ(showAnd([this] {
+              wxKeyEvent escape(wxEVT_CHAR_HOOK);
+              escape.m_keyCode = WXK_ESCAPE;
+              escape.SetEventObject(formula);
+              formula->ProcessWindowEvent(escape);
+            }),
+            wxID_CANCEL);
   EXPECT_EQ(HistoryEntries(), (std::vector<wxString>{"x0"}));
 }
 
