@@ -62,7 +62,9 @@ class Stravik2Frame : public wxFrame {
   // telling the user) when a copy could not be made whole.
   bool DuplicateObject(int linkPosition);
 
-  // The Advance Calculator command.
+  // The Advance Calculator command: a curve computed from a formula over a
+  // chosen log.
+  void RunCalculator();
 
   // Partial log and LAS merge commands.
 
