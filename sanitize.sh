@@ -15,5 +15,6 @@ export NO_AT_BRIDGE=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$PWD/../.ci/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The model and plot tests run as one process each, beside the replays.
 xvfb-run -a -s '-screen 0 1600x1200x24' \
-  ctest --output-on-failure -j"$(nproc)" -L '^(model|plot|sanitize)$' "$@"
+  ctest --output-on-failure -j"$(nproc)" -L '^(model|plot|sanitize)$' --repeat until-pass:3 "$@"

@@ -40,7 +40,7 @@ constexpr size_t kMaxHeaderLine = 1 << 20;
 // Short rows are padded with the null value for every curve. Beyond this
 // many stored values, rows x curves may not exceed the fields the file
 // really holds by more than the factor below.
-constexpr size_t kPaddingFloor = 1 << 20;
+constexpr size_t kPaddingFloor = 1 << 18;
 constexpr size_t kPaddingFactor = 100;
 
 void ReportLasError(const LasMessageSink& onError, const wxString& message) {
@@ -310,9 +310,14 @@ class ByteSource {
   bool ReadMore(std::string& text) {
     if (atEnd_) return false;
     const size_t old = text.size();
-    text.resize(old + kBlock);
-    const ssize_t got = file_.Read(&text[old], kBlock);
+    // A small file takes a small block; one past its stated rest shows the
+    // end, and a file that grows or states no length is read on.
+    const size_t rest = length_ > read_ ? length_ - read_ : 0;
+    const size_t block = std::min(kBlock, std::max<size_t>(rest + 1, 1 << 12));
+    text.resize(old + block);
+    const ssize_t got = file_.Read(&text[old], block);
     text.resize(old + (got > 0 ? static_cast<size_t>(got) : 0));
+    if (got > 0) read_ += static_cast<size_t>(got);
     if (got <= 0) atEnd_ = true;
     return got > 0;
   }
@@ -342,6 +347,7 @@ class ByteSource {
   wxFile file_;
   std::string bytes_;
   size_t length_ = 0;
+  size_t read_ = 0;
   bool atEnd_ = false;
 };
 
@@ -382,7 +388,7 @@ class ByteWriter {
   }
 
  private:
-  static constexpr size_t kBlock = 1 << 20;
+  static constexpr size_t kBlock = 1 << 16;
   static constexpr size_t kSlack = 1024;
   wxFile& file_;
   std::unique_ptr<char[]> buffer_;

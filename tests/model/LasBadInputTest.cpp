@@ -205,8 +205,8 @@ TEST(LasBadInput, OversizedInputsAreRefusedWithAMessage) {
       {"1.5 MB of zeros", std::string(3 << 19, '\0'), kLongLine},
       {"a 900 kB header line",
        "~V\nVERS. 2.0 : " + std::string(900 << 10, 'v') + "\n~W\n~C\nDEPT. : d\n~A\n1\n", nullptr},
-      {"rows of one value for 2,000 curves", sparse(1000), kTooFew},
-      {"a few short rows for 2,000 curves", sparse(300), nullptr},
+      {"rows of one value for 2,000 curves", sparse(200), kTooFew},
+      {"a few short rows for 2,000 curves", sparse(100), nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
