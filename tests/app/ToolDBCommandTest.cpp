@@ -36,7 +36,6 @@ class wxExpectModal<dlgToolDB> : public wxExpectModalBase<dlgToolDB> {
   ManagerShown* shown_;
 };
 
-using commands::CommandTest;
 
 TEST_F(CommandTest, ToolDbShowsTheManagerOverTheProjectsToolsAndChangesNothingElse) {
   ASSERT_FALSE(project().tools.empty());
