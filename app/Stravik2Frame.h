@@ -48,6 +48,7 @@ class Stravik2Frame : public wxFrame {
   // The Advance Calculator command.
 
   // Partial log and LAS merge commands.
+  void CreatePartialLog();
 
   // Well import and zone commands.
   void EditZone(int zoneId);

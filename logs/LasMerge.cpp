@@ -96,6 +96,9 @@ bool LasMerge::Execute(ProgressSink& progress) {
 
   progress.Update(10, "Equalizing scale...");
   mergedLog = LasLog();
+  // Curves are filled as they are added; without room for all of them a
+  // growing list would copy the samples of every curve already filled.
+  mergedLog.curves.reserve(mergeColumns.size());
   mergedCurves.clear();
 
   progress.Update(30, "Creating data before intersection...");
@@ -134,7 +137,7 @@ double LasMerge::Sample(const Source& source, int curve, int row) const {
   return value;
 }
 
-double LasMerge::Interpolate(const Source& source, int curve, double x) const {
+double LasMerge::Interpolate(const Source& source, int curve, double x, size_t& hint) const {
   const double none = mergedLog.nullValue;
   if (!HasCurve(*source.log, curve)) return none;
   const std::vector<double>& keys = source.keys;
@@ -149,7 +152,15 @@ double LasMerge::Interpolate(const Source& source, int curve, double x) const {
   };
 
   if (source.sorted) {
-    const size_t k = std::lower_bound(keys.begin(), keys.end(), x) - keys.begin();
+    // The first key not below x. Rows are emitted with rising keys, so the
+    // search goes on from where the last one ended: one pass over the keys
+    // per column, not one search from the top per row.
+    size_t k = std::min(hint, count);
+    if (k > 0 && keys[k - 1] >= x)
+      k = std::lower_bound(keys.begin(), keys.begin() + k, x) - keys.begin();
+    else
+      while (k < count && keys[k] < x) ++k;
+    hint = k;
     if (k == count) return none;
     if (keys[k] == x) return Sample(source, curve, source.rows[k]);
     if (k == 0) return none;
@@ -207,11 +218,12 @@ void LasMerge::EmitRows(int file, int mode) {
     // inside it the other log fills the gap.
     const bool interpolate = mode == 2 && !hasOwn && HasCurve(*other.log, otherCurve);
     target.reserve(target.size() + picked.size());
+    size_t hint = 0;
     for (size_t k : picked) {
       if (hasOwn)
         target.push_back(Sample(own, ownCurve, own.rows[k]));
       else if (interpolate)
-        target.push_back(Interpolate(other, otherCurve, own.keys[k]));
+        target.push_back(Interpolate(other, otherCurve, own.keys[k], hint));
       else
         target.push_back(mergedLog.nullValue);
     }

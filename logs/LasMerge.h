@@ -78,8 +78,9 @@ class LasMerge {
   // no curve.
   double Sample(const Source& source, int curve, int row) const;
   // Linear interpolation in the source's curve at key x; null where no pair
-  // of keyed rows brackets x or a bracketing sample is null.
-  double Interpolate(const Source& source, int curve, double x) const;
+  // of keyed rows brackets x or a bracketing sample is null. hint carries
+  // the search position from one call to the next.
+  double Interpolate(const Source& source, int curve, double x, size_t& hint) const;
 
   Source sources[2];
   std::vector<MergeColumn> mergeColumns;

@@ -18,6 +18,7 @@
 
 #include "LasDialogAnswers.h"
 #include "LogSupport.h"
+#include "ModalSupport.h"
 #include "Project.h"
 #include "dlgLasColumnDelete.h"
 #include "dlgLasColumnRename.h"
@@ -353,36 +354,9 @@ TEST_F(CurveCommandsTest, DeletingEveryCurveLeavesRowsRootAndCount) {
   EXPECT_EQ(project.wells[1].logs[0].curves.size(), 1u);
 }
 
-namespace {
-
-// Runs fn on the partial-log dialog once its modal loop runs; the dialog is
-// cancelled afterwards if fn left it open.
-void WhenPartialLogShows(std::function<void(dlgPartialLog*)> fn) {
-  wxTheApp->CallAfter([fn] {
-    for (wxWindow* window : wxTopLevelWindows) {
-      auto* dialog = dynamic_cast<dlgPartialLog*>(window);
-      if (!dialog || !dialog->IsModal()) continue;
-      fn(dialog);
-      if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
-      return;
-    }
-    ADD_FAILURE() << "no partial log dialog";
-  });
-}
-
-void Press(wxWindow* dialog, const char* name) {
-  wxWindow* button = dialog->FindWindow(name);
-  ASSERT_NE(button, nullptr);
-  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-  click.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(click);
-}
-
-}  // namespace
-
 TEST_F(CurveCommandsTest, PartialLogOfTheShownLogGoesToItsWellThroughAddLog) {
   Log().curves[1].unit = "GAPI";
-  WhenPartialLogShows([](dlgPartialLog* dialog) {
+  testsupport::WhenModal<dlgPartialLog>(frame, [](dlgPartialLog* dialog) {
     auto* curves = dynamic_cast<wxCheckListBox*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
     auto* first = dynamic_cast<wxSpinCtrl*>(dialog->FindWindow("ID_SPINCTRL1"));
     auto* last = dynamic_cast<wxSpinCtrl*>(dialog->FindWindow("ID_SPINCTRL2"));
@@ -391,7 +365,7 @@ TEST_F(CurveCommandsTest, PartialLogOfTheShownLogGoesToItsWellThroughAddLog) {
     curves->Check(1);
     curves->Check(3);
     first->SetValue(2);
-    Press(dialog, "ID_BUTTON1");
+    testsupport::PressButton(dialog, "ID_BUTTON1");
   });
   Command(0, pnlLogEditor::ID_MENUITEM4);
 
@@ -411,7 +385,8 @@ TEST_F(CurveCommandsTest, PartialLogOfTheShownLogGoesToItsWellThroughAddLog) {
   EXPECT_EQ(page->GetLogId(), Log().id);
 
   // Cancel adds nothing.
-  WhenPartialLogShows([](dlgPartialLog* dialog) { Press(dialog, "ID_BUTTON2"); });
+  testsupport::WhenModal<dlgPartialLog>(
+      frame, [](dlgPartialLog* dialog) { testsupport::PressButton(dialog, "ID_BUTTON2"); });
   Command(0, pnlLogEditor::ID_MENUITEM4);
   EXPECT_EQ(added.size(), 1u);
 }
