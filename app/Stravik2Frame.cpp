@@ -219,6 +219,10 @@ Stravik2Frame::Stravik2Frame(wxWindow*, wxWindowID)
   auto* editorSizer = new wxBoxSizer(wxHORIZONTAL);
   notebook = new wxAuiNotebook(editorPanel, ID_AUINOTEBOOK1, wxDefaultPosition, wxDefaultSize, 0);
   logEditor = new pnlLogEditor(notebook);
+  // The page's partial logs enter the project through AddLog, as imports do.
+  logEditor->SetAddLog([this](int wellId, LasLog log, wxString wellName) {
+    AddLog(wellId, std::move(log), wellName);
+  });
   zoneEditor = new pnlZoneEditor(notebook);
   compEditor = new pnlCompEditor(notebook);
   templateEditor = new pnlTemplateEditor(notebook);

@@ -67,6 +67,7 @@ class Stravik2Frame : public wxFrame {
   void RunCalculator();
 
   // Partial log and LAS merge commands.
+  void CreatePartialLog();
 
   // Well import and zone commands.
   void ImportWells();

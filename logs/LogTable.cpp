@@ -24,6 +24,24 @@ wxString LogTable::GetColLabelValue(int col) {
   return log.curves[col].mnemonic;
 }
 
+void LogTable::SetColLabelValue(int col, const wxString& label) {
+  if (col < 0 || col >= GetNumberCols()) return;
+  log.curves[col].mnemonic = label;
+}
+
+bool LogTable::DeleteCols(size_t pos, size_t numCols) {
+  const size_t count = log.curves.size();
+  if (pos >= count) return false;
+  numCols = std::min(numCols, count - pos);
+  log.curves.erase(log.curves.begin() + pos, log.curves.begin() + pos + numCols);
+  if (GetView()) {
+    wxGridTableMessage message(this, wxGRIDTABLE_NOTIFY_COLS_DELETED, static_cast<int>(pos),
+                               static_cast<int>(numCols));
+    GetView()->ProcessTableMessage(message);
+  }
+  return true;
+}
+
 std::vector<CurveStatistic> LogStatistics(const LasLog& log) {
   std::vector<CurveStatistic> statistics;
   statistics.reserve(log.curves.size());

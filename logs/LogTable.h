@@ -27,6 +27,10 @@ class LogTable : public wxGridTableBase {
   void SetValue(int row, int col, const wxString& value) override;
   // The curve's own mnemonic, so curves of equal names keep their own labels.
   wxString GetColLabelValue(int col) override;
+  // A curve renamed or deleted in the project's log is renamed or dropped in
+  // the shown copy too; the rows stay.
+  void SetColLabelValue(int col, const wxString& label) override;
+  bool DeleteCols(size_t pos, size_t numCols) override;
 
  private:
   LasLog log;

@@ -3,6 +3,7 @@
 #include <wx/artprov.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
+#include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -12,6 +13,7 @@
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -19,10 +21,14 @@
 #include "FormulaCurve.h"
 #include "FormulaFile.h"
 #include "LogTable.h"
+#include "PartialLog.h"
 #include "ProgressSink.h"
 #include "Project.h"
 #include "Resources.h"
 #include "dlgCalculator.h"
+#include "dlgLasColumnDelete.h"
+#include "dlgLasColumnRename.h"
+#include "dlgPartialLog.h"
 #include "function.h"
 
 const long pnlLogEditor::ID_STATICTEXT3 = wxNewId();
@@ -48,6 +54,10 @@ void AppendMenuEntry(wxMenu& menu, long id, const wxString& label, const wxArtID
   wxMenuItem* item = new wxMenuItem(&menu, id, label);
   item->SetBitmap(wxArtProvider::GetBitmap(art, wxART_MENU));
   menu.Append(item);
+}
+
+void Tell(wxWindow* parent, const wxString& text) {
+  wxMessageBox(text, "Stravik++", wxOK | wxICON_INFORMATION, parent);
 }
 
 // Each grid draws its cells in its own font and colour, with grid lines.
@@ -352,9 +362,73 @@ void pnlLogEditor::OnTreeRightClick(wxTreeEvent& event) {
   PopupMenu(&popupMenu);
 }
 
-void pnlLogEditor::OnRenameColumn(wxCommandEvent&) {}
+LasLog* pnlLogEditor::ShownLog() {
+  if (!project || !project->IsValidLogIndex(wellIndex, logIndex)) return nullptr;
+  LasLog& log = project->wells[wellIndex].logs[logIndex];
+  return log.id == logId ? &log : nullptr;
+}
 
-void pnlLogEditor::OnDeleteColumn(wxCommandEvent&) {}
+int pnlLogEditor::ClickedCurve() const {
+  if (!clickedItem.IsOk()) return -1;
+  for (size_t i = 0; i < curveItems.size(); ++i)
+    if (curveItems[i] == clickedItem) return static_cast<int>(i);
+  return -1;
+}
+
+void pnlLogEditor::OnRenameColumn(wxCommandEvent&) {
+  LasLog* log = ShownLog();
+  if (!log) return;
+  dlgLasColumnRename dialog(this);
+  dialog.SetLog(*log);
+  dialog.SetColumn(ClickedCurve());
+  if (dialog.ShowModal() != wxID_OK) return;
+  // The chosen curve goes by position: two curves may share a mnemonic.
+  const int curve = dialog.GetColumn();
+  const wxString name = wxString(dialog.GetNewName()).Trim(true).Trim(false);
+  switch (CheckCurveRename(*log, curve, name)) {
+    case CurveRenameCheck::NoColumn:
+      Tell(this, "No column selected!");
+      return;
+    case CurveRenameCheck::InvalidName:
+      Tell(this, "Invalid column name!");
+      return;
+    case CurveRenameCheck::NameInUse:
+      // Curves are found by mnemonic in plots and formulas; a second curve
+      // of one name would be found in place of the other.
+      Tell(this, "The selected Name is already used. Please give another name.");
+      return;
+    case CurveRenameCheck::Accepted:
+      break;
+  }
+  log->RenameCurve(curve, name);
+  if (curve < dataGrid->GetNumberCols()) {
+    dataGrid->SetColLabelValue(curve, name);
+    dataGrid->ForceRefresh();
+  }
+  if (curve < static_cast<int>(curveItems.size())) curveTree->SetItemText(curveItems[curve], name);
+  if (curve < statisticsGrid->GetNumberRows()) statisticsGrid->SetRowLabelValue(curve, name);
+}
+
+void pnlLogEditor::OnDeleteColumn(wxCommandEvent&) {
+  LasLog* log = ShownLog();
+  if (!log) return;
+  dlgLasColumnDelete dialog(this);
+  dialog.SetLog(*log);
+  dialog.SetColumn(ClickedCurve());
+  if (dialog.ShowModal() != wxID_OK) return;
+  const int curve = dialog.GetColumn();
+  if (curve < 0 || curve >= static_cast<int>(log->curves.size())) return;
+  log->curves.erase(log->curves.begin() + curve);
+  if (curve < dataGrid->GetNumberCols()) dataGrid->DeleteCols(curve);
+  if (curve < static_cast<int>(curveItems.size())) {
+    if (clickedItem == curveItems[curve]) clickedItem = wxTreeItemId();
+    curveTree->Delete(curveItems[curve]);
+    curveItems.erase(curveItems.begin() + curve);
+  }
+  if (curve < statisticsGrid->GetNumberRows()) statisticsGrid->DeleteRows(curve);
+  const int rows = std::min(statisticsGrid->GetNumberRows(), static_cast<int>(log->curves.size()));
+  for (int i = 0; i < rows; ++i) statisticsGrid->SetRowLabelValue(i, log->GetCurveName(i));
+}
 
 void pnlLogEditor::OnAdvanceCalculator(wxCommandEvent&) {
   if (!project || wellIndex < 0 || wellIndex >= static_cast<int>(project->wells.size()) ||
@@ -389,4 +463,15 @@ void pnlLogEditor::OnAdvanceCalculator(wxCommandEvent&) {
   calculator.SaveHistory(historyPath);
 }
 
-void pnlLogEditor::OnCreatePartialLog(wxCommandEvent&) {}
+void pnlLogEditor::OnCreatePartialLog(wxCommandEvent&) {
+  if (!project) return;
+  dlgPartialLog dialog(this);
+  dialog.SetProject(project);
+  dialog.SetSource(wellIndex, logIndex);
+  if (dialog.ShowModal() != wxID_OK) return;
+  LasLog partial = dialog.GetLog();
+  if (!partial.loaded || wellIndex < 0 || wellIndex >= static_cast<int>(project->wells.size()))
+    return;
+  const Well& well = project->wells[wellIndex];
+  if (addLog) addLog(well.id, std::move(partial), well.GetName());
+}

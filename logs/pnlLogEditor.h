@@ -7,8 +7,10 @@
 #include <wx/panel.h>
 #include <wx/treebase.h>
 
+#include <utility>
 #include <vector>
 
+#include "LasImportExport.h"
 #include "LasLog.h"
 
 class Project;
@@ -35,6 +37,8 @@ class pnlLogEditor : public wxPanel {
   void Reset();
   int GetWellId() const { return wellId; }
   int GetLogId() const { return logId; }
+  // The main window's AddLog, through which "Create Partial Log" adds its log.
+  void SetAddLog(AddLogFunction function) { addLog = std::move(function); }
 
   // Shows the log in the grids, the tree and the number field; quiet shows no
   // progress dialog.
@@ -68,6 +72,10 @@ class pnlLogEditor : public wxPanel {
   void OnAdvanceCalculator(wxCommandEvent& event);
   void OnCreatePartialLog(wxCommandEvent& event);
 
+  // The project's log at the current positions, null when none is shown.
+  LasLog* ShownLog();
+  // Position of the right-clicked curve, -1 when none.
+  int ClickedCurve() const;
   void FillLogChoice(int wellPosition);
   void DropShownLog();
   // Forgets the shown log and shows an empty one.
@@ -80,6 +88,7 @@ class pnlLogEditor : public wxPanel {
   int logId = -1;
   std::vector<wxTreeItemId> curveItems;
   wxTreeItemId clickedItem;
+  AddLogFunction addLog;
 
   wxChoice* wellChoice = nullptr;
   wxChoice* logChoice = nullptr;

@@ -745,8 +745,13 @@ wxString RuntimePath(const wxString& relative) {
 }
 
 wxString GetDialogPath(const wxFileDialog& dialog) {
+  // A whole path typed into the name box is GetPath(); GetDirectory() still
+  // names the folder the dialog showed. Only a dialog answered by the test
+  // hook has no path and must be joined from its parts.
+  const wxString path = dialog.GetPath();
+  if (!path.empty()) return path;
   const wxString name = dialog.GetFilename();
-  if (name.empty()) return dialog.GetPath();
+  if (name.empty()) return path;
   const wxString directory = dialog.GetDirectory();
   if (directory.empty()) return name;
   return wxFileName(directory, name).GetFullPath();

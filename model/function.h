@@ -62,5 +62,6 @@ wxString Trimmed(wxString text);
 // given when nothing matches, so callers report the name they asked for.
 wxString RuntimePath(const wxString& relative);
 
-// The path chosen in a file dialog, joined from its folder and file name.
+// The path chosen in a file dialog: its path, or where that is empty, its
+// folder and file name joined.
 wxString GetDialogPath(const wxFileDialog& dialog);

@@ -1,0 +1,233 @@
+#include "LasMerge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "PartialLog.h"
+#include "ProgressSink.h"
+
+namespace {
+
+wxString ColumnKey(const wxString& name) { return wxString(name).Trim(true).Trim(false).Upper(); }
+
+bool HasCurve(const LasLog& log, int curve) {
+  return curve >= 0 && curve < static_cast<int>(log.curves.size());
+}
+
+}  // namespace
+
+MergeRange MergeIntersection(double min1, double max1, double min2, double max2) {
+  if (min1 <= min2 && min2 <= max2) {
+    if (max2 <= max1) return {min2, max2};
+    return {min2, max1};
+  }
+  if (min1 <= max2 && max2 <= max1) return {min1, max2};
+  if (min2 <= min1 && min1 <= max2 && min2 <= max1 && max1 <= max2) return {min1, max1};
+  if (min1 <= max1 && min2 <= max2 && max2 < min1) return {min1, max2};
+  return {0, 0};
+}
+
+bool IsMergeKeyColumn(const MergeColumn& column, const LasLog& file1, const LasLog& file2) {
+  return HasCurve(file1, column.column1) && HasCurve(file2, column.column2);
+}
+
+bool IsMergeColumnNameUsed(const std::vector<MergeColumn>& columns, const wxString& name) {
+  const wxString key = ColumnKey(name);
+  for (const MergeColumn& column : columns)
+    if (ColumnKey(column.name) == key) return true;
+  return false;
+}
+
+LasMerge::LasMerge(const LasLog& file1, const LasLog& file2, std::vector<MergeColumn> columns,
+                   int keyColumn, int useData)
+    : mergeColumns(std::move(columns)), keyColumn(keyColumn), useData(useData) {
+  sources[0].log = &file1;
+  sources[1].log = &file2;
+}
+
+void LasMerge::Prepare(Source& source, const LasLog& log, int keyCurve) {
+  source = Source();
+  source.log = &log;
+  source.keyCurve = keyCurve;
+  const std::vector<double>& samples = log.curves[keyCurve].samples;
+  const int count = static_cast<int>(samples.size());
+  source.rows.reserve(count);
+  for (int row = 0; row < count; ++row) {
+    const double key = samples[row];
+    // A row without a depth has no place in the merged log.
+    if (key == log.nullValue || std::isnan(key)) continue;
+    source.rows.push_back(row);
+  }
+  // A log stored with the depth falling is read bottom up, so that every log
+  // rises in depth; rows stay whole, whatever the lengths of their curves.
+  if (source.rows.size() > 1 && samples[source.rows.front()] > samples[source.rows.back()])
+    std::reverse(source.rows.begin(), source.rows.end());
+  source.keys.reserve(source.rows.size());
+  for (int row : source.rows) {
+    const double key = samples[row];
+    if (!source.keys.empty() && key < source.keys.back()) source.sorted = false;
+    source.keys.push_back(key);
+    source.min = std::min(source.min, key);
+    source.max = std::max(source.max, key);
+  }
+}
+
+bool LasMerge::Execute(ProgressSink& progress) {
+  const LasLog& file1 = *sources[0].log;
+  const LasLog& file2 = *sources[1].log;
+  if (keyColumn < 0 || keyColumn >= static_cast<int>(mergeColumns.size()) ||
+      !IsMergeKeyColumn(mergeColumns[keyColumn], file1, file2))
+    return false;
+
+  progress.Update(5, "Identifiying intersection...");
+  Prepare(sources[0], file1, mergeColumns[keyColumn].column1);
+  Prepare(sources[1], file2, mergeColumns[keyColumn].column2);
+  const double min1 = sources[0].min, max1 = sources[0].max;
+  const double min2 = sources[1].min, max2 = sources[1].max;
+  range = MergeIntersection(min1, max1, min2, max2);
+  // A log without a single depth takes no part: every row of the other one
+  // lies before an intersection that starts below all of them.
+  if (sources[0].keys.empty() || sources[1].keys.empty()) {
+    const double below = std::numeric_limits<double>::infinity();
+    range = {below, below};
+  }
+
+  progress.Update(10, "Equalizing scale...");
+  mergedLog = LasLog();
+  // Curves are filled as they are added; without room for all of them a
+  // growing list would copy the samples of every curve already filled.
+  mergedLog.curves.reserve(mergeColumns.size());
+  mergedCurves.clear();
+
+  progress.Update(30, "Creating data before intersection...");
+  if (min2 > min1)
+    EmitRowsFromFile1(0);
+  else
+    EmitRowsFromFile2(0);
+
+  progress.Update(50, "Creating data at intersection...");
+  EmitRowsFromFile1(2);
+  EmitRowsFromFile2(2);
+
+  progress.Update(60, "Creating data after intersection...");
+  if (max1 > max2)
+    EmitRowsFromFile1(1);
+  else
+    EmitRowsFromFile2(1);
+
+  mergedLog.UpdateMinMax();
+  mergedLog.loaded = true;
+  return true;
+}
+
+void LasMerge::EmitRowsFromFile1(int mode) { EmitRows(0, mode); }
+
+void LasMerge::EmitRowsFromFile2(int mode) { EmitRows(1, mode); }
+
+double LasMerge::Sample(const Source& source, int curve, int row) const {
+  const LasLog& log = *source.log;
+  if (!HasCurve(log, curve)) return mergedLog.nullValue;
+  const std::vector<double>& samples = log.curves[curve].samples;
+  if (row < 0 || row >= static_cast<int>(samples.size())) return mergedLog.nullValue;
+  const double value = samples[row];
+  // Each log's own null becomes the one null of the merged file.
+  if (value == log.nullValue || std::isnan(value)) return mergedLog.nullValue;
+  return value;
+}
+
+double LasMerge::Interpolate(const Source& source, int curve, double x, size_t& hint) const {
+  const double none = mergedLog.nullValue;
+  if (!HasCurve(*source.log, curve)) return none;
+  const std::vector<double>& keys = source.keys;
+  const size_t count = keys.size();
+  auto between = [&](size_t lower, size_t upper) {
+    // lower and upper are keyed rows with keys[lower] < x < keys[upper].
+    const double y0 = Sample(source, curve, source.rows[lower]);
+    const double y1 = Sample(source, curve, source.rows[upper]);
+    if (y0 == none || y1 == none) return none;
+    const double x0 = keys[lower], x1 = keys[upper];
+    return y0 + (x - x0) / (x1 - x0) * (y1 - y0);
+  };
+
+  if (source.sorted) {
+    // The first key not below x. Rows are emitted with rising keys, so the
+    // search goes on from where the last one ended: one pass over the keys
+    // per column, not one search from the top per row.
+    size_t k = std::min(hint, count);
+    if (k > 0 && keys[k - 1] >= x)
+      k = std::lower_bound(keys.begin(), keys.begin() + k, x) - keys.begin();
+    else
+      while (k < count && keys[k] < x) ++k;
+    hint = k;
+    if (k == count) return none;
+    if (keys[k] == x) return Sample(source, curve, source.rows[k]);
+    if (k == 0) return none;
+    return between(k - 1, k);
+  }
+  // Keys that go up and down: the first pair of neighbouring rows that
+  // brackets x, from the top.
+  if (count == 1 && keys[0] == x) return Sample(source, curve, source.rows[0]);
+  for (size_t k = 1; k < count; ++k) {
+    size_t lower = k - 1, upper = k;
+    if (keys[lower] > keys[upper]) std::swap(lower, upper);
+    if (x < keys[lower] || x > keys[upper]) continue;
+    if (x == keys[lower]) return Sample(source, curve, source.rows[lower]);
+    if (x == keys[upper]) return Sample(source, curve, source.rows[upper]);
+    return between(lower, upper);
+  }
+  return none;
+}
+
+void LasMerge::EmitRows(int file, int mode) {
+  if (mode == 2 && useData != file) return;
+  const Source& own = sources[file];
+  const Source& other = sources[1 - file];
+
+  // The rows of this part, in rising depth.
+  std::vector<size_t> picked;
+  for (size_t k = 0; k < own.keys.size(); ++k) {
+    const double x = own.keys[k];
+    const bool inPart = mode == 0   ? x < range.top
+                        : mode == 1 ? x > range.bottom
+                                    : range.top <= x && x <= range.bottom;
+    if (inPart) picked.push_back(k);
+  }
+
+  for (size_t i = 0; i < mergeColumns.size(); ++i) {
+    const MergeColumn& column = mergeColumns[i];
+    if (mergedCurves.size() <= i) {
+      // The first part emitted creates every merged curve, in column order,
+      // with the unit and description of the curve it comes from.
+      mergedLog.AddCurve(column.name);
+      LasCurve from;
+      if (HasCurve(*sources[0].log, column.column1))
+        from = CurveInformation(*sources[0].log, column.column1);
+      else if (HasCurve(*sources[1].log, column.column2))
+        from = CurveInformation(*sources[1].log, column.column2);
+      mergedLog.curves.back().unit = from.unit;
+      mergedLog.curves.back().description = from.description;
+      mergedCurves.push_back(static_cast<int>(mergedLog.curves.size()) - 1);
+    }
+    std::vector<double>& target = mergedLog.curves[mergedCurves[i]].samples;
+    const int ownCurve = file == 0 ? column.column1 : column.column2;
+    const int otherCurve = file == 0 ? column.column2 : column.column1;
+    const bool hasOwn = HasCurve(*own.log, ownCurve);
+    // Outside the intersection a column the providing log lacks is null;
+    // inside it the other log fills the gap.
+    const bool interpolate = mode == 2 && !hasOwn && HasCurve(*other.log, otherCurve);
+    target.reserve(target.size() + picked.size());
+    size_t hint = 0;
+    for (size_t k : picked) {
+      if (hasOwn)
+        target.push_back(Sample(own, ownCurve, own.rows[k]));
+      else if (interpolate)
+        target.push_back(Interpolate(other, otherCurve, own.keys[k], hint));
+      else
+        target.push_back(mergedLog.nullValue);
+    }
+  }
+}
+
+bool WriteMergedLog(const LasLog& merged, const wxString& path) { return merged.Save(true, path); }

@@ -1,0 +1,49 @@
+#include "dlgLasColumnDelete.h"
+
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+
+#include "LasLog.h"
+
+const long dlgLasColumnDelete::ID_STATICTEXT1 = wxNewId();
+const long dlgLasColumnDelete::ID_CHOICE1 = wxNewId();
+const long dlgLasColumnDelete::ID_STATICLINE1 = wxNewId();
+
+dlgLasColumnDelete::dlgLasColumnDelete(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : wxDialog(parent, wxID_ANY, "Stravik++", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE, "id") {
+  auto* outer = new wxBoxSizer(wxVERTICAL);
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Delete Column       ", wxDefaultPosition,
+                                 wxDefaultSize, 0, "ID_STATICTEXT1");
+  row->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                         wxDefaultValidator, "ID_CHOICE1");
+  row->Add(Choice1, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  outer->Add(row, 1, wxALL | wxEXPAND, 5);
+  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
+                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
+  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
+  outer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxEXPAND, 5);
+  SetSizer(outer);
+  outer->Fit(this);
+  outer->SetSizeHints(this);
+  Centre();
+}
+
+void dlgLasColumnDelete::SetLog(const LasLog& log) {
+  Choice1->Clear();
+  for (int i = 0; i < static_cast<int>(log.curves.size()); ++i)
+    Choice1->Append(log.GetCurveName(i));
+}
+
+void dlgLasColumnDelete::SetColumn(int position) {
+  if (position >= 0 && position < static_cast<int>(Choice1->GetCount()))
+    Choice1->SetSelection(position);
+  else if (position == -1)
+    Choice1->SetSelection(wxNOT_FOUND);
+}
+
+int dlgLasColumnDelete::GetColumn() const { return Choice1->GetSelection(); }

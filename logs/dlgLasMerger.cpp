@@ -1,0 +1,283 @@
+#include "dlgLasMerger.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/progdlg.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+
+#include "DialogProgress.h"
+#include "dlgLasMergerAdd.h"
+#include "function.h"
+
+const long dlgLasMerger::ID_STATICTEXT4 = wxNewId();
+const long dlgLasMerger::ID_STATICTEXT2 = wxNewId();
+const long dlgLasMerger::ID_TEXTCTRL3 = wxNewId();
+const long dlgLasMerger::ID_BUTTON2 = wxNewId();
+const long dlgLasMerger::ID_STATICTEXT1 = wxNewId();
+const long dlgLasMerger::ID_TEXTCTRL2 = wxNewId();
+const long dlgLasMerger::ID_BUTTON1 = wxNewId();
+const long dlgLasMerger::ID_STATICTEXT5 = wxNewId();
+const long dlgLasMerger::ID_CHOICE3 = wxNewId();
+const long dlgLasMerger::ID_PANEL1 = wxNewId();
+const long dlgLasMerger::ID_STATICTEXT3 = wxNewId();
+const long dlgLasMerger::ID_LISTBOX1 = wxNewId();
+const long dlgLasMerger::ID_BUTTON4 = wxNewId();
+const long dlgLasMerger::ID_BUTTON5 = wxNewId();
+const long dlgLasMerger::ID_STATICTEXT6 = wxNewId();
+const long dlgLasMerger::ID_CHOICE1 = wxNewId();
+const long dlgLasMerger::ID_PANEL2 = wxNewId();
+const long dlgLasMerger::ID_STATICLINE1 = wxNewId();
+const long dlgLasMerger::ID_BUTTON3 = wxNewId();
+
+namespace {
+
+void Tell(wxWindow* parent, const wxString& text) {
+  wxMessageBox(text, "Stravik++", wxOK | wxICON_INFORMATION, parent);
+}
+
+wxFont HeadingFont() {
+  return wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, true, "Arial");
+}
+
+wxStaticText* Label(wxWindow* parent, long id, const wxString& text, const char* name) {
+  return new wxStaticText(parent, id, text, wxDefaultPosition, wxDefaultSize, 0, name);
+}
+
+wxButton* Button(wxWindow* parent, long id, const wxString& text, const char* name) {
+  return new wxButton(parent, id, text, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                      name);
+}
+
+}  // namespace
+
+dlgLasMerger::dlgLasMerger(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : wxDialog(parent, wxID_ANY, "LAS Merger", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE, "id") {
+  auto* outer = new wxBoxSizer(wxVERTICAL);
+
+  StaticText4 = Label(this, ID_STATICTEXT4, "Log Data Input:", "ID_STATICTEXT4");
+  StaticText4->SetFont(HeadingFont());
+  outer->Add(StaticText4, 0, wxALL, 5);
+
+  Panel1 = new wxPanel(this, ID_PANEL1, wxDefaultPosition, wxDefaultSize,
+                       wxBORDER_THEME | wxTAB_TRAVERSAL, "ID_PANEL1");
+  auto* inputs = new wxFlexGridSizer(0, 3, 0, 0);
+  inputs->AddGrowableCol(1);
+  StaticText2 = Label(Panel1, ID_STATICTEXT2, "LAS File - 1: ", "ID_STATICTEXT2");
+  inputs->Add(StaticText2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  TextCtrl3 = new wxTextCtrl(Panel1, ID_TEXTCTRL3, wxEmptyString, wxDefaultPosition,
+                             wxSize(250, -1), wxTE_READONLY, wxDefaultValidator, "ID_TEXTCTRL3");
+  inputs->Add(TextCtrl3, 1, wxALL | wxEXPAND | wxALIGN_CENTER_VERTICAL, 5);
+  Button2 = Button(Panel1, ID_BUTTON2, "Browse", "ID_BUTTON2");
+  inputs->Add(Button2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  StaticText1 = Label(Panel1, ID_STATICTEXT1, "LAS File - 2: ", "ID_STATICTEXT1");
+  inputs->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  TextCtrl2 = new wxTextCtrl(Panel1, ID_TEXTCTRL2, wxEmptyString, wxDefaultPosition,
+                             wxSize(250, -1), wxTE_READONLY, wxDefaultValidator, "ID_TEXTCTRL2");
+  inputs->Add(TextCtrl2, 1, wxALL | wxEXPAND | wxALIGN_CENTER_VERTICAL, 5);
+  Button1 = Button(Panel1, ID_BUTTON1, "Browse", "ID_BUTTON1");
+  inputs->Add(Button1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  auto* useRow = new wxBoxSizer(wxHORIZONTAL);
+  StaticText5 = Label(Panel1, ID_STATICTEXT5,
+                      "In case of data intersection occur, use data of:", "ID_STATICTEXT5");
+  useRow->Add(StaticText5, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  Choice3 = new wxChoice(Panel1, ID_CHOICE3, wxDefaultPosition, wxSize(150, -1), 0, nullptr, 0,
+                         wxDefaultValidator, "ID_CHOICE3");
+  Choice3->Append("LAS File - 1");
+  Choice3->Append("LAS File - 2");
+  Choice3->SetSelection(0);
+  useRow->Add(Choice3, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  auto* panel1Sizer = new wxBoxSizer(wxVERTICAL);
+  panel1Sizer->Add(inputs, 0, wxEXPAND, 0);
+  panel1Sizer->Add(useRow, 0, wxEXPAND, 0);
+  Panel1->SetSizer(panel1Sizer);
+  panel1Sizer->Fit(Panel1);
+  outer->Add(Panel1, 0, wxALL | wxEXPAND, 5);
+
+  StaticText3 = Label(this, ID_STATICTEXT3, "Expected LAS Result:", "ID_STATICTEXT3");
+  StaticText3->SetFont(HeadingFont());
+  outer->Add(StaticText3, 0, wxALL, 5);
+
+  Panel2 = new wxPanel(this, ID_PANEL2, wxDefaultPosition, wxDefaultSize,
+                       wxBORDER_THEME | wxTAB_TRAVERSAL, "ID_PANEL2");
+  auto* columns = new wxBoxSizer(wxHORIZONTAL);
+  ListBox1 = new wxListBox(Panel2, ID_LISTBOX1, wxDefaultPosition, wxSize(300, 300), 0, nullptr, 0,
+                           wxDefaultValidator, "ID_LISTBOX1");
+  columns->Add(ListBox1, 1, wxALL | wxEXPAND, 5);
+  auto* side = new wxBoxSizer(wxVERTICAL);
+  Button4 = Button(Panel2, ID_BUTTON4, "Add Column", "ID_BUTTON4");
+  side->Add(Button4, 0, wxALL | wxEXPAND, 5);
+  Button5 = Button(Panel2, ID_BUTTON5, "Delete Column", "ID_BUTTON5");
+  side->Add(Button5, 0, wxALL | wxEXPAND, 5);
+  side->AddStretchSpacer(1);
+  auto* keyRow = new wxBoxSizer(wxHORIZONTAL);
+  StaticText6 = Label(Panel2, ID_STATICTEXT6, "Key Column", "ID_STATICTEXT6");
+  keyRow->Add(StaticText6, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  Choice1 = new wxChoice(Panel2, ID_CHOICE1, wxDefaultPosition, wxSize(200, -1), 0, nullptr, 0,
+                         wxDefaultValidator, "ID_CHOICE1");
+  keyRow->Add(Choice1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  side->Add(keyRow, 0, wxEXPAND, 0);
+  columns->Add(side, 0, wxEXPAND, 0);
+  Panel2->SetSizer(columns);
+  columns->Fit(Panel2);
+  outer->Add(Panel2, 1, wxALL | wxEXPAND, 5);
+
+  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
+                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
+  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
+  Button3 = Button(this, ID_BUTTON3, "Execute", "ID_BUTTON3");
+  Button3->SetFont(wxFont(12, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+  outer->Add(Button3, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+
+  SetSizer(outer);
+  outer->Fit(this);
+  outer->SetSizeHints(this);
+  Centre();
+
+  Button2->Bind(wxEVT_BUTTON, &dlgLasMerger::OnBrowseFile1, this);
+  Button1->Bind(wxEVT_BUTTON, &dlgLasMerger::OnBrowseFile2, this);
+  Choice3->Bind(wxEVT_CHOICE, &dlgLasMerger::OnUseDataSelect, this);
+  ListBox1->Bind(wxEVT_LISTBOX, &dlgLasMerger::OnColumnSelect, this);
+  Button4->Bind(wxEVT_BUTTON, &dlgLasMerger::OnAddColumn, this);
+  Button5->Bind(wxEVT_BUTTON, &dlgLasMerger::OnDeleteColumn, this);
+  Choice1->Bind(wxEVT_CHOICE, &dlgLasMerger::OnKeyColumnSelect, this);
+  Button3->Bind(wxEVT_BUTTON, &dlgLasMerger::OnExecute, this);
+}
+
+void dlgLasMerger::BrowseFile(const wxString& message, LasLog& log, wxTextCtrl* pathBox) {
+  wxFileDialog open(this, message, wxEmptyString, wxEmptyString, "Las File|*.las", wxFD_OPEN);
+  if (open.ShowModal() != wxID_OK) return;
+  const wxString path = GetDialogPath(open);
+  if (!wxFileExists(path)) {
+    Tell(this, "File doesn't exists.");
+    return;
+  }
+  log.Load(path);
+  if (log.loaded) pathBox->ChangeValue(path);
+  ForgetColumns();
+}
+
+void dlgLasMerger::OnBrowseFile1(wxCommandEvent&) {
+  BrowseFile("Open LAS File-1", lasFile1, TextCtrl3);
+}
+
+void dlgLasMerger::OnBrowseFile2(wxCommandEvent&) {
+  BrowseFile("Open LAS File-2", lasFile2, TextCtrl2);
+}
+
+void dlgLasMerger::ForgetColumns() {
+  mergeColumns.clear();
+  ListBox1->Clear();
+  Choice1->Clear();
+  keyColumn = -1;
+  selectedRow = -1;
+}
+
+void dlgLasMerger::RefillKeyChoice() {
+  Choice1->Clear();
+  for (const MergeColumn& column : mergeColumns) Choice1->Append(column.name);
+  keyColumn = -1;
+}
+
+void dlgLasMerger::OnUseDataSelect(wxCommandEvent&) {
+  const int chosen = Choice3->GetSelection();
+  if (chosen >= 0) useData = chosen;
+}
+
+void dlgLasMerger::OnColumnSelect(wxCommandEvent&) { selectedRow = ListBox1->GetSelection(); }
+
+void dlgLasMerger::OnAddColumn(wxCommandEvent&) {
+  selectedRow = -1;
+  if (!lasFile1.loaded) {
+    Tell(this, "LAS File-1 is not ready");
+    return;
+  }
+  if (!lasFile2.loaded) {
+    Tell(this, "LAS File-2 is not ready");
+    return;
+  }
+  dlgLasMergerAdd add(this);
+  add.SetLogs(lasFile1, lasFile2);
+  for (;;) {
+    if (add.ShowModal() != wxID_OK) return;
+    const int column1 = add.GetColumn1();
+    const int column2 = add.GetColumn2();
+    const wxString name = add.GetColumnName();
+    if (column1 == -1 || column2 == -1 || name.empty()) {
+      Tell(this, "Empty data is not allowed!");
+      continue;
+    }
+    if (IsMergeColumnNameUsed(mergeColumns, name)) {
+      Tell(this, "The selected Name is already used. Please give another name.");
+      continue;
+    }
+    mergeColumns.push_back({column1, column2, name});
+    ListBox1->Append(name);
+    RefillKeyChoice();
+    return;
+  }
+}
+
+void dlgLasMerger::OnDeleteColumn(wxCommandEvent&) {
+  if (selectedRow < 0 || selectedRow >= static_cast<int>(mergeColumns.size())) return;
+  ListBox1->Delete(selectedRow);
+  mergeColumns.erase(mergeColumns.begin() + selectedRow);
+  RefillKeyChoice();
+  selectedRow = -1;
+}
+
+void dlgLasMerger::OnKeyColumnSelect(wxCommandEvent&) {
+  const int chosen = Choice1->GetSelection();
+  if (chosen < 0 || chosen >= static_cast<int>(mergeColumns.size())) return;
+  if (IsMergeKeyColumn(mergeColumns[chosen], lasFile1, lasFile2)) {
+    keyColumn = chosen;
+    return;
+  }
+  Tell(this, "This column cannot be used as key because one of the source is null.");
+}
+
+void dlgLasMerger::OnExecute(wxCommandEvent&) {
+  if (!lasFile1.loaded || !lasFile2.loaded) return;
+  // The depth axis is the key: without one there is nothing to merge on.
+  if (keyColumn < 0 || keyColumn >= static_cast<int>(mergeColumns.size())) {
+    Tell(this, "Please choose a Key Column.");
+    return;
+  }
+
+  auto dialog = std::make_unique<wxProgressDialog>("Stravik++", "Merging project file...", 100,
+                                                   this, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+  DialogProgress progress(*dialog);
+  LasMerge merge(lasFile1, lasFile2, mergeColumns, keyColumn, useData);
+  merge.Execute(progress);
+  mergedLog = merge.TakeMergedLog();
+  rangeTop = merge.GetRange().top;
+  rangeBottom = merge.GetRange().bottom;
+
+  progress.Update(70, "Saving ...");
+  wxFileDialog save(this, "Save Merged LAS File", wxEmptyString, wxEmptyString, "LAS File|*.las",
+                    wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  bool chosen = false;
+  bool written = false;
+  if (save.ShowModal() == wxID_OK) {
+    chosen = true;
+    // Written beside the target and renamed over it, so a failed write
+    // leaves a file that was there as it was.
+    written = WriteMergedLog(mergedLog, GetDialogPath(save));
+  }
+  progress.Update(100, wxEmptyString);
+  dialog.reset();
+  if (chosen)
+    Tell(this, written ? "The merged LAS file has been saved."
+                       : "The merged LAS file could not be saved.");
+  EndModal(wxID_OK);
+}

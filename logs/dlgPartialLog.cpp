@@ -1,0 +1,144 @@
+#include "dlgPartialLog.h"
+
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "PartialLog.h"
+#include "ProgressSink.h"
+#include "Project.h"
+
+const long dlgPartialLog::ID_STATICTEXT1 = wxNewId();
+const long dlgPartialLog::ID_TEXTCTRL1 = wxNewId();
+const long dlgPartialLog::ID_STATICTEXT2 = wxNewId();
+const long dlgPartialLog::ID_SPINCTRL1 = wxNewId();
+const long dlgPartialLog::ID_STATICTEXT3 = wxNewId();
+const long dlgPartialLog::ID_SPINCTRL2 = wxNewId();
+const long dlgPartialLog::ID_STATICTEXT4 = wxNewId();
+const long dlgPartialLog::ID_CHECKLISTBOX1 = wxNewId();
+const long dlgPartialLog::ID_STATICLINE1 = wxNewId();
+const long dlgPartialLog::ID_BUTTON1 = wxNewId();
+const long dlgPartialLog::ID_BUTTON2 = wxNewId();
+
+namespace {
+
+const int kMaxRow = 1000000000;
+
+}  // namespace
+
+dlgPartialLog::dlgPartialLog(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "id") {
+  auto* outer = new wxBoxSizer(wxVERTICAL);
+  auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
+  grid->AddGrowableCol(1);
+  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Partial Log Name", wxDefaultPosition,
+                                 wxDefaultSize, 0, "ID_STATICTEXT1");
+  grid->Add(StaticText1, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
+  TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                             wxDefaultValidator, "ID_TEXTCTRL1");
+  grid->Add(TextCtrl1, 1, wxALL | wxEXPAND, 5);
+  StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "First Row", wxDefaultPosition,
+                                 wxDefaultSize, 0, "ID_STATICTEXT2");
+  grid->Add(StaticText2, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
+  SpinCtrl1 = new wxSpinCtrl(this, ID_SPINCTRL1, "1", wxDefaultPosition, wxDefaultSize,
+                             wxSP_ARROW_KEYS, 1, kMaxRow, 1, "ID_SPINCTRL1");
+  grid->Add(SpinCtrl1, 1, wxALL | wxEXPAND, 5);
+  StaticText3 = new wxStaticText(this, ID_STATICTEXT3, "Last Row            ", wxDefaultPosition,
+                                 wxDefaultSize, 0, "ID_STATICTEXT3");
+  grid->Add(StaticText3, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
+  SpinCtrl2 = new wxSpinCtrl(this, ID_SPINCTRL2, "1", wxDefaultPosition, wxDefaultSize,
+                             wxSP_ARROW_KEYS, 1, kMaxRow, 1, "ID_SPINCTRL2");
+  grid->Add(SpinCtrl2, 1, wxALL | wxEXPAND, 5);
+  outer->Add(grid, 0, wxALL | wxEXPAND, 5);
+
+  auto* curveRow = new wxBoxSizer(wxHORIZONTAL);
+  StaticText4 = new wxStaticText(this, ID_STATICTEXT4, "Column included", wxDefaultPosition,
+                                 wxDefaultSize, 0, "ID_STATICTEXT4");
+  curveRow->Add(StaticText4, 0, wxALL | wxALIGN_TOP, 5);
+  CheckListBox1 = new wxCheckListBox(this, ID_CHECKLISTBOX1, wxDefaultPosition, wxSize(200, 100), 0,
+                                     nullptr, 0, wxDefaultValidator, "ID_CHECKLISTBOX1");
+  curveRow->Add(CheckListBox1, 1, wxALL | wxEXPAND, 5);
+  outer->Add(curveRow, 1, wxALL | wxEXPAND, 5);
+
+  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
+                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
+  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  buttons->AddStretchSpacer(1);
+  Button1 = new wxButton(this, ID_BUTTON1, "Create", wxDefaultPosition, wxDefaultSize, 0,
+                         wxDefaultValidator, "ID_BUTTON1");
+  Button1->SetDefault();
+  buttons->Add(Button1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  Button2 = new wxButton(this, ID_BUTTON2, "Cancel", wxDefaultPosition, wxDefaultSize, 0,
+                         wxDefaultValidator, "ID_BUTTON2");
+  buttons->Add(Button2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  outer->Add(buttons, 0, wxALL | wxEXPAND, 5);
+  SetSizer(outer);
+  outer->Fit(this);
+  outer->SetSizeHints(this);
+  Centre();
+
+  Button1->Bind(wxEVT_BUTTON, &dlgPartialLog::OnCreate, this);
+  Button2->Bind(wxEVT_BUTTON, &dlgPartialLog::OnCancel, this);
+}
+
+const LasLog* dlgPartialLog::SourceLog() const {
+  if (!project || !project->IsValidLogIndex(wellIndex, logIndex)) return nullptr;
+  return &project->wells[wellIndex].logs[logIndex];
+}
+
+void dlgPartialLog::SetSource(int wellPosition, int logPosition) {
+  wellIndex = wellPosition;
+  logIndex = logPosition;
+  const LasLog* log = SourceLog();
+  if (!log) return;
+  SetName(log->GetName() + "_PART");
+  SetCurves(log->GetCurveNames());
+  SpinCtrl2->SetValue(log->curves.empty() ? 1 : log->GetSampleCount(0));
+}
+
+void dlgPartialLog::SetName(const wxString& name) { TextCtrl1->ChangeValue(name); }
+
+wxString dlgPartialLog::GetName() const { return TextCtrl1->GetValue(); }
+
+void dlgPartialLog::SetCurves(const wxArrayString& names) {
+  CheckListBox1->Clear();
+  if (!names.empty()) CheckListBox1->Append(names);
+}
+
+wxArrayString dlgPartialLog::GetCheckedCurves() const {
+  wxArrayString names;
+  for (int position : GetCheckedPositions()) names.Add(CheckListBox1->GetString(position));
+  return names;
+}
+
+std::vector<int> dlgPartialLog::GetCheckedPositions() const {
+  std::vector<int> positions;
+  const int count = static_cast<int>(CheckListBox1->GetCount());
+  for (int i = 0; i < count; ++i)
+    if (CheckListBox1->IsChecked(i)) positions.push_back(i);
+  return positions;
+}
+
+void dlgPartialLog::OnCreate(wxCommandEvent&) {
+  const LasLog* source = SourceLog();
+  if (!source) {
+    EndModal(wxID_CANCEL);
+    return;
+  }
+  wxBusyCursor busy;
+  NullProgressSink quiet;
+  // Entries stand in curve order, so a checked position is the curve's
+  // position: curves of one mnemonic in other letter case stay apart.
+  CutPartialLog(*source, GetCheckedPositions(), SpinCtrl1->GetValue(), SpinCtrl2->GetValue(),
+                GetName(), result, quiet);
+  EndModal(wxID_OK);
+}
+
+void dlgPartialLog::OnCancel(wxCommandEvent&) { EndModal(wxID_CANCEL); }

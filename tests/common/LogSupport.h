@@ -1,0 +1,29 @@
+// Logs built in memory for tests: named curves with their samples.
+#pragma once
+
+#include <wx/string.h>
+
+#include <utility>
+#include <vector>
+
+#include "LasLog.h"
+
+namespace testsupport {
+
+using LogColumns = std::vector<std::pair<wxString, std::vector<double>>>;
+
+// A loaded log of these curves in order, with its minimum and maximum kept.
+inline LasLog MakeLog(const wxString& name, const LogColumns& columns, double nullValue = -999.25) {
+  LasLog log;
+  log.SetName(name);
+  log.nullValue = nullValue;
+  log.loaded = true;
+  for (const auto& column : columns) {
+    log.AddCurve(column.first);
+    log.curves.back().samples = column.second;
+  }
+  log.UpdateMinMax();
+  return log;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,79 @@
+// Driving a dialog that is shown for real: some dialogs do their work from
+// their own buttons, which end the modal loop themselves, so the test hook
+// cannot stand in for them.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/time.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+#include <wx/weakref.h>
+
+#include <functional>
+#include <typeinfo>
+
+namespace testsupport {
+
+// Looks every few milliseconds, while event loops run, for a dialog of type
+// T in its modal loop and runs the steps on it once; a dialog the steps leave
+// open is cancelled as by its close box. It gives up, failing the test, after
+// ten seconds, and silently once owner is gone.
+template <typename T>
+class ModalWaiter : public wxTimer {
+ public:
+  ModalWaiter(wxEvtHandler* owner, std::function<void(T*)> steps)
+      : owner_(owner), steps_(std::move(steps)), deadline_(wxGetLocalTimeMillis() + 10000) {
+    StartOnce(5);
+  }
+
+  void Notify() override {
+    // A one-shot timer is not touched after this returns, so it may delete itself.
+    if (!owner_) {
+      delete this;
+      return;
+    }
+    for (wxWindow* window : wxTopLevelWindows) {
+      T* dialog = dynamic_cast<T*>(window);
+      if (!dialog || !dialog->IsModal()) continue;
+      steps_(dialog);
+      if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+      delete this;
+      return;
+    }
+    if (wxGetLocalTimeMillis() < deadline_) {
+      StartOnce(5);
+      return;
+    }
+    ADD_FAILURE() << "no " << typeid(T).name() << " was shown";
+    delete this;
+  }
+
+ private:
+  wxWeakRef<wxEvtHandler> owner_;
+  std::function<void(T*)> steps_;
+  wxLongLong deadline_;
+};
+
+template <typename T>
+void WhenModal(wxEvtHandler* owner, std::function<void(T*)> steps) {
+  new ModalWaiter<T>(owner, std::move(steps));
+}
+
+// Presses a button of a window as a click does.
+inline void PressButton(wxWindow* window, const char* name) {
+  wxWindow* button = window->FindWindow(name);
+  ASSERT_NE(button, nullptr) << name;
+  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
+}
+
+// The standard OK of a dialog, pressed.
+inline void PressOk(wxDialog* dialog) {
+  wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+  click.SetEventObject(dialog);
+  dialog->GetEventHandler()->ProcessEvent(click);
+}
+
+}  // namespace testsupport

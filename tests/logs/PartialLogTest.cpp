@@ -1,0 +1,236 @@
+// Partial logs: the cut itself, the dialog, and the Log Editor's entry.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <utility>
+#include <vector>
+
+#include "LogSupport.h"
+#include "PartialLog.h"
+#include "ProgressSink.h"
+#include "Project.h"
+#include "TestSupport.h"
+#include "dlgPartialLog.h"
+
+namespace {
+
+using testsupport::MakeLog;
+
+std::vector<double> Range(int first, int last) {
+  std::vector<double> values;
+  for (int i = first; i <= last; ++i) values.push_back(i);
+  return values;
+}
+
+LasLog Cut(const LasLog& source, const std::vector<int>& curves, int first, int last) {
+  LasLog result;
+  NullProgressSink quiet;
+  CutPartialLog(source, curves, first, last, "PART", result, quiet);
+  return result;
+}
+
+// Presses a button of a dialog shown for real once its modal loop runs.
+int PressDuringModal(wxDialog& dialog, const char* buttonName) {
+  auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(buttonName));
+  if (!button) return -100;
+  dialog.CallAfter([button] {
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+  });
+  return dialog.ShowModal();
+}
+
+}  // namespace
+
+TEST(PartialLog, TakesTheRowRangeOfEachCurveClampedToItsEnd) {
+  // DEPT has 20 rows, GR only 15.
+  const LasLog source = MakeLog("Main", {{"DEPT", Range(1, 20)}, {"GR", Range(101, 115)}});
+  struct Case {
+    int first, last;
+    std::vector<double> dept, gr;
+  };
+  const std::vector<Case> cases = {
+      {1, 20, Range(1, 20), Range(101, 115)},
+      {11, 14, Range(11, 14), Range(111, 114)},
+      {7, 7, {7}, {107}},
+      {8, 7, {}, {}},
+      {12, 1000000000, Range(12, 20), Range(112, 115)},
+      {16, 18, Range(16, 18), {}},
+      {21, 30, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << " to " << c.last);
+    const LasLog part = Cut(source, {0, 1}, c.first, c.last);
+    ASSERT_EQ(part.curves.size(), 2u);
+    EXPECT_EQ(part.curves[0].samples, c.dept);
+    EXPECT_EQ(part.curves[1].samples, c.gr);
+  }
+}
+
+TEST(PartialLog, KeepsNullUnitsAndDescriptionsButNoSamplesOutsideTheRange) {
+  LasLog source = MakeLog("Main", {{"DEPT", {1, 2, 3}}, {"GR", {-9999, 50, 60}}}, -9999);
+  source.curves[1].unit = "GAPI";
+  source.curves[1].value = "07 310 01";
+  source.curves[1].description = "Gamma ray";
+  source.params.push_back({"WELL", "", "A-1", "well", 1});
+  const LasLog part = Cut(source, {1}, 1, 3);
+  EXPECT_TRUE(part.loaded);
+  EXPECT_EQ(part.GetName(), "PART");
+  EXPECT_EQ(part.nullValue, -9999);
+  ASSERT_EQ(part.curves.size(), 1u);
+  EXPECT_EQ(part.curves[0].mnemonic, "GR");
+  EXPECT_EQ(part.curves[0].unit, "GAPI");
+  EXPECT_EQ(part.curves[0].value, "07 310 01");
+  EXPECT_EQ(part.curves[0].description, "Gamma ray");
+  // The -9999 samples stay missing data, outside the statistics.
+  EXPECT_EQ(part.curves[0].min, 50);
+  EXPECT_EQ(part.curves[0].max, 60);
+  EXPECT_TRUE(part.params.empty());
+}
+
+TEST(PartialLog, ALogReadFromAFileKeepsTheUnitsOfItsCurveLines) {
+  const wxString text =
+      "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -9999 :\n~C\nDEPT.M : depth\n"
+      "GR.GAPI : gamma\ngr.API : second gamma\n~A\n1 10 20\n2 -9999 21\n";
+  testsupport::WriteBytes("units.las", testsupport::Utf8(text));
+  LasLog source;
+  ASSERT_TRUE(source.Load("units.las"));
+  const LasLog part = Cut(source, {2, 0}, 1, 2);
+  ASSERT_EQ(part.curves.size(), 2u);
+  EXPECT_EQ(part.nullValue, -9999);
+  EXPECT_EQ(part.curves[0].mnemonic, "gr");
+  EXPECT_EQ(part.curves[0].unit, "API");
+  EXPECT_EQ(part.curves[0].description, "second gamma");
+  EXPECT_EQ(part.curves[1].unit, "M");
+
+  // Written and read back, the units stay and -9999 is still missing data.
+  ASSERT_TRUE(part.Save(false, "part.las"));
+  LasLog back;
+  ASSERT_TRUE(back.Load("part.las"));
+  EXPECT_EQ(back.nullValue, -9999);
+  EXPECT_EQ(CurveInformation(back, 0).unit, "API");
+  EXPECT_EQ(back.curves[0].samples, (std::vector<double>{20, 21}));
+}
+
+TEST(PartialLog, CurvesGoByPositionWhenMnemonicsRepeat) {
+  const LasLog source = MakeLog("Main", {{"GR", {1, 2}}, {"gr", {3, 4}}, {" GR ", {5, 6}}});
+  const LasLog part = Cut(source, {2, 1}, 1, 2);
+  ASSERT_EQ(part.curves.size(), 2u);
+  EXPECT_EQ(part.curves[0].mnemonic, " GR ");
+  EXPECT_EQ(part.curves[0].samples, (std::vector<double>{5, 6}));
+  EXPECT_EQ(part.curves[1].mnemonic, "gr");
+  EXPECT_EQ(part.curves[1].samples, (std::vector<double>{3, 4}));
+}
+
+TEST(PartialLog, RenameCheckRefusesAnEmptyNameAndANameInUse) {
+  const LasLog log = MakeLog("Main", {{"DEPT", {}}, {"GR", {}}, {"RHOB", {}}});
+  struct Case {
+    int curve;
+    const char* name;
+    CurveRenameCheck expected;
+  };
+  const Case cases[] = {
+      {1, "DT", CurveRenameCheck::Accepted},    {1, "gr", CurveRenameCheck::Accepted},
+      {-1, "DT", CurveRenameCheck::NoColumn},   {3, "DT", CurveRenameCheck::NoColumn},
+      {1, "", CurveRenameCheck::InvalidName},   {1, "   ", CurveRenameCheck::InvalidName},
+      {1, "rhob", CurveRenameCheck::NameInUse}, {2, "DEPT", CurveRenameCheck::NameInUse},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CheckCurveRename(log, c.curve, c.name), c.expected) << c.curve << " " << c.name;
+}
+
+class PartialLogDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Well well("W");
+    well.logs.push_back(MakeLog("First", {{"DEPT", {1}}}));
+    well.logs.push_back(MakeLog(
+        "Main", {{"DEPT", Range(1, 500)}, {"GR", Range(1001, 1500)}, {"RHOB", Range(2001, 2500)}}));
+    well.logs.push_back(MakeLog("Bare", {}));
+    project.wells.push_back(well);
+  }
+
+  wxTextCtrl* NameBox(wxDialog& dialog) {
+    return dynamic_cast<wxTextCtrl*>(dialog.FindWindow("ID_TEXTCTRL1"));
+  }
+  wxSpinCtrl* Spin(wxDialog& dialog, const char* name) {
+    return dynamic_cast<wxSpinCtrl*>(dialog.FindWindow(name));
+  }
+  wxCheckListBox* Curves(wxDialog& dialog) {
+    return dynamic_cast<wxCheckListBox*>(dialog.FindWindow("ID_CHECKLISTBOX1"));
+  }
+
+  Project project;
+};
+
+TEST_F(PartialLogDialogTest, OpensOnTheSourceAndBuildsTheCheckedRows) {
+  dlgPartialLog dialog(nullptr);
+  EXPECT_EQ(dialog.GetTitle(), "");
+  auto label = [&dialog](const char* name) {
+    auto* text = dynamic_cast<wxStaticText*>(dialog.FindWindow(name));
+    return text ? text->GetLabel() : wxString("<missing>");
+  };
+  EXPECT_EQ(label("ID_STATICTEXT1"), "Partial Log Name");
+  EXPECT_EQ(label("ID_STATICTEXT2"), "First Row");
+  EXPECT_EQ(label("ID_STATICTEXT3"), "Last Row            ");
+  EXPECT_EQ(label("ID_STATICTEXT4"), "Column included");
+  EXPECT_EQ(dynamic_cast<wxButton*>(dialog.FindWindow("ID_BUTTON1"))->GetLabel(), "Create");
+  EXPECT_EQ(dynamic_cast<wxButton*>(dialog.FindWindow("ID_BUTTON2"))->GetLabel(), "Cancel");
+
+  dialog.SetProject(&project);
+  dialog.SetSource(0, 1);
+  EXPECT_EQ(NameBox(dialog)->GetValue(), "Main_PART");
+  EXPECT_EQ(Spin(dialog, "ID_SPINCTRL1")->GetValue(), 1);
+  EXPECT_EQ(Spin(dialog, "ID_SPINCTRL2")->GetValue(), 500);
+  wxCheckListBox* curves = Curves(dialog);
+  ASSERT_EQ(curves->GetCount(), 3u);
+  for (unsigned i = 0; i < 3; ++i) EXPECT_FALSE(curves->IsChecked(i));
+
+  curves->Check(0);
+  curves->Check(2);
+  Spin(dialog, "ID_SPINCTRL1")->SetValue(11);
+  Spin(dialog, "ID_SPINCTRL2")->SetValue(20);
+  wxArrayString checked;
+  checked.Add("DEPT");
+  checked.Add("RHOB");
+  EXPECT_EQ(dialog.GetCheckedCurves(), checked);
+  EXPECT_FALSE(dialog.GetLog().loaded);
+  EXPECT_EQ(PressDuringModal(dialog, "ID_BUTTON1"), wxID_OK);
+
+  const LasLog part = dialog.GetLog();
+  EXPECT_TRUE(part.loaded);
+  EXPECT_EQ(part.GetName(), "Main_PART");
+  ASSERT_EQ(part.curves.size(), 2u);
+  EXPECT_EQ(part.curves[0].samples, Range(11, 20));
+  EXPECT_EQ(part.curves[1].samples, Range(2011, 2020));
+  // The source is untouched.
+  EXPECT_EQ(project.wells[0].logs[1].curves.size(), 3u);
+  EXPECT_EQ(project.wells[0].logs[1].curves[0].samples.size(), 500u);
+}
+
+TEST_F(PartialLogDialogTest, WithoutASourceCreateCancelsAndABareLogStartsAtOneRow) {
+  for (const std::pair<int, int>& source :
+       std::vector<std::pair<int, int>>{{-1, -1}, {0, 3}, {1, 0}}) {
+    dlgPartialLog dialog(nullptr);
+    dialog.SetProject(&project);
+    dialog.SetSource(source.first, source.second);
+    EXPECT_EQ(NameBox(dialog)->GetValue(), "");
+    EXPECT_EQ(Curves(dialog)->GetCount(), 0u);
+    EXPECT_EQ(PressDuringModal(dialog, "ID_BUTTON1"), wxID_CANCEL);
+    EXPECT_FALSE(dialog.GetLog().loaded);
+  }
+  dlgPartialLog bare(nullptr);
+  bare.SetProject(&project);
+  bare.SetSource(0, 2);
+  EXPECT_EQ(NameBox(bare)->GetValue(), "Bare_PART");
+  EXPECT_EQ(Spin(bare, "ID_SPINCTRL2")->GetValue(), 1);
+  // Nothing checked still makes a log, without curves.
+  EXPECT_EQ(PressDuringModal(bare, "ID_BUTTON1"), wxID_OK);
+  EXPECT_TRUE(bare.GetLog().loaded);
+  EXPECT_TRUE(bare.GetLog().curves.empty());
+}

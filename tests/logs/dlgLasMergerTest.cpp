@@ -1,0 +1,336 @@
+// The LAS merger as a user drives it: files browsed, columns added, the key
+// chosen, "Execute" and the file it writes.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "LasDialogAnswers.h"
+#include "LasLog.h"
+#include "PartialLog.h"
+#include "TestSupport.h"
+#include "dlgLasMerger.h"
+#include "dlgLasMergerAdd.h"
+
+namespace {
+
+// One "Add New Column" answer: entries picked as a user picks them, then
+// the name box typed over when a name is given.
+struct AddAnswer {
+  std::optional<int> column1;
+  std::optional<int> column2;
+  std::optional<wxString> name;
+  int result = wxID_OK;
+  wxArrayString* entries1 = nullptr;
+};
+
+}  // namespace
+
+template <>
+class wxExpectModal<dlgLasMergerAdd> : public wxExpectModalBase<dlgLasMergerAdd> {
+ public:
+  explicit wxExpectModal(AddAnswer answer) : answer_(std::move(answer)) {}
+
+ protected:
+  int OnInvoked(dlgLasMergerAdd* dialog) const override {
+    EXPECT_EQ(dialog->GetTitle(), "Add New Column");
+    if (answer_.entries1)
+      *answer_.entries1 = dynamic_cast<wxChoice*>(dialog->FindWindow("ID_CHOICE1"))->GetStrings();
+    if (answer_.column1) lasio::ChooseEntry(dialog, "ID_CHOICE1", *answer_.column1);
+    if (answer_.column2) lasio::ChooseEntry(dialog, "ID_CHOICE2", *answer_.column2);
+    if (answer_.name) lasio::Text(dialog, "ID_TEXTCTRL1")->SetValue(*answer_.name);
+    return answer_.result;
+  }
+
+ private:
+  AddAnswer answer_;
+};
+
+namespace {
+
+using lasio::ExpectMessage;
+
+// Depth and gamma ray every 0.5 m from 1000 to 1005, null -9999 at 1002.
+const char* const kFile1 =
+    "~VERSION INFORMATION\r\n"
+    " VERS.   2.0 : CWLS LOG ASCII STANDARD\r\n"
+    " WRAP.   NO  : ONE LINE PER DEPTH STEP\r\n"
+    "~WELL INFORMATION\r\n"
+    " STRT.M  1000.0 :\r\n"
+    " STOP.M  1005.0 :\r\n"
+    " STEP.M  0.5 :\r\n"
+    " NULL.   -9999 :\r\n"
+    " WELL.   A-1 : WELL\r\n"
+    "~CURVE INFORMATION\r\n"
+    " DEPT.M     : Depth\r\n"
+    " GR  .GAPI  : Gamma ray\r\n"
+    "~A\r\n"
+    "1000.0 50\r\n1000.5 51\r\n1001.0 52\r\n1001.5 53\r\n1002.0 -9999\r\n1002.5 55\r\n"
+    "1003.0 56\r\n1003.5 57\r\n1004.0 58\r\n1004.5 59\r\n1005.0 60\r\n";
+
+// Depth falling every 0.25 m from 1005 to 1003.5, with density.
+const char* const kFile2 =
+    "~V\r\nVERS. 2.0 :\r\nWRAP. NO :\r\n"
+    "~W\r\nNULL. -999.25 :\r\n"
+    "~C\r\nDEPTH.M : Depth\r\nRHOB.G/C3 : Density\r\n"
+    "~A\r\n"
+    "1005.0 2.60\r\n1004.75 2.55\r\n1004.5 2.50\r\n1004.25 2.45\r\n1004.0 2.40\r\n"
+    "1003.75 2.35\r\n1003.5 2.30\r\n";
+
+void Press(wxWindow* dialog, const char* name) {
+  wxWindow* button = dialog->FindWindow(name);
+  ASSERT_NE(button, nullptr) << name;
+  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
+}
+
+// Shows the merger for real and runs the user's steps in its modal loop; a
+// merger that the steps leave open is closed as by its close box.
+int RunMerger(dlgLasMerger& merger, const std::function<void(dlgLasMerger&)>& steps) {
+  merger.CallAfter([&merger, steps] {
+    steps(merger);
+    if (merger.IsModal()) merger.EndModal(wxID_CANCEL);
+  });
+  return merger.ShowModal();
+}
+
+void Browse(dlgLasMerger& merger, int file, const wxString& path) {
+  wxTEST_DIALOG(Press(&merger, file == 1 ? "ID_BUTTON2" : "ID_BUTTON1"),
+                wxExpectModal<wxFileDialog>(path));
+}
+
+void AddColumn(dlgLasMerger& merger, AddAnswer answer) {
+  wxTEST_DIALOG(Press(&merger, "ID_BUTTON4"), wxExpectModal<dlgLasMergerAdd>(answer));
+}
+
+wxArrayString Entries(dlgLasMerger& merger, const char* name) {
+  wxWindow* window = merger.FindWindow(name);
+  if (auto* list = dynamic_cast<wxListBox*>(window)) return list->GetStrings();
+  if (auto* choice = dynamic_cast<wxChoice*>(window)) return choice->GetStrings();
+  return wxArrayString();
+}
+
+std::vector<wxString> Names(const wxArrayString& strings) {
+  return std::vector<wxString>(strings.begin(), strings.end());
+}
+
+class LasMergerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::WriteBytes("one.las", kFile1);
+    testsupport::WriteBytes("two.las", kFile2);
+    if (wxFileExists("merged.las")) wxRemoveFile("merged.las");
+  }
+
+  // Both files read and the columns DEPT (key), GR and RHOB described.
+  static void Prepare(dlgLasMerger& merger) {
+    Browse(merger, 1, "one.las");
+    Browse(merger, 2, "two.las");
+    AddColumn(merger, {0, 0, std::nullopt});        // DEPT and DEPTH, named DEPT
+    AddColumn(merger, {1, 2, std::nullopt});        // GR and NULL
+    AddColumn(merger, {2, 1, wxString(" RHOB ")});  // NULL and RHOB
+    lasio::ChooseEntry(&merger, "ID_CHOICE1", 0);
+  }
+};
+
+}  // namespace
+
+TEST_F(LasMergerTest, BuildsItsRowsWithTheirTexts) {
+  dlgLasMerger merger(nullptr);
+  EXPECT_EQ(merger.GetTitle(), "LAS Merger");
+  auto label = [&merger](const char* name) {
+    auto* text = dynamic_cast<wxStaticText*>(merger.FindWindow(name));
+    return text ? text->GetLabel() : wxString("<missing>");
+  };
+  EXPECT_EQ(label("ID_STATICTEXT4"), "Log Data Input:");
+  EXPECT_EQ(label("ID_STATICTEXT2"), "LAS File - 1: ");
+  EXPECT_EQ(label("ID_STATICTEXT1"), "LAS File - 2: ");
+  EXPECT_EQ(label("ID_STATICTEXT5"), "In case of data intersection occur, use data of:");
+  EXPECT_EQ(label("ID_STATICTEXT3"), "Expected LAS Result:");
+  EXPECT_EQ(label("ID_STATICTEXT6"), "Key Column");
+  const wxFont heading = merger.FindWindow("ID_STATICTEXT4")->GetFont();
+  EXPECT_EQ(heading.GetPointSize(), 10);
+  EXPECT_EQ(heading.GetWeight(), wxFONTWEIGHT_BOLD);
+  EXPECT_TRUE(heading.GetUnderlined());
+  const char* buttons[][2] = {{"ID_BUTTON2", "Browse"},
+                              {"ID_BUTTON1", "Browse"},
+                              {"ID_BUTTON4", "Add Column"},
+                              {"ID_BUTTON5", "Delete Column"},
+                              {"ID_BUTTON3", "Execute"}};
+  for (const auto& button : buttons)
+    EXPECT_EQ(dynamic_cast<wxButton*>(merger.FindWindow(button[0]))->GetLabel(), button[1]);
+  EXPECT_EQ(merger.FindWindow("ID_BUTTON3")->GetFont().GetPointSize(), 12);
+  auto* useData = dynamic_cast<wxChoice*>(merger.FindWindow("ID_CHOICE3"));
+  EXPECT_EQ(Names(useData->GetStrings()), (std::vector<wxString>{"LAS File - 1", "LAS File - 2"}));
+  EXPECT_EQ(useData->GetSelection(), 0);
+  EXPECT_TRUE(lasio::Text(&merger, "ID_TEXTCTRL3")->IsEmpty());
+  EXPECT_FALSE(lasio::Text(&merger, "ID_TEXTCTRL3")->IsEditable());
+  EXPECT_TRUE(Entries(merger, "ID_CHOICE1").empty());
+}
+
+TEST_F(LasMergerTest, EveryRefusalSaysWhyAndLeavesTheMergerOpen) {
+  dlgLasMerger merger(nullptr);
+  const int result = RunMerger(merger, [](dlgLasMerger& m) {
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON4"), ExpectMessage("LAS File-1 is not ready", "Stravik++"));
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON2"), wxExpectModal<wxFileDialog>("missing.las"),
+                  ExpectMessage("File doesn't exists.", "Stravik++"));
+    EXPECT_TRUE(lasio::Text(&m, "ID_TEXTCTRL3")->IsEmpty());
+    Browse(m, 1, "one.las");
+    EXPECT_EQ(lasio::Text(&m, "ID_TEXTCTRL3")->GetValue(), "one.las");
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON4"), ExpectMessage("LAS File-2 is not ready", "Stravik++"));
+    Browse(m, 2, "two.las");
+
+    // Nothing chosen, then a name of blanks: refused, and the same dialog
+    // comes back each time.
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON4"), wxExpectModal<dlgLasMergerAdd>(AddAnswer{}),
+                  ExpectMessage("Empty data is not allowed!", "Stravik++"),
+                  wxExpectModal<dlgLasMergerAdd>(AddAnswer{0, 0, wxString("   ")}),
+                  ExpectMessage("Empty data is not allowed!", "Stravik++"),
+                  wxExpectModal<dlgLasMergerAdd>(AddAnswer{0, 0, wxString("DEPT")}));
+    wxTEST_DIALOG(
+        Press(&m, "ID_BUTTON4"),
+        wxExpectModal<dlgLasMergerAdd>(AddAnswer{1, 2, wxString(" dept ")}),
+        ExpectMessage("The selected Name is already used. Please give another name.", "Stravik++"),
+        wxExpectModal<dlgLasMergerAdd>(
+            AddAnswer{std::nullopt, std::nullopt, std::nullopt, wxID_CANCEL}));
+    AddColumn(m, {1, 2, std::nullopt});
+    EXPECT_EQ(Names(Entries(m, "ID_LISTBOX1")), (std::vector<wxString>{"DEPT", "GR"}));
+
+    // "Execute" without a key column.
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON3"),
+                  ExpectMessage("Please choose a Key Column.", "Stravik++"));
+    EXPECT_TRUE(m.IsModal());
+    wxTEST_DIALOG(
+        lasio::ChooseEntry(&m, "ID_CHOICE1", 1),
+        ExpectMessage("This column cannot be used as key because one of the source is null.",
+                      "Stravik++"));
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON3"),
+                  ExpectMessage("Please choose a Key Column.", "Stravik++"));
+    EXPECT_TRUE(m.IsModal());
+  });
+  EXPECT_EQ(result, wxID_CANCEL);
+}
+
+TEST_F(LasMergerTest, NewColumnDialogListsNullLastAndProposesTheFirstChosenName) {
+  dlgLasMerger merger(nullptr);
+  RunMerger(merger, [](dlgLasMerger& m) {
+    Browse(m, 1, "one.las");
+    Browse(m, 2, "two.las");
+    wxArrayString entries;
+    AddAnswer look{2, std::nullopt, std::nullopt};
+    look.entries1 = &entries;
+    // One side left without an entry is refused.
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON4"), wxExpectModal<dlgLasMergerAdd>(look),
+                  ExpectMessage("Empty data is not allowed!", "Stravik++"),
+                  wxExpectModal<dlgLasMergerAdd>(
+                      AddAnswer{std::nullopt, std::nullopt, std::nullopt, wxID_CANCEL}));
+    EXPECT_EQ(Names(entries), (std::vector<wxString>{"DEPT", "GR", "NULL"}));
+    EXPECT_TRUE(Entries(m, "ID_LISTBOX1").empty());
+    // "NULL" chosen first names the column; "NULL" on both sides is a column.
+    AddColumn(m, {2, 2, std::nullopt});
+    AddColumn(m, {1, 1, std::nullopt});  // GR chosen first, RHOB second: stays GR
+    EXPECT_EQ(Names(Entries(m, "ID_LISTBOX1")), (std::vector<wxString>{"NULL", "GR"}));
+  });
+
+  dlgLasMergerAdd add(nullptr);
+  LasLog one, two;
+  ASSERT_TRUE(one.Load("one.las"));
+  ASSERT_TRUE(two.Load("two.las"));
+  add.SetLogs(one, two);
+  lasio::Text(&add, "ID_TEXTCTRL1")->SetValue("  typed  ");
+  lasio::ChooseEntry(&add, "ID_CHOICE2", 1);
+  EXPECT_EQ(add.GetColumn1(), -1);
+  EXPECT_EQ(add.GetColumn2(), 1);
+  EXPECT_EQ(add.GetColumnName(), "typed");
+}
+
+TEST_F(LasMergerTest, DeletingAColumnOrReadingAFileAgainClearsTheKey) {
+  dlgLasMerger merger(nullptr);
+  RunMerger(merger, [](dlgLasMerger& m) {
+    Prepare(m);
+    auto* list = dynamic_cast<wxListBox*>(m.FindWindow("ID_LISTBOX1"));
+    // Nothing selected: "Delete Column" does nothing.
+    Press(&m, "ID_BUTTON5");
+    EXPECT_EQ(list->GetCount(), 3u);
+    list->SetSelection(1);
+    wxCommandEvent select(wxEVT_LISTBOX, list->GetId());
+    select.SetEventObject(list);
+    select.SetInt(1);
+    list->GetEventHandler()->ProcessEvent(select);
+    Press(&m, "ID_BUTTON5");
+    EXPECT_EQ(Names(list->GetStrings()), (std::vector<wxString>{"DEPT", "RHOB"}));
+    EXPECT_EQ(Names(Entries(m, "ID_CHOICE1")), (std::vector<wxString>{"DEPT", "RHOB"}));
+    EXPECT_EQ(dynamic_cast<wxChoice*>(m.FindWindow("ID_CHOICE1"))->GetSelection(), wxNOT_FOUND);
+    // The key went with the change of columns.
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON3"),
+                  ExpectMessage("Please choose a Key Column.", "Stravik++"));
+
+    Browse(m, 1, "two.las");
+    EXPECT_TRUE(list->IsEmpty());
+    EXPECT_TRUE(Entries(m, "ID_CHOICE1").empty());
+  });
+}
+
+TEST_F(LasMergerTest, ExecuteWritesTheMergedFileAndCloses) {
+  dlgLasMerger merger(nullptr);
+  const int result = RunMerger(merger, [](dlgLasMerger& m) {
+    Prepare(m);
+    lasio::ChooseEntry(&m, "ID_CHOICE3", 1);
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON3"), wxExpectModal<wxFileDialog>("merged.las"),
+                  ExpectMessage("The merged LAS file has been saved.", "Stravik++"));
+  });
+  EXPECT_EQ(result, wxID_OK);
+
+  LasLog merged;
+  ASSERT_TRUE(merged.Load("merged.las"));
+  EXPECT_EQ(merged.nullValue, -999.25);
+  ASSERT_EQ(merged.curves.size(), 3u);
+  EXPECT_EQ(merged.curves[0].mnemonic, "DEPT");
+  EXPECT_EQ(merged.curves[2].mnemonic, "RHOB");
+  EXPECT_EQ(CurveInformation(merged, 0).unit, "M");
+  EXPECT_EQ(CurveInformation(merged, 1).unit, "GAPI");
+  EXPECT_EQ(CurveInformation(merged, 2).unit, "G/C3");
+  // File 1 to 1003.5, then file 2 (its falling rows turned over) with GR
+  // interpolated in file 1; -9999 became the merged null.
+  const std::vector<double> depth = {1000,   1000.5,  1001, 1001.5,  1002,   1002.5,  1003,
+                                     1003.5, 1003.75, 1004, 1004.25, 1004.5, 1004.75, 1005};
+  const double N = -999.25;
+  const std::vector<double> gr = {50, 51, 52, 53, N, 55, 56, 57, 57.5, 58, 58.5, 59, 59.5, 60};
+  const std::vector<double> rhob = {N, N, N, N, N, N, N, 2.3, 2.35, 2.4, 2.45, 2.5, 2.55, 2.6};
+  EXPECT_EQ(merged.curves[0].samples, depth);
+  EXPECT_EQ(merged.curves[1].samples, gr);
+  EXPECT_EQ(merged.curves[2].samples, rhob);
+}
+
+TEST_F(LasMergerTest, ASaveCancelledOrFailedWritesNothing) {
+  {
+    dlgLasMerger merger(nullptr);
+    EXPECT_EQ(RunMerger(merger,
+                        [](dlgLasMerger& m) {
+                          Prepare(m);
+                          wxTEST_DIALOG(Press(&m, "ID_BUTTON3"),
+                                        wxExpectModal<wxFileDialog>("", wxID_CANCEL));
+                        }),
+              wxID_OK);
+    EXPECT_FALSE(wxFileExists("merged.las"));
+  }
+  {
+    dlgLasMerger merger(nullptr);
+    RunMerger(merger, [](dlgLasMerger& m) {
+      Prepare(m);
+      wxTEST_DIALOG(Press(&m, "ID_BUTTON3"), wxExpectModal<wxFileDialog>("no/such/folder/x.las"),
+                    ExpectMessage("The merged LAS file could not be saved.", "Stravik++"));
+    });
+    EXPECT_FALSE(wxFileExists("no/such/folder/x.las"));
+  }
+}
