@@ -71,3 +71,6 @@ LasLog ReverseLasLog(LasLog log);
 // (the caller sets the section).
 bool IsLasHeaderLine(const wxString& line);
 LasParam ParseLasHeaderLine(const wxString& line);
+// Whether a trimmed line of the "~C" section names a curve: a header line,
+// or a mnemonic and a period without the colon.
+bool IsLasCurveLine(const wxString& line);
