@@ -663,18 +663,12 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
   return true;
 }
 
-bool LasLog::Save(bool formatted, const wxString& path) const {
-  // Written whole beside the target, then renamed over it in one step, so a
-  // failed save never costs the file that was there.
-  const wxString temporary = TemporarySibling(path);
-  wxFile file;
-  if (!file.Create(temporary, false, wxS_DEFAULT)) return false;
-  if (!WriteLasText(file, formatted) || !file.Close() || !wxRenameFile(temporary, path, true)) {
-    if (file.IsOpened()) file.Close();
-    wxRemoveFile(temporary);
-    return false;
-  }
-  return true;
+bool LasLog::Save(bool formatted, const wxString& path, ReplaceStatus* status) const {
+  // A failed save never costs the file that was there.
+  const ReplaceStatus result =
+      ReplaceFile(path, [&](wxFile& file) { return WriteLasText(file, formatted); });
+  if (status) *status = result;
+  return result == ReplaceStatus::Replaced;
 }
 
 bool LasLog::WriteLasText(wxFile& file, bool formatted) const {

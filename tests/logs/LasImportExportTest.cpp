@@ -380,7 +380,8 @@ TEST(LasExport, AFailedExportSaysSoAndLeavesWhatWasThere) {
          WriteTextFile("the previous export\n", "out/export.las");
          return wxString("out/export.las");
        },
-       true, "File is being used. Cannot overwrite the file."},
+       // Nothing holds the old file: the disk is full, so it is no "in use".
+       true, "The file could not be written."},
       {"disk full, new file", [] { return wxString("out/new.las"); }, true,
        "The file could not be written."},
       {"target is a folder",
