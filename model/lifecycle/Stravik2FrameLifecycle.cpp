@@ -77,12 +77,18 @@ void Stravik2Frame::OpenProject(wxString path) {
   loading = true;
   ProjectContents contents;
   bool read = false;
+  wxString reason;
   {
     wxBusyCursor busy;
     ProjectProgress progress(this, "Opening project file");
     // The whole archive is read before anything enters the project, so a
     // failed open adds nothing.
-    read = ReadProjectArchive(path, project, contents, progress);
+    {
+      // The toolkit's complaints about a damaged archive are for the program
+      // log; the user gets one message below.
+      ProgramLogScope toProgramLog;
+      read = ReadProjectArchive(path, project, contents, progress, LasMessageSink(), &reason);
+    }
     if (read) {
       project.path = path;
       for (const ProjectContents::WellEntry& entry : contents.wells) AddWell(entry.well);
@@ -104,7 +110,9 @@ void Stravik2Frame::OpenProject(wxString path) {
     // Without a path a later Save cannot write this empty project over the
     // archive that failed to open.
     project.path = "";
-    wxMessageBox("Unable to open the project", "Message", wxOK | wxICON_INFORMATION, nullptr);
+    wxString message = "Unable to open the project\n" + path;
+    if (!reason.empty()) message += "\n(" + reason + ")";
+    wxMessageBox(message, "Message", wxOK | wxICON_INFORMATION, nullptr);
   }
 }
 
