@@ -1,6 +1,7 @@
 // Closing the main window: the save question and what each answer does.
 #include <wx/aui/auibook.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/testing.h>
 
@@ -120,6 +121,8 @@ TEST_F(TemplatePageTest, NoKeepsTheEditsAndAsksAgainNextTime) {
 // Unsaved template edits are offered for storing before the project is
 // offered for saving, so that a save holds them.
 TEST_F(TemplatePageTest, ClosingTheWindowAsksAboutTheEditsFirst) {
+  // A project with a file: a Yes to the wrong question saves without a dialog.
+  frame->project.path = wxGetCwd() + "/project.pro++";
   Edit();
   wxTEST_DIALOG(frame->Close(), wxExpectModal<wxMessageDialog>(wxYES).Describe("template question"),
                 wxExpectModal<wxMessageDialog>(wxCANCEL).Describe("project question"));
