@@ -358,6 +358,11 @@ void WriteTextFile(const wxString& text, const wxString& path) {
   ReplaceFileContents(path, bytes.data(), bytes.size());
 }
 
+void WriteTextFileAsIs(const wxString& text, const wxString& path) {
+  const std::string bytes = EncodeUtf8(text, 0);
+  ReplaceFileContents(path, bytes.data(), bytes.size());
+}
+
 void WriteLog(const wxString& message) {
   const wxString path = "stravik++.log";
   wxString text;

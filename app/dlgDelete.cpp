@@ -1,0 +1,135 @@
+#include "dlgDelete.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+
+#include "Project.h"
+
+const long dlgDelete::ID_STATICTEXT2 = wxNewId();
+const long dlgDelete::ID_CHOICE2 = wxNewId();
+const long dlgDelete::ID_STATICTEXT3 = wxNewId();
+const long dlgDelete::ID_CHOICE3 = wxNewId();
+const long dlgDelete::ID_STATICTEXT1 = wxNewId();
+const long dlgDelete::ID_CHOICE1 = wxNewId();
+const long dlgDelete::ID_STATICTEXT4 = wxNewId();
+const long dlgDelete::ID_CHOICE4 = wxNewId();
+const long dlgDelete::ID_STATICTEXT5 = wxNewId();
+const long dlgDelete::ID_CHOICE5 = wxNewId();
+const long dlgDelete::ID_STATICLINE1 = wxNewId();
+
+namespace {
+
+wxStaticText* AddLabel(wxWindow* parent, wxFlexGridSizer* grid, long id, const char* name,
+                       const wxString& text, const wxSize& size = wxDefaultSize) {
+  auto* label = new wxStaticText(parent, id, text, wxDefaultPosition, size, 0, name);
+  grid->Add(label, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
+  return label;
+}
+
+wxChoice* AddChoice(wxWindow* parent, wxFlexGridSizer* grid, long id, const char* name,
+                    const wxSize& size) {
+  auto* choice =
+      new wxChoice(parent, id, wxDefaultPosition, size, 0, nullptr, 0, wxDefaultValidator, name);
+  grid->Add(choice, 1, wxALL | wxEXPAND, 5);
+  return choice;
+}
+
+}  // namespace
+
+dlgDelete::dlgDelete(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : wxDialog(parent, wxID_ANY, "Delete", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
+               "id") {
+  auto* outer = new wxBoxSizer(wxVERTICAL);
+  auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
+  grid->AddGrowableCol(1);
+
+  StaticText2 = AddLabel(this, grid, ID_STATICTEXT2, "ID_STATICTEXT2", "Well name            ",
+                         wxSize(100, -1));
+  Choice2 = AddChoice(this, grid, ID_CHOICE2, "ID_CHOICE2", wxSize(300, -1));
+  StaticText3 = AddLabel(this, grid, ID_STATICTEXT3, "ID_STATICTEXT3", "Log data ");
+  Choice3 = AddChoice(this, grid, ID_CHOICE3, "ID_CHOICE3", wxSize(300, -1));
+  StaticText1 = AddLabel(this, grid, ID_STATICTEXT1, "ID_STATICTEXT1", "Template ");
+  Choice1 = AddChoice(this, grid, ID_CHOICE1, "ID_CHOICE1", wxSize(300, -1));
+  StaticText4 = AddLabel(this, grid, ID_STATICTEXT4, "ID_STATICTEXT4", "Well top ");
+  Choice4 = AddChoice(this, grid, ID_CHOICE4, "ID_CHOICE4", wxDefaultSize);
+  StaticText5 = AddLabel(this, grid, ID_STATICTEXT5, "ID_STATICTEXT5", "Map ");
+  Choice5 = AddChoice(this, grid, ID_CHOICE5, "ID_CHOICE5", wxSize(300, -1));
+  outer->Add(grid, 1, wxALL | wxEXPAND, 5);
+
+  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
+                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
+  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
+  auto* buttons = new wxStdDialogButtonSizer();
+  buttons->AddButton(new wxButton(this, wxID_OK));
+  buttons->AddButton(new wxButton(this, wxID_CANCEL));
+  buttons->Realize();
+  outer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+  SetSizer(outer);
+  outer->Fit(this);
+  outer->SetSizeHints(this);
+  Centre();
+
+  // The map row belongs to no mode.
+  StaticText5->Disable();
+  Choice5->Disable();
+
+  Choice2->Bind(wxEVT_CHOICE, &dlgDelete::OnWellSelect, this);
+  Choice3->Bind(wxEVT_CHOICE, &dlgDelete::OnLogSelect, this);
+  Choice1->Bind(wxEVT_CHOICE, &dlgDelete::OnTemplateSelect, this);
+  Choice4->Bind(wxEVT_CHOICE, &dlgDelete::OnWellTopSelect, this);
+  Choice5->Bind(wxEVT_CHOICE, &dlgDelete::OnMapSelect, this);
+}
+
+void dlgDelete::SetProject(Project* newProject) { project = newProject; }
+
+void dlgDelete::SetMode(int newMode) {
+  wxChoice* choices[] = {Choice1, Choice2, Choice3, Choice4, Choice5};
+  wxStaticText* labels[] = {StaticText1, StaticText2, StaticText3, StaticText4, StaticText5};
+  for (wxChoice* choice : choices) {
+    choice->Clear();
+    choice->Disable();
+  }
+  for (wxStaticText* label : labels) label->Disable();
+  mode = newMode;
+
+  if (mode == 1) {
+    StaticText2->Enable();
+    Choice2->Enable();
+    if (project)
+      for (const Well& well : project->wells) Choice2->Append(well.GetName());
+    StaticText3->Enable();
+    Choice3->Enable();
+  } else if (mode == 4) {
+    StaticText1->Enable();
+    Choice1->Enable();
+    if (project)
+      for (const Template& plotTemplate : project->templates)
+        Choice1->Append(plotTemplate.GetName());
+  } else if (mode == 2) {
+    StaticText4->Enable();
+    Choice4->Enable();
+    if (project)
+      for (const Zone& zone : project->zones) Choice4->Append(zone.GetName());
+  }
+  GetSizer()->Fit(this);
+}
+
+void dlgDelete::OnWellSelect(wxCommandEvent&) {
+  wellIndex = Choice2->GetSelection();
+  if (wellIndex == -1 || mode != 1 || !project) return;
+  Choice3->Clear();
+  if (wellIndex >= static_cast<int>(project->wells.size())) return;
+  // The remembered log position stays: the caller checks it against the new well.
+  for (const LasLog& log : project->wells[wellIndex].logs) Choice3->Append(log.GetName());
+}
+
+void dlgDelete::OnLogSelect(wxCommandEvent&) { logIndex = Choice3->GetSelection(); }
+
+void dlgDelete::OnTemplateSelect(wxCommandEvent&) { templateIndex = Choice1->GetSelection(); }
+
+void dlgDelete::OnWellTopSelect(wxCommandEvent&) { wellTopIndex = Choice4->GetSelection(); }
+
+void dlgDelete::OnMapSelect(wxCommandEvent&) { mapIndex = Choice5->GetSelection(); }

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include "ChooserAnswers.h"
+#include "Project.h"
+
+using choosers::Entries;
+using choosers::Pick;
+
+namespace {
+
+wxStaticText* Label(wxWindow* dialog, const char* name) {
+  return dynamic_cast<wxStaticText*>(dialog->FindWindow(name));
+}
+
+wxChoice* ChoiceNamed(wxWindow* dialog, const char* name) {
+  return dynamic_cast<wxChoice*>(dialog->FindWindow(name));
+}
+
+Well WellWithLogs(const wxString& name, std::initializer_list<const char*> logNames) {
+  Well well(name);
+  for (const char* logName : logNames) {
+    LasLog log;
+    log.SetName(logName);
+    well.logs.push_back(log);
+  }
+  return well;
+}
+
+// Three wells (three logs, two logs, none), two zones, two templates of one name.
+Project SampleProject() {
+  Project project;
+  project.wells.push_back(WellWithLogs("W1", {"GR", "RES", "SON"}));
+  project.wells.push_back(WellWithLogs("W2", {"DEN", "NEU"}));
+  project.wells.push_back(WellWithLogs("W3", {}));
+  project.zones.emplace_back("Top A");
+  project.zones.emplace_back("Top B");
+  for (int i = 0; i < 2; ++i) {
+    Template plotTemplate;
+    plotTemplate.SetName("Same");
+    project.templates.push_back(plotTemplate);
+  }
+  return project;
+}
+
+wxArrayString Strings(std::initializer_list<const char*> items) {
+  wxArrayString strings;
+  for (const char* item : items) strings.Add(item);
+  return strings;
+}
+
+}  // namespace
+
+TEST(dlgDelete, BuildsItsRowsWithTheirLabels) {
+  dlgDelete dialog(nullptr);
+  EXPECT_EQ(dialog.GetTitle(), "Delete");
+  const struct {
+    const char* label;
+    const char* text;
+    const char* choice;
+  } rows[] = {{"ID_STATICTEXT2", "Well name            ", "ID_CHOICE2"},
+              {"ID_STATICTEXT3", "Log data ", "ID_CHOICE3"},
+              {"ID_STATICTEXT1", "Template ", "ID_CHOICE1"},
+              {"ID_STATICTEXT4", "Well top ", "ID_CHOICE4"},
+              {"ID_STATICTEXT5", "Map ", "ID_CHOICE5"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.label);
+    ASSERT_NE(Label(&dialog, row.label), nullptr);
+    EXPECT_EQ(Label(&dialog, row.label)->GetLabel(), row.text);
+    ASSERT_NE(ChoiceNamed(&dialog, row.choice), nullptr);
+  }
+  EXPECT_GE(ChoiceNamed(&dialog, "ID_CHOICE2")->GetSize().x, 300);
+  EXPECT_NE(dialog.FindWindow("ID_STATICLINE1"), nullptr);
+  EXPECT_NE(dialog.FindWindow(wxID_OK), nullptr);
+  EXPECT_NE(dialog.FindWindow(wxID_CANCEL), nullptr);
+  EXPECT_EQ(dialog.GetWellIndex(), -1);
+  EXPECT_EQ(dialog.GetLogIndex(), -1);
+  EXPECT_EQ(dialog.GetTemplateIndex(), -1);
+  EXPECT_EQ(dialog.GetWellTopIndex(), -1);
+}
+
+TEST(dlgDelete, EachModeEnablesAndFillsOnlyItsRows) {
+  Project project = SampleProject();
+  const char* choices[] = {"ID_CHOICE2", "ID_CHOICE3", "ID_CHOICE1", "ID_CHOICE4", "ID_CHOICE5"};
+  const char* labels[] = {"ID_STATICTEXT2", "ID_STATICTEXT3", "ID_STATICTEXT1", "ID_STATICTEXT4",
+                          "ID_STATICTEXT5"};
+  const struct {
+    int mode;
+    bool enabled[5];
+    wxArrayString entries[5];
+  } cases[] = {
+      {1, {true, true, false, false, false}, {Strings({"W1", "W2", "W3"}), {}, {}, {}, {}}},
+      {2, {false, false, false, true, false}, {{}, {}, {}, Strings({"Top A", "Top B"}), {}}},
+      // Two templates of one name are two entries; the position tells them apart.
+      {4, {false, false, true, false, false}, {{}, {}, Strings({"Same", "Same"}), {}, {}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    dlgDelete dialog(nullptr);
+    dialog.SetProject(&project);
+    dialog.SetMode(c.mode);
+    for (int row = 0; row < 5; ++row) {
+      SCOPED_TRACE(choices[row]);
+      EXPECT_EQ(ChoiceNamed(&dialog, choices[row])->IsEnabled(), c.enabled[row]);
+      EXPECT_EQ(Label(&dialog, labels[row])->IsEnabled(), c.enabled[row]);
+      EXPECT_EQ(Entries(&dialog, choices[row]), c.entries[row]);
+      EXPECT_EQ(ChoiceNamed(&dialog, choices[row])->GetSelection(), wxNOT_FOUND);
+    }
+  }
+}
+
+TEST(dlgDelete, LogModeListsThePickedWellsLogsAndKeepsTheLogPosition) {
+  Project project = SampleProject();
+  dlgDelete dialog(nullptr);
+  dialog.SetProject(&project);
+  dialog.SetMode(1);
+  Pick(&dialog, "ID_CHOICE2", 0);
+  EXPECT_EQ(Entries(&dialog, "ID_CHOICE3"), Strings({"GR", "RES", "SON"}));
+  Pick(&dialog, "ID_CHOICE3", 1);
+  Pick(&dialog, "ID_CHOICE2", 1);
+  EXPECT_EQ(Entries(&dialog, "ID_CHOICE3"), Strings({"DEN", "NEU"}));
+  EXPECT_EQ(ChoiceNamed(&dialog, "ID_CHOICE3")->GetSelection(), wxNOT_FOUND);
+  // The log position picked under the first well stays; the caller checks it.
+  EXPECT_EQ(dialog.GetWellIndex(), 1);
+  EXPECT_EQ(dialog.GetLogIndex(), 1);
+  Pick(&dialog, "ID_CHOICE2", 2);
+  EXPECT_TRUE(Entries(&dialog, "ID_CHOICE3").empty());
+}
+
+TEST(dlgDelete, HandsBackWhatWasPickedInTheShownDialog) {
+  Project project = SampleProject();
+  const struct {
+    int mode;
+    choosers::DeleteAnswer answer;
+    int well, log, templ, wellTop;
+  } cases[] = {
+      {1, {0, 2, -1, -1, wxID_OK}, 0, 2, -1, -1},
+      {1, {1, -1, -1, -1, wxID_OK}, 1, -1, -1, -1},
+      {2, {-1, -1, -1, 1, wxID_OK}, -1, -1, -1, 1},
+      {4, {-1, -1, 1, -1, wxID_OK}, -1, -1, 1, -1},
+      {4, {}, -1, -1, -1, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    dlgDelete dialog(nullptr);
+    dialog.SetProject(&project);
+    dialog.SetMode(c.mode);
+    wxTEST_DIALOG(EXPECT_EQ(dialog.ShowModal(), wxID_OK), wxExpectModal<dlgDelete>(c.answer));
+    EXPECT_EQ(dialog.GetWellIndex(), c.well);
+    EXPECT_EQ(dialog.GetLogIndex(), c.log);
+    EXPECT_EQ(dialog.GetTemplateIndex(), c.templ);
+    EXPECT_EQ(dialog.GetWellTopIndex(), c.wellTop);
+  }
+}
+
+TEST(dlgDelete, LogModeWithoutWellsOffersNothing) {
+  Project project;
+  dlgDelete dialog(nullptr);
+  dialog.SetProject(&project);
+  dialog.SetMode(1);
+  EXPECT_TRUE(Entries(&dialog, "ID_CHOICE2").empty());
+  EXPECT_TRUE(Entries(&dialog, "ID_CHOICE3").empty());
+  wxTEST_DIALOG(EXPECT_EQ(dialog.ShowModal(), wxID_OK),
+                wxExpectModal<dlgDelete>(choosers::DeleteAnswer{}));
+  EXPECT_EQ(dialog.GetWellIndex(), -1);
+  EXPECT_EQ(dialog.GetLogIndex(), -1);
+}
+
+TEST(dlgFindWellLog, ListsWellsThenThePickedWellsLogs) {
+  Project project = SampleProject();
+  dlgFindWellLog dialog(nullptr);
+  EXPECT_EQ(dialog.GetTitle(), "Select Well Log");
+  EXPECT_EQ(Label(&dialog, "ID_STATICTEXT1")->GetLabel(), "Well                  ");
+  EXPECT_EQ(Label(&dialog, "ID_STATICTEXT2")->GetLabel(), "Log");
+  EXPECT_NE(dialog.FindWindow("ID_STATICLINE1"), nullptr);
+  EXPECT_GE(ChoiceNamed(&dialog, "ID_CHOICE1")->GetSize().x, 200);
+
+  dialog.SetWells(&project.wells);
+  EXPECT_EQ(Entries(&dialog, "ID_CHOICE1"), Strings({"W1", "W2", "W3"}));
+  EXPECT_EQ(ChoiceNamed(&dialog, "ID_CHOICE1")->GetSelection(), wxNOT_FOUND);
+  EXPECT_TRUE(Entries(&dialog, "ID_CHOICE2").empty());
+
+  Pick(&dialog, "ID_CHOICE1", 0);
+  EXPECT_EQ(Entries(&dialog, "ID_CHOICE2"), Strings({"GR", "RES", "SON"}));
+  Pick(&dialog, "ID_CHOICE2", 2);
+  Pick(&dialog, "ID_CHOICE1", 1);
+  EXPECT_EQ(Entries(&dialog, "ID_CHOICE2"), Strings({"DEN", "NEU"}));
+  EXPECT_EQ(dialog.GetWellIndex(), 1);
+  EXPECT_EQ(dialog.GetLogIndex(), 2);
+}
+
+TEST(dlgFindWellLog, HandsBackThePickedPositionsOrMinusOne) {
+  Project project = SampleProject();
+  const struct {
+    choosers::WellLogAnswer answer;
+    int well, log;
+  } cases[] = {{{1, 0, wxID_OK}, 1, 0}, {{2, -1, wxID_OK}, 2, -1}, {{}, -1, -1}};
+  for (const auto& c : cases) {
+    dlgFindWellLog dialog(nullptr);
+    dialog.SetWells(&project.wells);
+    wxTEST_DIALOG(EXPECT_EQ(dialog.ShowModal(), wxID_OK), wxExpectModal<dlgFindWellLog>(c.answer));
+    EXPECT_EQ(dialog.GetWellIndex(), c.well);
+    EXPECT_EQ(dialog.GetLogIndex(), c.log);
+  }
+}
+
+TEST(dlgGeneralSetting, ShowsTheGivenNameAndHandsBackTheTextAsTyped) {
+  dlgGeneralSetting dialog(nullptr);
+  EXPECT_EQ(dialog.GetTitle(), "Setting");
+  EXPECT_EQ(Label(&dialog, "ID_STATICTEXT1")->GetLabel(), "Name               ");
+  EXPECT_NE(dialog.FindWindow("ID_STATICLINE1"), nullptr);
+  auto* field = dynamic_cast<wxTextCtrl*>(dialog.FindWindow("ID_TEXTCTRL1"));
+  ASSERT_NE(field, nullptr);
+  EXPECT_GE(field->GetSize().x, 200);
+  EXPECT_EQ(dialog.GetName(), "");
+
+  dialog.SetName("GR main");
+  wxString shown;
+  wxTEST_DIALOG(
+      EXPECT_EQ(dialog.ShowModal(), wxID_OK),
+      wxExpectModal<dlgGeneralSetting>(choosers::NameAnswer{"  new name  ", wxID_OK, &shown}));
+  EXPECT_EQ(shown, "GR main");
+  EXPECT_EQ(dialog.GetName(), "  new name  ");
+}
