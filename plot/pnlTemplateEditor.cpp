@@ -247,7 +247,9 @@ void pnlTemplateEditor::SetSelection(int index) {
   pageKind = "";
   templateIndex = index;
   templateId = project->templates[index].GetID();
+  quietPreview = true;
   LoadTemplate(project->templates[index]);
+  quietPreview = false;
   project->templateEditorTemplate = index;
 }
 
@@ -332,7 +334,8 @@ void pnlTemplateEditor::ShowPreviewMessage(const wxString& text, const wxString&
   const bool shownBefore =
       std::find(shownMessages.begin(), shownMessages.end(), key) != shownMessages.end();
   previewMessages.push_back(key);
-  if (!shownBefore) wxMessageBox(text, caption, wxOK | wxICON_INFORMATION, nullptr);
+  if (!shownBefore && !quietPreview)
+    wxMessageBox(text, caption, wxOK | wxICON_INFORMATION, nullptr);
 }
 
 bool pnlTemplateEditor::HoldsProjectTemplate() const {

@@ -165,6 +165,9 @@ class pnlTemplateEditor : public wxPanel {
   wxImageList* treeImages = nullptr;
   // Selection events sent while the tree is rebuilt name deleted items.
   bool rebuildingTree = false;
+  // A template opened for the user, not by the user (a project's saved
+  // selection), does not greet them with the renderer's complaints.
+  bool quietPreview = false;
   // Renderer messages of the last preview and of the one being drawn.
   std::vector<wxString> shownMessages;
   std::vector<wxString> previewMessages;

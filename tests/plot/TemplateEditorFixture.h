@@ -159,10 +159,9 @@ class TemplateEditorTest : public ::testing::Test {
   }
   void Click(void (pnlTemplateEditor::*handler)(wxCommandEvent&)) { Click(handler, page); }
   void ChooseTemplate(int entry) { ChooseEntry(page, "ID_CHOICE1", entry); }
-  // Beta has no tracks: the preview says so when it is opened.
-  void OpenBeta() {
-    wxTEST_DIALOG(page->SetSelection(1), ExpectMessage("Template is not containing any track."));
-  }
+  // Beta has no tracks; opened as a project's saved selection, the preview
+  // shows nothing without a message.
+  void OpenBeta() { page->SetSelection(1); }
   // Selects a tree item as a user would.
   void Select(const wxString& text) {
     const wxTreeItemId item = FindItem(page->tree, text);

@@ -211,7 +211,7 @@ TEST_F(TemplateEditorTest, PreviewDrawsTheCopyOverTheSyntheticLog) {
 // A template that cannot be drawn shows nothing and says why once, not at
 // every redraw while the problem lasts.
 TEST_F(TemplateEditorTest, ATemplateWithoutTracksIsReportedOnce) {
-  OpenBeta();
+  wxTEST_DIALOG(ChooseTemplate(1), ExpectMessage("Template is not containing any track."));
   EXPECT_FALSE(page->preview->HasPlot());
   page->RefreshPreview();
   Click(&pnlTemplateEditor::OnAddTrack);
@@ -220,7 +220,7 @@ TEST_F(TemplateEditorTest, ATemplateWithoutTracksIsReportedOnce) {
 
 TEST_F(TemplateEditorTest, ANonPositiveScaleIsReportedOnce) {
   project.templates[0].Scale = 0;
-  wxTEST_DIALOG(page->SetSelection(0), ExpectMessage("Depth scale of the template must be"));
+  wxTEST_DIALOG(ChooseTemplate(0), ExpectMessage("Depth scale of the template must be"));
   EXPECT_FALSE(page->preview->HasPlot());
   Click(&pnlTemplateEditor::OnAddTrack);
   EXPECT_FALSE(page->preview->HasPlot());
