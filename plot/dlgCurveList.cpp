@@ -23,13 +23,14 @@ dlgCurveList::dlgCurveList(wxWindow* parent, wxWindowID id)
   StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Track               ", wxDefaultPosition,
                                  wxDefaultSize, 0, "ID_STATICTEXT1");
   grid->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+  // Wide enough for the names that are filled in after the dialog is sized.
+  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxSize(150, -1), 0, nullptr, 0,
                          wxDefaultValidator, "ID_CHOICE1");
   grid->Add(Choice1, 1, wxALL | wxEXPAND, 5);
   StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "Curve", wxDefaultPosition, wxDefaultSize, 0,
                                  "ID_STATICTEXT2");
   grid->Add(StaticText2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  Choice2 = new wxChoice(this, ID_CHOICE2, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+  Choice2 = new wxChoice(this, ID_CHOICE2, wxDefaultPosition, wxSize(150, -1), 0, nullptr, 0,
                          wxDefaultValidator, "ID_CHOICE2");
   grid->Add(Choice2, 1, wxALL | wxEXPAND, 5);
   outer->Add(grid, 1, wxALL | wxEXPAND, 5);

@@ -16,7 +16,8 @@ dlgTrackList::dlgTrackList(wxWindow* parent, wxWindowID id, const wxPoint&, cons
   StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Selected Track", wxDefaultPosition,
                                  wxDefaultSize, 0, "ID_STATICTEXT1");
   row->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+  // Wide enough for the names that are filled in after the dialog is sized.
+  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxSize(150, -1), 0, nullptr, 0,
                          wxDefaultValidator, "ID_CHOICE1");
   row->Add(Choice1, 1, wxALL | wxEXPAND, 5);
   outer->Add(row, 1, wxALL | wxEXPAND, 5);
