@@ -537,7 +537,13 @@ double LasLog::Interpolate(int keyCurve, int valueCurve, double x) const {
 }
 
 void LasLog::AddRandomCurve(int count, const wxString& mnemonic, double min, double max) {
-  srand(static_cast<unsigned>(wxGetLocalTimeMillis().GetValue()));
+  AddRandomCurve(count, mnemonic, min, max,
+                 static_cast<unsigned>(wxGetLocalTimeMillis().GetValue()));
+}
+
+void LasLog::AddRandomCurve(int count, const wxString& mnemonic, double min, double max,
+                            unsigned seed) {
+  srand(seed);
   AddCurve(mnemonic);
   LasCurve& curve = curves.back();
   if (count > 0) curve.samples.reserve(count);

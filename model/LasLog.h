@@ -48,7 +48,10 @@ class LasLog {
   void UpdateMinMax();
   void UpdateCurveMinMax(int curve);
   double Interpolate(int keyCurve, int valueCurve, double x) const;
+  // Seeds the process's random sequence with the millisecond clock first.
   void AddRandomCurve(int count, const wxString& mnemonic, double min, double max);
+  // The same from a seed of the caller's, so a test can repeat the curve.
+  void AddRandomCurve(int count, const wxString& mnemonic, double min, double max, unsigned seed);
 
   bool loaded = false;
   wxString sourcePath;

@@ -37,10 +37,14 @@ class ProjectProgress : public ProgressSink {
   wxProgressDialog dialog;
 };
 
-// The save question asked before a project is closed. False when the user
+// The save question asked before a project is closed, after the Template
+// Editor's own question about its unsaved edits. False when the user
 // wanted it saved and it was not (cancelled or failed): the caller must then
 // keep the project open.
 bool OfferToSave(Stravik2Frame& frame) {
+  // Template edits not yet stored would be lost with the project, or saved
+  // without them.
+  frame.templateEditor->OfferToSaveEdits();
   const int answer = wxMessageBox("Do you want to save the project?", "Stravik++",
                                   wxYES_NO | wxICON_QUESTION, nullptr);
   return answer != wxYES || frame.SaveProject();
