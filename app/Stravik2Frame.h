@@ -50,8 +50,12 @@ class Stravik2Frame : public wxFrame {
   // Partial log and LAS merge commands.
 
   // Well import and zone commands.
+  void ImportWells();
+  void NewZone();
   void EditZone(int zoneId);
   void DeleteZone(int zoneId);
+  void ExportWellTops();
+  void ImportZones();
 
   // Package commands.
   void RenamePackage(int packageId);

@@ -1,18 +1,147 @@
 // Well import and zone commands.
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/treectrl.h>
 
+#include "DelimitedTable.h"
 #include "Stravik2Frame.h"
+#include "WellTopImport.h"
+#include "dlgDelete.h"
+#include "dlgWellImport.h"
+#include "dlgZone.h"
+#include "dlgZoneImport.h"
+#include "function.h"
 
-void Stravik2Frame::OnRibbonImportWells(wxRibbonButtonBarEvent&) {}
+void Stravik2Frame::OnRibbonImportWells(wxRibbonButtonBarEvent&) { ImportWells(); }
 
-void Stravik2Frame::OnRibbonNewZone(wxRibbonButtonBarEvent&) {}
+void Stravik2Frame::OnRibbonNewZone(wxRibbonButtonBarEvent&) { NewZone(); }
 
-void Stravik2Frame::OnRibbonDeleteZone(wxRibbonButtonBarEvent&) {}
+void Stravik2Frame::OnRibbonDeleteZone(wxRibbonButtonBarEvent&) {
+  dlgDelete dialog(this);
+  dialog.SetProject(&project);
+  dialog.SetMode(2);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const int position = dialog.GetWellTopIndex();
+  if (position >= 0 && position < static_cast<int>(project.zones.size()))
+    DeleteZone(project.zones[position].GetID());
+}
 
-void Stravik2Frame::OnRibbonExportWellTops(wxRibbonButtonBarEvent&) {}
+void Stravik2Frame::OnRibbonExportWellTops(wxRibbonButtonBarEvent&) { ExportWellTops(); }
 
-void Stravik2Frame::OnRibbonImportZones(wxRibbonButtonBarEvent&) {}
+void Stravik2Frame::OnRibbonImportZones(wxRibbonButtonBarEvent&) { ImportZones(); }
 
-void Stravik2Frame::EditZone(int) {}
+void Stravik2Frame::ImportWells() {
+  dlgWellImport dialog(this);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const std::vector<WellCoordRow>& rows = dialog.GetRows();
+  // The pages are refreshed once for all the new wells.
+  const bool wasLoading = loading;
+  loading = true;
+  bool added = false;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const wxString name = dialog.GetWellName(static_cast<int>(i));
+    // A well needs a name, as in the well dialog; a row without one is left out.
+    if (Trimmed(name).empty()) continue;
+    if (project.WellNameExists(name)) {
+      Well& well = project.wells[project.FindWellByName(name)];
+      well.x = rows[i].x;
+      well.y = rows[i].y;
+    } else {
+      AddWell(Well(name, rows[i].x, rows[i].y));
+      added = true;
+    }
+  }
+  loading = wasLoading;
+  if (added) RefreshPanels();
+}
 
-void Stravik2Frame::DeleteZone(int) {}
+void Stravik2Frame::NewZone() {
+  dlgZone dialog(this);
+  dialog.SetProject(&project);
+  dialog.SetZoneName(project.NewZoneName());
+  while (dialog.ShowModal() == wxID_OK) {
+    Zone zone = dialog.GetZone();
+    if (!project.ZoneNameExists(zone.GetName())) {
+      AddZone(std::move(zone));
+      RefreshPanelsExceptCompletion();
+      return;
+    }
+    wxMessageBox("Zone is already exists.", "Message", wxOK | wxICON_INFORMATION, this);
+  }
+}
+
+void Stravik2Frame::EditZone(int zoneId) {
+  if (project.FindZoneById(zoneId) < 0) return;
+  dlgZone dialog(this);
+  dialog.SetProject(&project);
+  dialog.SetZone(zoneId);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const int position = project.FindZoneById(zoneId);
+  if (position < 0) return;
+  const Zone edited = dialog.GetZone();
+  Zone& zone = project.zones[position];
+  zone.SetName(edited.GetName());
+  zone.SetLineStyle(edited.GetLineStyle());
+  zone.SetLineWidth(edited.GetLineWidth());
+  zone.SetColour(edited.GetColour());
+  const int link = project.FindTreeLink(zoneId);
+  if (link >= 0) dataTree->SetItemText(project.treeLinks[link].item, zone.GetName());
+  RefreshPanelsExceptCompletion();
+}
+
+void Stravik2Frame::DeleteZone(int zoneId) {
+  const int position = project.FindZoneById(zoneId);
+  if (position < 0) return;
+  if (IsDataInUse(zoneId)) {
+    wxMessageBox("Could not delete selected data. Data is being used.", "Stravik++",
+                 wxOK | wxICON_ERROR, this);
+    return;
+  }
+  const wxString question =
+      "Are you sure to delete well top: " + project.zones[position].GetName() + "?";
+  if (wxMessageBox(question, "Stravik++", wxYES_NO | wxICON_QUESTION, this) != wxYES) return;
+  const int link = project.FindTreeLink(zoneId);
+  if (link >= 0) {
+    dataTree->Delete(project.treeLinks[link].item);
+    project.treeLinks.erase(project.treeLinks.begin() + link);
+  }
+  project.zones.erase(project.zones.begin() + project.FindZoneById(zoneId));
+  RefreshPanelsExceptCompletion();
+}
+
+void Stravik2Frame::ExportWellTops() {
+  wxFileDialog save(this, "Export well tops", wxEmptyString, wxEmptyString,
+                    "Text delimited files (*.*)|*.*", wxFD_SAVE);
+  if (save.ShowModal() != wxID_OK) return;
+  const wxString path = GetDialogPath(save);
+  if (wxFileExists(path)) {
+    if (wxMessageBox("File is already exist. Overwrite anyway?", "Export well tops",
+                     wxYES_NO | wxICON_QUESTION, this) != wxYES)
+      return;
+    if (!wxRemoveFile(path)) {
+      wxLogSysError("Cannot remove the file \"%s\"", path);
+      return;
+    }
+  }
+  if (!project.ExportWellTops(path)) wxLogError("Cannot write the file \"%s\".", path);
+}
+
+void Stravik2Frame::ImportZones() {
+  dlgZoneImport dialog(this);
+  dialog.SetWells(&project.wells);
+  if (dialog.ShowModal() != wxID_OK) return;
+  std::vector<int> wellColumns;
+  for (size_t i = 0; i < project.wells.size(); ++i)
+    wellColumns.push_back(dialog.GetWellTopColumn(static_cast<int>(i)));
+  // Each new zone gets its tree item at once; the pages are refreshed once,
+  // after the last row.
+  const bool wasLoading = loading;
+  loading = true;
+  ImportWellTopTable(project, dialog.GetTable(), dialog.GetZoneNameColumn(), wellColumns,
+                     dialog.IsCreateZone(), [this](Zone zone) { AddZone(std::move(zone)); });
+  loading = wasLoading;
+  RefreshPanelsExceptCompletion();
+}

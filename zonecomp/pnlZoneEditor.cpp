@@ -1,18 +1,42 @@
 #include "pnlZoneEditor.h"
 
+#include <wx/font.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
+#include <unordered_map>
+
+#include "DelimitedTable.h"
 #include "Project.h"
+#include "function.h"
 
-pnlZoneEditor::pnlZoneEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                             const wxSize& size)
-    : wxPanel(parent, id, pos, size, wxTAB_TRAVERSAL) {
-  auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-  grid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "ID_GRID1");
+const long pnlZoneEditor::ID_STATICTEXT1 = wxNewId();
+const long pnlZoneEditor::ID_GRID1 = wxNewId();
+
+namespace {
+
+const double kNullDepth = -999.25;
+
+}  // namespace
+
+pnlZoneEditor::pnlZoneEditor(wxWindow* parent, wxWindowID, const wxPoint& pos, const wxSize& size)
+    : wxPanel(parent, wxID_ANY, pos, size, wxTAB_TRAVERSAL) {
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  caption = new wxStaticText(this, ID_STATICTEXT1, "Depth of Well Top:", wxDefaultPosition,
+                             wxDefaultSize, 0, "ID_STATICTEXT1");
+  caption->SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+  sizer->Add(caption, 0, wxALL | wxALIGN_LEFT, 5);
+  grid = new wxGrid(this, ID_GRID1, wxDefaultPosition, wxDefaultSize, 0, "ID_GRID1");
   grid->CreateGrid(0, 0);
-  sizer->Add(grid, 1, wxEXPAND);
+  grid->EnableEditing(true);
+  grid->EnableGridLines(true);
+  grid->SetDefaultCellFont(GetFont());
+  grid->SetDefaultCellTextColour(GetForegroundColour());
+  sizer->Add(grid, 1, wxALL | wxEXPAND, 5);
   SetSizer(sizer);
+
+  grid->Bind(wxEVT_GRID_CELL_CHANGED, &pnlZoneEditor::OnGridCellChange, this);
 }
 
 void pnlZoneEditor::RefreshLists(Project* newProject) {
@@ -21,13 +45,52 @@ void pnlZoneEditor::RefreshLists(Project* newProject) {
   if (!project) return;
   const int rows = static_cast<int>(project->zones.size());
   const int cols = static_cast<int>(project->wells.size());
-  if (rows > 0) grid->AppendRows(rows);
-  if (cols > 0) grid->AppendCols(cols);
-  for (int k = 0; k < rows; ++k) grid->SetRowLabelValue(k, project->zones[k].GetName());
-  for (int i = 0; i < cols; ++i) grid->SetColLabelValue(i, project->wells[i].GetName());
+
+  // The cells are filled in the table itself and the grid shown once: a
+  // project of 500 wells and 50 zones has 25,000 cells.
+  auto* table = new wxGridStringTable(rows, cols);
+  std::unordered_map<int, int> columnOfWell;
+  for (int i = 0; i < cols; ++i) {
+    columnOfWell.emplace(project->wells[i].GetID(), i);
+    table->SetColLabelValue(i, project->wells[i].GetName());
+  }
+  std::vector<char> seen(cols);
+  for (int k = 0; k < rows; ++k) {
+    const Zone& zone = project->zones[k];
+    table->SetRowLabelValue(k, zone.GetName());
+    std::fill(seen.begin(), seen.end(), 0);
+    // Only the first entry of a well counts.
+    for (const ZoneDepth& entry : zone.depths) {
+      const auto column = columnOfWell.find(entry.wellId);
+      if (column == columnOfWell.end() || seen[column->second]) continue;
+      seen[column->second] = 1;
+      if (entry.depth != kNullDepth)
+        table->SetValue(k, column->second, DoubleToString(entry.depth));
+    }
+  }
+  grid->BeginBatch();
+  grid->SetTable(table, true);
+  grid->SetRowLabelSize(200);
+  grid->EndBatch();
 }
 
 void pnlZoneEditor::Reset() {
   if (grid->GetNumberCols() > 0) grid->DeleteCols(0, grid->GetNumberCols());
   if (grid->GetNumberRows() > 0) grid->DeleteRows(0, grid->GetNumberRows());
+}
+
+void pnlZoneEditor::OnGridCellChange(wxGridEvent& event) {
+  const int row = event.GetRow();
+  const int col = event.GetCol();
+  if (!project || row < 0 || row >= static_cast<int>(project->zones.size()) || col < 0 ||
+      col >= static_cast<int>(project->wells.size()))
+    return;
+  const wxString text = grid->GetCellValue(row, col);
+  double depth = kNullDepth;
+  // A cell that holds no number keeps its old value rather than a made-up depth.
+  if (!Trimmed(text).empty() && !ReadLeadingNumber(text, depth)) {
+    event.Veto();
+    return;
+  }
+  project->zones[row].SetDepth(project->wells[col].GetID(), depth);
 }

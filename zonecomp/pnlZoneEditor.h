@@ -1,23 +1,33 @@
-// The "Zone Editor" page: the depth of every zone in every well as a grid.
+// The "Zone Editor" page: the depth of every zone in every well as a grid,
+// rows for zones and columns for wells. Each edited cell goes into the
+// project's zone at once.
 #pragma once
 
 #include <wx/panel.h>
 
 class Project;
 class wxGrid;
+class wxGridEvent;
+class wxStaticText;
 
 class pnlZoneEditor : public wxPanel {
  public:
   pnlZoneEditor(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);
 
-  // Rows are the project's zones, columns its wells.
+  // Rebuilds the grid: row k is zone k, column i well i.
   void RefreshLists(Project* newProject);
-  // Removes all columns, then all rows.
+  // Removes all columns, then all rows; the project pointer stays.
   void Reset();
   wxGrid* GetGrid() const { return grid; }
 
+  static const long ID_STATICTEXT1;
+  static const long ID_GRID1;
+
  private:
+  void OnGridCellChange(wxGridEvent& event);
+
   Project* project = nullptr;
+  wxStaticText* caption = nullptr;
   wxGrid* grid = nullptr;
 };

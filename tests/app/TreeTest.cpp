@@ -3,6 +3,7 @@
 #include <wx/grid.h>
 #include <wx/treectrl.h>
 
+#include <memory>
 #include <vector>
 
 #include "FrameFixture.h"
@@ -264,7 +265,22 @@ TEST_F(TreeTest, ResetLeavesOnlyTheRoots) {
 TEST_F(TreeTest, CloseProjectEmptiesTheZoneGrid) {
   frame->AddWell(Well("W1"));
   frame->AddZone(Zone("Z1"));
+  // The grid is empty before the project it showed is replaced: the tree's
+  // items go at that moment.
+  auto cellsWhileTheTreeEmpties = std::make_shared<std::vector<int>>();
+  auto closing = std::make_shared<bool>(true);
+  wxGrid* grid = ZoneGrid();
+  Tree()->Bind(
+      wxEVT_TREE_DELETE_ITEM, [grid, cellsWhileTheTreeEmpties, closing](wxTreeEvent& event) {
+        // Only while the project closes; the window's own teardown follows.
+        if (*closing)
+          cellsWhileTheTreeEmpties->push_back(grid->GetNumberRows() + grid->GetNumberCols());
+        event.Skip();
+      });
   frame->CloseProject();
+  ASSERT_FALSE(cellsWhileTheTreeEmpties->empty());
+  for (int cells : *cellsWhileTheTreeEmpties) EXPECT_EQ(cells, 0);
+  *closing = false;
   EXPECT_EQ(ZoneGrid()->GetNumberRows(), 0);
   EXPECT_EQ(ZoneGrid()->GetNumberCols(), 0);
   EXPECT_TRUE(frame->IsProjectEmpty());

@@ -1,0 +1,19 @@
+// Well tops from a parsed table into the project's zones: one table row per
+// zone, a column of zone names and, per well, the column of its depths.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+class DelimitedTable;
+class Project;
+class Zone;
+
+// wellColumns holds one 0-based table column per project well, below 0 for a
+// well to leave alone. A row whose zone name no zone has creates the zone
+// through addZone (which must append it to project.zones) when createZones is
+// set, and is skipped otherwise. A cell that holds no number, and a column
+// beyond the table, give the null depth -999.25.
+void ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNameColumn,
+                        const std::vector<int>& wellColumns, bool createZones,
+                        const std::function<void(Zone)>& addZone);

@@ -1,0 +1,374 @@
+// Well import and the zone commands on a real main window, their dialogs
+// answered through their controls.
+#include <gtest/gtest.h>
+#include <wx/grid.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/treectrl.h>
+
+#include <cmath>
+#include <functional>
+
+#include "ChooserAnswers.h"
+#include "FrameFixture.h"
+#include "ImportDialogSupport.h"
+#include "dlgWellImport.h"
+#include "dlgZone.h"
+#include "dlgZoneImport.h"
+#include "pnlZoneEditor.h"
+
+using namespace testsupport;
+
+namespace {
+
+// A message box with exactly this text, caption and kind, answered.
+class Question : public wxExpectModalBase<wxMessageDialog, Question> {
+ public:
+  Question(const wxString& text, const wxString& caption, long icon, int answer)
+      : text_(text), caption_(caption), icon_(icon), answer_(answer) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* box) const override {
+    EXPECT_EQ(box->GetMessage(), text_);
+    EXPECT_EQ(box->GetCaption(), caption_);
+    EXPECT_TRUE(box->GetMessageDialogStyle() & icon_) << text_;
+    return answer_;
+  }
+  wxString GetDefaultDescription() const override { return "message \"" + text_ + "\""; }
+
+ private:
+  wxString text_;
+  wxString caption_;
+  long icon_;
+  int answer_;
+};
+
+wxString LabelOf(wxRibbonButtonBar* bar, size_t i) {
+  auto* data = dynamic_cast<wxStringClientData*>(bar->GetItemClientObject(bar->GetItem(i)));
+  return data ? data->GetData() : wxString();
+}
+
+std::vector<std::string> ChildTexts(wxTreeCtrl* tree, const wxTreeItemId& parent) {
+  std::vector<std::string> texts;
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = tree->GetFirstChild(parent, cookie); child.IsOk();
+       child = tree->GetNextChild(parent, cookie))
+    texts.push_back(Utf8(tree->GetItemText(child)));
+  return texts;
+}
+
+}  // namespace
+
+// What a test does inside a custom dialog before it answers.
+struct DialogAnswer {
+  std::function<void(wxDialog*)> fill;
+  int result = wxID_OK;
+};
+
+template <>
+class wxExpectModal<dlgZone> : public wxExpectModalBase<dlgZone> {
+ public:
+  explicit wxExpectModal(DialogAnswer answer) : answer_(std::move(answer)) {}
+
+ protected:
+  int OnInvoked(dlgZone* dialog) const override {
+    if (answer_.fill) answer_.fill(dialog);
+    return answer_.result;
+  }
+
+ private:
+  DialogAnswer answer_;
+};
+
+template <>
+class wxExpectModal<dlgWellImport> : public wxExpectModalBase<dlgWellImport> {
+ public:
+  explicit wxExpectModal(DialogAnswer answer) : answer_(std::move(answer)) {}
+
+ protected:
+  int OnInvoked(dlgWellImport* dialog) const override {
+    if (answer_.fill) answer_.fill(dialog);
+    return answer_.result;
+  }
+
+ private:
+  DialogAnswer answer_;
+};
+
+template <>
+class wxExpectModal<dlgZoneImport> : public wxExpectModalBase<dlgZoneImport> {
+ public:
+  explicit wxExpectModal(DialogAnswer answer) : answer_(std::move(answer)) {}
+
+ protected:
+  int OnInvoked(dlgZoneImport* dialog) const override {
+    if (answer_.fill) answer_.fill(dialog);
+    return answer_.result;
+  }
+
+ private:
+  DialogAnswer answer_;
+};
+
+class ZoneCommandsTest : public FrameTest {
+ protected:
+  // Clicks a ribbon button the way the bar reports a click.
+  void Click(const wxString& pageLabel, const wxString& label) {
+    for (size_t p = 0; p < frame->ribbon->GetPageCount(); ++p) {
+      wxRibbonPage* page = frame->ribbon->GetPage(p);
+      if (page->GetLabel() != pageLabel) continue;
+      for (wxWindow* panel : page->GetChildren())
+        for (wxWindow* child : panel->GetChildren()) {
+          auto* bar = dynamic_cast<wxRibbonButtonBar*>(child);
+          if (!bar) continue;
+          for (size_t i = 0; i < bar->GetButtonCount(); ++i) {
+            if (LabelOf(bar, i) != label) continue;
+            const int id = bar->GetItemId(bar->GetItem(i));
+            wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar, bar->GetItem(i));
+            event.SetEventObject(bar);
+            bar->ProcessWindowEvent(event);
+            return;
+          }
+        }
+    }
+    ADD_FAILURE() << "no ribbon button " << pageLabel << "/" << label;
+  }
+
+  wxTreeCtrl* Tree() const { return frame->dataTree; }
+  wxGrid* ZoneGrid() const { return frame->zoneEditor->GetGrid(); }
+  Project& P() const { return frame->project; }
+
+  double Depth(const wxString& zone, const wxString& well) const {
+    const int z = P().FindZoneByName(zone);
+    const int w = P().FindWellByName(well);
+    if (z < 0 || w < 0) return std::nan("");
+    for (const ZoneDepth& entry : P().zones[z].depths)
+      if (entry.wellId == P().wells[w].GetID()) return entry.depth;
+    return std::nan("");
+  }
+};
+
+// Browses to the file and parses it with the dialog's own settings.
+DialogAnswer Parsed(const wxString& path, std::function<void(wxDialog*)> more = nullptr) {
+  DialogAnswer answer;
+  answer.fill = [path, more](wxDialog* dialog) {
+    BrowseTo(dialog, path);
+    ClickButton(dialog, "ID_BUTTON2");
+    if (more) more(dialog);
+  };
+  return answer;
+}
+
+TEST_F(ZoneCommandsTest, WellImportUpdatesExistingWellsAndAddsTheRestOnce) {
+  Well existing("W1", 1, 1);
+  existing.logs.emplace_back();
+  frame->AddWell(existing);
+  const wxString path = WriteTable("coords.txt", "W1,5,6\nNEW,1,2\nNEW,3,4\n,7,8\n  ,9,9\nW 2,8\n");
+  wxTEST_DIALOG(Click("Well", "Import"), wxExpectModal<dlgWellImport>(Parsed(path)));
+  ASSERT_EQ(P().wells.size(), 3u);
+  const Well& w1 = P().wells[0];
+  EXPECT_EQ(w1.GetID(), existing.GetID());
+  EXPECT_EQ(w1.x, 5);
+  EXPECT_EQ(w1.y, 6);
+  EXPECT_EQ(w1.logs.size(), 1u);
+  EXPECT_EQ(P().wells[1].GetName(), "NEW");
+  EXPECT_EQ(P().wells[1].x, 3);
+  EXPECT_EQ(P().wells[1].y, 4);
+  EXPECT_EQ(P().wells[2].GetName(), "W 2");
+  EXPECT_EQ(P().wells[2].y, 0);
+  // Rows without a name add no well.
+  EXPECT_EQ(ChildTexts(Tree(), P().wellRootItem), (std::vector<std::string>{"W1", "NEW", "W 2"}));
+  EXPECT_EQ(P().treeLinks.size(), 3u);
+  EXPECT_EQ(ZoneGrid()->GetNumberCols(), 3);
+}
+
+TEST_F(ZoneCommandsTest, WellImportCancelledOrUnparsedChangesNothing) {
+  DialogAnswer cancel;
+  cancel.result = wxID_CANCEL;
+  wxTEST_DIALOG(Click("Well", "Import"), wxExpectModal<dlgWellImport>(cancel));
+  wxTEST_DIALOG(Click("Well", "Import"), wxExpectModal<dlgWellImport>(DialogAnswer{}));
+  EXPECT_TRUE(P().wells.empty());
+}
+
+TEST_F(ZoneCommandsTest, NewZoneProposesTheNextNameAndRefusesATakenOne) {
+  wxString proposed;
+  DialogAnswer accept;
+  accept.fill = [&proposed](wxDialog* dialog) {
+    proposed = Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue();
+    Control<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("3");
+  };
+  wxTEST_DIALOG(Click("Zonation", "New"), wxExpectModal<dlgZone>(accept));
+  EXPECT_EQ(proposed, "ZoneName1");
+  ASSERT_EQ(P().zones.size(), 1u);
+  EXPECT_EQ(P().zones[0].GetName(), "ZoneName1");
+  EXPECT_EQ(P().zones[0].GetLineWidth(), 3);
+  EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem), (std::vector<std::string>{"ZoneName1"}));
+  EXPECT_EQ(ZoneGrid()->GetNumberRows(), 1);
+
+  wxTEST_DIALOG(Click("Zonation", "New"), wxExpectModal<dlgZone>(accept));
+  EXPECT_EQ(proposed, "ZoneName2");
+
+  // A taken name: the message, then the same dialog with the entries kept.
+  DialogAnswer taken;
+  taken.fill = [](wxDialog* dialog) {
+    Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->SetValue("ZoneName1");
+  };
+  wxString shownAgain;
+  DialogAnswer renamed;
+  renamed.fill = [&shownAgain](wxDialog* dialog) {
+    shownAgain = Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue();
+    Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->SetValue(" ZoneName1");
+  };
+  wxTEST_DIALOG(Click("Zonation", "New"), wxExpectModal<dlgZone>(taken),
+                Question("Zone is already exists.", "Message", wxOK, wxID_OK),
+                wxExpectModal<dlgZone>(renamed));
+  EXPECT_EQ(shownAgain, "ZoneName1");
+  ASSERT_EQ(P().zones.size(), 3u);
+  EXPECT_EQ(P().zones[2].GetName(), " ZoneName1");
+
+  DialogAnswer cancel;
+  cancel.result = wxID_CANCEL;
+  wxTEST_DIALOG(Click("Zonation", "New"), wxExpectModal<dlgZone>(cancel));
+  EXPECT_EQ(P().zones.size(), 3u);
+}
+
+TEST_F(ZoneCommandsTest, EditZoneKeepsIdAndDepthsAndAcceptsAnotherZonesName) {
+  frame->AddWell(Well("W1"));
+  Zone top("Top");
+  top.SetDepth(P().wells[0].GetID(), 100);
+  frame->AddZone(top);
+  frame->AddZone(Zone("Base"));
+  DialogAnswer edit;
+  edit.fill = [](wxDialog* dialog) {
+    EXPECT_EQ(dialog->GetTitle(), "New Zone");
+    EXPECT_EQ(Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue(), "Top");
+    Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->SetValue("Base");
+    Control<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("6");
+  };
+  wxTEST_DIALOG(frame->EditZone(top.GetID()), wxExpectModal<dlgZone>(edit));
+  const Zone& edited = P().zones[0];
+  EXPECT_EQ(edited.GetID(), top.GetID());
+  EXPECT_EQ(edited.GetName(), "Base");
+  EXPECT_EQ(edited.GetLineWidth(), 6);
+  EXPECT_EQ(edited.GetColour(), [&] {
+    wxColour c(top.GetColour());
+    return wxString::Format("rgb(%d, %d, %d)", c.Red(), c.Green(), c.Blue());
+  }());
+  ASSERT_EQ(edited.depths.size(), 1u);
+  EXPECT_EQ(edited.depths[0].depth, 100);
+  EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem), (std::vector<std::string>{"Base", "Base"}));
+  EXPECT_EQ(ZoneGrid()->GetRowLabelValue(0), "Base");
+
+  DialogAnswer cancel;
+  cancel.fill = [](wxDialog* dialog) {
+    Control<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("6");
+  };
+  cancel.result = wxID_CANCEL;
+  wxTEST_DIALOG(frame->EditZone(P().zones[1].GetID()), wxExpectModal<dlgZone>(cancel));
+  EXPECT_EQ(P().zones[1].GetLineWidth(), 2);
+}
+
+TEST_F(ZoneCommandsTest, DeleteZoneAsksAndRemovesItsTreeItemLinkAndRow) {
+  frame->AddZone(Zone("Top"));
+  frame->AddZone(Zone("Base"));
+  const int topId = P().zones[0].GetID();
+  wxTEST_DIALOG(frame->DeleteZone(topId), Question("Are you sure to delete well top: Top?",
+                                                   "Stravik++", wxICON_QUESTION, wxID_NO));
+  EXPECT_EQ(P().zones.size(), 2u);
+  wxTEST_DIALOG(frame->DeleteZone(topId), Question("Are you sure to delete well top: Top?",
+                                                   "Stravik++", wxICON_QUESTION, wxID_YES));
+  ASSERT_EQ(P().zones.size(), 1u);
+  EXPECT_EQ(P().zones[0].GetName(), "Base");
+  EXPECT_EQ(P().FindTreeLink(topId), -1);
+  EXPECT_EQ(P().treeLinks.size(), 1u);
+  EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem), (std::vector<std::string>{"Base"}));
+  EXPECT_EQ(ZoneGrid()->GetNumberRows(), 1);
+  EXPECT_EQ(ZoneGrid()->GetRowLabelValue(0), "Base");
+}
+
+TEST_F(ZoneCommandsTest, RibbonDeleteRemovesThePickedZoneOnly) {
+  frame->AddZone(Zone("Top"));
+  frame->AddZone(Zone("Base"));
+  choosers::DeleteAnswer cancel;
+  cancel.wellTop = 0;
+  cancel.result = wxID_CANCEL;
+  wxTEST_DIALOG(Click("Zonation", "Delete"), wxExpectModal<dlgDelete>(cancel));
+  wxTEST_DIALOG(Click("Zonation", "Delete"), wxExpectModal<dlgDelete>(choosers::DeleteAnswer{}));
+  EXPECT_EQ(P().zones.size(), 2u);
+  choosers::DeleteAnswer second;
+  second.wellTop = 1;
+  wxTEST_DIALOG(
+      Click("Zonation", "Delete"), wxExpectModal<dlgDelete>(second),
+      Question("Are you sure to delete well top: Base?", "Stravik++", wxICON_QUESTION, wxID_YES));
+  ASSERT_EQ(P().zones.size(), 1u);
+  EXPECT_EQ(P().zones[0].GetName(), "Top");
+}
+
+TEST_F(ZoneCommandsTest, ExportAsksBeforeReplacingAFile) {
+  frame->AddWell(Well("W1"));
+  Zone top("Top");
+  top.SetDepth(P().wells[0].GetID(), 12.5);
+  frame->AddZone(top);
+  const wxString path = wxFileName("tops-out.txt").GetAbsolutePath();
+  wxTEST_DIALOG(Click("Zonation", "Export"), wxExpectModal<wxFileDialog>(path));
+  const std::string written = ReadBytes(path);
+  EXPECT_EQ(written, "#WELLTOPS, W1\r\nTop, 12.5\r\n");
+
+  WriteBytes(path, "keep");
+  wxTEST_DIALOG(Click("Zonation", "Export"), wxExpectModal<wxFileDialog>(path),
+                Question("File is already exist. Overwrite anyway?", "Export well tops",
+                         wxICON_QUESTION, wxID_NO));
+  EXPECT_EQ(ReadBytes(path), "keep");
+  wxTEST_DIALOG(Click("Zonation", "Export"), wxExpectModal<wxFileDialog>(path),
+                Question("File is already exist. Overwrite anyway?", "Export well tops",
+                         wxICON_QUESTION, wxID_YES));
+  EXPECT_EQ(ReadBytes(path), written);
+  wxTEST_DIALOG(Click("Zonation", "Export"), wxExpectModal<wxFileDialog>(path, wxID_CANCEL));
+}
+
+TEST_F(ZoneCommandsTest, ZoneImportCreatesZonesSetsDepthsAndRefreshesTheGrid) {
+  for (const char* name : {"A", "B", "C"}) frame->AddWell(Well(name));
+  Zone old("Old");
+  old.SetDepth(P().wells[0].GetID(), 10);
+  old.SetDepth(P().wells[2].GetID(), 30);
+  frame->AddZone(old);
+  const wxString path =
+      WriteTable("tops.txt", "Zone,A,B,C\nOld,11,,13\nNew,1,word,3\nOld,21,22,23\n");
+  // A takes column 2, B column 3, C is ignored; the header line is skipped.
+  DialogAnswer answer = Parsed(path, [](wxDialog* dialog) {
+    wxGrid* columns = Control<wxGrid>(dialog, "ID_GRID2");
+    columns->SetCellValue(0, 1, "2");
+    columns->SetCellValue(1, 1, "3");
+  });
+  auto fill = answer.fill;
+  answer.fill = [fill](wxDialog* dialog) {
+    Control<wxTextCtrl>(dialog, "ID_TEXTCTRL4")->SetValue("2");
+    fill(dialog);
+  };
+  wxTEST_DIALOG(Click("Zonation", "Import"), wxExpectModal<dlgZoneImport>(answer));
+  ASSERT_EQ(P().zones.size(), 2u);
+  EXPECT_EQ(Depth("Old", "A"), 21);
+  EXPECT_EQ(Depth("Old", "B"), 22);
+  EXPECT_EQ(Depth("Old", "C"), 30);
+  EXPECT_EQ(Depth("New", "A"), 1);
+  // A word gives no depth, not 0.
+  EXPECT_EQ(Depth("New", "B"), -999.25);
+  EXPECT_TRUE(std::isnan(Depth("New", "C")));
+  EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem), (std::vector<std::string>{"Old", "New"}));
+  EXPECT_EQ(GridCells(ZoneGrid()),
+            (std::vector<std::vector<std::string>>{{"21", "22", "30"}, {"1", "", ""}}));
+}
+
+TEST_F(ZoneCommandsTest, ZoneImportWithoutCreationSkipsUnknownZones) {
+  frame->AddWell(Well("A"));
+  frame->AddZone(Zone("Old"));
+  const wxString path = WriteTable("tops2.txt", "Missing,5\nOld,6\n");
+  DialogAnswer answer = Parsed(path, [](wxDialog* dialog) {
+    Control<wxGrid>(dialog, "ID_GRID2")->SetCellValue(0, 1, "2");
+    Control<wxCheckBox>(dialog, "ID_CHECKBOX5")->SetValue(false);
+  });
+  wxTEST_DIALOG(Click("Zonation", "Import"), wxExpectModal<dlgZoneImport>(answer));
+  ASSERT_EQ(P().zones.size(), 1u);
+  EXPECT_EQ(Depth("Old", "A"), 6);
+}

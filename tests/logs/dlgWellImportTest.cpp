@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+#include <wx/grid.h>
+#include <wx/spinctrl.h>
+
+#include "ExpectMessage.h"
+#include "ImportDialogSupport.h"
+#include "dlgWellImport.h"
+
+using namespace testsupport;
+
+namespace {
+
+struct RowValue {
+  std::string name;
+  double x, y;
+  bool operator==(const RowValue& o) const { return name == o.name && x == o.x && y == o.y; }
+};
+
+std::ostream& operator<<(std::ostream& out, const RowValue& row) {
+  return out << "(" << row.name << ", " << row.x << ", " << row.y << ")";
+}
+
+std::vector<RowValue> Rows(const dlgWellImport& dialog) {
+  std::vector<RowValue> rows;
+  for (const WellCoordRow& row : dialog.GetRows()) rows.push_back({Utf8(row.name), row.x, row.y});
+  return rows;
+}
+
+wxGrid* Table(wxWindow* dialog) { return Control<wxGrid>(dialog, "ID_GRID1"); }
+
+}  // namespace
+
+TEST(dlgWellImport, BuildsItsControlsWithTheirLabelsAndStartingValues) {
+  dlgWellImport dialog(nullptr);
+  EXPECT_EQ(dialog.GetTitle(), "Import Well");
+  EXPECT_TRUE(dialog.GetIcon().IsOk());
+  EXPECT_FALSE(Control<wxTextCtrl>(&dialog, "ID_TEXTCTRL1")->IsEnabled());
+  EXPECT_EQ(Control<wxButton>(&dialog, "ID_BUTTON1")->GetLabel(), "Browse");
+  EXPECT_EQ(Control<wxButton>(&dialog, "ID_BUTTON2")->GetLabel(), "Parse Table");
+  EXPECT_TRUE(Control<wxTextCtrl>(&dialog, "ID_TEXTCTRL2")->IsMultiLine());
+  EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT1"), "Delimiters:");
+  EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT2"), "Start at line number   ");
+  EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT5"), "Select the appropriate column for:");
+  EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT3"), "Well Name");
+  EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT4"), "X-Coord");
+  EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT6"), "Y-Coord");
+  EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT7"),
+            "Hints:\n- Existing well will be updated.\n- Non-exist well will be created.");
+  const struct {
+    const char* name;
+    const char* label;
+    bool checked;
+  } boxes[] = {{"ID_CHECKBOX3", "Comma", true},
+               {"ID_CHECKBOX2", "Tab", false},
+               {"ID_CHECKBOX1", "Space", false},
+               {"ID_CHECKBOX4", "Others", false}};
+  for (const auto& box : boxes) {
+    SCOPED_TRACE(box.name);
+    EXPECT_EQ(Control<wxCheckBox>(&dialog, box.name)->GetLabel(), box.label);
+    EXPECT_EQ(Control<wxCheckBox>(&dialog, box.name)->GetValue(), box.checked);
+  }
+  EXPECT_EQ(Control<wxTextCtrl>(&dialog, "ID_TEXTCTRL4")->GetValue(), "1");
+  const char* spins[] = {"ID_SPINCTRL1", "ID_SPINCTRL2", "ID_SPINCTRL3"};
+  for (int i = 0; i < 3; ++i) {
+    wxSpinCtrl* spin = Control<wxSpinCtrl>(&dialog, spins[i]);
+    EXPECT_EQ(spin->GetValue(), i + 1);
+    EXPECT_EQ(spin->GetMin(), 1);
+    EXPECT_EQ(spin->GetMax(), 100);
+  }
+  for (const char* line : {"ID_STATICLINE1", "ID_STATICLINE2", "ID_STATICLINE3", "ID_STATICLINE4"})
+    EXPECT_NE(dialog.FindWindow(line), nullptr) << line;
+  EXPECT_EQ(Table(&dialog)->GetNumberRows(), 0);
+  EXPECT_EQ(Table(&dialog)->GetNumberCols(), 0);
+  EXPECT_TRUE(dialog.GetRows().empty());
+  EXPECT_EQ(dialog.GetWellName(0), "");
+}
+
+TEST(dlgWellImport, BrowseShowsEveryLineNumberedAndParseBuildsTableAndRows) {
+  const wxString path = WriteTable("wells.txt", "W1,100,200\r\nW2,300,400\r\n");
+  dlgWellImport dialog(nullptr);
+  BrowseTo(&dialog, path);
+  EXPECT_EQ(Control<wxTextCtrl>(&dialog, "ID_TEXTCTRL1")->GetValue(), path);
+  EXPECT_EQ(Control<wxTextCtrl>(&dialog, "ID_TEXTCTRL2")->GetValue(),
+            "Line-1\t: W1,100,200\nLine-2\t: W2,300,400\n");
+  // Browsing alone parses nothing.
+  EXPECT_EQ(Table(&dialog)->GetNumberRows(), 0);
+
+  ParseWith(&dialog, {});
+  EXPECT_EQ(ColumnLabels(Table(&dialog)), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(GridCells(Table(&dialog)),
+            (std::vector<std::vector<std::string>>{{"W1", "100", "200"}, {"W2", "300", "400"}}));
+  EXPECT_EQ(Rows(dialog), (std::vector<RowValue>{{"W1", 100, 200}, {"W2", 300, 400}}));
+  EXPECT_EQ(dialog.GetWellName(1), "W2");
+  EXPECT_EQ(dialog.GetWellName(2), "");
+  EXPECT_EQ(dialog.GetWellName(-1), "");
+}
+
+TEST(dlgWellImport, ParseFollowsTheDelimitersStartLineAndSpins) {
+  const wxString path = WriteTable("mixed.txt", "Name X Y\n\nW1   100   200\nW2;7;8\n  \nW3,, 9\n");
+  dlgWellImport dialog(nullptr);
+  BrowseTo(&dialog, path);
+  const struct {
+    const char* what;
+    ParseSettings settings;
+    int nameSpin, xSpin, ySpin;
+    std::vector<RowValue> rows;
+    int columns;
+  } cases[] = {
+      {"space alone, header skipped",
+       {false, false, true, false, "", "3"},
+       1,
+       2,
+       3,
+       {{"W1", 100, 200}, {"W2;7;8", 0, 0}, {"W3,,", 9, 0}},
+       3},
+      {"space and comma: every blank separates",
+       {true, false, true, false, "", "3"},
+       1,
+       4,
+       7,
+       {{"W1", 100, 200}, {"W2;7;8", 0, 0}, {"W3", 9, 0}},
+       7},
+      {"others",
+       {false, false, false, true, ";", "4"},
+       1,
+       2,
+       3,
+       {{"W2", 7, 8}, {"W3,, 9", 0, 0}},
+       3},
+      {"comma, empty cell and a leading blank",
+       {true, false, false, false, "", "6"},
+       1,
+       2,
+       3,
+       {{"W3", 0, 9}},
+       3},
+      {"spins beyond the table", {true, false, false, false, "", "6"}, 9, 10, 11, {{"", 0, 0}}, 3},
+      {"start line 0 is the first line",
+       {false, false, false, false, "", "0"},
+       1,
+       2,
+       3,
+       {{"Name X Y", 0, 0}, {"W1   100   200", 0, 0}, {"W2;7;8", 0, 0}, {"W3,, 9", 0, 0}},
+       1},
+      {"start line beyond the file", {true, false, false, false, "", "40"}, 1, 2, 3, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Control<wxSpinCtrl>(&dialog, "ID_SPINCTRL1")->SetValue(c.nameSpin);
+    Control<wxSpinCtrl>(&dialog, "ID_SPINCTRL2")->SetValue(c.xSpin);
+    Control<wxSpinCtrl>(&dialog, "ID_SPINCTRL3")->SetValue(c.ySpin);
+    ParseWith(&dialog, c.settings);
+    EXPECT_EQ(Rows(dialog), c.rows);
+    EXPECT_EQ(Table(&dialog)->GetNumberCols(), c.columns);
+    EXPECT_EQ(Table(&dialog)->GetNumberRows(), static_cast<int>(c.rows.size()));
+  }
+}
+
+TEST(dlgWellImport, AMissingFileIsReportedAndTheLastGoodParseStays) {
+  const wxString path = WriteTable("good.txt", "W1,1,2\n");
+  dlgWellImport dialog(nullptr);
+  BrowseTo(&dialog, path);
+  ParseWith(&dialog, {});
+  const wxString missing = wxFileName("missing.txt").GetAbsolutePath();
+  wxTEST_DIALOG(ClickButton(&dialog, "ID_BUTTON1"), wxExpectModal<wxFileDialog>(missing),
+                ExpectMessage("File doesn't exists."));
+  EXPECT_EQ(Control<wxTextCtrl>(&dialog, "ID_TEXTCTRL1")->GetValue(), path);
+  EXPECT_EQ(Control<wxTextCtrl>(&dialog, "ID_TEXTCTRL2")->GetValue(), "Line-1\t: W1,1,2\n");
+  // Parsing the missing file does nothing.
+  ParseSettings spaceOnly;
+  spaceOnly.space = true;
+  ParseWith(&dialog, spaceOnly);
+  EXPECT_EQ(Rows(dialog), (std::vector<RowValue>{{"W1", 1, 2}}));
+  EXPECT_EQ(Table(&dialog)->GetNumberCols(), 3);
+}
+
+TEST(dlgWellImport, AParseKeepsItsRowsWhenAnotherFileIsBrowsedAndCellsAreEdited) {
+  dlgWellImport dialog(nullptr);
+  BrowseTo(&dialog, WriteTable("first.txt", "A,1,2\n"));
+  ParseWith(&dialog, {});
+  Table(&dialog)->SetCellValue(0, 1, "55");
+  BrowseTo(&dialog, WriteTable("second.txt", "B,3,4\n"));
+  EXPECT_EQ(Rows(dialog), (std::vector<RowValue>{{"A", 1, 2}}));
+  EXPECT_EQ(Table(&dialog)->GetCellValue(0, 0), "A");
+}
+
+TEST(dlgWellImport, ACancelledBrowseChangesNothing) {
+  dlgWellImport dialog(nullptr);
+  wxTEST_DIALOG(ClickButton(&dialog, "ID_BUTTON1"), wxExpectModal<wxFileDialog>("", wxID_CANCEL));
+  EXPECT_EQ(Control<wxTextCtrl>(&dialog, "ID_TEXTCTRL1")->GetValue(), "");
+  ParseWith(&dialog, {});
+  EXPECT_EQ(Table(&dialog)->GetNumberCols(), 0);
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "DelimitedTable.h"
+#include "Project.h"
+#include "WellTopImport.h"
+
+namespace {
+
+const double kNull = -999.25;
+
+// Wells W1, W2, W3 and zone "Old" with depths in W1 and W3.
+Project ThreeWells() {
+  Project project;
+  for (const char* name : {"W1", "W2", "W3"}) project.wells.push_back(Well(name));
+  Zone old("Old");
+  old.SetDepth(project.wells[0].GetID(), 10);
+  old.SetDepth(project.wells[2].GetID(), 30);
+  project.zones.push_back(old);
+  return project;
+}
+
+DelimitedTable Table(std::initializer_list<const char*> texts) {
+  std::vector<wxString> lines;
+  for (const char* text : texts) lines.push_back(text);
+  return DelimitedTable::Parse(lines, ",", 1);
+}
+
+void Import(Project& project, const DelimitedTable& table, std::vector<int> columns,
+            bool create = true, int nameColumn = 0) {
+  ImportWellTopTable(project, table, nameColumn, columns, create,
+                     [&project](Zone zone) { project.zones.push_back(std::move(zone)); });
+}
+
+// The depth of the well's first entry, or "none" as NaN.
+double DepthOf(const Project& project, const wxString& zoneName, int well) {
+  const int zone = project.FindZoneByName(zoneName);
+  if (zone < 0) return std::nan("");
+  for (const ZoneDepth& entry : project.zones[zone].depths)
+    if (entry.wellId == project.wells[well].GetID()) return entry.depth;
+  return std::nan("");
+}
+
+}  // namespace
+
+TEST(WellTopImport, CreatesZonesAndSetsTheDepthOfEveryWellWithAColumn) {
+  Project project = ThreeWells();
+  Import(project, Table({"Top A,100,200,300", "Top B,110,210,310"}), {1, 2, 3});
+  ASSERT_EQ(project.zones.size(), 3u);
+  EXPECT_EQ(project.zones[1].GetName(), "Top A");
+  EXPECT_EQ(project.zones[1].GetLineStyle(), 0);
+  EXPECT_EQ(project.zones[1].GetLineWidth(), 2);
+  EXPECT_EQ(DepthOf(project, "Top A", 0), 100);
+  EXPECT_EQ(DepthOf(project, "Top A", 2), 300);
+  EXPECT_EQ(DepthOf(project, "Top B", 1), 210);
+  EXPECT_EQ(project.zones[2].depths.size(), 3u);
+}
+
+TEST(WellTopImport, AnExistingZoneChangesOnlyTheWellsWithAColumn) {
+  Project project = ThreeWells();
+  // W1 ignored, W2 new, W3 replaced.
+  Import(project, Table({"Old,1,2,3"}), {-1, 2, 3});
+  ASSERT_EQ(project.zones.size(), 1u);
+  EXPECT_EQ(DepthOf(project, "Old", 0), 10);
+  EXPECT_EQ(DepthOf(project, "Old", 1), 2);
+  EXPECT_EQ(DepthOf(project, "Old", 2), 3);
+  EXPECT_EQ(project.zones[0].depths.size(), 3u);
+}
+
+TEST(WellTopImport, CellsWithoutANumberGiveNoDepthRatherThanZero) {
+  Project project = ThreeWells();
+  // W1: empty cell, W2: a word, W3: a column beyond the table.
+  Import(project, Table({"Old,,abc", "New,0,12.5m"}), {1, 2, 7});
+  EXPECT_EQ(DepthOf(project, "Old", 0), kNull);
+  EXPECT_EQ(DepthOf(project, "Old", 1), kNull);
+  EXPECT_EQ(DepthOf(project, "Old", 2), kNull);
+  EXPECT_EQ(DepthOf(project, "New", 0), 0);
+  EXPECT_EQ(DepthOf(project, "New", 1), 12.5);
+}
+
+TEST(WellTopImport, WithoutCreationARowOfAnUnknownZoneIsSkipped) {
+  Project project = ThreeWells();
+  Import(project, Table({"Missing,1,2,3", "Old,4,5,6"}), {1, 2, 3}, false);
+  ASSERT_EQ(project.zones.size(), 1u);
+  EXPECT_EQ(DepthOf(project, "Old", 0), 4);
+  EXPECT_EQ(project.zones[0].depths.size(), 3u);
+}
+
+TEST(WellTopImport, RepeatedAndEmptyZoneNamesWorkOnOneZoneEach) {
+  Project project = ThreeWells();
+  // The name column lies beyond the table: every row works on the zone "".
+  Import(project, Table({"A,1", "A,2", "B,3"}), {1, -1, -1}, true, 5);
+  ASSERT_EQ(project.zones.size(), 2u);
+  EXPECT_EQ(project.zones[1].GetName(), "");
+  EXPECT_EQ(DepthOf(project, "", 0), 3);
+  EXPECT_EQ(project.zones[1].depths.size(), 1u);
+}
+
+TEST(WellTopImport, TheFirstOfTwoEntriesForAWellIsTheOneReplaced) {
+  Project project = ThreeWells();
+  const int w2 = project.wells[1].GetID();
+  project.zones[0].depths.push_back(ZoneDepth{w2, 5});
+  project.zones[0].depths.push_back(ZoneDepth{w2, 6});
+  Import(project, Table({"Old,99"}), {-1, 1, -1});
+  ASSERT_EQ(project.zones[0].depths.size(), 4u);
+  EXPECT_EQ(project.zones[0].depths[2].depth, 99);
+  EXPECT_EQ(project.zones[0].depths[3].depth, 6);
+}

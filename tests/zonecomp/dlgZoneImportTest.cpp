@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <wx/grid.h>
+#include <wx/spinctrl.h>
+
+#include "DelimitedTable.h"
+#include "ExpectMessage.h"
+#include "ImportDialogSupport.h"
+#include "Well.h"
+#include "dlgZoneImport.h"
+
+using namespace testsupport;
+
+namespace {
+
+std::vector<Well> ThreeWells() { return {Well("A"), Well("B 2"), Well("C")}; }
+
+wxGrid* Table(wxWindow* dialog) { return Control<wxGrid>(dialog, "ID_GRID1"); }
+wxGrid* Columns(wxWindow* dialog) { return Control<wxGrid>(dialog, "ID_GRID2"); }
+
+}  // namespace
+
+TEST(dlgZoneImport, BuildsItsControlsWithTheirLabelsAndStartingValues) {
+  dlgZoneImport dialog(nullptr);
+  EXPECT_EQ(dialog.GetTitle(), "Import Well");
+  EXPECT_EQ(Control<wxButton>(&dialog, "ID_BUTTON2")->GetLabel(), "Parse Table");
+  EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT5"), "Select the appropriate column for:");
+  EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT3"), "Zone Name");
+  EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT4"), "Hints: \nUse 0 to ignore the well top column");
+  wxSpinCtrl* spin = Control<wxSpinCtrl>(&dialog, "ID_SPINCTRL1");
+  EXPECT_EQ(spin->GetValue(), 1);
+  EXPECT_EQ(spin->GetMax(), 100);
+  wxCheckBox* create = Control<wxCheckBox>(&dialog, "ID_CHECKBOX5");
+  EXPECT_EQ(create->GetLabel(), "Create Zone if zone name doesn't exists");
+  EXPECT_TRUE(create->GetValue());
+  EXPECT_TRUE(dialog.IsCreateZone());
+  // One empty column before the first parse.
+  EXPECT_EQ(Table(&dialog)->GetNumberRows(), 0);
+  EXPECT_EQ(Table(&dialog)->GetNumberCols(), 1);
+  EXPECT_EQ(dialog.GetRowCount(), 0);
+  EXPECT_EQ(ColumnLabels(Columns(&dialog)),
+            (std::vector<std::string>{"Well Name", "Column of Well Top"}));
+  EXPECT_EQ(Columns(&dialog)->GetNumberRows(), 0);
+  EXPECT_EQ(Columns(&dialog)->GetColSize(0), 140);
+  EXPECT_NE(dialog.FindWindow("ID_STATICLINE4"), nullptr);
+}
+
+TEST(dlgZoneImport, SetWellsGivesEachWellARowWithoutAColumn) {
+  std::vector<Well> wells = ThreeWells();
+  dlgZoneImport dialog(nullptr);
+  dialog.SetWells(&wells);
+  dialog.SetWells(&wells);
+  EXPECT_EQ(GridCells(Columns(&dialog)),
+            (std::vector<std::vector<std::string>>{{"A", "0"}, {"B 2", "0"}, {"C", "0"}}));
+  for (int i = 0; i < 3; ++i) EXPECT_LT(dialog.GetWellTopColumn(i), 0);
+  EXPECT_EQ(dialog.GetWellTopColumn(3), -1);
+}
+
+TEST(dlgZoneImport, TheWellTopColumnIsTheTypedLeadingWholeNumberLessOne) {
+  const struct {
+    const char* typed;
+    int column;
+  } cases[] = {{"2", 1},  {"2.9", 1}, {" 5", 4},    {"1", 0},
+               {"0", -1}, {"-3", -4}, {"word", -1}, {"", -1}};
+  std::vector<Well> wells = ThreeWells();
+  dlgZoneImport dialog(nullptr);
+  dialog.SetWells(&wells);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Columns(&dialog)->SetCellValue(1, 1, c.typed);
+    EXPECT_EQ(dialog.GetWellTopColumn(1), c.column);
+  }
+}
+
+TEST(dlgZoneImport, ParseFillsOnlyTheTableAndTheGettersReadItsCellsAsEdited) {
+  const wxString path = WriteTable("tops.txt", "Zone,A,B\nTop 1,100,\n\nTop 2,200,210,extra\n");
+  dlgZoneImport dialog(nullptr);
+  BrowseTo(&dialog, path);
+  EXPECT_EQ(
+      Control<wxTextCtrl>(&dialog, "ID_TEXTCTRL2")->GetValue(),
+      "Line-1\t: Zone,A,B\nLine-2\t: Top 1,100,\nLine-3\t: \nLine-4\t: Top 2,200,210,extra\n");
+  ParseSettings fromLine2;
+  fromLine2.startLine = "2";
+  ParseWith(&dialog, fromLine2);
+  EXPECT_EQ(ColumnLabels(Table(&dialog)), (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_EQ(dialog.GetRowCount(), 2);
+  EXPECT_EQ(dialog.GetZoneName(0), "Top 1");
+  EXPECT_EQ(dialog.GetCell(1, 0), "100");
+  EXPECT_EQ(dialog.GetCell(2, 0), "");
+  EXPECT_EQ(dialog.GetCell(3, 1), "extra");
+  EXPECT_EQ(dialog.GetCell(4, 1), "");
+  EXPECT_EQ(dialog.GetCell(-1, 1), "");
+
+  // Edits after the parse are what the command reads.
+  Table(&dialog)->SetCellValue(1, 0, "Renamed");
+  Table(&dialog)->SetCellValue(0, 2, "105");
+  EXPECT_EQ(dialog.GetZoneName(1), "Renamed");
+  EXPECT_EQ(dialog.GetCell(2, 0), "105");
+  EXPECT_EQ(dialog.GetTable().GetCell(0, 2), "105");
+
+  // A zone-name column beyond the table gives empty names.
+  Control<wxSpinCtrl>(&dialog, "ID_SPINCTRL1")->SetValue(9);
+  EXPECT_EQ(dialog.GetZoneName(0), "");
+}
+
+TEST(dlgZoneImport, AMissingFileIsReportedAndLeavesTheTable) {
+  dlgZoneImport dialog(nullptr);
+  BrowseTo(&dialog, WriteTable("ok.txt", "Z,1\n"));
+  ParseWith(&dialog, {});
+  wxTEST_DIALOG(ClickButton(&dialog, "ID_BUTTON1"),
+                wxExpectModal<wxFileDialog>(wxFileName("gone.txt").GetAbsolutePath()),
+                ExpectMessage("File doesn't exists."));
+  ParseWith(&dialog, {});
+  EXPECT_EQ(dialog.GetRowCount(), 1);
+  EXPECT_EQ(dialog.GetZoneName(0), "Z");
+}
