@@ -279,7 +279,8 @@ bool Project::WriteSettings(const wxString& filePath) const {
   add("logplot_custom_d_bot", DoubleToString(logPlot.bottom));
   add("logplot_shown_zones", JoinFlags(logPlotShownZones));
 
-  wxString names, wellList, lasList, templateList, packageList, customList, topList, bottomList;
+  wxString names, wellList, lasList, templateList, packageList, customList, topList, bottomList,
+      shownList;
   for (size_t i = 0; i < crossSectionItems.size(); ++i) {
     const PlotSetting& item = crossSectionItems[i];
     const wxString comma = i + 1 < crossSectionItems.size() ? "," : "";
@@ -291,6 +292,7 @@ bool Project::WriteSettings(const wxString& filePath) const {
     customList += BoolToString(item.useCustomDepth) + comma;
     topList += DoubleToString(item.top) + comma;
     bottomList += DoubleToString(item.bottom) + comma;
+    shownList += BoolToString(item.shown) + comma;
   }
   add("crossplot_plot_name", names);
   add("crossplot_plot_well", wellList);
@@ -310,6 +312,8 @@ bool Project::WriteSettings(const wxString& filePath) const {
   add("crossplot_global_depth_top", DoubleToString(crossSectionGlobalTop));
   add("crossplot_global_depth_bot", DoubleToString(crossSectionGlobalBottom));
   add("crossplot_shown_zones", JoinFlags(crossSectionShownZones));
+  // Added after the others: a file without it shows every item.
+  add("crossplot_plot_shown", shownList);
   return WriteTextFileChecked(text, filePath);
 }
 
@@ -342,7 +346,7 @@ void Project::ReadSettings(const IniReader& reader) {
   for (const wxString& itemName : SplitList(reader.GetValue("crossplot_plot_name", "0"))) {
     PlotSetting item;
     item.name = itemName;
-    // The file holds no shown flag; the page shows every item it loads.
+    // Files written before the shown flags were kept show every item.
     item.shown = true;
     crossSectionItems.push_back(item);
   }
@@ -372,6 +376,9 @@ void Project::ReadSettings(const IniReader& reader) {
   });
   spread("crossplot_plot_dbot", [](PlotSetting& item, const wxString* piece) {
     item.bottom = piece ? StringToDouble(*piece) : 0.0;
+  });
+  spread("crossplot_plot_shown", [](PlotSetting& item, const wxString* piece) {
+    item.shown = piece ? IsTrueWord(*piece) : true;
   });
 
   crossSectionFlattening = intValue("crossplot_flattening", "1000");

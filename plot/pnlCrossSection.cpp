@@ -1,21 +1,659 @@
 #include "pnlCrossSection.h"
 
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <utility>
+
 #include "Project.h"
+#include "Resources.h"
+#include "dlgCrossSection.h"
+#include "function.h"
+#include "myCrossView.h"
+
+wxBEGIN_EVENT_TABLE(pnlCrossSection, wxPanel)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+const double kZoomStep = 1.2;
+const double kZoomMax = 10.0;
+const double kZoomMin = 0.1;
+
+wxButton* PictureButton(wxWindow* parent, const wxString& label, const wxString& windowName,
+                        const wxString& picture, const wxArtID& stock) {
+  auto* button = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, windowName);
+  wxBitmap bitmap = LoadResourceBitmap(picture);
+  if (!bitmap.IsOk()) bitmap = wxArtProvider::GetBitmap(stock, wxART_BUTTON);
+  if (bitmap.IsOk()) {
+    button->SetBitmap(bitmap, wxLEFT);
+    button->SetBitmapMargins(4, 0);
+  }
+  return button;
+}
+
+wxButton* SmallButton(wxWindow* parent, const wxString& label, const wxString& windowName) {
+  return new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxSize(40, 30), 0,
+                      wxDefaultValidator, windowName);
+}
+
+wxStaticText* Label(wxWindow* parent, const wxString& text, const wxString& windowName,
+                    int width = -1) {
+  return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxSize(width, -1), 0,
+                          windowName);
+}
+
+wxStaticLine* Line(wxWindow* parent, const wxString& windowName) {
+  return new wxStaticLine(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
+                          windowName);
+}
+
+void Tell(const wxString& text) {
+  wxMessageBox(text, "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
+}
+
+}  // namespace
 
 pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                 const wxSize& size)
-    : wxPanel(parent, id, pos, size, wxTAB_TRAVERSAL) {
+                                 const wxSize& size) {
+  Create(parent, id, pos, size, wxTAB_TRAVERSAL, "id");
+
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(Label(this, "log plot:", "ID_STATICTEXT1"), 0, wxLEFT | wxRIGHT | wxTOP, 5);
+  plotList = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 150), 0, nullptr, 0,
+                                wxDefaultValidator, "ID_CHECKLISTBOX1");
+  column->Add(plotList, 1, wxALL | wxEXPAND, 5);
+  auto* itemButtons = new wxBoxSizer(wxHORIZONTAL);
+  addButton = SmallButton(this, "+", "ID_BUTTON1");
+  editButton = SmallButton(this, "...", "ID_BUTTON2");
+  deleteButton = SmallButton(this, "x", "ID_BUTTON3");
+  upButton = SmallButton(this, "Up", "ID_BUTTON9");
+  downButton = SmallButton(this, "Down", "ID_BUTTON10");
+  for (wxButton* button : {addButton, editButton, deleteButton})
+    itemButtons->Add(button, 0, wxRIGHT, 2);
+  itemButtons->AddStretchSpacer();
+  itemButtons->Add(upButton, 0, wxLEFT, 2);
+  itemButtons->Add(downButton, 0, wxLEFT, 2);
+  column->Add(itemButtons, 0, wxLEFT | wxRIGHT | wxEXPAND, 5);
+  column->Add(Line(this, "ID_STATICLINE4"), 0, wxALL | wxEXPAND, 5);
+
+  auto* templateRow = new wxBoxSizer(wxHORIZONTAL);
+  globalTemplateBox = new wxCheckBox(this, wxID_ANY, "Use Global Template", wxDefaultPosition,
+                                     wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX2");
+  globalTemplateChoice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(120, -1), 0,
+                                      nullptr, 0, wxDefaultValidator, "ID_CHOICE2");
+  templateRow->Add(globalTemplateBox, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+  templateRow->Add(globalTemplateChoice, 1, wxEXPAND);
+  column->Add(templateRow, 0, wxALL | wxEXPAND, 5);
+  globalDepthBox = new wxCheckBox(this, wxID_ANY, "Use Global Custom Depth", wxDefaultPosition,
+                                  wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX3");
+  column->Add(globalDepthBox, 0, wxALL | wxEXPAND, 5);
+  auto* depthGrid = new wxFlexGridSizer(3, 5, 5);
+  depthGrid->AddGrowableCol(2);
+  globalTopText = new wxTextCtrl(this, wxID_ANY, "0", wxDefaultPosition, wxSize(100, -1), 0,
+                                 wxDefaultValidator, "ID_TEXTCTRL2");
+  globalBottomText = new wxTextCtrl(this, wxID_ANY, "1000", wxDefaultPosition, wxSize(100, -1), 0,
+                                    wxDefaultValidator, "ID_TEXTCTRL3");
+  depthGrid->Add(
+      new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(10, -1), wxTAB_TRAVERSAL, "ID_PANEL3"));
+  depthGrid->Add(Label(this, "Global Top Depth", "ID_STATICTEXT5", 100), 0,
+                 wxALIGN_CENTER_VERTICAL);
+  depthGrid->Add(globalTopText, 1, wxEXPAND);
+  depthGrid->Add(
+      new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(10, -1), wxTAB_TRAVERSAL, "ID_PANEL4"));
+  depthGrid->Add(Label(this, "Global Bottom Depth", "ID_STATICTEXT6", 100), 0,
+                 wxALIGN_CENTER_VERTICAL);
+  depthGrid->Add(globalBottomText, 1, wxEXPAND);
+  column->Add(depthGrid, 0, wxALL | wxEXPAND, 5);
+  column->Add(Line(this, "ID_STATICLINE5"), 0, wxALL | wxEXPAND, 5);
+
+  column->Add(Label(this, "Well Tops:", "ID_STATICTEXT2"), 0, wxLEFT | wxRIGHT | wxTOP, 5);
+  wellTopsList = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 100), 0, nullptr,
+                                    0, wxDefaultValidator, "ID_CHECKLISTBOX2");
+  column->Add(wellTopsList, 1, wxALL | wxEXPAND, 5);
+  column->Add(Label(this, "Flattening:", "ID_STATICTEXT3"), 0, wxLEFT | wxRIGHT | wxTOP, 5);
+  noFlatRadio = new wxRadioButton(this, wxID_ANY, "No Flattening", wxDefaultPosition, wxDefaultSize,
+                                  wxRB_GROUP, wxDefaultValidator, "ID_RADIOBUTTON3");
+  column->Add(noFlatRadio, 0, wxALL, 5);
+  auto* flatGrid = new wxFlexGridSizer(2, 5, 5);
+  flatGrid->AddGrowableCol(1);
+  flatDepthRadio = new wxRadioButton(this, wxID_ANY, "Flat at Depth", wxDefaultPosition,
+                                     wxDefaultSize, 0, wxDefaultValidator, "ID_RADIOBUTTON1");
+  flatDepthText = new wxTextCtrl(this, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize, 0,
+                                 wxDefaultValidator, "ID_TEXTCTRL1");
+  flatZoneRadio = new wxRadioButton(this, wxID_ANY, "Flat at Zone", wxDefaultPosition,
+                                    wxDefaultSize, 0, wxDefaultValidator, "ID_RADIOBUTTON2");
+  flatZoneChoice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                                wxDefaultValidator, "ID_CHOICE1");
+  flatGrid->Add(flatDepthRadio, 0, wxALIGN_CENTER_VERTICAL);
+  flatGrid->Add(flatDepthText, 1, wxEXPAND);
+  flatGrid->Add(flatZoneRadio, 0, wxALIGN_CENTER_VERTICAL);
+  flatGrid->Add(flatZoneChoice, 1, wxEXPAND);
+  column->Add(flatGrid, 0, wxALL | wxEXPAND, 5);
+
+  auto* plotPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                wxBORDER_THEME | wxTAB_TRAVERSAL, "ID_PANEL1");
+  canvas = new myCrossView(plotPanel);
+  canvas->model.messageHandler = [](const wxString& text, const wxString& caption) {
+    wxMessageBox(text, caption, wxOK | wxICON_INFORMATION, nullptr);
+  };
+  auto* buttons = new wxBoxSizer(wxVERTICAL);
+  autoRefreshBox = new wxCheckBox(plotPanel, wxID_ANY, "Auto Refresh", wxDefaultPosition,
+                                  wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX1");
+  autoRefreshBox->SetValue(true);
+  updateButton = PictureButton(plotPanel, "Update Plot", "ID_BUTTON5", "plot_update", wxART_REDO);
+  zoomInButton = PictureButton(plotPanel, "Zoom In", "ID_BUTTON8", "plot_zoomin", wxART_PLUS);
+  zoomOutButton = PictureButton(plotPanel, "Zoom Out", "ID_BUTTON7", "plot_zoomout", wxART_MINUS);
+  normalViewButton =
+      PictureButton(plotPanel, "Normal View", "ID_BUTTON6", "plot_normal", wxART_GO_HOME);
+  exportButton =
+      PictureButton(plotPanel, "Export Picture", "ID_BUTTON4", "plot_export", wxART_FILE_SAVE_AS);
+  buttons->Add(autoRefreshBox, 0, wxALL | wxEXPAND, 5);
+  buttons->Add(updateButton, 0, wxALL | wxEXPAND, 5);
+  buttons->Add(Line(plotPanel, "ID_STATICLINE1"), 0, wxALL | wxEXPAND, 5);
+  buttons->Add(zoomInButton, 0, wxALL | wxEXPAND, 5);
+  buttons->Add(zoomOutButton, 0, wxALL | wxEXPAND, 5);
+  buttons->Add(normalViewButton, 0, wxALL | wxEXPAND, 5);
+  buttons->Add(Line(plotPanel, "ID_STATICLINE3"), 0, wxALL | wxEXPAND, 5);
+  buttons->Add(exportButton, 0, wxALL | wxEXPAND, 5);
+  auto* plotSizer = new wxBoxSizer(wxHORIZONTAL);
+  plotSizer->Add(canvas, 1, wxEXPAND);
+  plotSizer->Add(buttons, 0, wxEXPAND);
+  plotPanel->SetSizer(plotSizer);
+
+  auto* page = new wxBoxSizer(wxHORIZONTAL);
+  page->Add(column, 0, wxALL | wxEXPAND, 5);
+  page->Add(plotPanel, 1, wxALL | wxEXPAND, 5);
+  SetSizer(page);
+
+  plotList->Bind(wxEVT_CHECKLISTBOX, &pnlCrossSection::OnPlotListToggled, this);
+  plotList->Bind(wxEVT_LISTBOX, &pnlCrossSection::OnPlotListSelect, this);
+  addButton->Bind(wxEVT_BUTTON, &pnlCrossSection::OnAddPlot, this);
+  editButton->Bind(wxEVT_BUTTON, &pnlCrossSection::OnEditPlot, this);
+  deleteButton->Bind(wxEVT_BUTTON, &pnlCrossSection::OnDeletePlot, this);
+  upButton->Bind(wxEVT_BUTTON, &pnlCrossSection::OnMoveUp, this);
+  downButton->Bind(wxEVT_BUTTON, &pnlCrossSection::OnMoveDown, this);
+  globalTemplateBox->Bind(wxEVT_CHECKBOX, &pnlCrossSection::OnUseGlobalTemplate, this);
+  globalTemplateChoice->Bind(wxEVT_CHOICE, &pnlCrossSection::OnGlobalTemplateSelect, this);
+  globalDepthBox->Bind(wxEVT_CHECKBOX, &pnlCrossSection::OnUseGlobalDepth, this);
+  globalTopText->Bind(wxEVT_TEXT, &pnlCrossSection::OnGlobalTopText, this);
+  globalBottomText->Bind(wxEVT_TEXT, &pnlCrossSection::OnGlobalBottomText, this);
+  wellTopsList->Bind(wxEVT_CHECKLISTBOX, &pnlCrossSection::OnWellTopsToggled, this);
+  for (wxRadioButton* radio : {noFlatRadio, flatDepthRadio, flatZoneRadio})
+    radio->Bind(wxEVT_RADIOBUTTON, &pnlCrossSection::OnFlatteningChoice, this);
+  flatDepthText->Bind(wxEVT_TEXT, &pnlCrossSection::OnFlatDepthText, this);
+  flatZoneChoice->Bind(wxEVT_CHOICE, &pnlCrossSection::OnFlatZoneSelect, this);
+  autoRefreshBox->Bind(wxEVT_CHECKBOX, &pnlCrossSection::OnAutoRefresh, this);
+  updateButton->Bind(wxEVT_BUTTON, &pnlCrossSection::OnUpdatePlot, this);
+  zoomInButton->Bind(wxEVT_BUTTON, &pnlCrossSection::OnZoomIn, this);
+  zoomOutButton->Bind(wxEVT_BUTTON, &pnlCrossSection::OnZoomOut, this);
+  normalViewButton->Bind(wxEVT_BUTTON, &pnlCrossSection::OnNormalView, this);
+  exportButton->Bind(wxEVT_BUTTON, &pnlCrossSection::OnExportPicture, this);
+
   Reset();
 }
 
-void pnlCrossSection::RefreshLists(Project* newProject) { project = newProject; }
+pnlCrossSection::~pnlCrossSection() = default;
 
-void pnlCrossSection::Reset() {}
+void pnlCrossSection::Reset() {
+  items.clear();
+  zoneFlags.clear();
+  selectedItem = -1;
+  zoom = 1.0;
+  plotEmpty = true;
+  autoRefresh = true;
+  useGlobalTemplate = false;
+  globalTemplateIndex = -1;
+  globalTemplateId = -1;
+  useGlobalDepth = false;
+  globalTop = 0;
+  globalBottom = 1000;
+  flattening = 1000;
+  flatZoneId = -1;
+  canvas->Reset();
+  // A closed project leaves nothing behind on the page: the controls show
+  // their start values, and the canvas its normal size.
+  canvas->zoomX = canvas->zoomY = 1.0;
+  plotList->Clear();
+  wellTopsList->Clear();
+  globalTemplateChoice->Clear();
+  flatZoneChoice->Clear();
+  globalTemplateBox->SetValue(false);
+  globalDepthBox->SetValue(false);
+  globalTopText->ChangeValue("0");
+  globalBottomText->ChangeValue("1000");
+  noFlatRadio->SetValue(true);
+  flatDepthText->ChangeValue("0");
+  autoRefreshBox->SetValue(true);
+  exportButton->Enable(false);
+}
 
-void pnlCrossSection::UpdatePlot() {}
+void pnlCrossSection::SetProject(Project* newProject) {
+  project = newProject;
+  canvas->model.project = newProject;
+}
 
-bool pnlCrossSection::IsInUse(int) const { return false; }
+void pnlCrossSection::RefreshLists(Project* newProject) {
+  SetProject(newProject);
+  RefreshLists();
+}
 
-void pnlCrossSection::SetGlobalOptions(bool, bool, int, double, double) {}
+void pnlCrossSection::RefreshLists() {
+  // The canvas's columns find their logs again at once, so nothing drawn or
+  // measured later reads a log that this change moved or removed.
+  canvas->model.FindColumnLogs();
+  wellTopsList->Clear();
+  plotList->Clear();
+  globalTemplateChoice->Clear();
+  flatZoneChoice->Clear();
+  if (!project) return;
 
-void pnlCrossSection::LoadState(std::vector<PlotSetting>, int, int, std::vector<bool>, double) {}
+  const std::vector<ZoneFlag> kept = zoneFlags;
+  zoneFlags.clear();
+  for (const Zone& zone : project->zones) {
+    ZoneFlag flag{zone.GetID(), true};
+    for (const ZoneFlag& old : kept)
+      if (old.zoneId == flag.zoneId) flag.shown = old.shown;
+    zoneFlags.push_back(flag);
+  }
+  for (size_t i = 0; i < zoneFlags.size(); ++i)
+    wellTopsList->Check(wellTopsList->Append(project->zones[i].GetName()), zoneFlags[i].shown);
+
+  for (CrossSectionItem& item : items) {
+    UpdatePositions(*project, item);
+    plotList->Check(plotList->Append(item.name), item.shown);
+  }
+  if (selectedItem >= 0 && selectedItem < static_cast<int>(items.size()))
+    plotList->SetSelection(selectedItem);
+  else
+    selectedItem = -1;
+
+  for (const Template& t : project->templates) globalTemplateChoice->Append(t.GetName());
+  if (useGlobalTemplate) {
+    globalTemplateIndex = project->FindTemplateById(globalTemplateId);
+    if (globalTemplateIndex >= 0) globalTemplateChoice->SetSelection(globalTemplateIndex);
+  }
+  globalTemplateBox->SetValue(useGlobalTemplate);
+
+  // SetValue runs the text handlers, which read the values back.
+  globalTopText->SetValue(DoubleToString(globalTop));
+  globalBottomText->SetValue(DoubleToString(globalBottom));
+  globalDepthBox->SetValue(useGlobalDepth);
+
+  for (const Zone& zone : project->zones) flatZoneChoice->Append(zone.GetName());
+  const int flatZone = project->FindZoneById(flatZoneId);
+  if (flatZone >= 0)
+    flatZoneChoice->SetSelection(flatZone);
+  else
+    flatZoneId = -1;
+
+  StoreState();
+}
+
+void pnlCrossSection::ChosenFlattening(int& mode, double& depth, int& zonePosition) const {
+  mode = 1000;
+  // The typed depth is kept whatever the choice, so switching to another
+  // flattening and saving does not lose it.
+  depth = StringToDouble(flatDepthText->GetValue());
+  zonePosition = -1;
+  if (flatDepthRadio->GetValue()) {
+    mode = 1001;
+  } else if (flatZoneRadio->GetValue()) {
+    zonePosition = flatZoneChoice->GetSelection();
+    if (!project || zonePosition >= static_cast<int>(project->zones.size())) zonePosition = -1;
+    if (zonePosition >= 0) mode = 1002;
+  }
+}
+
+void pnlCrossSection::StoreState() {
+  if (!project) return;
+  project->crossSectionItems.clear();
+  for (const CrossSectionItem& item : items)
+    project->crossSectionItems.push_back(SettingFromItem(*project, item));
+  project->crossSectionUseGlobalTemplate = useGlobalTemplate;
+  project->crossSectionGlobalTemplate =
+      useGlobalTemplate ? project->FindTemplateById(globalTemplateId) : -1;
+  project->crossSectionUseGlobalDepth = useGlobalDepth;
+  project->crossSectionGlobalTop = globalTop;
+  project->crossSectionGlobalBottom = globalBottom;
+  project->crossSectionShownZones.clear();
+  for (const ZoneFlag& flag : zoneFlags) project->crossSectionShownZones.push_back(flag.shown);
+  ChosenFlattening(project->crossSectionFlattening, project->crossSectionFlatDepth,
+                   project->crossSectionFlatZone);
+}
+
+void pnlCrossSection::UpdateIfAuto() {
+  if (autoRefresh) UpdatePlot();
+}
+
+void pnlCrossSection::UpdatePlot() {
+  if (!project) return;
+  if (useGlobalDepth && !(globalTop < globalBottom)) {
+    Tell("Global Top Depth (" + DoubleToString(globalTop) +
+         ") must be less than Global Bottom Depth (" + DoubleToString(globalBottom) +
+         "). The plot was not updated.");
+    StoreState();
+    return;
+  }
+  CrossSectionModel& model = canvas->model;
+  model.project = project;
+  model.columns.clear();
+  model.ClearZoneFlags();
+  const int globalTemplate = useGlobalTemplate ? project->FindTemplateById(globalTemplateId) : -1;
+  for (const CrossSectionItem& item : items) {
+    const int wellIndex = project->FindWellById(item.wellId);
+    if (!item.shown || wellIndex < 0) continue;
+    const Well& well = project->wells[wellIndex];
+    const int logIndex = well.FindLogById(item.lasId);
+    const int packageIndex = well.FindPackageById(item.packageId);
+    const int templateIndex =
+        useGlobalTemplate ? globalTemplate : project->FindTemplateById(item.templateId);
+    if (logIndex < 0 || templateIndex < 0) continue;
+
+    CrossSectionColumn column;
+    column.wellId = well.GetID();
+    column.logId = item.lasId;
+    PlotObject& plot = column.plot;
+    plot.log = &well.logs[logIndex];
+    plot.marks.clear();
+    plot.ready = false;
+    plot.plotTemplate = project->templates[templateIndex];
+    if (packageIndex >= 0) plot.SetPackage(well.packages[packageIndex]);
+    plot.useCustomDepth = useGlobalDepth || item.useCustomDepth;
+    plot.customTop = useGlobalDepth ? globalTop : item.top;
+    plot.customBottom = useGlobalDepth ? globalBottom : item.bottom;
+    model.AddColumn(std::move(column));
+  }
+  model.ClearZoneFlags();
+  for (const ZoneFlag& flag : zoneFlags)
+    if (project->FindZoneById(flag.zoneId) >= 0) model.AddZoneFlag(flag.zoneId, flag.shown);
+
+  int mode = 1000, zonePosition = -1;
+  double depth = 0;
+  ChosenFlattening(mode, depth, zonePosition);
+  flattening = 1000;
+  model.flattening = 1000;
+  for (CrossSectionColumn& column : model.columns) column.yShift = 0;
+  if (mode == 1001) {
+    if (model.FlattenOnDepth(depth))
+      flattening = 1001;
+    else
+      Tell("Flattening at depth " + DoubleToString(depth) +
+           " would move a well further than the largest picture that can be drawn. The section "
+           "is drawn without flattening.");
+  } else if (mode == 1002) {
+    if (model.FlattenOnZone(project->zones[zonePosition].GetID()))
+      flattening = 1002;
+    else
+      Tell("Flattening on zone " + project->zones[zonePosition].GetName() +
+           " would move a well further than the largest picture that can be drawn. The section "
+           "is drawn without flattening.");
+  }
+
+  canvas->Redraw();
+  canvas->Refresh(true);
+  plotEmpty = false;
+  exportButton->Enable(canvas->HasPicture());
+  StoreState();
+}
+
+bool pnlCrossSection::IsInUse(int id) const {
+  if (!project) return false;
+  const wxString line = ItemUseOf(*project, items, id);
+  if (!line.empty()) {
+    WriteLog(line);
+    return true;
+  }
+  if (useGlobalTemplate && globalTemplateId == id) return true;
+  // The zone flattened on last, or the one a save would store as flattening.
+  const bool flatOnZone = flattening == 1002 || flatZoneRadio->GetValue();
+  const int zoneIndex = project->FindZoneById(id);
+  if (flatOnZone && flatZoneId == id && zoneIndex >= 0) {
+    WriteLog("Zone " + project->zones[zoneIndex].GetName() +
+             " is being used as flattening in cross section window.");
+    return true;
+  }
+  return false;
+}
+
+void pnlCrossSection::SetGlobalOptions(bool useTemplate, bool useDepth, int templateIndex,
+                                       double top, double bottom) {
+  useGlobalTemplate = useTemplate;
+  if (useTemplate) {
+    globalTemplateIndex = templateIndex;
+    if (project && templateIndex >= 0 &&
+        templateIndex < static_cast<int>(project->templates.size()))
+      globalTemplateId = project->templates[templateIndex].GetID();
+  } else {
+    globalTemplateIndex = -1;
+    globalTemplateId = -1;
+  }
+  useGlobalDepth = useDepth;
+  globalTop = useDepth ? top : 0;
+  globalBottom = useDepth ? bottom : 1000;
+  RefreshLists();
+  UpdateIfAuto();
+}
+
+void pnlCrossSection::LoadState(std::vector<PlotSetting> settings, int flatMode, int flatZoneIndex,
+                                std::vector<bool> shownZones, double flatDepth) {
+  items.clear();
+  selectedItem = -1;
+  if (project)
+    for (const PlotSetting& setting : settings) items.push_back(ItemFromSetting(*project, setting));
+  for (size_t i = 0; i < zoneFlags.size(); ++i)
+    zoneFlags[i].shown = i < shownZones.size() ? static_cast<bool>(shownZones[i]) : true;
+  if (flatMode == 1001)
+    flatDepthRadio->SetValue(true);
+  else if (flatMode == 1002)
+    flatZoneRadio->SetValue(true);
+  else
+    noFlatRadio->SetValue(true);
+  flatDepthText->SetValue(DoubleToString(flatDepth));
+  flatZoneId = -1;
+  if (project && flatZoneIndex >= 0 &&
+      flatZoneIndex < static_cast<int>(flatZoneChoice->GetCount()) &&
+      flatZoneIndex < static_cast<int>(project->zones.size())) {
+    flatZoneChoice->SetSelection(flatZoneIndex);
+    flatZoneId = project->zones[flatZoneIndex].GetID();
+  }
+  RefreshLists();
+  UpdateIfAuto();
+}
+
+void pnlCrossSection::OnPlotListSelect(wxCommandEvent& event) {
+  selectedItem = event.GetSelection();
+}
+
+void pnlCrossSection::OnPlotListToggled(wxCommandEvent&) {
+  for (size_t i = 0; i < items.size() && i < plotList->GetCount(); ++i)
+    items[i].shown = plotList->IsChecked(static_cast<unsigned>(i));
+  StoreState();
+  UpdateIfAuto();
+}
+
+void pnlCrossSection::OnWellTopsToggled(wxCommandEvent&) {
+  for (size_t i = 0; i < zoneFlags.size() && i < wellTopsList->GetCount(); ++i)
+    zoneFlags[i].shown = wellTopsList->IsChecked(static_cast<unsigned>(i));
+  StoreState();
+  UpdateIfAuto();
+}
+
+bool pnlCrossSection::AskItem(dlgCrossSection& dialog, CrossSectionItem& item) {
+  while (true) {
+    if (dialog.ShowModal() != wxID_OK) return false;
+    const wxString name = dialog.GetPlotName();
+    const int wellIndex = dialog.GetWellIndex();
+    const int logIndex = dialog.GetLogIndex();
+    const int templateIndex = dialog.GetTemplateIndex();
+    const int packageIndex = dialog.GetPackageIndex();
+    const bool useCustomDepth = dialog.GetUseCustomDepth();
+    const double top = dialog.GetTopDepth();
+    const double bottom = dialog.GetBottomDepth();
+    const wxString problem =
+        CheckItemInput(name, wellIndex, logIndex, templateIndex, useCustomDepth, top, bottom);
+    if (!problem.empty()) {
+      Tell(problem);
+      continue;
+    }
+    item = ItemFromPositions(*project, name, wellIndex, logIndex, templateIndex, packageIndex);
+    item.useCustomDepth = useCustomDepth;
+    item.top = top;
+    item.bottom = bottom;
+    item.shown = true;
+    return true;
+  }
+}
+
+void pnlCrossSection::OnAddPlot(wxCommandEvent&) {
+  if (!project) return;
+  dlgCrossSection dialog(this, wxID_ANY);
+  dialog.SetProject(project);
+  CrossSectionItem item;
+  if (!AskItem(dialog, item)) return;
+  items.push_back(item);
+  selectedItem = static_cast<int>(items.size()) - 1;
+  RefreshLists();
+  UpdateIfAuto();
+}
+
+void pnlCrossSection::OnEditPlot(wxCommandEvent&) {
+  if (!project || selectedItem < 0 || selectedItem >= static_cast<int>(items.size())) return;
+  const CrossSectionItem& current = items[selectedItem];
+  dlgCrossSection dialog(this, wxID_ANY);
+  dialog.SetProject(project);
+  dialog.SetPlotName(current.name);
+  dialog.SelectWellById(current.wellId);
+  dialog.SelectLogById(current.lasId);
+  dialog.SelectTemplateById(current.templateId);
+  dialog.SelectPackageById(current.packageId);
+  dialog.SetUseCustomDepth(current.useCustomDepth);
+  dialog.SetTopDepth(current.top);
+  dialog.SetBottomDepth(current.bottom);
+  CrossSectionItem item;
+  if (!AskItem(dialog, item)) return;
+  items[selectedItem] = item;
+  RefreshLists();
+  UpdateIfAuto();
+}
+
+void pnlCrossSection::OnDeletePlot(wxCommandEvent&) {
+  if (selectedItem < 0 || selectedItem >= static_cast<int>(items.size())) return;
+  if (wxMessageBox("Are you sure to delete " + items[selectedItem].name + "?", "Stravik++",
+                   wxYES_NO | wxICON_QUESTION, nullptr) != wxYES)
+    return;
+  items.erase(items.begin() + selectedItem);
+  // Nothing is selected in the refilled list, so nothing is chosen either.
+  selectedItem = -1;
+  RefreshLists();
+  UpdateIfAuto();
+}
+
+void pnlCrossSection::OnMoveUp(wxCommandEvent&) {
+  if (selectedItem <= 0 || selectedItem >= static_cast<int>(items.size())) return;
+  std::swap(items[selectedItem], items[selectedItem - 1]);
+  --selectedItem;
+  RefreshLists();
+  UpdateIfAuto();
+}
+
+void pnlCrossSection::OnMoveDown(wxCommandEvent&) {
+  if (selectedItem < 0 || selectedItem >= static_cast<int>(items.size()) - 1) return;
+  std::swap(items[selectedItem], items[selectedItem + 1]);
+  ++selectedItem;
+  RefreshLists();
+  UpdateIfAuto();
+}
+
+void pnlCrossSection::OnUseGlobalTemplate(wxCommandEvent&) {
+  useGlobalTemplate = globalTemplateBox->GetValue();
+  StoreState();
+}
+
+void pnlCrossSection::OnGlobalTemplateSelect(wxCommandEvent& event) {
+  globalTemplateBox->SetValue(true);
+  const int selection = event.GetSelection();
+  globalTemplateIndex = selection;
+  if (project && selection >= 0 && selection < static_cast<int>(project->templates.size())) {
+    globalTemplateId = project->templates[selection].GetID();
+    useGlobalTemplate = true;
+  }
+  StoreState();
+}
+
+void pnlCrossSection::OnUseGlobalDepth(wxCommandEvent&) {
+  useGlobalDepth = globalDepthBox->GetValue();
+  StoreState();
+}
+
+void pnlCrossSection::OnGlobalTopText(wxCommandEvent&) {
+  globalTop = StringToDouble(globalTopText->GetValue());
+  StoreState();
+}
+
+void pnlCrossSection::OnGlobalBottomText(wxCommandEvent&) {
+  globalBottom = StringToDouble(globalBottomText->GetValue());
+  StoreState();
+}
+
+void pnlCrossSection::OnFlatteningChoice(wxCommandEvent&) { StoreState(); }
+
+void pnlCrossSection::OnFlatDepthText(wxCommandEvent&) { StoreState(); }
+
+void pnlCrossSection::OnFlatZoneSelect(wxCommandEvent& event) {
+  const int selection = event.GetSelection();
+  if (project && selection >= 0 && selection < static_cast<int>(project->zones.size()))
+    flatZoneId = project->zones[selection].GetID();
+  StoreState();
+}
+
+void pnlCrossSection::OnAutoRefresh(wxCommandEvent&) { autoRefresh = autoRefreshBox->GetValue(); }
+
+void pnlCrossSection::OnUpdatePlot(wxCommandEvent&) { UpdatePlot(); }
+
+void pnlCrossSection::OnZoomIn(wxCommandEvent&) {
+  if (zoom >= kZoomMax) return;
+  zoom *= kZoomStep;
+  canvas->SetZoom(zoom, zoom);
+}
+
+void pnlCrossSection::OnZoomOut(wxCommandEvent&) {
+  if (zoom <= kZoomMin) return;
+  zoom /= kZoomStep;
+  canvas->SetZoom(zoom, zoom);
+}
+
+void pnlCrossSection::OnNormalView(wxCommandEvent&) {
+  zoom = 1.0;
+  canvas->SetZoom(zoom, zoom);
+}
+
+void pnlCrossSection::OnExportPicture(wxCommandEvent&) {
+  if (plotEmpty || !canvas->HasPicture()) return;
+  wxFileDialog dialog(this, "Export Log Plot", "", "", "PNG File (*.PNG)|*.PNG",
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize,
+                      "filedlg");
+  if (dialog.ShowModal() != wxID_OK) return;
+  const wxString path = GetDialogPath(dialog);
+  bool saved = false;
+  {
+    // Reported below, once, instead of by the toolkit's own log window.
+    wxLogNull quiet;
+    saved = canvas->GetBitmap().SaveFile(path, wxBITMAP_TYPE_PNG);
+  }
+  if (!saved)
+    wxMessageBox("Unable to save the picture to " + path, "Stravik++", wxOK | wxICON_ERROR,
+                 nullptr);
+}

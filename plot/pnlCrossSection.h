@@ -1,21 +1,36 @@
-// The "Cross Section" page: several wells side by side.
+// The "Cross Section" page: a list of plot items, each one well with a log
+// and a template, drawn side by side with the zones' correlation lines,
+// optionally flattened on a depth or a zone, zoomable and exportable as PNG.
 #pragma once
 
 #include <wx/panel.h>
 
 #include <vector>
 
+#include "CrossSectionItem.h"
 #include "PlotSetting.h"
+#include "ZoneFlag.h"
 
 class Project;
+class myCrossView;
+class wxButton;
+class wxCheckBox;
+class wxCheckListBox;
+class wxChoice;
+class wxCommandEvent;
+class wxRadioButton;
+class wxTextCtrl;
 
 class pnlCrossSection : public wxPanel {
  public:
   pnlCrossSection(wxWindow* parent, wxWindowID id = wxID_ANY,
                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+  ~pnlCrossSection() override;
 
-  void SetProject(Project* newProject) { project = newProject; }
+  // Stores the project in the page and in the section model.
+  void SetProject(Project* newProject);
   void RefreshLists(Project* newProject);
+  void RefreshLists();
   void Reset();
   void UpdatePlot();
   bool IsInUse(int id) const;
@@ -26,7 +41,80 @@ class pnlCrossSection : public wxPanel {
   void SetAutoRefresh(bool value) { autoRefresh = value; }
   bool GetAutoRefresh() const { return autoRefresh; }
 
- private:
+  void OnPlotListSelect(wxCommandEvent& event);
+  void OnPlotListToggled(wxCommandEvent& event);
+  void OnAddPlot(wxCommandEvent& event);
+  void OnEditPlot(wxCommandEvent& event);
+  void OnDeletePlot(wxCommandEvent& event);
+  void OnMoveUp(wxCommandEvent& event);
+  void OnMoveDown(wxCommandEvent& event);
+  void OnUseGlobalTemplate(wxCommandEvent& event);
+  void OnGlobalTemplateSelect(wxCommandEvent& event);
+  void OnUseGlobalDepth(wxCommandEvent& event);
+  void OnGlobalTopText(wxCommandEvent& event);
+  void OnGlobalBottomText(wxCommandEvent& event);
+  void OnWellTopsToggled(wxCommandEvent& event);
+  void OnFlatteningChoice(wxCommandEvent& event);
+  void OnFlatDepthText(wxCommandEvent& event);
+  void OnFlatZoneSelect(wxCommandEvent& event);
+  void OnAutoRefresh(wxCommandEvent& event);
+  void OnUpdatePlot(wxCommandEvent& event);
+  void OnZoomIn(wxCommandEvent& event);
+  void OnZoomOut(wxCommandEvent& event);
+  void OnNormalView(wxCommandEvent& event);
+  void OnExportPicture(wxCommandEvent& event);
+
   Project* project = nullptr;
+  std::vector<CrossSectionItem> items;
+  std::vector<ZoneFlag> zoneFlags;
+  int selectedItem = -1;
+  double zoom = 1.0;
+  bool plotEmpty = true;
   bool autoRefresh = true;
+  bool useGlobalTemplate = false;
+  int globalTemplateIndex = -1;
+  int globalTemplateId = -1;
+  bool useGlobalDepth = false;
+  double globalTop = 0;
+  double globalBottom = 1000;
+  // Flattening of the last update: 1000 none, 1001 at a depth, 1002 on a zone.
+  int flattening = 1000;
+  int flatZoneId = -1;
+
+  wxCheckListBox* plotList = nullptr;
+  wxButton* addButton = nullptr;
+  wxButton* editButton = nullptr;
+  wxButton* deleteButton = nullptr;
+  wxButton* upButton = nullptr;
+  wxButton* downButton = nullptr;
+  wxCheckBox* globalTemplateBox = nullptr;
+  wxChoice* globalTemplateChoice = nullptr;
+  wxCheckBox* globalDepthBox = nullptr;
+  wxTextCtrl* globalTopText = nullptr;
+  wxTextCtrl* globalBottomText = nullptr;
+  wxCheckListBox* wellTopsList = nullptr;
+  wxRadioButton* noFlatRadio = nullptr;
+  wxRadioButton* flatDepthRadio = nullptr;
+  wxTextCtrl* flatDepthText = nullptr;
+  wxRadioButton* flatZoneRadio = nullptr;
+  wxChoice* flatZoneChoice = nullptr;
+  wxCheckBox* autoRefreshBox = nullptr;
+  wxButton* updateButton = nullptr;
+  wxButton* zoomInButton = nullptr;
+  wxButton* zoomOutButton = nullptr;
+  wxButton* normalViewButton = nullptr;
+  wxButton* exportButton = nullptr;
+  myCrossView* canvas = nullptr;
+
+ private:
+  // Shows the item dialog until its input is sound; false on Cancel.
+  bool AskItem(class dlgCrossSection& dialog, CrossSectionItem& item);
+  // The flattening the controls ask for: mode, depth and zone position.
+  void ChosenFlattening(int& mode, double& depth, int& zonePosition) const;
+  // Writes the page's state into the project, so that a save stores what
+  // the user sees, whether or not the plot was updated since.
+  void StoreState();
+  void UpdateIfAuto();
+
+  wxDECLARE_EVENT_TABLE();
 };

@@ -35,6 +35,7 @@ Project SavedState() {
   project.logPlotShownZones = {true, false, true};
   project.crossSectionItems = {Item("Section A", 0, 0, -1, 1, false, 0, 1000),
                                Item("B", 1, 2, 0, 0, true, 1234.5, 0.1)};
+  project.crossSectionItems[0].shown = true;
   project.crossSectionShownZones = {false, true};
   project.crossSectionUseGlobalTemplate = true;
   project.crossSectionGlobalTemplate = 1;
@@ -119,7 +120,11 @@ TEST(ProjectSettings, RoundTripRestoresEveryField) {
   // Reals come back to 14 significant digits.
   saved.logPlot.top = 0.33333333333333;
   ExpectSameState(reopened, saved);
-  for (const PlotSetting& item : reopened.crossSectionItems) EXPECT_TRUE(item.shown);
+  // An item left out of the section stays out after reopening.
+  ASSERT_EQ(reopened.crossSectionItems.size(), 3u);
+  EXPECT_TRUE(reopened.crossSectionItems[0].shown);
+  EXPECT_FALSE(reopened.crossSectionItems[1].shown);
+  EXPECT_FALSE(reopened.crossSectionItems[2].shown);
 
   ASSERT_TRUE(Project().WriteSettings("empty.ini"));
   Project emptyReopened = SavedState();

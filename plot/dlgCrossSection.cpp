@@ -1,0 +1,167 @@
+#include "dlgCrossSection.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "Project.h"
+#include "function.h"
+
+namespace {
+
+wxStaticText* Label(wxWindow* parent, const wxString& text, const wxString& windowName) {
+  return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0, windowName);
+}
+
+wxChoice* Choice(wxWindow* parent, const wxString& windowName, int width = -1) {
+  return new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxSize(width, -1), 0, nullptr, 0,
+                      wxDefaultValidator, windowName);
+}
+
+}  // namespace
+
+dlgCrossSection::dlgCrossSection(wxWindow* parent, wxWindowID) {
+  Create(parent, wxID_ANY, "Cross Section", wxDefaultPosition, wxDefaultSize,
+         wxDEFAULT_DIALOG_STYLE, "dialogBox");
+
+  auto* grid = new wxFlexGridSizer(2, 5, 5);
+  grid->AddGrowableCol(1);
+  auto addRow = [&](wxWindow* label, wxWindow* control) {
+    grid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(control, 1, wxEXPAND);
+  };
+  nameText = new wxTextCtrl(this, wxID_ANY, "Plotname", wxDefaultPosition, wxDefaultSize, 0,
+                            wxDefaultValidator, "ID_TEXTCTRL1");
+  addRow(Label(this, "Plot Name", "ID_STATICTEXT4"), nameText);
+  wellChoice = Choice(this, "ID_CHOICE1", 200);
+  addRow(Label(this, "Well Name             ", "ID_STATICTEXT1"), wellChoice);
+  logChoice = Choice(this, "ID_CHOICE2");
+  addRow(Label(this, "Log", "ID_STATICTEXT2"), logChoice);
+  packageChoice = Choice(this, "ID_CHOICE4");
+  addRow(Label(this, "Completion Package", "ID_STATICTEXT7"), packageChoice);
+  templateChoice = Choice(this, "ID_CHOICE3");
+  addRow(Label(this, "Template", "ID_STATICTEXT3"), templateChoice);
+
+  customDepthBox = new wxCheckBox(this, wxID_ANY, "Use Custom Depth", wxDefaultPosition,
+                                  wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX1");
+  auto* box = new wxStaticBoxSizer(wxVERTICAL, this, "Custom Depth");
+  auto* depthGrid = new wxFlexGridSizer(2, 5, 5);
+  depthGrid->AddGrowableCol(0);
+  wxWindow* boxWindow = box->GetStaticBox();
+  topText = new wxTextCtrl(boxWindow, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize, 0,
+                           wxDefaultValidator, "ID_TEXTCTRL2");
+  bottomText = new wxTextCtrl(boxWindow, wxID_ANY, "1000", wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, "ID_TEXTCTRL3");
+  depthGrid->Add(Label(boxWindow, "Top Depth", "ID_STATICTEXT5"), 1,
+                 wxALIGN_CENTER_VERTICAL | wxEXPAND);
+  depthGrid->Add(topText, 0, wxEXPAND);
+  depthGrid->Add(Label(boxWindow, "Bottom Depth", "ID_STATICTEXT6"), 1,
+                 wxALIGN_CENTER_VERTICAL | wxEXPAND);
+  depthGrid->Add(bottomText, 0, wxEXPAND);
+  box->Add(depthGrid, 1, wxALL | wxEXPAND, 5);
+  grid->Add(customDepthBox, 0, wxALIGN_CENTER_VERTICAL);
+  grid->Add(box, 1, wxEXPAND);
+
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(grid, 1, wxALL | wxEXPAND, 10);
+  top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
+                            "ID_STATICLINE1"),
+           0, wxLEFT | wxRIGHT | wxEXPAND, 10);
+  top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxEXPAND, 10);
+  SetSizerAndFit(top);
+  Centre();
+
+  wellChoice->Bind(wxEVT_CHOICE, &dlgCrossSection::OnWellSelect, this);
+  logChoice->Bind(wxEVT_CHOICE, &dlgCrossSection::OnLogSelect, this);
+  templateChoice->Bind(wxEVT_CHOICE, &dlgCrossSection::OnTemplateSelect, this);
+  packageChoice->Bind(wxEVT_CHOICE, &dlgCrossSection::OnPackageSelect, this);
+}
+
+void dlgCrossSection::SetProject(Project* newProject) {
+  project = newProject;
+  wellChoice->Clear();
+  templateChoice->Clear();
+  if (!project) return;
+  for (const Well& well : project->wells) wellChoice->Append(well.GetName());
+  for (const Template& t : project->templates) templateChoice->Append(t.GetName());
+}
+
+void dlgCrossSection::TakeWell(int position) {
+  wellIndex = position;
+  logIndex = -1;
+  packageIndex = -1;
+  logChoice->Clear();
+  packageChoice->Clear();
+  if (!project || position < 0 || position >= static_cast<int>(project->wells.size())) return;
+  const Well& well = project->wells[position];
+  for (const LasLog& log : well.logs) logChoice->Append(log.GetName());
+  for (const CompPackage& package : well.packages) packageChoice->Append(package.GetName());
+}
+
+void dlgCrossSection::SelectWellById(int wellId) {
+  if (!project) return;
+  const int position = project->FindWellById(wellId);
+  if (position < 0) return;
+  wellChoice->SetSelection(position);
+  TakeWell(position);
+}
+
+void dlgCrossSection::SelectLogById(int logId) {
+  if (!project || wellIndex < 0 || wellIndex >= static_cast<int>(project->wells.size())) return;
+  const int position = project->wells[wellIndex].FindLogById(logId);
+  if (position < 0) return;
+  logChoice->SetSelection(position);
+  logIndex = position;
+}
+
+void dlgCrossSection::SelectTemplateById(int templateId) {
+  if (!project) return;
+  const int position = project->FindTemplateById(templateId);
+  if (position < 0) return;
+  templateChoice->SetSelection(position);
+  templateIndex = position;
+}
+
+void dlgCrossSection::SelectPackageById(int packageId) {
+  if (!project || wellIndex < 0 || wellIndex >= static_cast<int>(project->wells.size())) return;
+  const int position = project->wells[wellIndex].FindPackageById(packageId);
+  if (position < 0) return;
+  packageChoice->SetSelection(position);
+  packageIndex = position;
+}
+
+void dlgCrossSection::SetTopDepth(double depth) { topText->SetValue(DoubleToString(depth)); }
+
+void dlgCrossSection::SetBottomDepth(double depth) { bottomText->SetValue(DoubleToString(depth)); }
+
+void dlgCrossSection::SetPlotName(const wxString& name) { nameText->SetValue(name); }
+
+void dlgCrossSection::SetUseCustomDepth(bool use) { customDepthBox->SetValue(use); }
+
+wxString dlgCrossSection::GetPlotName() const { return nameText->GetValue(); }
+
+bool dlgCrossSection::GetUseCustomDepth() const { return customDepthBox->GetValue(); }
+
+double dlgCrossSection::GetTopDepth() const { return StringToDouble(topText->GetValue()); }
+
+double dlgCrossSection::GetBottomDepth() const { return StringToDouble(bottomText->GetValue()); }
+
+void dlgCrossSection::OnWellSelect(wxCommandEvent& event) {
+  const int selection = event.GetSelection();
+  if (selection == wellIndex) return;
+  TakeWell(selection);
+}
+
+void dlgCrossSection::OnLogSelect(wxCommandEvent& event) { logIndex = event.GetSelection(); }
+
+void dlgCrossSection::OnTemplateSelect(wxCommandEvent& event) {
+  templateIndex = event.GetSelection();
+}
+
+void dlgCrossSection::OnPackageSelect(wxCommandEvent& event) {
+  packageIndex = event.GetSelection();
+}

@@ -1,0 +1,121 @@
+// Wells, logs, templates and zones for the cross-section tests, and the
+// answers that fill the item dialog as a user would.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <vector>
+
+#include "PlotFixtures.h"
+#include "Project.h"
+#include "dlgCrossSection.h"
+
+namespace crossfixture {
+
+using namespace plotfixture;
+
+// A log named name with DEPT from top to bottom every 10 and a GR curve.
+inline LasLog RangeLog(const wxString& name, double top, double bottom) {
+  LasLog log = MakeLog(top, bottom, 10, {{"GR", Constant(50)}});
+  log.SetName(name);
+  return log;
+}
+
+// One log track from x 0 over trackWidth, without curves.
+inline Template TrackTemplate(const wxString& name, double trackWidth, double scale) {
+  Template t = MakeTemplate(scale);
+  t.SetName(name);
+  AddTrack(t, LogTrack(0, trackWidth));
+  return t;
+}
+
+inline Zone ColouredZone(const wxString& name, const wxString& colour) {
+  Zone zone(name);
+  zone.SetColour(colour);
+  zone.SetLineWidth(2);
+  return zone;
+}
+
+// Wells W1..Wn, each with one log of that depth range, and templates T1
+// (track 200 wide, scale 500) and T2 (track 300 wide, scale 250).
+inline Project Wells(const std::vector<std::pair<double, double>>& ranges) {
+  Project project;
+  for (size_t i = 0; i < ranges.size(); ++i) {
+    Well well(wxString::Format("W%zu", i + 1));
+    well.logs.push_back(
+        RangeLog(wxString::Format("L%zu", i + 1), ranges[i].first, ranges[i].second));
+    project.wells.push_back(well);
+  }
+  project.templates = {TrackTemplate("T1", 200, 500), TrackTemplate("T2", 300, 250)};
+  return project;
+}
+
+// How a test answers the item dialog. Positions of -1 leave a choice as the
+// dialog shows it; texts that are empty leave the text as it is.
+struct ItemAnswer {
+  wxString name;
+  int well = -1;
+  int log = -1;
+  int templ = -1;
+  int package = -1;
+  int custom = -1;  // -1 keep, 0 untick, 1 tick
+  wxString top;
+  wxString bottom;
+  int result = wxID_OK;
+};
+
+// What the dialog showed when it opened.
+struct ItemShown {
+  wxString name;
+  int well = -1, log = -1, templ = -1, package = -1;
+  bool custom = false;
+  wxString top, bottom;
+};
+
+inline void ChooseEntry(wxChoice* choice, int entry) {
+  choice->SetSelection(entry);
+  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+  event.SetEventObject(choice);
+  event.SetInt(entry);
+  choice->GetEventHandler()->ProcessEvent(event);
+}
+
+}  // namespace crossfixture
+
+template <>
+class wxExpectModal<dlgCrossSection> : public wxExpectModalBase<dlgCrossSection> {
+ public:
+  explicit wxExpectModal(crossfixture::ItemAnswer answer, crossfixture::ItemShown* shown = nullptr)
+      : answer_(std::move(answer)), shown_(shown) {}
+
+ protected:
+  int OnInvoked(dlgCrossSection* dialog) const override {
+    if (shown_) {
+      shown_->name = dialog->nameText->GetValue();
+      shown_->well = dialog->wellChoice->GetSelection();
+      shown_->log = dialog->logChoice->GetSelection();
+      shown_->templ = dialog->templateChoice->GetSelection();
+      shown_->package = dialog->packageChoice->GetSelection();
+      shown_->custom = dialog->customDepthBox->GetValue();
+      shown_->top = dialog->topText->GetValue();
+      shown_->bottom = dialog->bottomText->GetValue();
+    }
+    if (!answer_.name.empty()) dialog->nameText->SetValue(answer_.name);
+    if (answer_.well >= 0) crossfixture::ChooseEntry(dialog->wellChoice, answer_.well);
+    if (answer_.log >= 0) crossfixture::ChooseEntry(dialog->logChoice, answer_.log);
+    if (answer_.templ >= 0) crossfixture::ChooseEntry(dialog->templateChoice, answer_.templ);
+    if (answer_.package >= 0) crossfixture::ChooseEntry(dialog->packageChoice, answer_.package);
+    if (answer_.custom >= 0) dialog->customDepthBox->SetValue(answer_.custom == 1);
+    if (!answer_.top.empty()) dialog->topText->SetValue(answer_.top);
+    if (!answer_.bottom.empty()) dialog->bottomText->SetValue(answer_.bottom);
+    return answer_.result;
+  }
+
+ private:
+  crossfixture::ItemAnswer answer_;
+  crossfixture::ItemShown* shown_;
+};

@@ -1,0 +1,271 @@
+// The section model: layout of real plots, flattening, correlation lines on
+// the pixels of the section image, refused and empty sections, and logs that
+// move or leave the project while a section is on show.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "CrossSectionFixture.h"
+#include "CrossSectionLayout.h"
+#include "CrossSectionModel.h"
+
+using namespace crossfixture;
+
+namespace {
+
+const wxColour kRed(255, 0, 0), kGreen(0, 160, 0), kBlue(0, 0, 255), kMagenta(200, 0, 200);
+
+class CrossSectionModelTest : public ::testing::Test {
+ protected:
+  // One column per well, through template templ, optionally over a custom
+  // range.
+  void AddColumns(int templ, bool custom = false, double top = 0, double bottom = 0) {
+    for (const Well& well : project.wells) AddColumn(well, templ, custom, top, bottom);
+  }
+  void AddColumn(const Well& well, int templ, bool custom = false, double top = 0,
+                 double bottom = 0) {
+    CrossSectionColumn column;
+    column.wellId = well.GetID();
+    column.logId = well.logs[0].GetID();
+    column.plot.log = &well.logs[0];
+    column.plot.plotTemplate = project.templates[templ];
+    column.plot.useCustomDepth = custom;
+    column.plot.customTop = top;
+    column.plot.customBottom = bottom;
+    model.AddColumn(column);
+  }
+  void SetUp() override {
+    model.project = &project;
+    model.messageHandler = [this](const wxString& text, const wxString&) {
+      messages.push_back(text);
+    };
+  }
+
+  Project project = Wells({{0, 1000}, {100, 1100}, {0, 1000}});
+  CrossSectionModel model;
+  std::vector<wxString> messages;
+};
+
+}  // namespace
+
+// Templates whose plots are 400, 300 and 500 wide stand at 20, 450 and 780
+// in a section 1290 wide; two plots 500 high at PosY 100, one shifted by 40,
+// make it 750 high.
+TEST_F(CrossSectionModelTest, LayoutOfRealPlots) {
+  project.templates = {TrackTemplate("A", 400, 250), TrackTemplate("B", 300, 250),
+                       TrackTemplate("C", 500, 250)};
+  for (int i = 0; i < 3; ++i) AddColumn(project.wells[i], i, true, 0, 1000);
+  model.LayoutColumns();
+  ASSERT_EQ(model.columns.size(), 3u);
+  EXPECT_EQ(model.columns[0].x, 20);
+  EXPECT_EQ(model.columns[1].x, 450);
+  EXPECT_EQ(model.columns[2].x, 780);
+  EXPECT_EQ(model.totalWidth, 1290);
+
+  model.columns.resize(2);
+  model.columns[1].yShift = 40;
+  EXPECT_EQ(model.GetHeight(), 100 + 500 + 50 + 40 + 50 + 10);
+  model.Draw();
+  ASSERT_TRUE(model.image.IsOk());
+  EXPECT_EQ(model.image.GetWidth(), 760);
+  EXPECT_EQ(model.image.GetHeight(), 750);
+  EXPECT_EQ(model.columns[1].imageWidth, 310);
+  EXPECT_EQ(model.columns[1].imageHeight, 700);
+}
+
+TEST_F(CrossSectionModelTest, FlatteningOnADepthAndOnAZone) {
+  // Depth ranges 0 to 2500 and 500 to 3000 at 250 a 125 pixels: 1000 lies at
+  // 600 and 350. (Without a range of its own a plot starts at depth 0.)
+  project = Wells({{0, 2500}, {500, 3000}});
+  Zone top = ColouredZone("Top", "rgb(255,0,0)");
+  top.SetDepth(project.wells[0].GetID(), 1000);
+  project.zones = {top};
+  AddColumn(project.wells[0], 1, true, 0, 2500);
+  AddColumn(project.wells[1], 1, true, 500, 3000);
+  model.AddZoneFlag(top.GetID(), true);
+  EXPECT_TRUE(model.FlattenOnDepth(1000));
+  EXPECT_EQ(model.columns[0].yShift, 0);
+  EXPECT_EQ(model.columns[1].yShift, 250);
+  EXPECT_EQ(model.flattening, 1001);
+  EXPECT_EQ(model.flatDepth, 1000);
+
+  EXPECT_TRUE(model.FlattenOnDepth(kNullDepth));
+  EXPECT_EQ(model.columns[1].yShift, 0);
+
+  // A zone only the first well has moves nothing.
+  EXPECT_TRUE(model.FlattenOnZone(top.GetID()));
+  EXPECT_EQ(model.columns[0].yShift, 0);
+  EXPECT_EQ(model.columns[1].yShift, 0);
+  EXPECT_EQ(model.flattening, 1002);
+  EXPECT_EQ(model.flatZoneId, top.GetID());
+
+  project.zones[0].SetDepth(project.wells[1].GetID(), 1000);
+  model.RebuildWellTopMarks();
+  EXPECT_TRUE(model.FlattenOnZone(top.GetID()));
+  EXPECT_EQ(model.columns[1].yShift, 250);
+}
+
+TEST_F(CrossSectionModelTest, FlatteningThatWouldLeaveTheBitmapIsRefused) {
+  project.templates[1].Scale = 50;
+  AddColumn(project.wells[0], 0);
+  AddColumn(project.wells[1], 1);
+  EXPECT_FALSE(model.FlattenOnDepth(1e9));
+  for (const CrossSectionColumn& column : model.columns) EXPECT_EQ(column.yShift, 0);
+  EXPECT_EQ(model.flattening, 1000);
+}
+
+// Columns 210 wide and 450 high (PosY 100, 250 of plot for 1000 depth units)
+// at x 20, 250 and 480; a line between the first two crosses x 235, between
+// the last two x 465. The flags: a zone no longer in the project, A in every
+// well, B missing in the middle well, C hidden, D in every well.
+TEST_F(CrossSectionModelTest, CorrelationLinesPairTheMarksOfEachZone) {
+  Zone gone = ColouredZone("Gone", "rgb(0,0,0)");
+  Zone a = ColouredZone("A", "rgb(255,0,0)");
+  Zone b = ColouredZone("B", "rgb(0,160,0)");
+  Zone c = ColouredZone("C", "rgb(0,0,255)");
+  Zone d = ColouredZone("D", "rgb(200,0,200)");
+  for (const Well& well : project.wells) {
+    const bool middle = well.GetID() == project.wells[1].GetID();
+    a.SetDepth(well.GetID(), 400);
+    if (!middle) b.SetDepth(well.GetID(), 600);
+    c.SetDepth(well.GetID(), 800);
+    d.SetDepth(well.GetID(), 200);
+  }
+  b.SetDepth(project.wells[1].GetID(), kNullDepth);
+  project.zones = {a, b, c, d};
+  AddColumn(project.wells[0], 0, true, 0, 1000);
+  AddColumn(project.wells[1], 0, true, 100, 1100);
+  AddColumn(project.wells[2], 0, true, 0, 1000);
+  model.AddZoneFlag(gone.GetID(), true);
+  model.AddZoneFlag(a.GetID(), true);
+  model.AddZoneFlag(b.GetID(), true);
+  model.AddZoneFlag(c.GetID(), false);
+  model.AddZoneFlag(d.GetID(), true);
+  ASSERT_EQ(model.columns[1].plot.marks.size(), 5u);
+  EXPECT_EQ(model.columns[1].plot.marks[1].zoneId, a.GetID());
+
+  // Flattened on A: the middle well (100 to 1100) moves down by 25, and every
+  // line of a zone at one depth everywhere runs level.
+  ASSERT_TRUE(model.FlattenOnZone(a.GetID()));
+  EXPECT_EQ(model.columns[1].yShift, 25);
+  model.Draw();
+  const wxImage image = model.image.ConvertToImage();
+  ASSERT_EQ(image.GetWidth(), 690);
+  for (int x : {235, 465}) {
+    SCOPED_TRACE(x);
+    EXPECT_TRUE(HasColour(image, x, 200, kRed));
+    EXPECT_TRUE(HasColour(image, x, 150, kMagenta));
+    EXPECT_TRUE(IsWhite(image, x, 250));  // B: missing in the middle well
+    EXPECT_TRUE(IsWhite(image, x, 300));  // C: hidden
+    EXPECT_TRUE(IsWhite(image, x, 175));  // nothing between the zones
+  }
+  EXPECT_TRUE(messages.empty());
+
+  // Without flattening the line of A falls from 200 to 175 across the gap.
+  for (CrossSectionColumn& column : model.columns) column.yShift = 0;
+  model.Draw();
+  const wxImage level = model.image.ConvertToImage();
+  EXPECT_TRUE(HasColour(level, 235, 187, kRed, 90));
+  EXPECT_TRUE(IsWhite(level, 235, 200));
+}
+
+// Plots that cannot be drawn are told once, take no part in lines or in the
+// flattening, and the others are drawn as usual.
+TEST_F(CrossSectionModelTest, RefusedPlotsAreLeftOutOfLinesAndFlattening) {
+  Zone a = ColouredZone("A", "rgb(255,0,0)");
+  for (const Well& well : project.wells) a.SetDepth(well.GetID(), 400);
+  project.zones = {a};
+  AddColumn(project.wells[0], 0);
+  AddColumn(project.wells[1], 0, true, 900, 100);
+  AddColumn(project.wells[2], 0, true, 500, 500);
+  model.AddZoneFlag(a.GetID(), true);
+  ASSERT_TRUE(model.FlattenOnZone(a.GetID()));
+  for (const CrossSectionColumn& column : model.columns) EXPECT_EQ(column.yShift, 0);
+  model.Draw();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].Contains("Top depth must be less than bottom depth.")) << messages[0];
+  const wxImage image = model.image.ConvertToImage();
+  EXPECT_TRUE(IsWhite(image, 235, 200));
+  EXPECT_TRUE(HasColour(image, 120, 200, kRed));  // the drawn well's own mark
+}
+
+TEST_F(CrossSectionModelTest, EmptyAndOversizedSectionsMakeNoBitmap) {
+  model.Draw();
+  EXPECT_FALSE(model.image.IsOk());
+  EXPECT_EQ(model.GetHeight(), 10);
+  EXPECT_EQ(model.totalWidth, 0);
+  EXPECT_TRUE(messages.empty());
+
+  // 80 plots of 410 pixels are wider than any bitmap.
+  project.templates[0].tracks[0].Width = 400;
+  for (int i = 0; i < 80; ++i) AddColumn(project.wells[i % 3], 0);
+  model.Draw();
+  EXPECT_FALSE(model.image.IsOk());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(messages[0].StartsWith("Plot is too large to draw")) << messages[0];
+}
+
+// Adding logs moves them in memory and deleting removes them: the columns
+// find their log again by id, or plot none, before anything reads it.
+TEST_F(CrossSectionModelTest, ColumnsFollowTheirLogsThroughProjectChanges) {
+  AddColumns(0);
+  model.Draw();
+  std::vector<LasLog>& logs = project.wells[1].logs;
+  for (int i = 0; i < 20; ++i) logs.push_back(RangeLog("more", 0, 100));
+  project.wells.insert(project.wells.begin(), Well("W0"));
+  model.LayoutColumns();
+  EXPECT_EQ(model.columns[1].plot.log, &project.wells[2].logs[0]);
+  EXPECT_TRUE(model.columns[1].plot.ready);
+
+  project.wells[2].logs.erase(project.wells[2].logs.begin());
+  EXPECT_GT(model.GetHeight(), 10);
+  EXPECT_EQ(model.columns[1].plot.log, nullptr);
+  EXPECT_FALSE(model.columns[1].plot.ready);
+  model.Draw();
+  EXPECT_TRUE(model.image.IsOk());
+}
+
+// Odd inputs with a fixed seed: ranges upside down or far away, missing and
+// null depths, zones gone, logs gone. Every drawing either gives a bitmap of
+// the section's size or none, and no shift leaves the largest bitmap.
+TEST_F(CrossSectionModelTest, OddSectionsNeverBreakTheDrawing) {
+  std::mt19937 random(14);
+  auto pick = [&random](std::vector<double> values) {
+    return values[std::uniform_int_distribution<size_t>(0, values.size() - 1)(random)];
+  };
+  for (int round = 0; round < 25; ++round) {
+    SCOPED_TRACE(round);
+    project = Wells({{0, 1000}, {100, 1100}, {0, 1000}});
+    project.zones.clear();
+    for (int z = 0; z < 3; ++z) {
+      Zone zone = ColouredZone(wxString::Format("Z%d", z), "rgb(10,20,30)");
+      for (const Well& well : project.wells)
+        if (random() % 4) zone.SetDepth(well.GetID(), pick({kNullDepth, -5e6, 0, 450, 999, 1e9}));
+      project.zones.push_back(zone);
+    }
+    model.columns.clear();
+    model.ClearZoneFlags();
+    const int count = static_cast<int>(random() % 5);
+    for (int c = 0; c < count; ++c) {
+      const bool custom = random() % 2;
+      AddColumn(project.wells[random() % 3], static_cast<int>(random() % 2), custom,
+                pick({0, 500, 1000, -1e7}), pick({0, 600, 1000, 1e6}));
+    }
+    for (const Zone& zone : project.zones) model.AddZoneFlag(zone.GetID(), random() % 2);
+    if (random() % 3 == 0) project.zones.erase(project.zones.begin());
+    if (random() % 3 == 0) project.wells[random() % 3].logs.clear();
+    if (random() % 2)
+      model.FlattenOnDepth(pick({kNullDepth, 0, 500, 1e9, -1e9}));
+    else if (!project.zones.empty())
+      model.FlattenOnZone(project.zones[0].GetID());
+    for (const CrossSectionColumn& column : model.columns) EXPECT_TRUE(ShiftFits(column.yShift));
+    messages.clear();
+    model.Draw();
+    if (model.image.IsOk()) {
+      EXPECT_EQ(model.image.GetWidth(), static_cast<int>(model.totalWidth));
+      EXPECT_EQ(model.image.GetHeight(), static_cast<int>(model.GetHeight()));
+    } else {
+      EXPECT_TRUE(model.columns.empty() || !messages.empty());
+    }
+  }
+}

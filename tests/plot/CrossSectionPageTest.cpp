@@ -1,0 +1,486 @@
+// The Cross Section page driven through its controls: items added, edited,
+// moved and removed through the item dialog; the in-use answers with their
+// program-log lines; restoring; zoom; export; and the page's state reaching
+// the project as it changes.
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+
+#include "CrossSectionFixture.h"
+#include "ExpectMessage.h"
+#include "function.h"
+#include "myCrossView.h"
+#include "pnlCrossSection.h"
+
+using namespace crossfixture;
+using testsupport::ExpectMessage;
+
+// Runs code and fails if it shows any modal dialog.
+#define EXPECT_NO_DIALOG(code)                                   \
+  {                                                              \
+    wxTestingModalHook wx_hook(__FILE__, __LINE__, "no dialog"); \
+    code;                                                        \
+    wx_hook.CheckUnmetExpectations();                            \
+  }
+
+namespace {
+
+wxString ProgramLog() {
+  wxString text;
+  ReadTextFile("stravik++.log", text);
+  return text;
+}
+
+class CrossSectionPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CompPackage package;
+    package.SetName("P1");
+    project.wells[0].packages = {package};
+    Zone z1 = ColouredZone("Z1", "rgb(255,0,0)");
+    Zone z2 = ColouredZone("Z2", "rgb(0,0,255)");
+    for (const Well& well : project.wells) {
+      z1.SetDepth(well.GetID(), 400);
+      z2.SetDepth(well.GetID(), 700);
+    }
+    project.zones = {z1, z2};
+    frame = new wxFrame(nullptr, wxID_ANY, "Cross Section");
+    page = new pnlCrossSection(frame);
+    frame->SetClientSize(1400, 900);
+    frame->Show();
+    page->RefreshLists(&project);
+  }
+  void TearDown() override {
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+  }
+
+  static void Send(wxWindow* control, wxEventType type, int value) {
+    wxCommandEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    event.SetInt(value);
+    control->GetEventHandler()->ProcessEvent(event);
+  }
+  static void Click(wxButton* button) { Send(button, wxEVT_BUTTON, 0); }
+  static void ClickBox(wxCheckBox* box, bool ticked) {
+    box->SetValue(ticked);
+    Send(box, wxEVT_CHECKBOX, ticked);
+  }
+  static void ClickRadio(wxRadioButton* radio) {
+    radio->SetValue(true);
+    Send(radio, wxEVT_RADIOBUTTON, 1);
+  }
+  void SelectRow(int row) {
+    page->plotList->SetSelection(row);
+    Send(page->plotList, wxEVT_LISTBOX, row);
+  }
+  void TickRow(wxCheckListBox* list, int row, bool ticked) {
+    list->Check(row, ticked);
+    Send(list, wxEVT_CHECKLISTBOX, row);
+  }
+  // Adds an item of well w (its first log) through template t.
+  void Add(const wxString& name, int well, int templ, int package = -1) {
+    ItemAnswer answer;
+    answer.name = name;
+    answer.well = well;
+    answer.log = 0;
+    answer.templ = templ;
+    answer.package = package;
+    wxTEST_DIALOG(Click(page->addButton), wxExpectModal<dlgCrossSection>(answer));
+  }
+  std::vector<wxString> ItemNames() const {
+    std::vector<wxString> names;
+    for (const CrossSectionItem& item : page->items) names.push_back(item.name);
+    return names;
+  }
+
+  Project project = Wells({{0, 1000}, {100, 1100}, {0, 1000}});
+  wxFrame* frame = nullptr;
+  pnlCrossSection* page = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CrossSectionPageTest, ItemsAreAddedEditedMovedAndRemovedThroughTheDialog) {
+  // A dialog without a log, a name the settings file cannot hold and a
+  // custom range upside down are each told and the dialog shown again; it
+  // keeps what the user chose.
+  ItemAnswer wellOnly;
+  wellOnly.name = "A,B";
+  wellOnly.well = 0;
+  ItemAnswer rest;
+  rest.log = 0;
+  rest.templ = 1;
+  rest.package = 0;
+  ItemAnswer equalsName;
+  equalsName.name = "x=y";
+  ItemAnswer blankName;
+  blankName.name = "   ";
+  ItemAnswer upsideDown;
+  upsideDown.name = "First";
+  upsideDown.custom = 1;
+  upsideDown.top = "900";
+  upsideDown.bottom = "100";
+  ItemAnswer fixed;
+  fixed.bottom = "950";
+  ItemShown shownAgain;
+  {
+    // More answers than the test macro takes.
+    const wxExpectModal<dlgCrossSection> e1(wellOnly), e3(rest, &shownAgain), e5(equalsName),
+        e7(blankName), e9(upsideDown), e11(fixed);
+    const ExpectMessage e2("Please select well, las file, and template!"),
+        e4("Plot name must not be empty, and must not contain"), e6("Plot name must not"),
+        e8("Plot name must not"), e10("Top Depth must be less than Bottom Depth.");
+    wxTestingModalHook hook(__FILE__, __LINE__, "add");
+    for (const wxModalExpectation* e : std::initializer_list<const wxModalExpectation*>{
+             &e1, &e2, &e3, &e4, &e5, &e6, &e7, &e8, &e9, &e10, &e11})
+      hook.AddExpectation(*e);
+    Click(page->addButton);
+    hook.CheckUnmetExpectations();
+  }
+  EXPECT_EQ(shownAgain.well, 0);
+  EXPECT_EQ(shownAgain.name, "A,B");
+  ASSERT_EQ(page->items.size(), 1u);
+  const CrossSectionItem& first = page->items[0];
+  EXPECT_EQ(first.name, "First");
+  EXPECT_EQ(first.wellId, project.wells[0].GetID());
+  EXPECT_EQ(first.lasId, project.wells[0].logs[0].GetID());
+  EXPECT_EQ(first.templateId, project.templates[1].GetID());
+  EXPECT_EQ(first.packageId, project.wells[0].packages[0].GetID());
+  EXPECT_TRUE(first.useCustomDepth);
+  EXPECT_EQ(first.top, 900);
+  EXPECT_EQ(first.bottom, 950);
+  EXPECT_TRUE(first.shown);
+  EXPECT_EQ(page->selectedItem, 0);
+  EXPECT_EQ(page->plotList->GetSelection(), 0);
+
+  Add("Second", 1, 0);
+  Add("Third", 2, 0);
+  EXPECT_EQ(ItemNames(), (std::vector<wxString>{"First", "Second", "Third"}));
+  EXPECT_EQ(page->selectedItem, 2);
+  EXPECT_EQ(page->canvas->model.columns.size(), 3u);
+
+  // Cancel changes nothing.
+  ItemAnswer cancel;
+  cancel.name = "Never";
+  cancel.result = wxID_CANCEL;
+  wxTEST_DIALOG(Click(page->addButton), wxExpectModal<dlgCrossSection>(cancel));
+  EXPECT_EQ(page->items.size(), 3u);
+
+  // An unticked item is left out; editing it shows what it holds and ticks it.
+  TickRow(page->plotList, 0, false);
+  EXPECT_FALSE(page->items[0].shown);
+  EXPECT_EQ(page->canvas->model.columns.size(), 2u);
+  SelectRow(0);
+  ItemShown shown;
+  ItemAnswer rename;
+  rename.name = "Renamed";
+  rename.well = 2;
+  rename.log = 0;
+  wxTEST_DIALOG(Click(page->editButton), wxExpectModal<dlgCrossSection>(rename, &shown));
+  EXPECT_EQ(shown.name, "First");
+  EXPECT_EQ(shown.well, 0);
+  EXPECT_EQ(shown.log, 0);
+  EXPECT_EQ(shown.templ, 1);
+  EXPECT_EQ(shown.package, 0);
+  EXPECT_TRUE(shown.custom);
+  EXPECT_EQ(shown.top, "900");
+  EXPECT_EQ(shown.bottom, "950");
+  EXPECT_EQ(page->items[0].name, "Renamed");
+  EXPECT_EQ(page->items[0].wellId, project.wells[2].GetID());
+  EXPECT_EQ(page->items[0].packageId, -1);  // another well: its package choice starts empty
+  EXPECT_TRUE(page->items[0].shown);
+  EXPECT_TRUE(page->plotList->IsChecked(0));
+  EXPECT_EQ(page->selectedItem, 0);
+
+  // Up on the first and Down on the last do nothing.
+  EXPECT_NO_DIALOG(Click(page->upButton));
+  EXPECT_EQ(ItemNames(), (std::vector<wxString>{"Renamed", "Second", "Third"}));
+  Click(page->downButton);
+  Click(page->downButton);
+  EXPECT_EQ(ItemNames(), (std::vector<wxString>{"Second", "Third", "Renamed"}));
+  EXPECT_EQ(page->selectedItem, 2);
+  EXPECT_EQ(page->plotList->GetSelection(), 2);
+  Click(page->downButton);
+  EXPECT_EQ(page->selectedItem, 2);
+  Click(page->upButton);
+  EXPECT_EQ(ItemNames(), (std::vector<wxString>{"Second", "Renamed", "Third"}));
+  EXPECT_EQ(project.crossSectionItems[1].name, "Renamed");
+  EXPECT_EQ(project.crossSectionItems[1].wellIndex, 2);
+
+  // "No" keeps the item; "Yes" removes it and leaves nothing chosen, so the
+  // buttons that act on a chosen item do nothing.
+  SelectRow(1);
+  wxTEST_DIALOG(Click(page->deleteButton), wxExpectModal<wxMessageDialog>(wxNO));
+  EXPECT_EQ(page->items.size(), 3u);
+  wxTEST_DIALOG(Click(page->deleteButton), wxExpectModal<wxMessageDialog>(wxYES));
+  EXPECT_EQ(ItemNames(), (std::vector<wxString>{"Second", "Third"}));
+  EXPECT_EQ(page->selectedItem, -1);
+  EXPECT_EQ(page->plotList->GetSelection(), wxNOT_FOUND);
+  EXPECT_NO_DIALOG(Click(page->editButton); Click(page->deleteButton); Click(page->upButton);
+                   Click(page->downButton));
+  EXPECT_EQ(ItemNames(), (std::vector<wxString>{"Second", "Third"}));
+  EXPECT_EQ(project.crossSectionItems.size(), 2u);
+  EXPECT_EQ(page->canvas->model.columns.size(), 2u);
+}
+
+TEST_F(CrossSectionPageTest, InUseAnswersWriteTheirLogLines) {
+  Add("One", 0, 1, 0);
+  Add("Two", 2, 0);
+  struct Case {
+    const char* what;
+    int id;
+    bool inUse;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"well", project.wells[2].GetID(), true, "Well W3 is being used in cross section window."},
+      {"log", project.wells[0].logs[0].GetID(), true,
+       "Log L1 is being used in cross section window."},
+      {"package", project.wells[0].packages[0].GetID(), true,
+       "Completion package P1 is being used in cross section window."},
+      {"template", project.templates[1].GetID(), true,
+       "Template T2 is being used in cross section window."},
+      {"well not plotted", project.wells[1].GetID(), false, ""},
+      {"log not plotted", project.wells[1].logs[0].GetID(), false, ""},
+      {"zone shown as tops only", project.zones[0].GetID(), false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (wxFileExists("stravik++.log")) wxRemoveFile("stravik++.log");
+    EXPECT_EQ(page->IsInUse(c.id), c.inUse);
+    if (c.inUse)
+      EXPECT_TRUE(ProgramLog().Contains(wxString("\t") + c.line)) << ProgramLog();
+    else
+      EXPECT_EQ(ProgramLog(), "");
+  }
+
+  // The global template is claimed without a line.
+  project.templates.push_back(TrackTemplate("T3", 100, 500));
+  page->RefreshLists(&project);
+  page->globalTemplateChoice->SetSelection(2);
+  Send(page->globalTemplateChoice, wxEVT_CHOICE, 2);
+  EXPECT_TRUE(page->globalTemplateBox->GetValue());
+  if (wxFileExists("stravik++.log")) wxRemoveFile("stravik++.log");
+  EXPECT_TRUE(page->IsInUse(project.templates[2].GetID()));
+  EXPECT_EQ(ProgramLog(), "");
+
+  // The flattening zone is in use once chosen.
+  ClickRadio(page->flatZoneRadio);
+  page->flatZoneChoice->SetSelection(1);
+  Send(page->flatZoneChoice, wxEVT_CHOICE, 1);
+  EXPECT_TRUE(page->IsInUse(project.zones[1].GetID()));
+  EXPECT_TRUE(
+      ProgramLog().Contains("\tZone Z2 is being used as flattening in cross section window."));
+  EXPECT_FALSE(page->IsInUse(project.zones[0].GetID()));
+
+  // A well deleted before the plotted ones: the items still name their own
+  // objects, in the answers and in what a save would store.
+  project.wells.erase(project.wells.begin() + 1);
+  page->RefreshLists(&project);
+  if (wxFileExists("stravik++.log")) wxRemoveFile("stravik++.log");
+  EXPECT_TRUE(page->IsInUse(project.wells[1].GetID()));
+  EXPECT_TRUE(ProgramLog().Contains("Well W3 is being used")) << ProgramLog();
+  EXPECT_FALSE(page->IsInUse(project.wells.size() > 2 ? project.wells[2].GetID() : -5));
+  EXPECT_EQ(project.crossSectionItems[1].wellIndex, 1);
+  EXPECT_EQ(project.crossSectionItems[1].templateIndex, 0);
+}
+
+// The order the settings reader restores the page in: the saved state comes
+// back, with each control showing it, and one update draws the section.
+TEST_F(CrossSectionPageTest, RestoreShowsTheSavedState) {
+  PlotSetting a;
+  a.name = "A";
+  a.wellIndex = 0;
+  a.lasIndex = 0;
+  a.templateIndex = 1;
+  a.packageIndex = 0;
+  a.shown = true;
+  PlotSetting b = a;
+  b.name = "B";
+  b.wellIndex = 1;
+  b.packageIndex = 5;  // beyond the well's packages: none
+  b.shown = false;
+  PlotSetting c = a;
+  c.name = "C";
+  c.wellIndex = 9;  // no such well
+  c.shown = true;
+
+  const bool autoRefresh = page->GetAutoRefresh();
+  page->SetAutoRefresh(false);
+  page->LoadState({a, b, c}, 1002, 1, {false}, 1234.5);
+  page->SetGlobalOptions(false, true, 0, 150, 850);
+  EXPECT_TRUE(page->plotEmpty);
+  page->UpdatePlot();
+  page->SetAutoRefresh(autoRefresh);
+
+  ASSERT_EQ(page->items.size(), 3u);
+  EXPECT_EQ(page->items[0].packageId, project.wells[0].packages[0].GetID());
+  EXPECT_EQ(page->items[1].wellId, project.wells[1].GetID());
+  EXPECT_EQ(page->items[1].packageId, -1);
+  EXPECT_EQ(page->items[2].wellId, -1);
+  EXPECT_EQ(page->items[2].templateId, project.templates[1].GetID());
+  EXPECT_TRUE(page->plotList->IsChecked(0));
+  EXPECT_FALSE(page->plotList->IsChecked(1));
+  EXPECT_FALSE(page->wellTopsList->IsChecked(0));
+  EXPECT_TRUE(page->wellTopsList->IsChecked(1));
+  EXPECT_TRUE(page->flatZoneRadio->GetValue());
+  EXPECT_EQ(page->flatZoneChoice->GetSelection(), 1);
+  EXPECT_EQ(page->flatDepthText->GetValue(), "1234.5");
+  EXPECT_TRUE(page->globalDepthBox->GetValue());
+  EXPECT_EQ(page->globalTopText->GetValue(), "150");
+  EXPECT_EQ(page->globalBottomText->GetValue(), "850");
+  EXPECT_FALSE(page->globalTemplateBox->GetValue());
+  EXPECT_FALSE(page->plotEmpty);
+  EXPECT_EQ(page->flattening, 1002);
+  // Only A is drawn: B is not shown and C names no well.
+  ASSERT_EQ(page->canvas->model.columns.size(), 1u);
+  EXPECT_TRUE(page->canvas->HasPicture());
+
+  // Written back into the project, with the positions the ids give.
+  ASSERT_EQ(project.crossSectionItems.size(), 3u);
+  EXPECT_FALSE(project.crossSectionItems[1].shown);
+  EXPECT_EQ(project.crossSectionItems[1].packageIndex, -1);
+  EXPECT_EQ(project.crossSectionItems[2].wellIndex, -1);
+  EXPECT_EQ(project.crossSectionFlattening, 1002);
+  EXPECT_EQ(project.crossSectionFlatZone, 1);
+  EXPECT_EQ(project.crossSectionFlatDepth, 1234.5);
+  EXPECT_TRUE(project.crossSectionUseGlobalDepth);
+  EXPECT_EQ(project.crossSectionGlobalTop, 150);
+  EXPECT_EQ(project.crossSectionShownZones, (std::vector<bool>{false, true}));
+
+  // A saved global template is ticked and chosen.
+  page->SetGlobalOptions(true, false, 1, 0, 0);
+  EXPECT_TRUE(page->globalTemplateBox->GetValue());
+  EXPECT_EQ(page->globalTemplateChoice->GetSelection(), 1);
+  EXPECT_FALSE(page->globalDepthBox->GetValue());
+  EXPECT_EQ(page->globalTopText->GetValue(), "0");
+  EXPECT_EQ(page->globalBottomText->GetValue(), "1000");
+
+  // Closing the project puts every control back to its start.
+  page->Reset();
+  EXPECT_EQ(page->plotList->GetCount(), 0u);
+  EXPECT_EQ(page->wellTopsList->GetCount(), 0u);
+  EXPECT_FALSE(page->globalTemplateBox->GetValue());
+  EXPECT_FALSE(page->globalDepthBox->GetValue());
+  EXPECT_EQ(page->globalTopText->GetValue(), "0");
+  EXPECT_EQ(page->globalBottomText->GetValue(), "1000");
+  EXPECT_TRUE(page->noFlatRadio->GetValue());
+  EXPECT_EQ(page->flatDepthText->GetValue(), "0");
+  EXPECT_EQ(page->flatZoneChoice->GetCount(), 0u);
+  EXPECT_TRUE(page->autoRefreshBox->GetValue());
+  EXPECT_TRUE(page->plotEmpty);
+  EXPECT_FALSE(page->exportButton->IsEnabled());
+}
+
+// With "Auto Refresh" off nothing is drawn, but every change is in the
+// project at once, so a save keeps it.
+TEST_F(CrossSectionPageTest, ChangesReachTheProjectWithoutAnUpdate) {
+  ClickBox(page->autoRefreshBox, false);
+  Add("One", 0, 0);
+  EXPECT_TRUE(page->plotEmpty);
+  EXPECT_TRUE(page->canvas->model.columns.empty());
+  ASSERT_EQ(project.crossSectionItems.size(), 1u);
+  TickRow(page->plotList, 0, false);
+  EXPECT_FALSE(project.crossSectionItems[0].shown);
+  TickRow(page->wellTopsList, 1, false);
+  EXPECT_EQ(project.crossSectionShownZones, (std::vector<bool>{true, false}));
+  ClickBox(page->globalDepthBox, true);
+  page->globalTopText->SetValue("10");
+  page->globalBottomText->SetValue("20");
+  EXPECT_TRUE(project.crossSectionUseGlobalDepth);
+  EXPECT_EQ(project.crossSectionGlobalTop, 10);
+  EXPECT_EQ(project.crossSectionGlobalBottom, 20);
+  ClickRadio(page->flatDepthRadio);
+  page->flatDepthText->SetValue("555");
+  EXPECT_EQ(project.crossSectionFlattening, 1001);
+  EXPECT_EQ(project.crossSectionFlatDepth, 555);
+  ClickRadio(page->flatZoneRadio);
+  EXPECT_EQ(project.crossSectionFlattening, 1000);  // no zone chosen yet
+  page->flatZoneChoice->SetSelection(0);
+  Send(page->flatZoneChoice, wxEVT_CHOICE, 0);
+  EXPECT_EQ(project.crossSectionFlattening, 1002);
+  EXPECT_EQ(project.crossSectionFlatZone, 0);
+  EXPECT_TRUE(page->plotEmpty);
+
+  // An upside-down global range is refused when the plot is updated.
+  page->globalTopText->SetValue("30");
+  wxTEST_DIALOG(Click(page->updateButton), ExpectMessage("must be less than Global Bottom Depth"));
+  EXPECT_TRUE(page->plotEmpty);
+}
+
+TEST_F(CrossSectionPageTest, ZoomStaysWithinItsLimits) {
+  Add("One", 0, 0);
+  for (int i = 0; i < 13; ++i) Click(page->zoomInButton);
+  EXPECT_NEAR(page->zoom, std::pow(1.2, 13), 1e-9);
+  EXPECT_NEAR(page->canvas->zoomX, 10.6993, 1e-3);
+  Click(page->zoomInButton);
+  EXPECT_NEAR(page->zoom, std::pow(1.2, 13), 1e-9);
+  Click(page->normalViewButton);
+  EXPECT_EQ(page->canvas->zoomY, 1.0);
+  for (int i = 0; i < 13; ++i) Click(page->zoomOutButton);
+  EXPECT_NEAR(page->zoom, 0.0935, 1e-4);
+  EXPECT_NEAR(page->canvas->zoomX, 0.1122, 1e-4);  // the canvas ignores a factor below 0.1
+  Click(page->zoomOutButton);
+  EXPECT_NEAR(page->zoom, 0.0935, 1e-4);
+  Click(page->zoomInButton);
+  EXPECT_NEAR(page->canvas->zoomX, 0.1122, 1e-4);
+
+  // 1 unit of scroll per 20 pixels of the section, times the zoom.
+  Click(page->normalViewButton);
+  for (int i = 0; i < 13; ++i) Click(page->zoomInButton);
+  int width = 0, height = 0;
+  page->canvas->GetVirtualSize(&width, &height);
+  const double zoom = std::pow(1.2, 13);
+  EXPECT_EQ(width, static_cast<int>(page->canvas->model.totalWidth / 20.0 * zoom) * 20);
+  EXPECT_EQ(height, static_cast<int>(page->canvas->model.GetHeight() / 20.0 * zoom) * 20);
+}
+
+TEST_F(CrossSectionPageTest, ExportWritesTheSectionAsShown) {
+  const wxString path = wxFileName::GetCwd() + "/section.png";
+  EXPECT_NO_DIALOG(Click(page->exportButton));  // nothing drawn yet
+  Add("One", 0, 0);
+  Add("Two", 1, 1);
+  EXPECT_TRUE(page->exportButton->IsEnabled());
+  wxTEST_DIALOG(Click(page->exportButton), wxExpectModal<wxFileDialog>(path));
+  wxImage exported;
+  ASSERT_TRUE(exported.LoadFile(path, wxBITMAP_TYPE_PNG));
+  const wxImage shown = page->canvas->GetBitmap().ConvertToImage();
+  EXPECT_EQ(exported.GetSize(), shown.GetSize());
+  EXPECT_EQ(exported.GetWidth(), 20 + 210 + 20 + 310);
+  // Z1 at 400 joins the two wells across the gap.
+  const int x = 20 + 200 + 15;
+  const int y1 = 100 + 100, y2 = static_cast<int>(100 + (400 - 0) / 1100.0 * 550);
+  EXPECT_TRUE(HasColour(exported, x, (y1 + y2) / 2, wxColour(255, 0, 0), 100));
+
+  // Unticking every item leaves an empty section: nothing to draw or export.
+  TickRow(page->plotList, 0, false);
+  TickRow(page->plotList, 1, false);
+  EXPECT_FALSE(page->canvas->HasPicture());
+  EXPECT_FALSE(page->exportButton->IsEnabled());
+  EXPECT_NO_DIALOG(Click(page->exportButton));
+}
+
+// A log added or deleted in the project moves or frees the logs the columns
+// read: after the refresh every column reads its log where it now is.
+TEST_F(CrossSectionPageTest, ColumnsFindTheirLogsAfterProjectChanges) {
+  Add("One", 0, 0);
+  Add("Two", 1, 0);
+  for (int i = 0; i < 30; ++i) project.wells[1].logs.push_back(RangeLog("x", 0, 10));
+  page->RefreshLists(&project);
+  EXPECT_EQ(page->canvas->model.columns[1].plot.log, &project.wells[1].logs[0]);
+  Click(page->zoomInButton);
+  project.wells[1].logs.erase(project.wells[1].logs.begin());
+  page->RefreshLists(&project);
+  EXPECT_EQ(page->canvas->model.columns[1].plot.log, nullptr);
+  Click(page->zoomOutButton);
+  Click(page->updateButton);
+  EXPECT_EQ(page->canvas->model.columns.size(), 1u);
+}
