@@ -7,6 +7,7 @@
 #include "Stravik2Frame.h"
 #include "dlgCompExport.h"
 #include "dlgGeneralSetting.h"
+#include "dlgToolImport.h"
 #include "dlgToolPackAdd.h"
 #include "function.h"
 
@@ -25,7 +26,16 @@ bool FindPackage(const Project& project, int packageId, int& wellIndex, int& pac
 
 void Stravik2Frame::OnRibbonNewPackage(wxRibbonButtonBarEvent&) { NewPackage(); }
 
-void Stravik2Frame::OnRibbonImportPackages(wxRibbonButtonBarEvent&) {}
+void Stravik2Frame::OnRibbonImportPackages(wxRibbonButtonBarEvent&) { ImportPackages(); }
+
+void Stravik2Frame::ImportPackages() {
+  dlgToolImport dialog(this);
+  dialog.SetProject(&project);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const int wellIndex = dialog.GetWellIndex();
+  if (wellIndex < 0 || wellIndex >= static_cast<int>(project.wells.size())) return;
+  AddPackage(project.wells[wellIndex].GetID(), dialog.GetPackage());
+}
 
 void Stravik2Frame::NewPackage() {
   dlgToolPackAdd dialog(this);

@@ -14,6 +14,8 @@
 #include "FrameFixture.h"
 #include "ImportDialogSupport.h"
 #include "dlgCompExport.h"
+#include "dlgToolImport.h"
+#include "dlgToolImportNext.h"
 #include "dlgToolPackAdd.h"
 #include "function.h"
 #include "pnlCompEditor.h"
@@ -22,7 +24,8 @@ using namespace testsupport;
 
 namespace {
 
-// Any dialog: the test fills it, then it ends with the result.
+// Any dialog: the test fills it, then it ends with the result, or with the
+// code its own buttons set when the result is wxID_NONE.
 template <typename T>
 class Answer : public wxExpectModalBase<T, Answer<T>> {
  public:
@@ -32,7 +35,7 @@ class Answer : public wxExpectModalBase<T, Answer<T>> {
  protected:
   int OnInvoked(T* dialog) const override {
     if (fill_) fill_(dialog);
-    return result_;
+    return result_ == wxID_NONE ? dialog->GetReturnCode() : result_;
   }
 
  private:
@@ -309,4 +312,37 @@ TEST_F(PackageCommandsTest, DeleteRemovesThePackageItsTreeItemAndLinkAndLogsIt) 
   EXPECT_EQ(P().compEditorPackage, 0);
   EXPECT_TRUE(frame->compEditor->IsInUse(second));
   frame->DeletePackage(-5);
+}
+
+TEST_F(PackageCommandsTest, ImportAddsOnePackageToTheChosenWell) {
+  const wxString path = WriteTable("import.txt",
+                                   "Surface casing;Casing 9 5/8\" 47 ppf;0;1500\n"
+                                   "Packer;Packer 7\" x 2 7/8\";1234.5;1240\n");
+  wxTEST_DIALOG(Click("Import Packages"),
+                Answer<dlgToolImport>(
+                    [&](dlgToolImport* page) {
+                      ParseSettings settings;
+                      settings.comma = false;
+                      settings.others = true;
+                      settings.othersText = ";";
+                      BrowseTo(page, path);
+                      ParseWith(page, settings);
+                      ClickButton(page, "ID_BUTTON3");
+                    },
+                    wxID_NONE),
+                Answer<dlgToolImportNext>([](dlgToolImportNext* next) {
+                  Control<wxChoice>(next, "ID_CHOICE1")->SetSelection(1);
+                  Control<wxTextCtrl>(next, "ID_TEXTCTRL1")->SetValue("Imported");
+                }));
+  ASSERT_EQ(P().wells[1].packages.size(), 1u);
+  const CompPackage& package = P().wells[1].packages[0];
+  EXPECT_EQ(package.GetName(), "Imported");
+  ASSERT_EQ(package.items.size(), 2u);
+  EXPECT_EQ(package.items[1].toolId, P().tools[7].id);
+  EXPECT_EQ(TreePackages(1), (std::vector<std::string>{"Imported"}));
+
+  // Closed without confirming a second page: nothing is added.
+  wxTEST_DIALOG(Click("Import Packages"), Answer<dlgToolImport>(nullptr, wxID_CANCEL));
+  EXPECT_EQ(P().wells[1].packages.size(), 1u);
+  EXPECT_TRUE(P().wells[0].packages.empty());
 }
