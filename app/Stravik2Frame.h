@@ -43,9 +43,28 @@ class Stravik2Frame : public wxFrame {
   void RefreshAllPanels();
 
   // Well, log and template commands, the tree popup and the in-use check.
+  // True when an editor page shows or uses the object with this id.
   bool IsDataInUse(int id);
+  void ShowDiagnosticLog();
+  void NewWell();
+  void EditWell(int wellId);
+  void DeleteWell(int wellId);
+  void ExportWellsHeader();
+  void DeleteLog(int logId);
+  void RenameLog(int logId);
+  void NewTemplate();
+  void ImportTemplate();
+  void ExportTemplate();
+  void ChooseTemplateToDelete();
+  void DeleteTemplate(int templateId);
+  void RenameTemplate(int templateId);
+  // Copies the object of the tree link at this position; false (after
+  // telling the user) when a copy could not be made whole.
+  bool DuplicateObject(int linkPosition);
 
-  // The Advance Calculator command.
+  // The Advance Calculator command: a curve computed from a formula over a
+  // chosen log.
+  void RunCalculator();
 
   // Partial log and LAS merge commands.
 

@@ -1,28 +1,549 @@
 // Well, log and template commands, the tree popup and the in-use check.
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/treectrl.h>
+#include <wx/utils.h>
 
+#include <algorithm>
+
+#include "CopyName.h"
 #include "Stravik2Frame.h"
+#include "WellCommands.h"
+#include "dlgDelete.h"
+#include "dlgDiagnostic.h"
+#include "dlgGeneralSetting.h"
+#include "dlgTempExport.h"
+#include "dlgWell.h"
+#include "function.h"
+#include "pnlCompEditor.h"
+#include "pnlCrossSection.h"
+#include "pnlLogEditor.h"
+#include "pnlLogPlot.h"
+#include "pnlTemplateEditor.h"
 
-void Stravik2Frame::OnPopupSetting(wxCommandEvent&) {}
+namespace {
 
-void Stravik2Frame::OnPopupDuplicate(wxCommandEvent&) {}
+void ShowInformation(const wxString& text, const wxString& caption) {
+  wxMessageBox(text, caption, wxOK | wxICON_INFORMATION, nullptr);
+}
 
-void Stravik2Frame::OnPopupDelete(wxCommandEvent&) {}
+bool AskYesNo(const wxString& text, const wxString& caption) {
+  return wxMessageBox(text, caption, wxYES_NO | wxICON_QUESTION, nullptr) == wxYES;
+}
 
-void Stravik2Frame::OnRibbonDiagnosticLog(wxRibbonButtonBarEvent&) {}
+// Scratch files are named by the object's id: a name may hold "/" or "..".
+wxString ScratchPath(int objectId, const wxString& suffix) {
+  return "TEMP/" + IntToString(objectId) + suffix;
+}
 
-void Stravik2Frame::OnRibbonNewWell(wxRibbonButtonBarEvent&) {}
+void TellCopyFailed(const wxString& name) {
+  ShowInformation("Could not duplicate " + name + ". The copy could not be written and read back.",
+                  "Stravik++");
+}
 
-void Stravik2Frame::OnRibbonExportWells(wxRibbonButtonBarEvent&) {}
+// A copy of the log through its LAS file; false when it could not be made.
+bool CopyLogThroughFile(const LasLog& source, LasLog& copy) {
+  const wxString path = ScratchPath(source.GetID(), ".las");
+  bool read = false;
+  if (source.Save(false, path)) read = copy.Load(path, [](const wxString&) {});
+  if (wxFileExists(path)) wxRemoveFile(path);
+  return read && copy.curves.size() == source.curves.size();
+}
 
-void Stravik2Frame::OnRibbonDeleteLog(wxRibbonButtonBarEvent&) {}
+// A copy of the package through its completion file; false when it could
+// not be made whole.
+bool CopyPackageThroughFile(const Project& project, int wellIndex, int packageIndex,
+                            CompPackage& copy) {
+  const CompPackage& source = project.wells[wellIndex].packages[packageIndex];
+  const wxString path = ScratchPath(source.GetID(), ".comp");
+  bool read = false;
+  if (project.ExportCompletion(wellIndex, packageIndex, true, path)) {
+    wxLogNull quiet;
+    copy.Load(path, project);
+    read = copy.items.size() == source.items.size();
+  }
+  if (wxFileExists(path)) wxRemoveFile(path);
+  return read;
+}
 
-void Stravik2Frame::OnRibbonImportTemplate(wxRibbonButtonBarEvent&) {}
+// Where a log sits: its well's position and its own, -1 when not found.
+struct LogPlace {
+  int well = -1;
+  int log = -1;
+};
 
-void Stravik2Frame::OnRibbonExportTemplate(wxRibbonButtonBarEvent&) {}
+LogPlace FindLog(const Project& project, int logId) {
+  LogPlace place;
+  place.well = project.FindWellById(project.GetWellIdOfLog(logId));
+  if (place.well >= 0) place.log = project.wells[place.well].FindLogById(logId);
+  return place;
+}
 
-void Stravik2Frame::OnRibbonDeleteTemplate(wxRibbonButtonBarEvent&) {}
+}  // namespace
 
-void Stravik2Frame::OnRibbonNewTemplate(wxRibbonButtonBarEvent&) {}
+bool Stravik2Frame::IsDataInUse(int id) {
+  if (compEditor->IsInUse(id)) return true;
+  if (crossSection->IsInUse(id)) return true;
+  if (id == -1) return false;
+  if (id == logEditor->GetWellId() || id == logEditor->GetLogId()) return true;
+  if (id == logPlot->GetPackageId() || id == logPlot->GetLasId() ||
+      id == logPlot->GetTemplateId() || id == logPlot->GetWellId())
+    return true;
+  return id == templateEditor->GetTemplateId();
+}
 
-bool Stravik2Frame::IsDataInUse(int) { return false; }
+// Tree popup.
+
+void Stravik2Frame::OnPopupSetting(wxCommandEvent&) {
+  if (popupLink < 0 || popupLink >= static_cast<int>(project.treeLinks.size())) return;
+  const TreeLink link = project.treeLinks[popupLink];
+  switch (link.kind) {
+    case 0:
+      EditWell(link.objectId);
+      break;
+    case 1:
+      RenameLog(link.objectId);
+      break;
+    case 2:
+      EditZone(link.objectId);
+      break;
+    case 3:
+      RenamePackage(link.objectId);
+      break;
+    case 4:
+      RenameTemplate(link.objectId);
+      break;
+    default:
+      break;
+  }
+}
+
+void Stravik2Frame::OnPopupDelete(wxCommandEvent&) {
+  if (popupLink < 0 || popupLink >= static_cast<int>(project.treeLinks.size())) return;
+  const TreeLink link = project.treeLinks[popupLink];
+  switch (link.kind) {
+    case 0:
+      DeleteWell(link.objectId);
+      break;
+    case 1:
+      DeleteLog(link.objectId);
+      break;
+    case 2:
+      DeleteZone(link.objectId);
+      break;
+    case 3:
+      DeletePackage(link.objectId);
+      break;
+    case 4:
+      DeleteTemplate(link.objectId);
+      break;
+    default:
+      break;
+  }
+}
+
+void Stravik2Frame::OnPopupDuplicate(wxCommandEvent&) { DuplicateObject(popupLink); }
+
+bool Stravik2Frame::DuplicateObject(int linkPosition) {
+  if (linkPosition < 0 || linkPosition >= static_cast<int>(project.treeLinks.size())) return false;
+  wxBusyCursor busy;
+  const TreeLink link = project.treeLinks[linkPosition];
+
+  switch (link.kind) {
+    case 0: {
+      const int wellIndex = project.FindWellById(link.objectId);
+      if (wellIndex < 0) return false;
+      // Every part is copied before anything is added, so a copy that fails
+      // leaves no half-copied well behind.
+      const Well& source = project.wells[wellIndex];
+      std::vector<LasLog> logs;
+      for (const LasLog& log : source.logs) {
+        LasLog copy;
+        if (!CopyLogThroughFile(log, copy)) {
+          TellCopyFailed(source.GetName());
+          return false;
+        }
+        copy.SetName(log.GetName());
+        logs.push_back(std::move(copy));
+      }
+      std::vector<CompPackage> packages;
+      for (size_t p = 0; p < source.packages.size(); ++p) {
+        CompPackage copy;
+        if (!CopyPackageThroughFile(project, wellIndex, static_cast<int>(p), copy)) {
+          TellCopyFailed(source.GetName());
+          return false;
+        }
+        copy.SetName(source.packages[p].GetName());
+        packages.push_back(std::move(copy));
+      }
+      const wxString name = UniqueCopyName(
+          source.GetName(), [this](const wxString& n) { return project.WellNameExists(n); });
+      Well well(name, source.x, source.y);
+      const int newWellId = well.GetID();
+      AddWell(std::move(well));
+      for (LasLog& log : logs) AddLog(newWellId, std::move(log), name);
+      for (CompPackage& package : packages) AddPackage(newWellId, std::move(package));
+      RefreshPanels();
+      return true;
+    }
+    case 1: {
+      const LogPlace place = FindLog(project, link.objectId);
+      if (place.well < 0 || place.log < 0) return false;
+      const Well& well = project.wells[place.well];
+      const LasLog& source = well.logs[place.log];
+      LasLog copy;
+      if (!CopyLogThroughFile(source, copy)) {
+        TellCopyFailed(source.GetName());
+        return false;
+      }
+      // Named here, not by the reader, which would take the file's WELL line.
+      copy.SetName(UniqueCopyName(source.GetName(), [&well](const wxString& n) {
+        for (const LasLog& log : well.logs)
+          if (log.GetName() == n) return true;
+        return false;
+      }));
+      AddLog(well.GetID(), std::move(copy), well.GetName());
+      return true;
+    }
+    case 2: {
+      const int zoneIndex = project.FindZoneById(link.objectId);
+      if (zoneIndex < 0) return false;
+      const Zone& source = project.zones[zoneIndex];
+      Zone copy(UniqueCopyName(source.GetName(),
+                               [this](const wxString& n) { return project.ZoneNameExists(n); }));
+      copy.SetColour(source.GetColour());
+      copy.SetLineStyle(source.GetLineStyle());
+      copy.SetLineWidth(source.GetLineWidth());
+      for (const Well& well : project.wells) {
+        double depth = -999.25;
+        for (const ZoneDepth& entry : source.depths)
+          if (entry.wellId == well.GetID()) {
+            depth = entry.depth;
+            break;
+          }
+        copy.SetDepth(well.GetID(), depth);
+      }
+      AddZone(std::move(copy));
+      return true;
+    }
+    case 3: {
+      const int wellIndex = project.FindWellById(project.GetWellIdOfPackage(link.objectId));
+      if (wellIndex < 0) return false;
+      const int packageIndex = project.wells[wellIndex].FindPackageById(link.objectId);
+      if (packageIndex < 0) return false;
+      const Well& well = project.wells[wellIndex];
+      const CompPackage& source = well.packages[packageIndex];
+      CompPackage copy;
+      if (!CopyPackageThroughFile(project, wellIndex, packageIndex, copy)) {
+        TellCopyFailed(source.GetName());
+        return false;
+      }
+      copy.SetName(UniqueCopyName(source.GetName(), [&well](const wxString& n) {
+        for (const CompPackage& package : well.packages)
+          if (package.GetName() == n) return true;
+        return false;
+      }));
+      AddPackage(well.GetID(), std::move(copy));
+      return true;
+    }
+    case 4: {
+      const int templateIndex = project.FindTemplateById(link.objectId);
+      if (templateIndex < 0) return false;
+      const Template& source = project.templates[templateIndex];
+      // Left in the scratch folder, which is emptied at the next start.
+      const wxString path = ScratchPath(source.GetID(), "-Copy");
+      source.Save(path);
+      Template copy;
+      copy.Load(path);
+      if (!copy.loaded) {
+        TellCopyFailed(source.GetName());
+        return false;
+      }
+      copy.SetName(UniqueCopyName(source.GetName(), [this](const wxString& n) {
+        for (const Template& t : project.templates)
+          if (t.GetName() == n) return true;
+        return false;
+      }));
+      AddTemplate(std::move(copy));
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// Diagnostic log.
+
+void Stravik2Frame::OnRibbonDiagnosticLog(wxRibbonButtonBarEvent&) { ShowDiagnosticLog(); }
+
+void Stravik2Frame::ShowDiagnosticLog() {
+  dlgDiagnostic dialog(this);
+  dialog.LoadFile("stravik++.log");
+  dialog.ShowModal();
+}
+
+// Wells.
+
+void Stravik2Frame::OnRibbonNewWell(wxRibbonButtonBarEvent&) { NewWell(); }
+
+void Stravik2Frame::OnRibbonExportWells(wxRibbonButtonBarEvent&) { ExportWellsHeader(); }
+
+void Stravik2Frame::NewWell() {
+  dlgWell dialog(this);
+  dialog.SetWellName(project.NewWellName());
+  for (;;) {
+    if (dialog.ShowModal() != wxID_OK) return;
+    const wxString name = dialog.GetWellName();
+    const WellNameCheck check = CheckWellName(project, name, -1);
+    if (check == WellNameCheck::Empty) {
+      ShowInformation("Empty well name is not allowed", "Message");
+      continue;
+    }
+    if (check == WellNameCheck::Taken) {
+      ShowInformation("Well name is already exists.", "Message");
+      continue;
+    }
+    const auto [x, y] = dialog.GetCoords();
+    AddWell(Well(name, x, y));
+    RefreshPanelsExceptCompletion();
+    return;
+  }
+}
+
+void Stravik2Frame::EditWell(int wellId) {
+  const int wellIndex = project.FindWellById(wellId);
+  if (wellIndex < 0) return;
+  dlgWell dialog(this);
+  dialog.SetWellName(project.wells[wellIndex].GetName());
+  dialog.SetCoords(project.wells[wellIndex].x, project.wells[wellIndex].y);
+  for (;;) {
+    if (dialog.ShowModal() != wxID_OK) return;
+    const wxString name = dialog.GetWellName();
+    const WellNameCheck check = CheckWellName(project, name, wellId);
+    if (check == WellNameCheck::Empty) {
+      ShowInformation("Empty well name is not allowed", "Message");
+      continue;
+    }
+    if (check == WellNameCheck::Taken) {
+      ShowInformation("Well name is already exists.", "Message");
+      continue;
+    }
+    Well& well = project.wells[wellIndex];
+    well.SetName(name);
+    const auto [x, y] = dialog.GetCoords();
+    well.x = x;
+    well.y = y;
+    const int link = project.FindTreeLink(wellId);
+    if (link >= 0) dataTree->SetItemText(project.treeLinks[link].item, name);
+    RefreshPanels();
+    return;
+  }
+}
+
+void Stravik2Frame::DeleteWell(int wellId) {
+  const int wellIndex = project.FindWellById(wellId);
+  if (wellIndex < 0) return;
+  if (IsDataInUse(wellId)) {
+    ShowInformation("Could not delete selected data. Data is being used.", "Stravik++");
+    return;
+  }
+  if (!AskYesNo("Are you sure to delete well: " + project.wells[wellIndex].GetName() +
+                    " and its all data?",
+                "Stravik++"))
+    return;
+  const int link = project.FindTreeLink(wellId);
+  if (link >= 0) dataTree->Delete(project.treeLinks[link].item);
+  // The items of the well's logs and packages went with its item; so go their links.
+  std::vector<int> gone = {wellId};
+  for (const LasLog& log : project.wells[wellIndex].logs) gone.push_back(log.GetID());
+  for (const CompPackage& package : project.wells[wellIndex].packages)
+    gone.push_back(package.GetID());
+  auto& links = project.treeLinks;
+  links.erase(std::remove_if(links.begin(), links.end(),
+                             [&gone](const TreeLink& l) {
+                               return std::find(gone.begin(), gone.end(), l.objectId) != gone.end();
+                             }),
+              links.end());
+  project.wells.erase(project.wells.begin() + wellIndex);
+  RefreshPanels();
+}
+
+void Stravik2Frame::ExportWellsHeader() {
+  wxFileDialog dialog(this, "Export wells header", wxEmptyString, wxEmptyString,
+                      "Text delimited files (*.*)|*.*", wxFD_SAVE);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const wxString path = GetDialogPath(dialog);
+  if (wxFileExists(path) &&
+      !AskYesNo("File is already exist. Overwrite anyway?", "Export wells header"))
+    return;
+  // Replaced in one step: a failed write leaves the old file as it was.
+  WriteWellsHeader(project.wells, path);
+}
+
+// Logs.
+
+void Stravik2Frame::OnRibbonDeleteLog(wxRibbonButtonBarEvent&) {
+  dlgDelete dialog(this);
+  dialog.SetProject(&project);
+  dialog.SetMode(1);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const int wellIndex = dialog.GetWellIndex();
+  const int logIndex = dialog.GetLogIndex();
+  if (!project.IsValidLogIndex(wellIndex, logIndex)) return;
+  DeleteLog(project.wells[wellIndex].logs[logIndex].GetID());
+}
+
+void Stravik2Frame::DeleteLog(int logId) {
+  const LogPlace place = FindLog(project, logId);
+  if (IsDataInUse(logId)) {
+    if (place.well < 0 || place.log < 0) return;
+    const wxString text = "Could not delete selected data.  " +
+                          project.wells[place.well].logs[place.log].GetName() + " is being used.";
+    WriteLog(text);
+    ShowInformation(text, "Stravik++");
+    return;
+  }
+  if (place.well < 0 || place.log < 0) return;
+  Well& well = project.wells[place.well];
+  const wxString logName = well.logs[place.log].GetName();
+  if (!AskYesNo("Are you sure to delete well log: " + logName + "?", "Stravik++")) return;
+  const int link = project.FindTreeLink(logId);
+  if (link >= 0) dataTree->Delete(project.treeLinks[link].item);
+  WriteLog("Deleting " + logName + " from " + well.GetName() + ".");
+  if (link >= 0) project.treeLinks.erase(project.treeLinks.begin() + link);
+  well.logs.erase(well.logs.begin() + place.log);
+  RefreshPanels();
+}
+
+void Stravik2Frame::RenameLog(int logId) {
+  dlgGeneralSetting dialog(this);
+  const LogPlace place = FindLog(project, logId);
+  if (place.well < 0 || place.log < 0) return;
+  Well& well = project.wells[place.well];
+  dialog.SetName(well.logs[place.log].GetName());
+  for (;;) {
+    if (dialog.ShowModal() != wxID_OK) return;
+    const wxString typed = dialog.GetName();
+    if (typed == well.logs[place.log].GetName()) return;
+    const wxString name = Trimmed(typed);
+    if (name.empty()) {
+      ShowInformation("Empty name is not allowed! Please set new name.", "Stravik++");
+      continue;
+    }
+    bool taken = false;
+    for (size_t i = 0; i < well.logs.size(); ++i)
+      if (static_cast<int>(i) != place.log && well.logs[i].GetName() == name) taken = true;
+    if (taken) {
+      ShowInformation("Log name is already used! Please use a different name.", "Stravik++");
+      continue;
+    }
+    well.logs[place.log].SetName(name);
+    const int link = project.FindTreeLink(logId);
+    if (link >= 0) dataTree->SetItemText(project.treeLinks[link].item, name);
+    RefreshPanels();
+    return;
+  }
+}
+
+// Templates.
+
+void Stravik2Frame::OnRibbonImportTemplate(wxRibbonButtonBarEvent&) { ImportTemplate(); }
+
+void Stravik2Frame::OnRibbonExportTemplate(wxRibbonButtonBarEvent&) { ExportTemplate(); }
+
+void Stravik2Frame::OnRibbonDeleteTemplate(wxRibbonButtonBarEvent&) { ChooseTemplateToDelete(); }
+
+void Stravik2Frame::OnRibbonNewTemplate(wxRibbonButtonBarEvent&) { NewTemplate(); }
+
+void Stravik2Frame::NewTemplate() {
+  Template newTemplate;
+  newTemplate.Load(RuntimePath("data/template.stravik++"));
+  // Without the default file the reader leaves an empty layout: a freshly
+  // made template is a usable start instead.
+  if (!newTemplate.loaded) newTemplate = Template();
+  newTemplate.SetName("New Template");
+  AddTemplate(newTemplate);
+}
+
+void Stravik2Frame::ImportTemplate() {
+  wxFileDialog dialog(this, "Import Template File", wxEmptyString, wxEmptyString,
+                      "Stravik++ Template|*.TEMPLATE", wxFD_OPEN);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const wxString path = GetDialogPath(dialog);
+  if (!wxFileExists(path)) return;
+  Template imported;
+  imported.Load(path);
+  AddTemplate(imported);
+}
+
+void Stravik2Frame::ExportTemplate() {
+  dlgTempExport chooser(this);
+  chooser.SetProject(&project);
+  if (chooser.ShowModal() != wxID_OK) return;
+  const int templateIndex = chooser.GetSelectedTemplate();
+  // OK without a choice names no template: nothing to write.
+  if (templateIndex < 0 || templateIndex >= static_cast<int>(project.templates.size())) return;
+
+  wxFileDialog dialog(this, "Export Template File", wxEmptyString, wxEmptyString,
+                      "Stravik++ Template|*.TEMPLATE", wxFD_SAVE);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const wxString path = GetDialogPath(dialog);
+  if (wxFileExists(path) &&
+      !AskYesNo("File is already exist. Overwrite anyway?", "Export Template File"))
+    return;
+  // The writer replaces the file in one step: a failed write leaves the old one.
+  project.templates[templateIndex].Save(path);
+}
+
+void Stravik2Frame::ChooseTemplateToDelete() {
+  dlgDelete dialog(this);
+  dialog.SetProject(&project);
+  dialog.SetMode(4);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const int templateIndex = dialog.GetTemplateIndex();
+  if (templateIndex < 0 || templateIndex >= static_cast<int>(project.templates.size())) return;
+  DeleteTemplate(project.templates[templateIndex].GetID());
+}
+
+void Stravik2Frame::DeleteTemplate(int templateId) {
+  if (IsDataInUse(templateId)) {
+    ShowInformation("Could not delete selected data. Data is being used.", "Stravik++");
+    return;
+  }
+  const int templateIndex = project.FindTemplateById(templateId);
+  if (templateIndex < 0) return;
+  if (!AskYesNo(
+          "Are you sure to delete template: " + project.templates[templateIndex].GetName() + "?",
+          "Stravik++"))
+    return;
+  const int link = project.FindTreeLink(templateId);
+  if (link >= 0) {
+    dataTree->Delete(project.treeLinks[link].item);
+    project.treeLinks.erase(project.treeLinks.begin() + link);
+  }
+  project.templates.erase(project.templates.begin() + templateIndex);
+  RefreshTemplatePanels();
+}
+
+void Stravik2Frame::RenameTemplate(int templateId) {
+  dlgGeneralSetting dialog(this);
+  const int templateIndex = project.FindTemplateById(templateId);
+  if (templateIndex < 0) return;
+  dialog.SetName(project.templates[templateIndex].GetName());
+  for (;;) {
+    if (dialog.ShowModal() != wxID_OK) return;
+    const wxString name = Trimmed(dialog.GetName());
+    if (name.empty()) {
+      ShowInformation("Empty name is not allowed! Please set new name.", "Stravik++");
+      continue;
+    }
+    project.templates[templateIndex].SetName(name);
+    const int link = project.FindTreeLink(templateId);
+    if (link >= 0) dataTree->SetItemText(project.treeLinks[link].item, name);
+    RefreshTemplatePanels();
+    return;
+  }
+}

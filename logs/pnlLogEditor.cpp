@@ -16,10 +16,13 @@
 #include <utility>
 
 #include "DialogProgress.h"
+#include "FormulaCurve.h"
+#include "FormulaFile.h"
 #include "LogTable.h"
 #include "ProgressSink.h"
 #include "Project.h"
 #include "Resources.h"
+#include "dlgCalculator.h"
 #include "function.h"
 
 const long pnlLogEditor::ID_STATICTEXT3 = wxNewId();
@@ -353,6 +356,37 @@ void pnlLogEditor::OnRenameColumn(wxCommandEvent&) {}
 
 void pnlLogEditor::OnDeleteColumn(wxCommandEvent&) {}
 
-void pnlLogEditor::OnAdvanceCalculator(wxCommandEvent&) {}
+void pnlLogEditor::OnAdvanceCalculator(wxCommandEvent&) {
+  if (!project || wellIndex < 0 || wellIndex >= static_cast<int>(project->wells.size()) ||
+      !project->wells[wellIndex].IsValidLogIndex(logIndex))
+    return;
+  const wxString historyPath = FormulaHistoryPath();
+  dlgCalculator calculator(this);
+  calculator.LoadHistory(historyPath);
+  calculator.SetLog(project->wells[wellIndex].logs[logIndex]);
+  calculator.SetVariableName(DefaultFormulaCurveName(project->wells[wellIndex].logs[logIndex]));
+  if (calculator.ShowModal() != wxID_OK) {
+    calculator.SaveHistory(historyPath);
+    return;
+  }
+
+  {
+    wxProgressDialog dialog("Stravik++", "Conducting log calculation", 100, this,
+                            wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    DialogProgress progress(dialog);
+    wxBeginBusyCursor();
+    LasLog& log = project->wells[wellIndex].logs[logIndex];
+    const bool appended =
+        AppendFormulaCurve(log, calculator.GetFormula(), calculator.GetVariableName(), &progress);
+    wxEndBusyCursor();
+    if (appended) {
+      DropShownLog();
+      GenerateLogTable(false, log);
+    }
+  }
+  // What the user wrote and deleted in the history is kept also when the
+  // formula was refused.
+  calculator.SaveHistory(historyPath);
+}
 
 void pnlLogEditor::OnCreatePartialLog(wxCommandEvent&) {}

@@ -4,6 +4,8 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "Project.h"
 #include "function.h"
@@ -78,17 +80,34 @@ namespace {
 // The tool an item read from a completion file gets: the record of that name;
 // else one whose name differs only where a writer put look-alikes for
 // separators (this file's "," or the tool database's ";"); else the first
-// record; else a default tool.
-Tool ToolForName(const wxString& toolName, const Project& project) {
-  const int exact = project.FindToolByName(toolName);
-  if (exact >= 0) return project.tools[exact];
-  const wxString separators = ",;\r\n";
-  const wxString wanted = ReplaceSeparators(toolName, separators);
-  for (const Tool& tool : project.tools)
-    if (ReplaceSeparators(tool.name, separators) == wanted) return tool;
-  if (!project.tools.empty()) return project.tools.front();
-  return Tool();
-}
+// record; else a default tool. The names are indexed once per file, so a
+// long file against a large database stays linear.
+class ToolFinder {
+ public:
+  explicit ToolFinder(const Project& project) : project_(project) {
+    for (size_t i = 0; i < project.tools.size(); ++i) {
+      const wxString& name = project.tools[i].name;
+      byName_.emplace(name.ToStdWstring(), i);
+      byWrittenName_.emplace(ReplaceSeparators(name, kSeparators).ToStdWstring(), i);
+    }
+  }
+
+  Tool Find(const wxString& toolName) const {
+    const auto exact = byName_.find(toolName.ToStdWstring());
+    if (exact != byName_.end()) return project_.tools[exact->second];
+    const auto written =
+        byWrittenName_.find(ReplaceSeparators(toolName, kSeparators).ToStdWstring());
+    if (written != byWrittenName_.end()) return project_.tools[written->second];
+    if (!project_.tools.empty()) return project_.tools.front();
+    return Tool();
+  }
+
+ private:
+  static constexpr const char* kSeparators = ",;\r\n";
+  const Project& project_;
+  std::unordered_map<std::wstring, size_t> byName_;
+  std::unordered_map<std::wstring, size_t> byWrittenName_;
+};
 
 }  // namespace
 
@@ -96,6 +115,7 @@ void CompPackage::Load(const wxString& path, const Project& project) {
   items.clear();
   wxString text;
   if (ReadTextFile(path, text)) {
+    const ToolFinder tools(project);
     const wxArrayString lines = SplitLines(text);
     for (size_t i = 4; i < lines.size(); ++i) {
       // A blank line is no item: an item is never written as one.
@@ -104,7 +124,7 @@ void CompPackage::Load(const wxString& path, const Project& project) {
       while (fields.size() < 4) fields.push_back(wxString());
       for (size_t f = 0; f < 4; ++f) fields[f].Trim(true).Trim(false);
       CompItem item;
-      item.Set(fields[0], ToolForName(fields[1], project), StringToDouble(fields[2]),
+      item.Set(fields[0], tools.Find(fields[1]), StringToDouble(fields[2]),
                StringToDouble(fields[3]));
       items.push_back(item);
     }

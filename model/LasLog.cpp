@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "function.h"
 
@@ -27,6 +28,20 @@ wxString CurveKey(const wxString& text) {
 }
 
 const char kMissingSection[] = "Error! Missing log header section. Las File could not be opened.";
+const char kLongHeaderLine[] =
+    "Error! A header line is longer than 1 MB: this is no LAS file. Las File could not be opened.";
+const char kTooFewValues[] =
+    "Error! The data rows hold far fewer values than the curves need: padding them would take "
+    "more memory than the file could ever fill. Las File could not be opened.";
+
+// Real header lines are at most a few hundred characters; a longer one means
+// the file is no LAS file, and reading on would hold all of it in memory.
+constexpr size_t kMaxHeaderLine = 1 << 20;
+// Short rows are padded with the null value for every curve. Beyond this
+// many stored values, rows x curves may not exceed the fields the file
+// really holds by more than the factor below.
+constexpr size_t kPaddingFloor = 1 << 18;
+constexpr size_t kPaddingFactor = 100;
 
 void ReportLasError(const LasMessageSink& onError, const wxString& message) {
   if (onError)
@@ -169,22 +184,25 @@ class DataReader {
         expectedBytes_(expectedBytes),
         row_(wrapped ? curves.size() : 0) {}
 
-  void Feed(const char* begin, const char* last) {
+  // False once the rows would need far more values than the file holds.
+  bool Feed(const char* begin, const char* last) {
     feedBegin_ = begin;
     if (wrapped_)
       FeedWrapped(begin, last);
     else
       FeedUnwrapped(begin, last);
     fedBytes_ += static_cast<size_t>(last - begin);
+    return !tooSparse_;
   }
 
  private:
   void FeedUnwrapped(const char* p, const char* last) {
     const size_t columns = curves_.size();
-    while (p < last) {
+    while (p < last && !tooSparse_) {
       if (!StartRow(p, last)) continue;
       size_t column = 0;
       for (;;) {
+        ++fields_;
         if (column < columns) {
           double value;
           const char* after = p;
@@ -199,6 +217,8 @@ class DataReader {
       }
       // A short row has no value for the rest: mark them missing.
       for (; column < columns; ++column) Append(column, nullValue_);
+      stored_ += columns;
+      if (stored_ > kPaddingFloor && stored_ / kPaddingFactor > fields_) tooSparse_ = true;
       RowDone(p);
     }
   }
@@ -268,6 +288,9 @@ class DataReader {
   std::vector<double> row_;
   size_t filled_ = 0;
   size_t rows_ = 0;
+  size_t fields_ = 0;
+  size_t stored_ = 0;
+  bool tooSparse_ = false;
   size_t fedBytes_ = 0;
   const char* feedBegin_ = nullptr;
 };
@@ -287,9 +310,14 @@ class ByteSource {
   bool ReadMore(std::string& text) {
     if (atEnd_) return false;
     const size_t old = text.size();
-    text.resize(old + kBlock);
-    const ssize_t got = file_.Read(&text[old], kBlock);
+    // A small file takes a small block; one past its stated rest shows the
+    // end, and a file that grows or states no length is read on.
+    const size_t rest = length_ > read_ ? length_ - read_ : 0;
+    const size_t block = std::min(kBlock, std::max<size_t>(rest + 1, 1 << 12));
+    text.resize(old + block);
+    const ssize_t got = file_.Read(&text[old], block);
     text.resize(old + (got > 0 ? static_cast<size_t>(got) : 0));
+    if (got > 0) read_ += static_cast<size_t>(got);
     if (got <= 0) atEnd_ = true;
     return got > 0;
   }
@@ -319,6 +347,7 @@ class ByteSource {
   wxFile file_;
   std::string bytes_;
   size_t length_ = 0;
+  size_t read_ = 0;
   bool atEnd_ = false;
 };
 
@@ -359,7 +388,7 @@ class ByteWriter {
   }
 
  private:
-  static constexpr size_t kBlock = 1 << 20;
+  static constexpr size_t kBlock = 1 << 16;
   static constexpr size_t kSlack = 1024;
   wxFile& file_;
   std::unique_ptr<char[]> buffer_;
@@ -516,7 +545,10 @@ LasLog ReverseLasLog(LasLog log) {
 
 bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
   std::unique_ptr<wxBusyCursor> busy;
-  if (wxTheApp && wxTheApp->IsGUI()) busy = std::make_unique<wxBusyCursor>();
+  // wxTheApp casts to the GUI application class, which a console program's
+  // instance is not; ask the base class instead.
+  const wxAppConsole* app = wxAppConsole::GetInstance();
+  if (app && app->IsGUI()) busy = std::make_unique<wxBusyCursor>();
 
   Clear();
   sourcePath = path;
@@ -539,13 +571,18 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
   // How far an unfinished line has been searched for its end already, so a
   // long line is not searched again with every block.
   size_t searched = start;
-  for (bool more = true; dataLine == std::string::npos;) {
+  bool longLine = false;
+  for (bool more = true; dataLine == std::string::npos && !longLine;) {
     const char* base = bytes.data();
     const char* last = base + bytes.size();
     const char* p = base + scan;
     while (p < last) {
       const char* lineStart = p;
       const char* lineEnd = SkipLine(std::max(p, base + searched), last);
+      if (static_cast<size_t>(lineEnd - lineStart) > kMaxHeaderLine) {
+        longLine = true;
+        break;
+      }
       if (lineEnd == last && more) {
         searched = bytes.size();
         break;
@@ -561,8 +598,12 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
         break;
       }
     }
-    if (dataLine != std::string::npos || !more) break;
+    if (dataLine != std::string::npos || longLine || !more) break;
     more = source.ReadMore(bytes);
+  }
+  if (longLine) {
+    ReportLasError(onError, kLongHeaderLine);
+    return false;
   }
   if (dataLine == std::string::npos) {
     ReportLasError(onError, kMissingSection);
@@ -633,7 +674,11 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
           }
       }
       if (cut > 0) {
-        reader.Feed(bytes.data(), bytes.data() + cut);
+        if (!reader.Feed(bytes.data(), bytes.data() + cut)) {
+          Clear();
+          ReportLasError(onError, kTooFewValues);
+          return false;
+        }
         bytes.erase(0, cut);
       }
       if (!more) break;
@@ -683,6 +728,12 @@ bool LasLog::WriteLasText(wxFile& file, bool formatted) const {
 
   // Curve lines take unit, value and description from their own "~C" line
   // where the curve's fields are empty; repeated mnemonics pair in order.
+  // The "~C" lines of each mnemonic are listed once, so this stays linear in
+  // the number of curves.
+  std::unordered_map<std::wstring, std::vector<const LasParam*>> curveLines;
+  for (const LasParam& param : params)
+    if (param.section == 2) curveLines[CurveKey(param.mnemonic).ToStdWstring()].push_back(&param);
+  std::unordered_map<std::wstring, size_t> seen;
   std::vector<LasCurve> written;
   written.reserve(curves.size());
   for (size_t i = 0; i < curves.size(); ++i) {
@@ -691,17 +742,14 @@ bool LasLog::WriteLasText(wxFile& file, bool formatted) const {
     curve.unit = curves[i].unit;
     curve.value = curves[i].value;
     curve.description = curves[i].description;
-    const wxString key = CurveKey(curve.mnemonic);
-    size_t occurrence = 0;
-    for (size_t j = 0; j < i; ++j)
-      if (CurveKey(curves[j].mnemonic) == key) ++occurrence;
-    for (const LasParam& param : params) {
-      if (param.section != 2 || CurveKey(param.mnemonic) != key) continue;
-      if (occurrence-- > 0) continue;
+    const std::wstring key = CurveKey(curve.mnemonic).ToStdWstring();
+    const size_t occurrence = seen[key]++;
+    const auto lines = curveLines.find(key);
+    if (lines != curveLines.end() && occurrence < lines->second.size()) {
+      const LasParam& param = *lines->second[occurrence];
       if (curve.unit.empty()) curve.unit = param.unit;
       if (curve.value.empty()) curve.value = param.value;
       if (curve.description.empty()) curve.description = param.description;
-      break;
     }
     written.push_back(curve);
   }

@@ -4,6 +4,7 @@
 #include <wx/log.h>
 
 #include <string>
+#include <unordered_map>
 
 #include "IniReader.h"
 #include "function.h"
@@ -204,16 +205,29 @@ std::vector<Zone> Project::ReadWellTops(const wxString& filePath) const {
   if (lines.empty()) return result;
 
   // One column per header field after the marker: the id of its well, -1 none.
+  // The wells' names are indexed once, so a table of many columns stays
+  // linear: the first well of a name counts, and a name holding a separator
+  // was written with its look-alike.
+  std::unordered_map<std::wstring, int> byName;
+  std::unordered_map<std::wstring, int> byWrittenName;
+  for (size_t w = 0; w < wells.size(); ++w) {
+    byName.emplace(wells[w].name.ToStdWstring(), wells[w].id);
+    byWrittenName.emplace(
+        Trimmed(ReplaceSeparators(wells[w].name, kWellTopsSeparators)).ToStdWstring(), wells[w].id);
+  }
   std::vector<int> columnWellIds;
   const std::vector<wxString> header = SplitFields(lines[0], ',');
   for (size_t i = 1; i < header.size(); ++i) {
-    const wxString wellName = Trimmed(header[i]);
-    int position = FindWellByName(wellName);
-    // A name holding a separator was written with its look-alike.
-    for (size_t w = 0; position < 0 && w < wells.size(); ++w)
-      if (Trimmed(ReplaceSeparators(wells[w].name, kWellTopsSeparators)) == wellName)
-        position = static_cast<int>(w);
-    columnWellIds.push_back(position >= 0 ? wells[position].id : -1);
+    const std::wstring wellName = Trimmed(header[i]).ToStdWstring();
+    int wellId = -1;
+    const auto exact = byName.find(wellName);
+    if (exact != byName.end()) {
+      wellId = exact->second;
+    } else {
+      const auto written = byWrittenName.find(wellName);
+      if (written != byWrittenName.end()) wellId = written->second;
+    }
+    columnWellIds.push_back(wellId);
   }
 
   for (size_t l = 1; l < lines.size(); ++l) {
@@ -221,14 +235,25 @@ std::vector<Zone> Project::ReadWellTops(const wxString& filePath) const {
     if (line.empty()) continue;
     const std::vector<wxString> fields = SplitFields(line, ',');
     Zone zone(Trimmed(fields[0]));
+    // Where each well's entry lies; a well named twice keeps one entry, with
+    // the later depth.
+    std::unordered_map<int, size_t> entryOfWell;
     for (size_t c = 0; c < columnWellIds.size(); ++c) {
       const int wellId = columnWellIds[c];
       if (wellId < 0) continue;
+      const auto entry = entryOfWell.find(wellId);
       if (c + 1 < fields.size()) {
-        zone.SetDepth(wellId, StringToDouble(Trimmed(fields[c + 1])));
-      } else if (DepthInWell(zone, wellId) == kNullDepth) {
+        const double depth = StringToDouble(Trimmed(fields[c + 1]));
+        if (entry != entryOfWell.end()) {
+          zone.depths[entry->second].depth = depth;
+          continue;
+        }
+        entryOfWell.emplace(wellId, zone.depths.size());
+        zone.depths.push_back(ZoneDepth{wellId, depth});
+      } else if (entry == entryOfWell.end()) {
         // A short row leaves the wells it lacks without a depth.
-        zone.SetDepth(wellId, kNullDepth);
+        entryOfWell.emplace(wellId, zone.depths.size());
+        zone.depths.push_back(ZoneDepth{wellId, kNullDepth});
       }
     }
     result.push_back(zone);

@@ -9,6 +9,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -98,16 +99,6 @@ bool StartsWith(const std::string& bytes, const char* prefix, size_t length) {
   return bytes.size() >= length && std::memcmp(bytes.data(), prefix, length) == 0;
 }
 
-bool Decode(const std::string& bytes, size_t skip, const wxMBConv& conv, wxString& text) {
-  const size_t length = bytes.size() - skip;
-  if (length == 0) {
-    text.clear();
-    return true;
-  }
-  text = wxString(bytes.data() + skip, conv, length);
-  return !text.empty();
-}
-
 // Hand-written conversions: the generic converters take several passes and
 // are far slower on the multi-megabyte files the program reads and writes.
 class WideAppender {
@@ -164,6 +155,42 @@ bool DecodeUtf8(const std::string& bytes, size_t skip, wxString& text) {
     if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
     out.Add(static_cast<wchar_t>(code));
     p += extra + 1;
+  }
+  return true;
+}
+
+// UTF-16 and UTF-32 in either byte order; an incomplete unit at the very end
+// (a file cut short) is dropped. False for text that does not decode: a lone
+// surrogate or a code beyond U+10FFFF. Such text must never reach the
+// toolkit's conversions, which assert on it.
+bool DecodeWide(const std::string& bytes, size_t skip, size_t unit, bool bigEndian,
+                wxString& text) {
+  text.clear();
+  const size_t whole = (bytes.size() - skip) / unit * unit;
+  text.reserve(whole / unit);
+  WideAppender out(text);
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data()) + skip;
+  const unsigned char* const end = p + whole;
+  auto next = [&]() {
+    uint32_t value = 0;
+    for (size_t i = 0; i < unit; ++i) {
+      const uint32_t byte = p[bigEndian ? i : unit - 1 - i];
+      value = (value << 8) | byte;
+    }
+    p += unit;
+    return value;
+  };
+  while (p < end) {
+    uint32_t code = next();
+    if (unit == 2 && code >= 0xD800 && code <= 0xDBFF) {
+      if (p >= end) return false;
+      const uint32_t low = next();
+      if (low < 0xDC00 || low > 0xDFFF) return false;
+      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+    } else if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+      return false;
+    }
+    out.Add(static_cast<wchar_t>(code));
   }
   return true;
 }
@@ -358,6 +385,11 @@ void WriteTextFile(const wxString& text, const wxString& path) {
   ReplaceFileContents(path, bytes.data(), bytes.size());
 }
 
+void WriteTextFileAsIs(const wxString& text, const wxString& path) {
+  const std::string bytes = EncodeUtf8(text, 0);
+  ReplaceFileContents(path, bytes.data(), bytes.size());
+}
+
 void WriteLog(const wxString& message) {
   const wxString path = "stravik++.log";
   wxString text;
@@ -420,11 +452,18 @@ uint32_t ReadLittle(const unsigned char* p, int bytes) {
   return value;
 }
 
-// The entry names exactly as the archive's central directory stores them,
-// keyed by the offset of each entry's local header. The zip stream drops a
-// leading "/" when it reads a name, which would hide an absolute name.
-std::map<wxFileOffset, std::string> StoredEntryNames(const wxString& archivePath) {
-  std::map<wxFileOffset, std::string> names;
+// An entry as the archive's central directory stores it.
+struct StoredEntry {
+  // Exactly as stored: the zip stream drops a leading "/" when it reads a
+  // name, which would hide an absolute name.
+  std::string name;
+  uint64_t size = 0;
+};
+
+// The central directory's entries, keyed by the offset of each entry's local
+// header.
+std::map<wxFileOffset, StoredEntry> StoredEntries(const wxString& archivePath) {
+  std::map<wxFileOffset, StoredEntry> names;
   FILE* file = std::fopen(archivePath.fn_str(), "rb");
   if (!file) return names;
   std::unique_ptr<FILE, int (*)(FILE*)> closer(file, std::fclose);
@@ -453,10 +492,12 @@ std::map<wxFileOffset, std::string> StoredEntryNames(const wxString& archivePath
     const size_t nameLength = ReadLittle(header + 28, 2);
     const size_t extraLength = ReadLittle(header + 30, 2);
     const size_t commentLength = ReadLittle(header + 32, 2);
+    const uint32_t size = ReadLittle(header + 24, 4);
     const uint32_t localOffset = ReadLittle(header + 42, 4);
     if (at + 46 + nameLength > directory.size()) break;
     if (localOffset != 0xFFFFFFFFu)
-      names[localOffset] = std::string(reinterpret_cast<const char*>(header + 46), nameLength);
+      names[localOffset] = {std::string(reinterpret_cast<const char*>(header + 46), nameLength),
+                            size};
     at += 46 + nameLength + extraLength + commentLength;
   }
   return names;
@@ -476,6 +517,15 @@ bool IsSafeEntryName(const wxString& name) {
   return true;
 }
 
+// Deflate packs a long run of one byte about a thousand to one; an entry that
+// unpacks to more than that, past a few megabytes, is built to fill the disk.
+constexpr uint64_t kBombRatio = 1000;
+constexpr uint64_t kBombFloor = 8 << 20;
+
+bool OutOfProportion(uint64_t size, uint64_t compressedSize) {
+  return size > kBombFloor && size / kBombRatio > compressedSize;
+}
+
 }  // namespace
 
 bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
@@ -489,7 +539,27 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
     return false;
   }
   std::setvbuf(file->GetFile()->fp(), nullptr, _IOFBF, kCopyBufferSize);
-  const std::map<wxFileOffset, std::string> storedNames = StoredEntryNames(archivePath);
+  const std::map<wxFileOffset, StoredEntry> storedEntries = StoredEntries(archivePath);
+  // The sizes the archive states must fit on the disk before anything is
+  // unpacked; each entry is held to its stated size while it is written.
+  uint64_t statedTotal = 0;
+  for (const auto& stored : storedEntries) statedTotal += stored.second.size;
+  // The folder may not exist yet: its nearest existing parent tells.
+  wxString existing = folder;
+  while (!existing.empty() && !wxDirExists(existing)) existing = wxPathOnly(existing);
+  if (existing.empty()) existing = ".";
+  wxDiskspaceSize_t freeSpace = 0;
+  bool knowsSpace;
+  {
+    wxLogNull quiet;
+    knowsSpace = wxGetDiskSpace(existing, nullptr, &freeSpace);
+  }
+  if (knowsSpace && wxLongLong(static_cast<wxLongLong_t>(statedTotal)) > freeSpace) {
+    wxLogError("Can not unpack '%s': it needs %s bytes, more than the free space of '%s'.",
+               archivePath, wxString::Format("%llu", static_cast<unsigned long long>(statedTotal)),
+               folder);
+    return false;
+  }
 
   wxZipInputStream zip(*file);
   std::unique_ptr<char[]> buffer(new char[kCopyBufferSize]);
@@ -497,13 +567,14 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
   std::unique_ptr<wxZipEntry> entry;
   while (entry.reset(zip.GetNextEntry()), entry) {
     bool safe = IsSafeEntryName(entry->GetInternalName());
-    const auto stored = storedNames.find(entry->GetOffset());
-    if (stored != storedNames.end() && !stored->second.empty() && stored->second[0] == '/')
+    const auto stored = storedEntries.find(entry->GetOffset());
+    if (stored != storedEntries.end() && !stored->second.name.empty() &&
+        stored->second.name[0] == '/')
       safe = false;
     if (!safe) {
       // Refused entries are skipped so the rest of the archive still unpacks.
-      const wxString shown = stored != storedNames.end()
-                                 ? wxString(stored->second.c_str(), wxConvLocal)
+      const wxString shown = stored != storedEntries.end()
+                                 ? wxString(stored->second.name.c_str(), wxConvLocal)
                                  : entry->GetInternalName();
       wxLogError("Refused zip entry '%s': it names a place outside '%s'.", shown, folder);
       allUnpacked = false;
@@ -512,6 +583,17 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
     const wxString target = folder + "/" + entry->GetName();
     if (entry->IsDir()) {
       wxFileName::Mkdir(target, 0777, wxPATH_MKDIR_FULL);
+      continue;
+    }
+    const uint64_t compressedSize =
+        entry->GetCompressedSize() > 0 ? static_cast<uint64_t>(entry->GetCompressedSize()) : 0;
+    const bool sizeKnown = entry->GetSize() >= 0;
+    const uint64_t statedSize = sizeKnown ? static_cast<uint64_t>(entry->GetSize()) : 0;
+    const wxString bombMessage =
+        "Refused zip entry '%s': it unpacks to more than a thousand times its packed size.";
+    if (OutOfProportion(statedSize, compressedSize)) {
+      wxLogError(bombMessage, entry->GetName());
+      allUnpacked = false;
       continue;
     }
     if (!zip.OpenEntry(*entry) || !zip.CanRead()) {
@@ -532,6 +614,7 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
       wxLogError("Can not create file '%s'.", target);
       return false;
     }
+    uint64_t written = 0;
     while (!zip.Eof()) {
       {
         // A damaged entry is reported below in our own words.
@@ -540,6 +623,18 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
       }
       const size_t got = zip.LastRead();
       if (got == 0) break;
+      written += got;
+      // Data beyond the stated size, or out of proportion, is not written on.
+      const bool beyondStated = sizeKnown && written > statedSize;
+      if (beyondStated || OutOfProportion(written, compressedSize)) {
+        output.Close();
+        wxRemoveFile(target);
+        if (beyondStated)
+          wxLogError("Can not read zip entry '%s'.", entry->GetName());
+        else
+          wxLogError(bombMessage, entry->GetName());
+        return false;
+      }
       if (output.Write(buffer.get(), got) != got) {
         wxLogError("Can not create file '%s'.", target);
         return false;
@@ -561,27 +656,23 @@ bool ReadTextFile(const wxString& path, wxString& text) {
     text.clear();
     return false;
   }
-  static const wxMBConvUTF32LE utf32le;
-  static const wxMBConvUTF32BE utf32be;
-  static const wxMBConvUTF16LE utf16le;
-  static const wxMBConvUTF16BE utf16be;
   bool decoded = false;
   size_t bomLength = 0;
   if (StartsWith(bytes, "\xFF\xFE\0\0", 4)) {
     bomLength = 4;
-    decoded = Decode(bytes, 4, utf32le, text);
+    decoded = DecodeWide(bytes, 4, 4, false, text);
   } else if (StartsWith(bytes, "\0\0\xFE\xFF", 4)) {
     bomLength = 4;
-    decoded = Decode(bytes, 4, utf32be, text);
+    decoded = DecodeWide(bytes, 4, 4, true, text);
   } else if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) {
     bomLength = 3;
     decoded = DecodeUtf8(bytes, 3, text);
   } else if (StartsWith(bytes, "\xFF\xFE", 2)) {
     bomLength = 2;
-    decoded = Decode(bytes, 2, utf16le, text);
+    decoded = DecodeWide(bytes, 2, 2, false, text);
   } else if (StartsWith(bytes, "\xFE\xFF", 2)) {
     bomLength = 2;
-    decoded = Decode(bytes, 2, utf16be, text);
+    decoded = DecodeWide(bytes, 2, 2, true, text);
   } else {
     decoded = DecodeUtf8(bytes, 0, text);
   }

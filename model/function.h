@@ -33,6 +33,9 @@ wxString RandomColourString();
 wxBitmap CreateBlankBitmap();
 
 void WriteTextFile(const wxString& text, const wxString& path);
+// Writes the text in UTF-8 as it stands, no line end added (an empty text
+// gives an empty file), replacing the file in one step as WriteTextFile does.
+void WriteTextFileAsIs(const wxString& text, const wxString& path);
 // A free file name beside path, so a file written there can be renamed over
 // path in one step (same file system).
 wxString TemporarySibling(const wxString& path);

@@ -445,8 +445,7 @@ TEST_F(LifecycleTest, SaveAsAsksBeforeReplacingTheFileNamedWithTheAddedExtension
   ASSERT_TRUE(wxFile().Create(archive));
   // Typed without the extension: the dialog could not know the file exists.
   wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVEAS),
-                ExpectProjectFile("Save File", Here("kept")),
-                wxExpectModal<wxMessageDialog>(wxNO));
+                ExpectProjectFile("Save File", Here("kept")), wxExpectModal<wxMessageDialog>(wxNO));
   EXPECT_EQ(ReadBytes(archive), "");
   EXPECT_EQ(Utf8(frame->project.GetPath()), "");
 

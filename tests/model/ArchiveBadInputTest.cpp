@@ -10,6 +10,7 @@
 #include "ProjectArchive.h"
 #include "ProjectContents.h"
 #include "TestSupport.h"
+#include "function.h"
 
 using namespace archivetest;
 
@@ -101,6 +102,11 @@ TEST(ArchiveBadInput, UnsoundArchivesFailCleanly) {
        [] { WriteZip("case.pro++", With(SoundEntries(), "Well/../../../escaped.txt", "x")); }},
       {"an absolute entry",
        [outside] { WriteZip("case.pro++", With(SoundEntries(), outside, "x")); }},
+      {"a log of 10 MB of zeros",
+       [] {
+         WriteZip("case.pro++",
+                  With(SoundEntries(), "Well/1000/ASCI/1001.las", std::string(10 << 20, '\0')));
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -273,4 +279,26 @@ TEST(ArchiveBadInput, AnArchiveRepackedByAnotherToolOpens) {
   EXPECT_EQ((std::vector<double>{50.5, -999.25}), log.curves[1].samples);
   EXPECT_TRUE(contents.templates.empty());
   EXPECT_TRUE(contents.settingsPath.empty());
+}
+
+// An entry that unpacks to more than a thousand times its packed size, past
+// a few megabytes, is refused before a byte of it is written; the others
+// unpack, and a large entry that does not compress so far is no bomb.
+TEST(ArchiveBadInput, AnEntryOutOfAllProportionIsNotUnpacked) {
+  std::string noise(9 << 20, '\0');
+  unsigned state = 7;
+  for (char& c : noise) {
+    state = state * 1103515245u + 12345u;
+    c = static_cast<char>(state >> 24);
+  }
+  WriteZip("bomb.zip", {{"a.txt", "first"},
+                        {"bomb.bin", std::string(10 << 20, '\0')},
+                        {"noise.bin", noise},
+                        {"b.txt", "last"}});
+  ScopedTempDir unpacked("unpacked");
+  EXPECT_FALSE(ExtractZipFiles("bomb.zip", unpacked.path));
+  EXPECT_EQ(ReadBytes(unpacked.path + "/a.txt"), "first");
+  EXPECT_EQ(ReadBytes(unpacked.path + "/b.txt"), "last");
+  EXPECT_EQ(ReadBytes(unpacked.path + "/noise.bin").size(), noise.size());
+  EXPECT_FALSE(wxFileExists(unpacked.path + "/bomb.bin"));
 }

@@ -321,6 +321,24 @@ TEST(FunctionTest, ReadTextFileDetectsTheEncoding) {
       {"encoded surrogate", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},
       {"empty", "", ""},
       {"bom only", "\xEF\xBB\xBF", ""},
+      {"utf16le surrogate pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), "\xF0\x9F\x98\x80"},
+      {"utf16 odd length drops the cut unit",
+       std::string("\xFF\xFE"
+                   "A\0B",
+                   5),
+       "A"},
+      // Text that does not decode is read as ISO 8859-1 after the mark.
+      {"utf16be lone surrogates", std::string("\xFE\xFF\xDF\xDF\xDF\x0A", 6),
+       "\xC3\x9F\xC3\x9F\xC3\x9F\n"},
+      {"utf16le high surrogate at the end",
+       std::string("\xFF\xFE"
+                   "AA\x3D\xD8",
+                   6),
+       "AA=\xC3\x98"},
+      {"utf32le", std::string("\xFF\xFE\0\0\x00\xF6\x01\0", 8), "\xF0\x9F\x98\x80"},
+      {"utf32be beyond U+10FFFF", std::string("\0\0\xFE\xFF\x7F\x41\x42\x43", 8),
+       "\x7F"
+       "ABC"},
   };
   for (const auto& c : cases) {
     WriteBytes("in.txt", c.bytes);

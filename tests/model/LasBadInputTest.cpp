@@ -70,6 +70,11 @@ TEST(LasBadInput, NeverCrashesOrHangs) {
       {"a 1,200-curve file", ManyCurves(1200), false, 1200, 2},
       {"data line not ended", kHeader + "1 2", false, 2, 1},
       {"NUL bytes in data", kHeader + std::string("1 \0 2\n3 4\n", 10), false, 2, 2},
+      // Lone surrogates after a UTF-16 mark: read as ISO 8859-1, no assertion.
+      {"UTF-16 mark before lone surrogates", std::string("\xFE\xFF\xDF\xDF\xDF\x0A", 6), true, 0,
+       0},
+      {"UTF-16 header with a lone surrogate",
+       std::string("\xFF\xFE~\0V\0\n\0\x00\xDC~\0W\0\n\0~\0C\0\n\0~\0A\0\n\0", 28), true, 0, 0},
   };
   for (const BadInput& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,4 +175,56 @@ TEST(LasBadInput, Utf16WithByteOrderMark) {
   EXPECT_EQ(log.GetName(), wxString::FromUTF8("W\xC3\xA9st"));
   ASSERT_EQ(log.curves.size(), 1u);
   EXPECT_EQ(log.curves[0].samples, (std::vector<double>{5, 6}));
+}
+
+// Inputs far beyond any real LAS file end the read with a message of their
+// own instead of taking memory in proportion to rows x curves or to a line.
+TEST(LasBadInput, OversizedInputsAreRefusedWithAMessage) {
+  const char kLongLine[] =
+      "Error! A header line is longer than 1 MB: this is no LAS file. Las File could not be "
+      "opened.";
+  const char kTooFew[] =
+      "Error! The data rows hold far fewer values than the curves need: padding them would take "
+      "more memory than the file could ever fill. Las File could not be opened.";
+  // 2,000 curves whose rows hold one value each: 2,000 stored values a field.
+  auto sparse = [](int rows) {
+    std::string text = "~V\nVERS. 2.0 : v\n~W\nNULL. -999.25 : n\n~C\n";
+    for (int i = 0; i < 2000; ++i) text += "C" + std::to_string(i) + ". : c\n";
+    text += "~A\n";
+    for (int r = 0; r < rows; ++r) text += std::to_string(r) + "\n";
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* message;  // nullptr: read
+  } cases[] = {
+      {"a 2 MB well line",
+       "~V\nVERS. 2.0 : v\n~W\nWELL. " + std::string(2 << 20, 'x') + " : n\n~C\nDEPT. : d\n~A\n1\n",
+       kLongLine},
+      {"1.5 MB of zeros", std::string(3 << 19, '\0'), kLongLine},
+      {"a 900 kB header line",
+       "~V\nVERS. 2.0 : " + std::string(900 << 10, 'v') + "\n~W\n~C\nDEPT. : d\n~A\n1\n", nullptr},
+      {"rows of one value for 2,000 curves", sparse(200), kTooFew},
+      {"a few short rows for 2,000 curves", sparse(100), nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream("big.las", std::ios::binary) << c.bytes;
+    LasLog log;
+    std::vector<wxString> messages;
+    const bool read =
+        log.Load("big.las", [&](const wxString& message) { messages.push_back(message); });
+    if (c.message) {
+      EXPECT_FALSE(read);
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0], c.message);
+      EXPECT_TRUE(log.curves.empty() && log.params.empty());
+      EXPECT_FALSE(log.loaded);
+    } else {
+      EXPECT_TRUE(read);
+      EXPECT_TRUE(messages.empty());
+      EXPECT_FALSE(log.curves.empty());
+    }
+  }
 }

@@ -1,0 +1,39 @@
+#include "dlgDiagnostic.h"
+
+#include <wx/button.h>
+#include <wx/filename.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "function.h"
+
+const long dlgDiagnostic::ID_TEXTCTRL1 = wxNewId();
+
+dlgDiagnostic::dlgDiagnostic(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE, "id") {
+  auto* outer = new wxBoxSizer(wxVERTICAL);
+  TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxSize(600, 500),
+                             wxTE_MULTILINE | wxHSCROLL, wxDefaultValidator, "ID_TEXTCTRL1");
+  outer->Add(TextCtrl1, 1, wxALL | wxEXPAND, 5);
+  auto* buttons = new wxStdDialogButtonSizer();
+  buttons->AddButton(new wxButton(this, wxID_OK));
+  buttons->Realize();
+  outer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+  SetSizer(outer);
+  outer->Fit(this);
+  outer->SetSizeHints(this);
+  Centre();
+}
+
+void dlgDiagnostic::LoadFile(wxString path) {
+  if (!wxFileName::FileExists(path)) return;
+  wxString text;
+  if (!ReadTextFile(path, text)) {
+    wxLogError("Cannot open file '%s'.", path);
+    return;
+  }
+  wxString shown;
+  for (const wxString& line : SplitLines(text)) shown << line << "\n";
+  TextCtrl1->AppendText(shown);
+}

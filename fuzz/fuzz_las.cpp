@@ -1,0 +1,53 @@
+// The LAS reader on any bytes; whatever it reads must come back the same
+// through the writer: curves, mnemonics, rows and values.
+#include <cmath>
+
+#include "FuzzSupport.h"
+#include "LasLog.h"
+#include "function.h"
+
+namespace {
+
+void Ignore(const wxString&) {}
+
+// The plain writer keeps 14 significant digits.
+double AsWritten(double value) { return StringToDouble(DoubleToString(value)); }
+
+bool SameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzInit();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const wxString path = FuzzWrite("input.las", data, size);
+  LasLog log;
+  if (!log.Load(path, Ignore)) {
+    FUZZ_CHECK(log.curves.empty() && log.params.empty());
+    return 0;
+  }
+  FUZZ_CHECK(log.loaded);
+  const size_t rows = log.curves.empty() ? 0 : log.curves[0].samples.size();
+  for (const LasCurve& curve : log.curves) FUZZ_CHECK(curve.samples.size() <= rows);
+
+  const wxString savedPath = FuzzFolder() + "/saved.las";
+  FUZZ_CHECK(log.Save(false, savedPath));
+  LasLog back;
+  FUZZ_CHECK(back.Load(savedPath, Ignore));
+  FUZZ_CHECK(back.curves.size() == log.curves.size());
+  FUZZ_CHECK(AsWritten(log.nullValue) == back.nullValue || std::isnan(log.nullValue));
+  for (size_t c = 0; c < log.curves.size(); ++c) {
+    const LasCurve& before = log.curves[c];
+    const LasCurve& after = back.curves[c];
+    FUZZ_CHECK(before.mnemonic == after.mnemonic);
+    FUZZ_CHECK(after.samples.size() == rows);
+    for (size_t r = 0; r < rows; ++r) {
+      const double expected = r < before.samples.size() ? before.samples[r] : log.nullValue;
+      FUZZ_CHECK(SameValue(AsWritten(expected), after.samples[r]));
+    }
+  }
+  return 0;
+}

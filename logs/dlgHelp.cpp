@@ -1,0 +1,70 @@
+#include "dlgHelp.h"
+
+#include <wx/filesys.h>
+#include <wx/html/htmlfilt.h>
+#include <wx/html/htmlwin.h>
+#include <wx/sizer.h>
+#include <wx/stream.h>
+
+#include <string>
+
+const long dlgHelp::ID_HTMLWINDOW1 = wxNewId();
+
+namespace {
+
+// The help pages carry their own extension, which the system's type table
+// does not know; without this the window would show their markup as text.
+class HelpPageFilter : public wxHtmlFilter {
+ public:
+  bool CanRead(const wxFSFile& file) const override {
+    return file.GetLocation().Lower().EndsWith(".zzo");
+  }
+  wxString ReadFile(const wxFSFile& file) const override {
+    wxInputStream* stream = file.GetStream();
+    if (!stream) return wxString();
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+      stream->Read(buffer, sizeof buffer);
+      const size_t got = stream->LastRead();
+      if (got == 0) break;
+      bytes.append(buffer, got);
+    }
+    const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (!text.empty() || bytes.empty()) return text;
+    return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+  }
+};
+
+void RegisterHelpPageFilter() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  wxHtmlWindow::AddFilter(new HelpPageFilter);
+}
+
+}  // namespace
+
+dlgHelp::dlgHelp(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : wxDialog(parent, wxID_ANY, "Stravik++", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER, "id") {
+  RegisterHelpPageFilter();
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  HtmlWindow1 = new wxHtmlWindow(this, ID_HTMLWINDOW1, wxDefaultPosition, wxSize(600, 300),
+                                 wxHW_SCROLLBAR_AUTO, "ID_HTMLWINDOW1");
+  sizer->Add(HtmlWindow1, 1, wxALL | wxEXPAND, 5);
+  SetSizer(sizer);
+  sizer->Fit(this);
+  sizer->SetSizeHints(this);
+  Centre();
+
+  // Without a Cancel button the toolkit would ignore Escape.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE)
+      Close();
+    else
+      event.Skip();
+  });
+}
+
+void dlgHelp::LoadPage(const wxString& location) { HtmlWindow1->LoadPage(location); }

@@ -1,0 +1,41 @@
+// The name and X/Y coordinates of a well. The dialog only collects text; the
+// well commands check the name and read the coordinates as numbers.
+#pragma once
+
+#include <wx/dialog.h>
+
+#include <utility>
+
+class wxStaticLine;
+class wxStaticText;
+class wxTextCtrl;
+
+class dlgWell : public wxDialog {
+ public:
+  explicit dlgWell(wxWindow* parent, wxWindowID id = wxID_ANY);
+
+  void SetWellName(wxString name);
+  // Exactly as typed, not trimmed.
+  wxString GetWellName() const;
+  void SetCoords(double x, double y);
+  // A text that is no number reads as 0, one that starts with a number as
+  // that number.
+  std::pair<double, double> GetCoords() const;
+
+  static const long ID_STATICTEXT1;
+  static const long ID_TEXTCTRL1;
+  static const long ID_STATICTEXT2;
+  static const long ID_TEXTCTRL2;
+  static const long ID_STATICTEXT3;
+  static const long ID_TEXTCTRL3;
+  static const long ID_STATICLINE1;
+
+ private:
+  wxStaticText* StaticText1 = nullptr;
+  wxTextCtrl* TextCtrl1 = nullptr;
+  wxStaticText* StaticText2 = nullptr;
+  wxTextCtrl* TextCtrl2 = nullptr;
+  wxStaticText* StaticText3 = nullptr;
+  wxTextCtrl* TextCtrl3 = nullptr;
+  wxStaticLine* StaticLine1 = nullptr;
+};

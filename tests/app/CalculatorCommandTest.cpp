@@ -1,0 +1,147 @@
+// The ribbon's Log Data/Advance Calculator on a real main window.
+#include <gtest/gtest.h>
+#include <wx/grid.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/testing.h>
+
+#include "../logs/CalculatorAnswers.h"
+#include "ChooserAnswers.h"
+#include "ExpectMessage.h"
+#include "FrameFixture.h"
+#include "Project.h"
+#include "TestSupport.h"
+#include "pnlLogEditor.h"
+
+using formulatest::CalculatorAnswer;
+using formulatest::CalculatorShown;
+using formulatest::ExpectCalculator;
+using formulatest::MakeLog;
+
+namespace {
+
+const double kNull = -999.25;
+
+// Picks a well and a log by position in the chooser (-1 picks nothing).
+wxExpectModal<dlgFindWellLog> ExpectChooser(int well, int log, int result = wxID_OK) {
+  choosers::WellLogAnswer answer;
+  answer.well = well;
+  answer.log = log;
+  answer.result = result;
+  return wxExpectModal<dlgFindWellLog>(answer);
+}
+
+class CalculatorCommandTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    Well first("North");
+    const int firstId = first.GetID();
+    frame->AddWell(first);
+    frame->AddLog(firstId, MakeLog("RUN1", {{"DEPT", {1, 2}}}), "North");
+    Well second("South");
+    const int secondId = second.GetID();
+    frame->AddWell(second);
+    frame->AddLog(
+        secondId,
+        MakeLog("MAIN", {{"DEPT", {100, 101, 102}}, {"GR", {10, kNull, 30}}, {"RHOB", {2, 0, 1}}}),
+        "South");
+    frame->AddLog(secondId, MakeLog("RUN2", {{"DEPT", {5}}}), "South");
+    testsupport::WriteBytes("Data/formula.Stravik++", "old\r\n");
+  }
+
+  // Clicks "Advance Calculator" on the ribbon's "Log Data" page as the bar
+  // reports a click.
+  void ClickCalculator() {
+    for (size_t p = 0; p < frame->ribbon->GetPageCount(); ++p) {
+      wxRibbonPage* page = frame->ribbon->GetPage(p);
+      if (page->GetLabel() != "Log Data") continue;
+      for (wxWindow* panel : page->GetChildren())
+        for (wxWindow* child : panel->GetChildren()) {
+          auto* bar = dynamic_cast<wxRibbonButtonBar*>(child);
+          if (!bar) continue;
+          for (size_t i = 0; i < bar->GetButtonCount(); ++i) {
+            if (bar->GetItemId(bar->GetItem(i)) != Stravik2Frame::ID_RIBBON_CALCULATOR) continue;
+            wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED,
+                                         Stravik2Frame::ID_RIBBON_CALCULATOR, bar, bar->GetItem(i));
+            event.SetEventObject(bar);
+            bar->ProcessWindowEvent(event);
+            return;
+          }
+        }
+    }
+    ADD_FAILURE() << "no Advance Calculator button";
+  }
+
+  LasLog& Main() { return frame->project.wells[1].logs[0]; }
+  std::string History() { return testsupport::ReadBytes("Data/formula.Stravik++"); }
+};
+
+}  // namespace
+
+TEST_F(CalculatorCommandTest, ChosenLogGetsTheCurveAndTheHistoryTheFormula) {
+  CalculatorAnswer answer;
+  answer.formula = "x1 / x2";
+  answer.name = "RATIO";
+  CalculatorShown shown;
+  wxTEST_DIALOG(ClickCalculator(), ExpectChooser(1, 0), ExpectCalculator(answer, &shown));
+  EXPECT_EQ(shown.name, "Column3");
+  EXPECT_EQ(shown.variableRows, 3);
+  EXPECT_EQ(shown.history, wxArrayString(1, "old"));
+  ASSERT_EQ(Main().curves.size(), 4u);
+  EXPECT_EQ(Main().curves[3].mnemonic, "RATIO");
+  EXPECT_EQ(Main().curves[3].samples, (std::vector<double>{5, kNull, 30}));
+  EXPECT_EQ(Main().curves[3].min, 5);
+  EXPECT_EQ(Main().curves[3].max, 30);
+  EXPECT_EQ(History(), "old\r\nx1 / x2\r\n");
+}
+
+TEST_F(CalculatorCommandTest, NothingChosenOrCancelledLeavesLogsAndHistory) {
+  wxTEST_DIALOG(ClickCalculator(), ExpectChooser(1, -1));
+  wxTEST_DIALOG(ClickCalculator(), ExpectChooser(-1, -1));
+  wxTEST_DIALOG(ClickCalculator(), ExpectChooser(1, 0, wxID_CANCEL));
+  EXPECT_EQ(Main().curves.size(), 3u);
+  EXPECT_EQ(History(), "old\r\n");
+}
+
+TEST_F(CalculatorCommandTest, CancelledCalculatorWritesTheHistoryBackAndChangesNoLog) {
+  testsupport::WriteBytes("Data/formula.Stravik++", "  a\n\nb \nc\n");
+  CalculatorAnswer answer;
+  answer.formula = "x0";
+  answer.deleteEntries = {0};
+  answer.execute = false;
+  wxTEST_DIALOG(ClickCalculator(), ExpectChooser(1, 0), ExpectCalculator(answer));
+  EXPECT_EQ(Main().curves.size(), 3u);
+  EXPECT_EQ(History(), "b\r\nc\r\n");
+}
+
+TEST_F(CalculatorCommandTest, BadFormulaShowsTheParserMessageAndKeepsTheHistory) {
+  CalculatorAnswer answer;
+  answer.formula = "x0 + GR";
+  wxTEST_DIALOG(ClickCalculator(), ExpectChooser(1, 0), ExpectCalculator(answer),
+                testsupport::ExpectMessage("Syntax error: Unknown identifier"));
+  EXPECT_EQ(Main().curves.size(), 3u);
+  EXPECT_EQ(History(), "old\r\nx0 + GR\r\n");
+}
+
+TEST_F(CalculatorCommandTest, TheLogEditorShowingTheLogFollowsTheNewCurve) {
+  frame->logEditor->SetSelection(1, 0);
+  auto* grid = dynamic_cast<wxGrid*>(frame->logEditor->FindWindow("ID_GRID1"));
+  ASSERT_EQ(grid->GetNumberCols(), 3);
+
+  CalculatorAnswer answer;
+  answer.formula = "x0 * 2";
+  wxTEST_DIALOG(ClickCalculator(), ExpectChooser(1, 0), ExpectCalculator(answer));
+  ASSERT_EQ(grid->GetNumberCols(), 4);
+  EXPECT_EQ(grid->GetColLabelValue(3), "Column3");
+  EXPECT_EQ(grid->GetCellValue(2, 3), "204");
+
+  // Another log shown stays as it is.
+  frame->logEditor->SetSelection(1, 1);
+  ASSERT_EQ(grid->GetNumberCols(), 1);
+  answer.formula = "x1";
+  wxTEST_DIALOG(ClickCalculator(), ExpectChooser(1, 0), ExpectCalculator(answer));
+  EXPECT_EQ(Main().curves.size(), 5u);
+  EXPECT_EQ(grid->GetNumberCols(), 1);
+}

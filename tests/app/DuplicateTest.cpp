@@ -1,0 +1,189 @@
+// The popup's Duplicate on each kind of object.
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include "CommandFixture.h"
+#include "CopyName.h"
+
+using commands::ExpectBox;
+
+namespace {
+
+std::vector<double> Samples(const LasLog& log, int curve) { return log.curves[curve].samples; }
+
+bool ScratchFolderEmpty() {
+  wxArrayString files;
+  wxDir::GetAllFiles("TEMP", &files);
+  return files.empty();
+}
+
+}  // namespace
+
+class DuplicateTest : public CommandTest {
+ protected:
+  void Duplicate(int objectId) {
+    RightClick(objectId);
+    Popup(Stravik2Frame::ID_MENUITEM_DUPLICATE);
+  }
+};
+
+TEST_F(DuplicateTest, AWellIsCopiedWithItsLogsAndPackagesUnderANewName) {
+  const wxDateTime before = wxDateTime::Now() - wxTimeSpan::Seconds(1);
+  Duplicate(W(0).GetID());
+  ASSERT_EQ(project().wells.size(), 3u);
+  const Well& copy = W(2);
+  const Well& source = W(0);
+  EXPECT_EQ(copy.GetName(), "W1-Copy");
+  EXPECT_DOUBLE_EQ(copy.x, 100);
+  EXPECT_DOUBLE_EQ(copy.y, 200);
+  ASSERT_EQ(copy.logs.size(), 2u);
+  EXPECT_EQ(copy.logs[0].GetName(), "GR");
+  EXPECT_EQ(copy.logs[1].GetName(), "RES");
+  EXPECT_EQ(Samples(copy.logs[1], 1), Samples(source.logs[1], 1));
+  EXPECT_NE(copy.logs[0].GetID(), source.logs[0].GetID());
+  ASSERT_EQ(copy.packages.size(), 1u);
+  EXPECT_EQ(copy.packages[0].GetName(), "P1");
+  EXPECT_EQ(copy.packages[0].items.size(), 1u);
+  EXPECT_TRUE(copy.packages[0].date.IsLaterThan(before));
+  EXPECT_EQ(commands::ChildTexts(frame->dataTree, copy.logFolderItem),
+            (std::vector<wxString>{"GR", "RES"}));
+  EXPECT_EQ(commands::ChildTexts(frame->dataTree, copy.packageFolderItem),
+            (std::vector<wxString>{"P1"}));
+  ExpectLinksConsistent();
+  // No zone gets a depth for the copy.
+  EXPECT_EQ(project().zones[0].depths.size(), 1u);
+  EXPECT_TRUE(ScratchFolderEmpty());
+
+  // A second copy may not share the first one's name: the archive pairs well
+  // tops with wells by name.
+  Duplicate(W(0).GetID());
+  EXPECT_EQ(W(3).GetName(), "W1-Copy2");
+}
+
+TEST_F(DuplicateTest, ALogCopyKeepsItsCurvesAndItsOwnNameWhateverItsFileSays) {
+  LasLog& source = W(0).logs[0];
+  LasParam wellLine;
+  wellLine.mnemonic = "WELL";
+  wellLine.value = "FROM FILE";
+  wellLine.section = 1;
+  source.params.push_back(wellLine);
+  Duplicate(source.GetID());
+  ASSERT_EQ(W(0).logs.size(), 3u);
+  const LasLog& copy = W(0).logs[2];
+  EXPECT_EQ(copy.GetName(), "GR-Copy");
+  EXPECT_EQ(copy.GetCurveNames(), W(0).logs[0].GetCurveNames());
+  EXPECT_EQ(Samples(copy, 1), Samples(W(0).logs[0], 1));
+  EXPECT_EQ(TreeText(copy.GetID()), "GR-Copy");
+  EXPECT_TRUE(frame->dataTree->IsExpanded(W(0).logFolderItem));
+  EXPECT_TRUE(ScratchFolderEmpty());
+  EXPECT_EQ(W(1).logs.size(), 1u);
+}
+
+TEST_F(DuplicateTest, ScratchFilesAreNamedByIdNotByName) {
+  // A name that, used as a file name, would leave the scratch folder.
+  W(0).logs[0].SetName("../../escape");
+  Duplicate(W(0).logs[0].GetID());
+  ASSERT_EQ(W(0).logs.size(), 3u);
+  EXPECT_EQ(W(0).logs[2].GetName(), "../../escape-Copy");
+  EXPECT_FALSE(wxFileExists("../escape.las"));
+  EXPECT_FALSE(wxFileExists("escape.las"));
+  EXPECT_TRUE(ScratchFolderEmpty());
+}
+
+TEST_F(DuplicateTest, AZoneCopyHasOneDepthPerWellAndTheSourcesStyle) {
+  frame->AddWell(Well("W3"));
+  Duplicate(project().zones[0].GetID());
+  ASSERT_EQ(project().zones.size(), 2u);
+  const Zone& copy = project().zones[1];
+  EXPECT_EQ(copy.GetName(), "Z1-Copy");
+  EXPECT_EQ(copy.GetColour(), "rgb(1,2,3)");
+  EXPECT_EQ(copy.GetLineStyle(), 3);
+  EXPECT_EQ(copy.GetLineWidth(), 4);
+  ASSERT_EQ(copy.depths.size(), 3u);
+  const double expected[] = {-999.25, 1234.5, -999.25};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(copy.depths[i].wellId, W(i).GetID());
+    EXPECT_DOUBLE_EQ(copy.depths[i].depth, expected[i]);
+  }
+  EXPECT_NE(copy.GetID(), project().zones[0].GetID());
+  EXPECT_EQ(TreeText(copy.GetID()), "Z1-Copy");
+}
+
+TEST_F(DuplicateTest, APackageCopyIsDatedNow) {
+  const wxDateTime before = wxDateTime::Now() - wxTimeSpan::Seconds(1);
+  Duplicate(W(0).packages[0].GetID());
+  ASSERT_EQ(W(0).packages.size(), 2u);
+  const CompPackage& copy = W(0).packages[1];
+  EXPECT_EQ(copy.GetName(), "P1-Copy");
+  EXPECT_TRUE(copy.date.IsLaterThan(before));
+  ASSERT_EQ(copy.items.size(), 1u);
+  EXPECT_EQ(copy.items[0].GetName(), "Packer");
+  EXPECT_DOUBLE_EQ(copy.items[0].top, 1000);
+  EXPECT_DOUBLE_EQ(copy.items[0].bottom, 1010);
+  EXPECT_EQ(TreeText(copy.GetID()), "P1-Copy");
+  EXPECT_TRUE(ScratchFolderEmpty());
+}
+
+TEST_F(DuplicateTest, ATemplateCopyLeavesItsScratchFile) {
+  const Template& source = project().templates[0];
+  const int sourceId = source.GetID();
+  Duplicate(sourceId);
+  ASSERT_EQ(project().templates.size(), 3u);
+  const Template& copy = project().templates[2];
+  EXPECT_EQ(copy.GetName(), "T1-Copy");
+  EXPECT_EQ(copy.nTrack, project().templates[0].nTrack);
+  EXPECT_NE(copy.GetID(), sourceId);
+  EXPECT_TRUE(wxFileExists(wxString::Format("TEMP/%d-Copy", sourceId)));
+  EXPECT_EQ(TreeText(copy.GetID()), "T1-Copy");
+}
+
+TEST_F(DuplicateTest, ACopyThatCannotBeReadBackIsNotAdded) {
+  // Without the scratch folder nothing can be written and read back.
+  ASSERT_TRUE(wxFileName::Rmdir("TEMP", wxPATH_RMDIR_RECURSIVE));
+  const size_t links = project().treeLinks.size();
+  const struct {
+    const char* what;
+    int id;
+    const char* name;
+  } cases[] = {{"log", W(0).logs[0].GetID(), "GR"},
+               {"well", W(0).GetID(), "W1"},
+               {"package", W(0).packages[0].GetID(), "P1"},
+               {"template", project().templates[0].GetID(), "T1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    wxLogNull quiet;
+    wxTEST_DIALOG(Duplicate(c.id), ExpectBox(wxString("Could not duplicate ") + c.name +
+                                                 ". The copy could not be written and read back.",
+                                             "Stravik++"));
+  }
+  EXPECT_EQ(project().wells.size(), 2u);
+  EXPECT_EQ(W(0).logs.size(), 2u);
+  EXPECT_EQ(W(0).packages.size(), 1u);
+  EXPECT_EQ(project().templates.size(), 2u);
+  EXPECT_EQ(project().treeLinks.size(), links);
+}
+
+TEST_F(DuplicateTest, WithoutAValidLinkNothingIsCopied) {
+  for (const int link : {-1, 1000}) {
+    frame->popupLink = link;
+    Popup(Stravik2Frame::ID_MENUITEM_DUPLICATE);
+  }
+  EXPECT_EQ(project().wells.size(), 2u);
+  EXPECT_EQ(project().templates.size(), 2u);
+}
+
+TEST(UniqueCopyName, AddsTheSmallestFreeNumberWhenTheCopyNameIsTaken) {
+  const struct {
+    std::vector<wxString> taken;
+    const char* expected;
+  } cases[] = {{{}, "W1-Copy"},
+               {{"W1-Copy"}, "W1-Copy2"},
+               {{"W1-Copy", "W1-Copy2", "W1-Copy4"}, "W1-Copy3"},
+               {{"W1-Copy2"}, "W1-Copy"}};
+  for (const auto& c : cases) {
+    const wxString name = UniqueCopyName("W1", [&c](const wxString& n) {
+      return std::find(c.taken.begin(), c.taken.end(), n) != c.taken.end();
+    });
+    EXPECT_EQ(name, c.expected);
+  }
+}

@@ -1,0 +1,136 @@
+// Log Data/Delete, and the popup's Setting and Delete on a log.
+#include "CommandFixture.h"
+#include "pnlLogEditor.h"
+#include "pnlLogPlot.h"
+
+using choosers::DeleteAnswer;
+using choosers::NameAnswer;
+using commands::ExpectBox;
+using commands::ProgramLogMessages;
+
+class LogCommandsTest : public CommandTest {
+ protected:
+  std::vector<wxString> LogNames(int well) {
+    std::vector<wxString> names;
+    for (const LasLog& log : W(well).logs) names.push_back(log.GetName());
+    return names;
+  }
+};
+
+TEST_F(LogCommandsTest, RibbonDeleteRemovesThePickedLogOfThePickedWell) {
+  wxArrayString shown;
+  const int resId = W(0).logs[1].GetID();
+  wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_DELETELOG),
+                wxExpectModal<dlgDelete>(DeleteAnswer{0, 1}, &shown),
+                ExpectBox("Are you sure to delete well log: RES?", "Stravik++", wxID_YES));
+  EXPECT_EQ(LogNames(0), (std::vector<wxString>{"GR"}));
+  EXPECT_EQ(LogNames(1), (std::vector<wxString>{"GR"}));
+  EXPECT_EQ(project().FindTreeLink(resId), -1);
+  ExpectLinksConsistent();
+  EXPECT_EQ(commands::ChildTexts(frame->dataTree, W(0).logFolderItem),
+            (std::vector<wxString>{"GR"}));
+  EXPECT_EQ(ProgramLogMessages(), (std::vector<wxString>{"Deleting RES from W1."}));
+}
+
+TEST_F(LogCommandsTest, RibbonDeleteWithoutAValidPickDoesNothing) {
+  const struct {
+    const char* what;
+    DeleteAnswer answer;
+  } cases[] = {
+      {"well but no log", {0, -1}},
+      {"nothing", {}},
+      {"cancelled", {0, 0, -1, -1, wxID_CANCEL}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_DELETELOG), wxExpectModal<dlgDelete>(c.answer));
+    EXPECT_EQ(LogNames(0).size(), 2u);
+  }
+}
+
+// The second log of W1 picked, then W2, which has one log only: the log
+// position left over from W1 names no log of W2.
+class StaleLogPick : public wxExpectModalBase<dlgDelete, StaleLogPick> {
+ protected:
+  int OnInvoked(dlgDelete* dialog) const override {
+    choosers::Pick(dialog, "ID_CHOICE2", 0);
+    choosers::Pick(dialog, "ID_CHOICE3", 1);
+    choosers::Pick(dialog, "ID_CHOICE2", 1);
+    return wxID_OK;
+  }
+};
+
+TEST_F(LogCommandsTest, RibbonDeleteChecksALogPositionLeftFromAnotherWell) {
+  wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_DELETELOG), StaleLogPick());
+  EXPECT_EQ(LogNames(0).size(), 2u);
+  EXPECT_EQ(LogNames(1).size(), 1u);
+}
+
+TEST_F(LogCommandsTest, DeleteAnsweredNoChangesNothingAndWritesNoLine) {
+  RightClick(W(0).logs[0].GetID());
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE),
+                ExpectBox("Are you sure to delete well log: GR?", "Stravik++", wxID_NO));
+  EXPECT_EQ(LogNames(0), (std::vector<wxString>{"GR", "RES"}));
+  EXPECT_TRUE(ProgramLogMessages().empty());
+}
+
+TEST_F(LogCommandsTest, DeleteOfALogInUseIsRefusedWithALogLine) {
+  frame->logEditor->SetSelection(0, 1);
+  RightClick(W(0).logs[1].GetID());
+  const char* refusal = "Could not delete selected data.  RES is being used.";
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE), ExpectBox(refusal, "Stravik++"));
+  EXPECT_EQ(LogNames(0).size(), 2u);
+  EXPECT_EQ(ProgramLogMessages(), (std::vector<wxString>{refusal}));
+
+  // Another log of the shown well is not in use.
+  RightClick(W(0).logs[0].GetID());
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE),
+                ExpectBox("Are you sure to delete well log: GR?", "Stravik++", wxID_YES));
+  EXPECT_EQ(LogNames(0), (std::vector<wxString>{"RES"}));
+}
+
+TEST_F(LogCommandsTest, DeleteOfTheLogOnTheLogPlotIsRefused) {
+  PlotSetting setting;
+  setting.wellIndex = 1;
+  setting.lasIndex = 0;
+  frame->logPlot->LoadState(setting, {});
+  ASSERT_EQ(frame->logPlot->GetLasId(), W(1).logs[0].GetID());
+  RightClick(W(1).logs[0].GetID());
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE),
+                ExpectBox("Could not delete selected data.  GR is being used.", "Stravik++"));
+  EXPECT_EQ(LogNames(1).size(), 1u);
+}
+
+TEST_F(LogCommandsTest, RenameTrimsAndRefusesEmptyAndTakenNames) {
+  const int grId = W(0).logs[0].GetID();
+  RightClick(grId);
+  wxString shownFirst, shownAgain;
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
+                wxExpectModal<dlgGeneralSetting>(NameAnswer{"   ", wxID_OK, &shownFirst}),
+                ExpectBox("Empty name is not allowed! Please set new name.", "Stravik++"),
+                wxExpectModal<dlgGeneralSetting>(NameAnswer{"RES", wxID_OK, &shownAgain}),
+                ExpectBox("Log name is already used! Please use a different name.", "Stravik++"),
+                wxExpectModal<dlgGeneralSetting>(NameAnswer{"  GR main  "}));
+  EXPECT_EQ(shownFirst, "GR");
+  EXPECT_EQ(shownAgain, "   ");
+  EXPECT_EQ(W(0).logs[0].GetName(), "GR main");
+  EXPECT_EQ(TreeText(grId), "GR main");
+  EXPECT_EQ(commands::ChildTexts(frame->dataTree, W(0).logFolderItem),
+            (std::vector<wxString>{"GR main", "RES"}));
+}
+
+TEST_F(LogCommandsTest, RenameAcceptsOtherCaseAndNamesOfOtherWells) {
+  const int id = W(0).logs[0].GetID();
+  RightClick(id);
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
+                wxExpectModal<dlgGeneralSetting>(NameAnswer{"res"}));
+  EXPECT_EQ(W(0).logs[0].GetName(), "res");
+  // W2 has a log named GR: names are unique within one well only.
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
+                wxExpectModal<dlgGeneralSetting>(NameAnswer{"GR"}));
+  EXPECT_EQ(W(0).logs[0].GetName(), "GR");
+  // Unchanged: the prompt closes and nothing else happens.
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
+                wxExpectModal<dlgGeneralSetting>(NameAnswer{"GR"}));
+  EXPECT_EQ(TreeText(id), "GR");
+}

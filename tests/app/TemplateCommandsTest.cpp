@@ -1,0 +1,171 @@
+// Log Template/New, Import, Export and Delete, and the popup's Setting and
+// Delete on a template.
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+#include "CommandFixture.h"
+#include "dlgTempExport.h"
+#include "pnlLogPlot.h"
+#include "pnlTemplateEditor.h"
+
+using choosers::DeleteAnswer;
+using choosers::NameAnswer;
+using commands::ExpectBox;
+
+namespace {
+
+// Picks a template in the export chooser; -1 picks none.
+class PickTemplate : public wxExpectModalBase<dlgTempExport, PickTemplate> {
+ public:
+  explicit PickTemplate(int position, int result = wxID_OK)
+      : position_(position), result_(result) {}
+
+ protected:
+  int OnInvoked(dlgTempExport* dialog) const override {
+    if (position_ >= 0) choosers::Pick(dialog, "ID_CHOICE1", position_);
+    return result_;
+  }
+
+ private:
+  int position_;
+  int result_;
+};
+
+}  // namespace
+
+class TemplateCommandsTest : public CommandTest {
+ protected:
+  std::vector<wxString> TemplateNames() {
+    std::vector<wxString> names;
+    for (const Template& t : project().templates) names.push_back(t.GetName());
+    return names;
+  }
+  wxString Cwd(const char* name) { return wxFileName::GetCwd() + "/" + name; }
+};
+
+TEST_F(TemplateCommandsTest, NewAddsTheDefaultTemplateEachTime) {
+  Template expected;
+  expected.Load(wxString("Data/template.stravik++"));
+  ASSERT_GT(expected.nTrack, 0);
+  frame->NewTemplate();
+  frame->NewTemplate();
+  ASSERT_EQ(TemplateNames(), (std::vector<wxString>{"T1", "T2", "New Template", "New Template"}));
+  EXPECT_NE(project().templates[2].GetID(), project().templates[3].GetID());
+  EXPECT_EQ(project().templates[2].nTrack, expected.nTrack);
+  EXPECT_EQ(commands::ChildTexts(frame->dataTree, project().templateRootItem),
+            (std::vector<wxString>{"T1", "T2", "New Template", "New Template"}));
+}
+
+TEST_F(TemplateCommandsTest, NewFindsTheDefaultTemplateWhateverTheCaseOfItsFolder) {
+  Template expected;
+  expected.Load(wxString("Data/template.stravik++"));
+  ASSERT_TRUE(wxRenameFile("Data", "data"));
+  frame->NewTemplate();
+  EXPECT_EQ(project().templates.back().nTrack, expected.nTrack);
+  EXPECT_TRUE(project().templates.back().loaded);
+}
+
+TEST_F(TemplateCommandsTest, NewWithoutTheDefaultFileStillAddsAUsableTemplate) {
+  ASSERT_TRUE(wxRemoveFile("Data/template.stravik++"));
+  {
+    wxLogNull quiet;
+    frame->NewTemplate();
+  }
+  ASSERT_EQ(project().templates.size(), 3u);
+  EXPECT_EQ(project().templates[2].GetName(), "New Template");
+  EXPECT_EQ(project().templates[2].AxisY, Template().AxisY);
+}
+
+TEST_F(TemplateCommandsTest, ImportNamesTheTemplateAfterItsFile) {
+  project().templates[0].Save(Cwd("Wide.TEMPLATE"));
+  for (int i = 0; i < 2; ++i)
+    wxTEST_DIALOG(frame->ImportTemplate(), wxExpectModal<wxFileDialog>(Cwd("Wide.TEMPLATE")));
+  EXPECT_EQ(TemplateNames(), (std::vector<wxString>{"T1", "T2", "Wide", "Wide"}));
+  EXPECT_EQ(project().templates[2].nTrack, project().templates[0].nTrack);
+
+  wxTEST_DIALOG(frame->ImportTemplate(), wxExpectModal<wxFileDialog>(Cwd("missing.TEMPLATE")));
+  EXPECT_EQ(project().templates.size(), 4u);
+}
+
+TEST_F(TemplateCommandsTest, ExportWritesTheChosenTemplate) {
+  project().templates[0].Save(Cwd("t1.ref"));
+  project().templates[1].Save(Cwd("t2.ref"));
+  wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_EXPORTTEMPLATE), PickTemplate(1),
+                wxExpectModal<wxFileDialog>(Cwd("out.TEMPLATE")));
+  EXPECT_EQ(testsupport::ReadBytes(Cwd("out.TEMPLATE")), testsupport::ReadBytes(Cwd("t2.ref")));
+
+  // Onto an existing file: No keeps it, Yes replaces it.
+  wxTEST_DIALOG(
+      frame->ExportTemplate(), PickTemplate(0), wxExpectModal<wxFileDialog>(Cwd("out.TEMPLATE")),
+      ExpectBox("File is already exist. Overwrite anyway?", "Export Template File", wxID_NO));
+  EXPECT_EQ(testsupport::ReadBytes(Cwd("out.TEMPLATE")), testsupport::ReadBytes(Cwd("t2.ref")));
+  wxTEST_DIALOG(
+      frame->ExportTemplate(), PickTemplate(0), wxExpectModal<wxFileDialog>(Cwd("out.TEMPLATE")),
+      ExpectBox("File is already exist. Overwrite anyway?", "Export Template File", wxID_YES));
+  EXPECT_EQ(testsupport::ReadBytes(Cwd("out.TEMPLATE")), testsupport::ReadBytes(Cwd("t1.ref")));
+}
+
+TEST_F(TemplateCommandsTest, ExportWithoutAChoiceWritesNothing) {
+  wxTEST_DIALOG(frame->ExportTemplate(), PickTemplate(-1));
+  wxTEST_DIALOG(frame->ExportTemplate(), PickTemplate(0, wxID_CANCEL));
+}
+
+TEST_F(TemplateCommandsTest, RibbonDeleteRemovesThePickedTemplateAfterAsking) {
+  const int t2 = project().templates[1].GetID();
+  wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_DELETETEMPLATE),
+                wxExpectModal<dlgDelete>(DeleteAnswer{-1, -1, 1}),
+                ExpectBox("Are you sure to delete template: T2?", "Stravik++", wxID_NO));
+  EXPECT_EQ(TemplateNames(), (std::vector<wxString>{"T1", "T2"}));
+  wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_DELETETEMPLATE),
+                wxExpectModal<dlgDelete>(DeleteAnswer{-1, -1, 1}),
+                ExpectBox("Are you sure to delete template: T2?", "Stravik++", wxID_YES));
+  EXPECT_EQ(TemplateNames(), (std::vector<wxString>{"T1"}));
+  EXPECT_EQ(project().FindTreeLink(t2), -1);
+  ExpectLinksConsistent();
+  EXPECT_EQ(commands::ChildTexts(frame->dataTree, project().templateRootItem),
+            (std::vector<wxString>{"T1"}));
+}
+
+TEST_F(TemplateCommandsTest, RibbonDeleteWithoutTemplatesOffersNothing) {
+  project().templates.clear();
+  wxArrayString shown;
+  wxTEST_DIALOG(frame->ChooseTemplateToDelete(), wxExpectModal<dlgDelete>(DeleteAnswer{}, &shown));
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(TemplateCommandsTest, DeleteOfATemplateInUseIsRefused) {
+  const char* refusal = "Could not delete selected data. Data is being used.";
+  // Only selected on the Log Plot page, never plotted.
+  PlotSetting setting;
+  setting.templateIndex = 0;
+  frame->logPlot->LoadState(setting, {});
+  ASSERT_EQ(frame->logPlot->GetTemplateId(), project().templates[0].GetID());
+  RightClick(project().templates[0].GetID());
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE), ExpectBox(refusal, "Stravik++"));
+
+  frame->templateEditor->SetSelection(1);
+  RightClick(project().templates[1].GetID());
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE), ExpectBox(refusal, "Stravik++"));
+  EXPECT_EQ(TemplateNames(), (std::vector<wxString>{"T1", "T2"}));
+  EXPECT_TRUE(commands::ProgramLogMessages().empty());
+}
+
+TEST_F(TemplateCommandsTest, RenameTrimsAndRefusesOnlyAnEmptyName) {
+  const int id = project().templates[0].GetID();
+  RightClick(id);
+  wxString shown;
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
+                wxExpectModal<dlgGeneralSetting>(NameAnswer{"  ", wxID_OK, &shown}),
+                ExpectBox("Empty name is not allowed! Please set new name.", "Stravik++"),
+                wxExpectModal<dlgGeneralSetting>(NameAnswer{"  Wide  "}));
+  EXPECT_EQ(shown, "T1");
+  EXPECT_EQ(project().templates[0].GetName(), "Wide");
+  EXPECT_EQ(TreeText(id), "Wide");
+  // Another template's name is accepted.
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
+                wxExpectModal<dlgGeneralSetting>(NameAnswer{"T2"}));
+  EXPECT_EQ(TemplateNames(), (std::vector<wxString>{"T2", "T2"}));
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
+                wxExpectModal<dlgGeneralSetting>(NameAnswer{"X", wxID_CANCEL}));
+  EXPECT_EQ(project().templates[0].GetName(), "T2");
+}

@@ -1,0 +1,166 @@
+// Well/New, the popup's Setting and Delete on a well, and Well/Export.
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+#include "CommandFixture.h"
+#include "WellCommands.h"
+#include "pnlLogEditor.h"
+
+using commands::ExpectBox;
+using commands::WellAnswer;
+
+namespace {
+const char* kEmpty = "Empty well name is not allowed";
+const char* kTaken = "Well name is already exists.";
+}  // namespace
+
+class WellCommandsTest : public CommandTest {};
+
+TEST_F(WellCommandsTest, NewWellProposesAFreeNameAndAddsTheTypedWell) {
+  WellAnswer::Shown shown;
+  WellAnswer answer{"North 1", "12.5m", "-3e2", wxID_OK, &shown};
+  wxTEST_DIALOG(frame->NewWell(), wxExpectModal<dlgWell>(answer));
+  EXPECT_EQ(shown.name, "WellName1");
+  EXPECT_EQ(shown.x, "0");
+  EXPECT_EQ(shown.y, "0");
+  ASSERT_EQ(project().wells.size(), 3u);
+  const Well& well = W(2);
+  EXPECT_EQ(well.GetName(), "North 1");
+  EXPECT_DOUBLE_EQ(well.x, 12.5);
+  EXPECT_DOUBLE_EQ(well.y, -300);
+  EXPECT_TRUE(well.logs.empty());
+  EXPECT_EQ(TreeText(well.GetID()), "North 1");
+  EXPECT_EQ(commands::ChildTexts(frame->dataTree, well.treeItem),
+            (std::vector<wxString>{"Well Log", "Completion"}));
+}
+
+TEST_F(WellCommandsTest, NewWellRefusesEmptyAndTakenNamesAndShowsTheInputAgain) {
+  const struct {
+    const char* first;
+    const char* message;
+    const char* accepted;
+  } cases[] = {
+      {"", kEmpty, "W3"},
+      {"W1", kTaken, "w1"},    // case-sensitive
+      {"W2", kTaken, "   "},   // blanks only are a name
+      {"W1", kTaken, " W1 "},  // not trimmed
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    const size_t before = project().wells.size();
+    WellAnswer::Shown shown;
+    wxTEST_DIALOG(frame->NewWell(), wxExpectModal<dlgWell>(WellAnswer{c.first, "7", "8"}),
+                  ExpectBox(c.message, "Message"),
+                  wxExpectModal<dlgWell>(WellAnswer{c.accepted, "7", "8", wxID_OK, &shown}));
+    EXPECT_EQ(shown.name, c.first);
+    EXPECT_EQ(shown.x, "7");
+    ASSERT_EQ(project().wells.size(), before + 1);
+    EXPECT_EQ(project().wells.back().GetName(), c.accepted);
+  }
+}
+
+TEST_F(WellCommandsTest, NewWellCancelledAddsNothing) {
+  const size_t links = project().treeLinks.size();
+  wxTEST_DIALOG(frame->NewWell(), wxExpectModal<dlgWell>(WellAnswer{"X", "1", "1", wxID_CANCEL}));
+  EXPECT_EQ(project().wells.size(), 2u);
+  EXPECT_EQ(project().treeLinks.size(), links);
+}
+
+TEST_F(WellCommandsTest, SettingEditsNameAndCoordinatesInPlace) {
+  const int id = W(0).GetID();
+  RightClick(id);
+  WellAnswer::Shown shown;
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
+                wxExpectModal<dlgWell>(WellAnswer{"W2", "1", "2"}), ExpectBox(kTaken, "Message"),
+                wxExpectModal<dlgWell>(WellAnswer{"", "1", "2"}), ExpectBox(kEmpty, "Message"),
+                wxExpectModal<dlgWell>(WellAnswer{"W1 east", "2500.75", "x", wxID_OK, &shown}));
+  EXPECT_EQ(shown.name, "");
+  EXPECT_EQ(W(0).GetID(), id);
+  EXPECT_EQ(W(0).GetName(), "W1 east");
+  EXPECT_DOUBLE_EQ(W(0).x, 2500.75);
+  EXPECT_DOUBLE_EQ(W(0).y, 0);
+  EXPECT_EQ(TreeText(id), "W1 east");
+  // The item keeps its place and its children.
+  EXPECT_EQ(commands::ChildTexts(frame->dataTree, project().wellRootItem),
+            (std::vector<wxString>{"W1 east", "W2"}));
+  EXPECT_EQ(W(0).logs.size(), 2u);
+}
+
+TEST_F(WellCommandsTest, SettingShowsTheWellAndKeepsItsOwnName) {
+  RightClick(W(0).GetID());
+  WellAnswer::Shown shown;
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
+                wxExpectModal<dlgWell>(WellAnswer{"W1", "0.1", "7", wxID_OK, &shown}));
+  EXPECT_EQ(shown.name, "W1");
+  EXPECT_EQ(shown.x, "100");
+  EXPECT_EQ(shown.y, "200");
+  EXPECT_EQ(W(0).GetName(), "W1");
+  EXPECT_DOUBLE_EQ(W(0).x, 0.1);
+
+  // A well that shares its name with another cannot keep it: the name is taken.
+  frame->AddWell(Well("W2"));
+  RightClick(W(2).GetID());
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
+                wxExpectModal<dlgWell>(WellAnswer{"W2", "0", "0"}), ExpectBox(kTaken, "Message"),
+                wxExpectModal<dlgWell>(WellAnswer{"W2", "0", "0", wxID_CANCEL}));
+}
+
+TEST_F(WellCommandsTest, DeleteAsksThenRemovesTheWellItsItemsAndItsLinks) {
+  const int id = W(0).GetID();
+  const size_t links = project().treeLinks.size();
+  RightClick(id);
+  wxTEST_DIALOG(
+      Popup(Stravik2Frame::ID_MENUITEM_DELETE),
+      ExpectBox("Are you sure to delete well: W1 and its all data?", "Stravik++", wxID_NO));
+  EXPECT_EQ(project().wells.size(), 2u);
+  EXPECT_EQ(project().treeLinks.size(), links);
+
+  wxTEST_DIALOG(
+      Popup(Stravik2Frame::ID_MENUITEM_DELETE),
+      ExpectBox("Are you sure to delete well: W1 and its all data?", "Stravik++", wxID_YES));
+  ASSERT_EQ(project().wells.size(), 1u);
+  EXPECT_EQ(W(0).GetName(), "W2");
+  // The well, its two logs and its package lose their links.
+  EXPECT_EQ(project().treeLinks.size(), links - 4);
+  ExpectLinksConsistent();
+  EXPECT_EQ(commands::ChildTexts(frame->dataTree, project().wellRootItem),
+            (std::vector<wxString>{"W2"}));
+  // Zones keep their depth entries.
+  EXPECT_EQ(project().zones[0].depths.size(), 1u);
+}
+
+TEST_F(WellCommandsTest, DeleteOfAWellInUseIsRefused) {
+  frame->logEditor->SetSelection(0, 1);
+  RightClick(W(0).GetID());
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE),
+                ExpectBox("Could not delete selected data. Data is being used.", "Stravik++"));
+  EXPECT_EQ(project().wells.size(), 2u);
+  ExpectLinksConsistent();
+}
+
+TEST_F(WellCommandsTest, ExportWritesTheHeaderTableByteForByte) {
+  W(0).x = 500000.5;
+  W(0).y = 7000;
+  const wxString path = wxFileName::GetCwd() + "/wells.txt";
+  wxTEST_DIALOG(frame->ExportWellsHeader(), wxExpectModal<wxFileDialog>(path));
+  EXPECT_EQ(testsupport::ReadBytes(path),
+            "#WELLNAME, X-COORD, Y-COORD\r\nW1, 500000.5, 7000\r\nW2, 0.5, -3\r\n");
+}
+
+TEST_F(WellCommandsTest, ExportOntoAnExistingFileAsksFirst) {
+  const wxString path = wxFileName::GetCwd() + "/wells.txt";
+  testsupport::WriteBytes(path, "old");
+  wxTEST_DIALOG(
+      frame->ExportWellsHeader(), wxExpectModal<wxFileDialog>(path),
+      ExpectBox("File is already exist. Overwrite anyway?", "Export wells header", wxID_NO));
+  EXPECT_EQ(testsupport::ReadBytes(path), "old");
+  wxTEST_DIALOG(
+      frame->ExportWellsHeader(), wxExpectModal<wxFileDialog>(path),
+      ExpectBox("File is already exist. Overwrite anyway?", "Export wells header", wxID_YES));
+  EXPECT_EQ(testsupport::ReadBytes(path),
+            "#WELLNAME, X-COORD, Y-COORD\r\nW1, 100, 200\r\nW2, 0.5, -3\r\n");
+}
+
+TEST(WellsHeader, AProjectWithoutWellsGivesTheHeaderLineOnly) {
+  EXPECT_EQ(WellsHeaderText({}), "#WELLNAME, X-COORD, Y-COORD\r\n");
+}

@@ -1,0 +1,259 @@
+// A formula over a log's curves as plain code, and the formula files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "CalculatorAnswers.h"
+#include "FormulaCurve.h"
+#include "FormulaFile.h"
+#include "LasLog.h"
+#include "ProgressSink.h"
+#include "TestSupport.h"
+
+using formulatest::MakeLog;
+
+namespace {
+
+const double kNull = -999.25;
+
+// DEPT, GR with a null in row 2, and RHOB with a zero and a negative sample.
+LasLog ThreeCurves() {
+  return MakeLog(
+      "RUN1", {{"DEPT", {100, 101, 102, 103}}, {"GR", {1, 2, kNull, 4}}, {"RHOB", {2, 0, 1, -1}}});
+}
+
+class RecordingProgress : public ProgressSink {
+ public:
+  void Update(int percent, const wxString& text) override { steps.emplace_back(percent, text); }
+  std::vector<std::pair<int, wxString>> steps;
+};
+
+struct Messages {
+  FormulaMessageSink sink() {
+    return [this](const wxString& message) { texts.push_back(message); };
+  }
+  std::vector<wxString> texts;
+};
+
+struct FormulaCase {
+  const char* formula;
+  std::vector<double> expected;
+};
+
+class FormulaValues : public ::testing::TestWithParam<FormulaCase> {};
+
+}  // namespace
+
+TEST_P(FormulaValues, GiveOneValuePerRowWithNullWhereARowCannotBeComputed) {
+  const FormulaCase& c = GetParam();
+  LasLog log = ThreeCurves();
+  Messages messages;
+  ASSERT_TRUE(AppendFormulaCurve(log, c.formula, "NEW", nullptr, messages.sink()));
+  EXPECT_TRUE(messages.texts.empty());
+  ASSERT_EQ(log.curves.size(), 4u);
+  const LasCurve& curve = log.curves[3];
+  EXPECT_EQ(curve.mnemonic, "NEW");
+  ASSERT_EQ(curve.samples.size(), c.expected.size());
+  for (size_t i = 0; i < c.expected.size(); ++i)
+    EXPECT_NEAR(curve.samples[i], c.expected[i], 1e-9) << c.formula << " row " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, FormulaValues,
+    ::testing::Values(
+        FormulaCase{"x1 * 2", {2, 4, kNull, 8}},
+        // Upper case names the same curves and functions.
+        FormulaCase{"X0 + LOG10(X1)", {100, 101 + std::log10(2.0), kNull, 103 + std::log10(4.0)}},
+        // GR's null matters only where GR is used.
+        FormulaCase{"x0 - 100", {0, 1, 2, 3}}, FormulaCase{"x0 / x2", {50, kNull, 102, -103}},
+        FormulaCase{"log10(x2)", {std::log10(2.0), kNull, 0, kNull}},
+        FormulaCase{"sqrt(x2)", {std::sqrt(2.0), 0, 1, kNull}},
+        FormulaCase{"x0 ^ 1000", {kNull, kNull, kNull, kNull}},
+        FormulaCase{"if(x2 > 0, x1, -x1)", {1, -2, kNull, -4}}, FormulaCase{"7", {7, 7, 7, 7}},
+        FormulaCase{"\n sin( x2)*0 +x0\n", {100, 101, 102, 103}}));
+
+TEST(FormulaCurve, NullsAndFailedRowsStayOutOfMinimumAndMaximum) {
+  LasLog log = ThreeCurves();
+  ASSERT_TRUE(AppendFormulaCurve(log, "x1 * 2", "G2"));
+  EXPECT_EQ(log.curves[3].min, 2);
+  EXPECT_EQ(log.curves[3].max, 8);
+
+  ASSERT_TRUE(AppendFormulaCurve(log, "-10 / x2", "INV"));
+  EXPECT_EQ(log.curves[4].samples, (std::vector<double>{-5, kNull, -10, 10}));
+  EXPECT_EQ(log.curves[4].min, -10);
+  EXPECT_EQ(log.curves[4].max, 10);
+}
+
+TEST(FormulaCurve, ShorterCurvesGiveNullAndLongerOnesAreCutToTheFirst) {
+  LasLog log = MakeLog("RUN1", {{"DEPT", {1, 2, 3}}, {"SHORT", {10}}, {"LONG", {5, 6, 7, 8, 9}}});
+  ASSERT_TRUE(AppendFormulaCurve(log, "x0 + x1", "A"));
+  EXPECT_EQ(log.curves[3].samples, (std::vector<double>{11, kNull, kNull}));
+  ASSERT_TRUE(AppendFormulaCurve(log, "x2", "B"));
+  EXPECT_EQ(log.curves[4].samples, (std::vector<double>{5, 6, 7}));
+}
+
+TEST(FormulaCurve, TheLogsOwnNullValueIsTheOneUsed) {
+  LasLog log = MakeLog("RUN1", {{"DEPT", {1, 2}}, {"GR", {-9999, -999.25}}});
+  log.nullValue = -9999;
+  ASSERT_TRUE(AppendFormulaCurve(log, "x1", "C"));
+  EXPECT_EQ(log.curves[2].samples, (std::vector<double>{-9999, -999.25}));
+  EXPECT_EQ(log.curves[2].min, -999.25);
+  EXPECT_EQ(log.curves[2].max, -999.25);
+}
+
+TEST(FormulaCurve, AFormulaThatDoesNotParseIsReportedAndChangesNothing) {
+  const struct {
+    const char* formula;
+    const char* message;
+  } cases[] = {
+      {"GR * 2", "Syntax error: Unknown identifier"},
+      // x0 to x2 only.
+      {"x3 + 1", "Syntax error: Unknown identifier"},
+      {"x0 +", "Syntax error"},
+      {"", "Syntax error"},
+  };
+  for (const auto& c : cases) {
+    LasLog log = ThreeCurves();
+    Messages messages;
+    EXPECT_FALSE(AppendFormulaCurve(log, c.formula, "NEW", nullptr, messages.sink())) << c.formula;
+    ASSERT_EQ(messages.texts.size(), 1u) << c.formula;
+    EXPECT_TRUE(messages.texts[0].StartsWith(c.message)) << messages.texts[0];
+    EXPECT_EQ(log.curves.size(), 3u);
+  }
+}
+
+TEST(FormulaCurve, ANameThatRepeatsAMnemonicIsRefused) {
+  for (const char* name : {"GR", "gr", " GR ", "DEPT"}) {
+    LasLog log = ThreeCurves();
+    Messages messages;
+    EXPECT_FALSE(AppendFormulaCurve(log, "x0", name, nullptr, messages.sink())) << name;
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], "Column name is already used! Please use a different name.");
+    EXPECT_EQ(log.curves.size(), 3u);
+  }
+  LasLog log = ThreeCurves();
+  EXPECT_TRUE(AppendFormulaCurve(log, "x0", "GR2"));
+  EXPECT_FALSE(AppendFormulaCurve(log, "x0", "GR2", nullptr, [](const wxString&) {}));
+}
+
+TEST(FormulaCurve, ALogWithoutRowsGetsAnEmptyCurveButABadFormulaIsStillRefused) {
+  LasLog noCurves;
+  ASSERT_TRUE(AppendFormulaCurve(noCurves, "1 + 2", "Column0"));
+  ASSERT_EQ(noCurves.curves.size(), 1u);
+  EXPECT_TRUE(noCurves.curves[0].samples.empty());
+  EXPECT_EQ(noCurves.curves[0].max, -1e10);
+  EXPECT_EQ(noCurves.curves[0].min, 1e10);
+
+  LasLog noRows = MakeLog("EMPTY", {{"DEPT", {}}, {"GR", {}}});
+  ASSERT_TRUE(AppendFormulaCurve(noRows, "x0 + x1", "SUM"));
+  EXPECT_TRUE(noRows.curves[2].samples.empty());
+
+  Messages messages;
+  EXPECT_FALSE(AppendFormulaCurve(noRows, "x0 +", "BAD", nullptr, messages.sink()));
+  EXPECT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(noRows.curves.size(), 3u);
+}
+
+TEST(FormulaCurve, ProgressRisesByRowAndEndsAtOneHundred) {
+  LasLog log = MakeLog("RUN1", {{"DEPT", {1, 2, 3}}});
+  RecordingProgress progress;
+  ASSERT_TRUE(AppendFormulaCurve(log, "x0", "A", &progress));
+  const std::vector<std::pair<int, wxString>> expected = {{0, ""}, {33, ""}, {66, ""}, {100, ""}};
+  EXPECT_EQ(progress.steps, expected);
+
+  // Many rows report each percent once, not once a row.
+  LasLog big = MakeLog("BIG", {{"DEPT", std::vector<double>(100000, 1.0)}});
+  RecordingProgress many;
+  ASSERT_TRUE(AppendFormulaCurve(big, "x0", "A", &many));
+  EXPECT_EQ(many.steps.size(), 101u);
+}
+
+TEST(FormulaCurve, DefaultNameCountsTheCurves) {
+  EXPECT_EQ(DefaultFormulaCurveName(ThreeCurves()), "Column3");
+  EXPECT_EQ(DefaultFormulaCurveName(LasLog()), "Column0");
+}
+
+// Random logs with nulls and curves of any length, against a plain loop.
+TEST(FormulaCurve, RandomLogsMatchAPlainComputation) {
+  std::mt19937 random(17);
+  std::uniform_int_distribution<int> length(0, 12);
+  std::uniform_int_distribution<int> kind(0, 5);
+  for (int round = 0; round < 200; ++round) {
+    formulatest::Columns columns;
+    for (const char* name : {"A", "B", "C"}) {
+      std::vector<double> samples(length(random));
+      for (double& sample : samples) {
+        const int k = kind(random);
+        sample = k == 0 ? kNull : k == 1 ? 0.0 : (k - 3) * 1.5;
+      }
+      columns.emplace_back(name, samples);
+    }
+    LasLog log = MakeLog("R", columns);
+    ASSERT_TRUE(AppendFormulaCurve(log, "x0 * 2 + x2 / x1", "OUT"));
+    const std::vector<double>& out = log.curves[3].samples;
+    ASSERT_EQ(out.size(), columns[0].second.size());
+    double min = 1e10;
+    double max = -1e10;
+    for (size_t row = 0; row < out.size(); ++row) {
+      auto at = [&](int curve) {
+        const std::vector<double>& s = columns[curve].second;
+        return row < s.size() ? s[row] : kNull;
+      };
+      const double a = at(0), b = at(1), c = at(2);
+      double expected = kNull;
+      if (a != kNull && b != kNull && c != kNull && b != 0) expected = a * 2 + c / b;
+      EXPECT_DOUBLE_EQ(out[row], expected) << "round " << round << " row " << row;
+      if (expected != kNull) {
+        min = std::min(min, expected);
+        max = std::max(max, expected);
+      }
+    }
+    EXPECT_EQ(log.curves[3].min, min);
+    EXPECT_EQ(log.curves[3].max, max);
+  }
+}
+
+TEST(FormulaFile, HistoryReadsTrimmedLinesWithoutEmptyOnes) {
+  testsupport::WriteBytes("h.txt", "  a  \r\n\r\n\t\t\nb\rc\n");
+  EXPECT_EQ(ReadFormulaHistory("h.txt"), (std::vector<wxString>{"a", "b", "c"}));
+  EXPECT_TRUE(ReadFormulaHistory("missing.txt").empty());
+}
+
+TEST(FormulaFile, WritesEachEntryWithCrLfInUtf8AndNothingForNoEntries) {
+  WriteFormulaFile({"a", "b"}, "out.FORMULA");
+  EXPECT_EQ(testsupport::ReadBytes("out.FORMULA"), "a\r\nb\r\n");
+
+  WriteFormulaFile({}, "out.FORMULA");
+  EXPECT_TRUE(wxFileExists("out.FORMULA"));
+  EXPECT_EQ(testsupport::ReadBytes("out.FORMULA"), "");
+
+  const wxString accented = wxString::FromUTF8("x1 * 2 \xC3\xA9\xE2\x82\xAC");
+  WriteFormulaFile({accented}, "out.FORMULA");
+  EXPECT_EQ(testsupport::ReadBytes("out.FORMULA"), "x1 * 2 \xC3\xA9\xE2\x82\xAC\r\n");
+  EXPECT_EQ(ReadFormulaHistory("out.FORMULA"), (std::vector<wxString>{accented}));
+}
+
+TEST(FormulaFile, ReadsLatin1WithoutByteOrderMarkAndUtf8WithOne) {
+  testsupport::WriteBytes("latin.FORMULA", "x0 * 2 \xE9\xE8\r\n");
+  EXPECT_EQ(ReadFormulaHistory("latin.FORMULA"),
+            (std::vector<wxString>{wxString::FromUTF8("x0 * 2 \xC3\xA9\xC3\xA8")}));
+  testsupport::WriteBytes("bom.FORMULA", "\xEF\xBB\xBFx0\r\n");
+  EXPECT_EQ(ReadFormulaHistory("bom.FORMULA"), (std::vector<wxString>{"x0"}));
+}
+
+TEST(FormulaFile, FormulaTextKeepsEveryLineAsItStands) {
+  testsupport::WriteBytes("f.FORMULA", "  a \r\n\r\nb");
+  EXPECT_EQ(ReadFormulaText("f.FORMULA"), "  a \n\nb\n");
+  testsupport::WriteBytes("empty.FORMULA", "");
+  EXPECT_EQ(ReadFormulaText("empty.FORMULA"), "");
+  EXPECT_EQ(ReadFormulaText("missing.FORMULA"), "");
+}
+
+TEST(FormulaFile, TheShippedHistoryIsEmptyAndFoundWhateverTheFolderCase) {
+  EXPECT_EQ(testsupport::ReadBytes(testsupport::RuntimeSourcePath("Data/formula.Stravik++")), "");
+  ASSERT_TRUE(wxRenameFile("Data", "data"));
+  EXPECT_EQ(FormulaHistoryPath(), "data/formula.Stravik++");
+}

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "dlgWell.h"
+
+namespace {
+
+wxTextCtrl* Field(wxWindow* dialog, const char* name) {
+  return dynamic_cast<wxTextCtrl*>(dialog->FindWindow(name));
+}
+
+wxString Label(wxWindow* dialog, const char* name) {
+  auto* label = dynamic_cast<wxStaticText*>(dialog->FindWindow(name));
+  return label ? label->GetLabel() : wxString("<missing>");
+}
+
+}  // namespace
+
+TEST(dlgWell, BuildsItsRowsWithTheirLabelsAndStartingTexts) {
+  dlgWell dialog(nullptr);
+  EXPECT_EQ(dialog.GetTitle(), "Well ");
+  EXPECT_EQ(Label(&dialog, "ID_STATICTEXT1"), "Well Name         ");
+  EXPECT_EQ(Label(&dialog, "ID_STATICTEXT2"), "Coord-X");
+  EXPECT_EQ(Label(&dialog, "ID_STATICTEXT3"), "Coord-Y");
+  EXPECT_EQ(Field(&dialog, "ID_TEXTCTRL1")->GetValue(), "NewWell");
+  EXPECT_EQ(Field(&dialog, "ID_TEXTCTRL2")->GetValue(), "0");
+  EXPECT_EQ(Field(&dialog, "ID_TEXTCTRL3")->GetValue(), "0");
+  EXPECT_GE(Field(&dialog, "ID_TEXTCTRL1")->GetSize().x, 200);
+  EXPECT_NE(dialog.FindWindow("ID_STATICLINE1"), nullptr);
+  EXPECT_NE(dialog.FindWindow(wxID_OK), nullptr);
+  EXPECT_NE(dialog.FindWindow(wxID_CANCEL), nullptr);
+}
+
+TEST(dlgWell, ReadsCoordinatesByTheirLeadingNumber) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"12.5m", 12.5},       {"abc", 0}, {"", 0},
+               {"-3e2", -300},        {"1,5", 1}, {"  7.25", 7.25},
+               {"500000.5", 500000.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    dlgWell dialog(nullptr);
+    Field(&dialog, "ID_TEXTCTRL2")->SetValue(c.text);
+    Field(&dialog, "ID_TEXTCTRL3")->SetValue(c.text);
+    EXPECT_DOUBLE_EQ(dialog.GetCoords().first, c.value);
+    EXPECT_DOUBLE_EQ(dialog.GetCoords().second, c.value);
+  }
+}
+
+TEST(dlgWell, ShowsCoordinatesShortAndHandsBackTheNameAsTyped) {
+  dlgWell dialog(nullptr);
+  dialog.SetCoords(0.1, 2500.75);
+  EXPECT_EQ(Field(&dialog, "ID_TEXTCTRL2")->GetValue(), "0.1");
+  EXPECT_EQ(Field(&dialog, "ID_TEXTCTRL3")->GetValue(), "2500.75");
+  dialog.SetWellName("  W 1  ");
+  EXPECT_EQ(dialog.GetWellName(), "  W 1  ");
+}

@@ -1,0 +1,564 @@
+// The tool database manager, its record editor and the picture list, run in
+// a working folder holding a copy of the shipped tool database.
+#include <gtest/gtest.h>
+#include <wx/bmpbuttn.h>
+#include <wx/choice.h>
+#include <wx/dcmemory.h>
+#include <wx/filedlg.h>
+#include <wx/grid.h>
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/spinctrl.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+
+#include "Project.h"
+#include "TestSupport.h"
+#include "ToolDBEdit.h"
+#include "dlgToolDB.h"
+#include "dlgToolDBEditor.h"
+#include "dlgToolImageList.h"
+#include "function.h"
+
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
+namespace {
+
+const wxString kList = "./ToolDB/image.list";
+const wxString kRecords = "./ToolDB/db.tdb";
+
+// A box with exactly this text, answered with the given button.
+class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
+ public:
+  ExpectBox(const wxString& text, int answer) : text_(text), answer_(answer) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* box) const override {
+    EXPECT_EQ(box->GetMessage(), text_);
+    EXPECT_EQ(box->GetCaption(), "Stravik++");
+    return answer_;
+  }
+  wxString GetDefaultDescription() const override { return "message \"" + text_ + "\""; }
+
+ private:
+  wxString text_;
+  int answer_;
+};
+
+// A box whose text starts with these words, answered with OK.
+class ExpectBoxStarting : public wxExpectModalBase<wxMessageDialog, ExpectBoxStarting> {
+ public:
+  explicit ExpectBoxStarting(const wxString& start) : start_(start) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* box) const override {
+    EXPECT_TRUE(box->GetMessage().StartsWith(start_)) << box->GetMessage();
+    EXPECT_EQ(box->GetCaption(), "Stravik++");
+    return wxID_OK;
+  }
+
+ private:
+  wxString start_;
+};
+
+wxBitmap SolidPicture(int width, int height, const wxColour& colour) {
+  wxImage image(width, height);
+  image.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
+  return wxBitmap(image);
+}
+
+wxColour PixelOf(const wxBitmap& bitmap, int x, int y) {
+  const wxImage image = bitmap.ConvertToImage();
+  return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+wxString WritePng(const wxString& name, int width, int height, const wxColour& colour) {
+  SolidPicture(width, height, colour).ConvertToImage().SaveFile(name, wxBITMAP_TYPE_PNG);
+  return name;
+}
+
+// Three pictures (red, green, blue) and three records using pictures 1, 2, 1.
+Project ThreePictureProject() {
+  Project project;
+  const wxColour colours[] = {*wxRED, *wxGREEN, *wxBLUE};
+  for (const wxColour& colour : colours) {
+    project.toolPictures.push_back(SolidPicture(20, 20, colour));
+    project.toolPictureIds.push_back(NewID());
+  }
+  const int pictureOf[] = {1, 2, 1};
+  const char* names[] = {"Casing", "Tubing", "Packer"};
+  for (int i = 0; i < 3; ++i) {
+    Tool tool;
+    tool.name = names[i];
+    tool.pictureIndex = pictureOf[i];
+    tool.pictureId = project.toolPictureIds[pictureOf[i]];
+    tool.picture = project.toolPictures[pictureOf[i]];
+    tool.outerDiameter = 7 - i;
+    tool.innerDiameter = 6.276 - i;
+    tool.centered = i != 1;
+    tool.zOrder = i;
+    tool.number = i;
+    project.tools.push_back(tool);
+  }
+  return project;
+}
+
+void Click(wxWindow* dialog, const char* name) {
+  wxWindow* button = dialog->FindWindow(name);
+  ASSERT_NE(button, nullptr) << name;
+  wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+  event.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(event);
+}
+
+wxListCtrl* PictureList(wxWindow* dialog) {
+  return dynamic_cast<wxListCtrl*>(dialog->FindWindow("ID_LISTCTRL1"));
+}
+
+void SelectPicture(wxWindow* dialog, long item, bool selected = true) {
+  wxListCtrl* list = PictureList(dialog);
+  list->SetItemState(item, selected ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+  wxListEvent event(selected ? wxEVT_LIST_ITEM_SELECTED : wxEVT_LIST_ITEM_DESELECTED,
+                    list->GetId());
+  event.SetEventObject(list);
+  event.m_itemIndex = item;
+  list->GetEventHandler()->ProcessEvent(event);
+}
+
+wxGrid* Table(wxWindow* dialog) { return dynamic_cast<wxGrid*>(dialog->FindWindow("ID_GRID1")); }
+
+void SelectRow(wxWindow* dialog, int row) {
+  wxGrid* grid = Table(dialog);
+  wxGridEvent event(grid->GetId(), wxEVT_GRID_SELECT_CELL, grid, row, 0);
+  grid->GetEventHandler()->ProcessEvent(event);
+}
+
+std::vector<wxString> Row(wxWindow* dialog, int row) {
+  std::vector<wxString> cells;
+  for (int column = 0; column < 5; ++column)
+    cells.push_back(Table(dialog)->GetCellValue(row, column));
+  return cells;
+}
+
+wxTextCtrl* Text(wxWindow* dialog, const char* name) {
+  return dynamic_cast<wxTextCtrl*>(dialog->FindWindow(name));
+}
+
+}  // namespace
+
+// The record editor, filled by a test as a user would.
+struct ToolAnswer {
+  std::function<void(dlgToolDBEditor*)> fill;
+  int result = wxID_OK;
+};
+
+template <>
+class wxExpectModal<dlgToolDBEditor> : public wxExpectModalBase<dlgToolDBEditor> {
+ public:
+  explicit wxExpectModal(ToolAnswer answer) : answer_(std::move(answer)) {}
+
+ protected:
+  int OnInvoked(dlgToolDBEditor* editor) const override {
+    if (answer_.fill) answer_.fill(editor);
+    return answer_.result;
+  }
+
+ private:
+  ToolAnswer answer_;
+};
+
+// The picture list, driven by a test while it is shown.
+template <>
+class wxExpectModal<dlgToolImageList> : public wxExpectModalBase<dlgToolImageList> {
+ public:
+  wxExpectModal(std::function<void(dlgToolImageList*)> act, int result)
+      : act_(std::move(act)), result_(result) {}
+
+ protected:
+  int OnInvoked(dlgToolImageList* list) const override {
+    if (act_) act_(list);
+    return result_;
+  }
+
+ private:
+  std::function<void(dlgToolImageList*)> act_;
+  int result_;
+};
+
+TEST(ToolThumbnail, CentresSmallPicturesAndCutsLargeOnesOnWhite) {
+  struct Case {
+    int width, height;
+    wxPoint inside, outside;
+  } cases[] = {
+      {50, 30, {100, 100}, {74, 100}},  // 50 x 30 at (75, 85)
+      {400, 300, {0, 0}, {-1, -1}},     // top left 200 x 200, no white
+      {200, 10, {0, 95}, {0, 94}},      // full width, rows 95..104
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    const wxBitmap thumbnail = MakeToolThumbnail(SolidPicture(c.width, c.height, *wxBLUE));
+    ASSERT_EQ(thumbnail.GetWidth(), 200);
+    ASSERT_EQ(thumbnail.GetHeight(), 200);
+    EXPECT_EQ(PixelOf(thumbnail, c.inside.x, c.inside.y), *wxBLUE);
+    if (c.outside.x >= 0)
+      EXPECT_EQ(PixelOf(thumbnail, c.outside.x, c.outside.y), *wxWHITE);
+    else
+      EXPECT_EQ(PixelOf(thumbnail, 199, 199), *wxBLUE);
+  }
+}
+
+TEST(ToolImageList, RefusesToDeleteAPictureARecordUsesNamingTheFirstRecord) {
+  Project project = ThreePictureProject();
+  dlgToolImageList list(nullptr);
+  list.project = &project;
+  list.RefreshList();
+  EXPECT_EQ(PictureList(&list)->GetItemCount(), 3);
+  SelectPicture(&list, 1);
+  wxTEST_DIALOG(Click(&list, "ID_BUTTON2"),
+                ExpectBox("Cannot delete the picture. Selected picture is still used in tool "
+                          "number 1!",
+                          wxID_OK));
+  SelectPicture(&list, 2);
+  wxTEST_DIALOG(Click(&list, "ID_BUTTON2"),
+                ExpectBox("Cannot delete the picture. Selected picture is still used in tool "
+                          "number 2!",
+                          wxID_OK));
+  EXPECT_EQ(project.toolPictures.size(), 3u);
+}
+
+TEST(ToolImageList, DeletingAnUnusedPictureMovesTheOthersAndOkWritesThemInStep) {
+  Project project = ThreePictureProject();
+  dlgToolImageList list(nullptr);
+  list.project = &project;
+  list.RefreshList();
+  SelectPicture(&list, 0);
+  wxTEST_DIALOG(Click(&list, "ID_BUTTON2"), ExpectBox("Are you sure to delete picture?", wxID_YES));
+  ASSERT_EQ(project.toolPictures.size(), 2u);
+  EXPECT_EQ(list.GetSelection(), -1);
+  EXPECT_EQ(project.tools[0].pictureIndex, 0);
+  EXPECT_EQ(project.tools[1].pictureIndex, 1);
+  EXPECT_EQ(PixelOf(project.tools[1].picture, 1, 1), *wxBLUE);
+  // Nothing selected any more: both buttons do nothing.
+  Click(&list, "ID_BUTTON2");
+  Click(&list, "ID_BUTTON5");
+  EXPECT_EQ(project.toolPictures.size(), 2u);
+
+  Click(&list, "ID_BUTTON3");
+  EXPECT_EQ(ReadBytes(kList), "./ToolDB/0.png\n./ToolDB/1.png\n\r\n");
+  EXPECT_EQ(ReadBytes(kRecords),
+            "#ID ;NAME ;BITMAP ;CENTER ;OD ;ID ;ZORDER\n"
+            "0;Casing;0;TRUE;7;6.276;0\n"
+            "1;Tubing;1;FALSE;6;5.276;1\n"
+            "2;Packer;0;TRUE;5;4.276;2\n\r\n");
+  Project reread;
+  reread.LoadToolDB(kList, kRecords);
+  ASSERT_EQ(reread.toolPictures.size(), 2u);
+  EXPECT_EQ(PixelOf(reread.tools[1].picture, 1, 1), *wxBLUE);
+  EXPECT_EQ(PixelOf(reread.tools[2].picture, 1, 1), *wxGREEN);
+}
+
+TEST(ToolImageList, NoAnswerAfterNoAndNothingChanged) {
+  Project project = ThreePictureProject();
+  dlgToolImageList list(nullptr);
+  list.project = &project;
+  list.RefreshList();
+  SelectPicture(&list, 0);
+  wxTEST_DIALOG(Click(&list, "ID_BUTTON2"), ExpectBox("Are you sure to delete picture?", wxID_NO));
+  EXPECT_EQ(project.toolPictures.size(), 3u);
+  EXPECT_EQ(list.GetSelection(), 0);
+}
+
+TEST(ToolImageList, ButtonsActOnlyOnThePictureShownSelected) {
+  Project project = ThreePictureProject();
+  dlgToolImageList list(nullptr);
+  list.project = &project;
+  list.RefreshList();
+  SelectPicture(&list, 0);
+  // A rebuilt list keeps the chosen picture highlighted.
+  list.RefreshList();
+  EXPECT_EQ(list.GetSelection(), 0);
+  EXPECT_EQ(PictureList(&list)->GetItemState(0, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+  // Clicking beside the pictures chooses none: Delete does nothing.
+  SelectPicture(&list, 0, false);
+  EXPECT_EQ(list.GetSelection(), -1);
+  Click(&list, "ID_BUTTON2");
+  EXPECT_EQ(project.toolPictures.size(), 3u);
+}
+
+TEST(ToolImageList, AddNewAppendsAReadablePngAndWritesTheDatabase) {
+  Project project = ThreePictureProject();
+  dlgToolImageList list(nullptr);
+  list.project = &project;
+  list.RefreshList();
+  const wxString path = wxGetCwd() + "/new.png";
+  WritePng(path, 30, 40, *wxCYAN);
+  wxTEST_DIALOG(Click(&list, "ID_BUTTON1"), wxExpectModal<wxFileDialog>(path));
+  ASSERT_EQ(project.toolPictures.size(), 4u);
+  EXPECT_EQ(project.toolPictureIds.size(), 4u);
+  EXPECT_EQ(PictureList(&list)->GetItemCount(), 4);
+  EXPECT_EQ(ReadBytes(kList),
+            "./ToolDB/0.png\n./ToolDB/1.png\n./ToolDB/2.png\n./ToolDB/3.png\n\r\n");
+  wxImage written;
+  ASSERT_TRUE(written.LoadFile("./ToolDB/3.png", wxBITMAP_TYPE_PNG));
+  EXPECT_EQ(written.GetWidth(), 30);
+  EXPECT_EQ(written.GetRed(5, 5), wxCYAN->Red());
+}
+
+TEST(ToolImageList, AFileThatIsNoPngIsRefusedAndNeverStored) {
+  Project project = ThreePictureProject();
+  dlgToolImageList list(nullptr);
+  list.project = &project;
+  list.RefreshList();
+  const wxString path = wxGetCwd() + "/photo.png";
+  WriteBytes(path, "\xFF\xD8\xFF\xE0 not a png at all");
+  const std::string listBefore = ReadBytes(kList);
+  wxTEST_DIALOG(Click(&list, "ID_BUTTON1"), wxExpectModal<wxFileDialog>(path),
+                ExpectBoxStarting("The file is not a PNG picture that can be read:"));
+  EXPECT_EQ(project.toolPictures.size(), 3u);
+  EXPECT_EQ(ReadBytes(kList), listBefore);
+
+  SelectPicture(&list, 1);
+  wxTEST_DIALOG(Click(&list, "ID_BUTTON5"), wxExpectModal<wxFileDialog>(path),
+                ExpectBoxStarting("The file is not a PNG picture that can be read:"));
+  EXPECT_EQ(PixelOf(project.toolPictures[1], 1, 1), *wxGREEN);
+}
+
+TEST(ToolImageList, ChangeSelectedReplacesThePictureOfEveryRecordUsingIt) {
+  Project project = ThreePictureProject();
+  dlgToolImageList list(nullptr);
+  list.project = &project;
+  list.RefreshList();
+  const int id = project.toolPictureIds[1];
+  const wxString path = WritePng(wxGetCwd() + "/other.png", 10, 10, *wxBLACK);
+  SelectPicture(&list, 1);
+  wxTEST_DIALOG(Click(&list, "ID_BUTTON5"), wxExpectModal<wxFileDialog>(path));
+  EXPECT_EQ(project.toolPictureIds[1], id);
+  EXPECT_EQ(PixelOf(project.toolPictures[1], 1, 1), *wxBLACK);
+  EXPECT_EQ(PixelOf(project.tools[0].picture, 1, 1), *wxBLACK);
+  EXPECT_EQ(PixelOf(project.tools[2].picture, 1, 1), *wxBLACK);
+  EXPECT_EQ(list.GetSelection(), 1);
+}
+
+TEST(ToolDBEditor, StartsWithItsDefaultsAndBuildsTheRecordFromItsFields) {
+  Project project = ThreePictureProject();
+  dlgToolDBEditor editor(nullptr);
+  editor.project = &project;
+  EXPECT_EQ(editor.GetTitle(), "Completion Tool");
+  Tool fresh = editor.GetTool();
+  EXPECT_EQ(fresh.name, "NewTool");
+  EXPECT_EQ(fresh.outerDiameter, 1);
+  EXPECT_EQ(fresh.innerDiameter, 0);
+  EXPECT_EQ(fresh.pictureIndex, -1);
+  EXPECT_EQ(fresh.pictureId, -1);
+  EXPECT_TRUE(fresh.centered);
+  EXPECT_EQ(fresh.zOrder, 0);
+
+  editor.SetTool(project.tools[1]);
+  EXPECT_EQ(Text(&editor, "ID_TEXTCTRL2")->GetValue(), "6");
+  EXPECT_EQ(Text(&editor, "ID_TEXTCTRL3")->GetValue(), "5.276");
+  EXPECT_EQ(dynamic_cast<wxChoice*>(editor.FindWindow("ID_CHOICE1"))->GetStringSelection(),
+            "Mirrored");
+  const Tool back = editor.GetTool();
+  EXPECT_EQ(back.name, "Tubing");
+  EXPECT_FALSE(back.centered);
+  EXPECT_EQ(back.zOrder, 1);
+  EXPECT_EQ(back.pictureIndex, 2);
+  EXPECT_EQ(back.pictureId, project.toolPictureIds[2]);
+  EXPECT_NE(back.id, project.tools[1].id);
+}
+
+TEST(ToolDBEditor, ThePictureListChoosesOrClearsThePictureAndCancelKeepsIt) {
+  Project project = ThreePictureProject();
+  dlgToolDBEditor editor(nullptr);
+  editor.project = &project;
+  auto pick = [](int item) {
+    return [item](dlgToolImageList* list) { SelectPicture(list, item); };
+  };
+  wxTEST_DIALOG(Click(&editor, "ID_BITMAPBUTTON1"),
+                wxExpectModal<dlgToolImageList>(pick(2), dlgToolImageList::kResultOK));
+  EXPECT_EQ(editor.GetTool().pictureIndex, 2);
+  EXPECT_EQ(editor.GetTool().pictureId, project.toolPictureIds[2]);
+  wxTEST_DIALOG(Click(&editor, "ID_BITMAPBUTTON1"),
+                wxExpectModal<dlgToolImageList>(pick(0), dlgToolImageList::kResultCancel));
+  EXPECT_EQ(editor.GetTool().pictureIndex, 2);
+  wxTEST_DIALOG(Click(&editor, "ID_BITMAPBUTTON1"),
+                wxExpectModal<dlgToolImageList>(nullptr, dlgToolImageList::kResultOK));
+  EXPECT_EQ(editor.GetTool().pictureIndex, -1);
+}
+
+TEST(ToolDBEditor, FindsItsPictureByIdAfterAnEarlierOneWasDeleted) {
+  Project project = ThreePictureProject();
+  project.tools.erase(project.tools.begin());  // nothing uses picture 0 now
+  project.tools.pop_back();
+  dlgToolDBEditor editor(nullptr);
+  editor.project = &project;
+  editor.SetTool(project.tools[0]);  // picture 2 (blue)
+  auto deleteFirst = [](dlgToolImageList* list) {
+    SelectPicture(list, 0);
+    wxTEST_DIALOG(Click(list, "ID_BUTTON2"),
+                  ExpectBox("Are you sure to delete picture?", wxID_YES));
+  };
+  wxTEST_DIALOG(Click(&editor, "ID_BITMAPBUTTON1"),
+                wxExpectModal<dlgToolImageList>(deleteFirst, dlgToolImageList::kResultCancel));
+  const Tool tool = editor.GetTool();
+  EXPECT_EQ(tool.pictureIndex, 1);
+  EXPECT_EQ(PixelOf(tool.picture, 1, 1), *wxBLUE);
+}
+
+TEST(ToolDBManager, ListsTheRecordsAndAddsOneWithTheEditorsDefaults) {
+  Project project;
+  project.LoadToolDB(kList, kRecords);
+  const size_t before = project.tools.size();
+  ASSERT_GT(before, 2u);
+  dlgToolDB manager(nullptr);
+  manager.project = &project;
+  manager.RefreshGrid();
+  EXPECT_EQ(manager.GetTitle(), "Completion Database Manager");
+  EXPECT_EQ(Table(&manager)->GetNumberRows(), static_cast<int>(before));
+  EXPECT_EQ(Table(&manager)->GetColLabelValue(2), "ID (Inch)");
+  const Tool& first = project.tools[0];
+  EXPECT_EQ(Row(&manager, 0),
+            (std::vector<wxString>{first.name, DoubleToString(first.outerDiameter),
+                                   DoubleToString(first.innerDiameter),
+                                   "Bitmap[" + IntToString(first.pictureIndex) + "]",
+                                   first.centered ? "CENTER" : "MIRRORED"}));
+
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), wxExpectModal<dlgToolDBEditor>(ToolAnswer{}));
+  ASSERT_EQ(project.tools.size(), before + 1);
+  EXPECT_EQ(project.tools.back().number, static_cast<int>(before));
+  EXPECT_EQ(Row(&manager, static_cast<int>(before)),
+            (std::vector<wxString>{"NewTool", "1", "0", "Bitmap[-1]", "CENTER"}));
+  Project reread;
+  reread.LoadToolDB(kList, kRecords);
+  ASSERT_EQ(reread.tools.size(), before + 1);
+  EXPECT_EQ(reread.tools.back().name, "NewTool");
+  EXPECT_TRUE(ReadBytes(kRecords).find("\nNewTool") == std::string::npos);
+  EXPECT_NE(ReadBytes(kRecords).find(";NewTool;"), std::string::npos);
+}
+
+TEST(ToolDBManager, RefusesANameAnotherRecordHasAndShowsTheEditorAgain) {
+  Project project = ThreePictureProject();
+  dlgToolDB manager(nullptr);
+  manager.project = &project;
+  manager.RefreshGrid();
+  auto name = [](const wxString& text) {
+    return ToolAnswer{
+        [text](dlgToolDBEditor* editor) { Text(editor, "ID_TEXTCTRL1")->SetValue(text); }};
+  };
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), wxExpectModal<dlgToolDBEditor>(name("Tubing")),
+                ExpectBoxStarting("A tool named \"Tubing\" is already in the database."),
+                wxExpectModal<dlgToolDBEditor>(name("Tubing 2")));
+  ASSERT_EQ(project.tools.size(), 4u);
+  EXPECT_EQ(project.tools[3].name, "Tubing 2");
+
+  // A record keeps its own name when changed.
+  SelectRow(&manager, 1);
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), wxExpectModal<dlgToolDBEditor>(name("Tubing")));
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), wxExpectModal<dlgToolDBEditor>(name("Casing")),
+                ExpectBoxStarting("A tool named \"Casing\""),
+                wxExpectModal<dlgToolDBEditor>(ToolAnswer{nullptr, wxID_CANCEL}));
+  EXPECT_EQ(project.tools[1].name, "Tubing");
+}
+
+TEST(ToolDBManager, AChangedRecordKeepsItsIdAndReachesTheCompletionItems) {
+  Project project = ThreePictureProject();
+  Well well("W1");
+  CompPackage package;
+  package.name = "P1";
+  CompItem item;
+  item.name = "Tubing 1";
+  item.SetTool(project.tools[1]);
+  package.items.push_back(item);
+  well.packages.push_back(package);
+  project.wells.push_back(well);
+  const int id = project.tools[1].id;
+
+  dlgToolDB manager(nullptr);
+  manager.project = &project;
+  manager.RefreshGrid();
+  SelectRow(&manager, 1);
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"),
+                wxExpectModal<dlgToolDBEditor>(ToolAnswer{[](dlgToolDBEditor* editor) {
+                  Text(editor, "ID_TEXTCTRL1")->SetValue("Tubing 3 1/2");
+                  Text(editor, "ID_TEXTCTRL2")->SetValue("3.5");
+                }}));
+  EXPECT_EQ(project.tools[1].id, id);
+  EXPECT_EQ(project.tools[1].number, 1);
+  const CompItem& renewed = project.wells[0].packages[0].items[0];
+  EXPECT_EQ(renewed.toolId, id);
+  EXPECT_EQ(renewed.tool.name, "Tubing 3 1/2");
+  EXPECT_EQ(Row(&manager, 1)[1], "3.5");
+}
+
+TEST(ToolDBManager, DeletesAnUnusedRecordAfterYesAndRefusesOneThatItemsUse) {
+  Project project = ThreePictureProject();
+  Well well("W1");
+  CompPackage package;
+  package.name = "P1";
+  CompItem item;
+  item.name = "Main packer";
+  item.SetTool(project.tools[2]);
+  package.items.push_back(item);
+  well.packages.push_back(package);
+  project.wells.push_back(well);
+
+  dlgToolDB manager(nullptr);
+  manager.project = &project;
+  manager.RefreshGrid();
+  // No row chosen: nothing happens.
+  Click(&manager, "ID_BUTTON3");
+  Click(&manager, "ID_BUTTON2");
+  EXPECT_EQ(project.tools.size(), 3u);
+
+  SelectRow(&manager, 2);
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON3"),
+                ExpectBox("Cannot delete the tool. Selected tool is still used in item Main "
+                          "packer of package P1 of well W1!",
+                          wxID_OK));
+  EXPECT_EQ(project.tools.size(), 3u);
+
+  SelectRow(&manager, 0);
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON3"),
+                ExpectBox("Are you sure to delete: Casing?", wxID_NO));
+  EXPECT_EQ(project.tools.size(), 3u);
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON3"),
+                ExpectBox("Are you sure to delete: Casing?", wxID_YES));
+  ASSERT_EQ(project.tools.size(), 2u);
+  EXPECT_EQ(Table(&manager)->GetNumberRows(), 2);
+  // The row chosen now names the record that followed.
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON3"),
+                ExpectBox("Are you sure to delete: Tubing?", wxID_NO));
+  EXPECT_EQ(ReadBytes(kRecords),
+            "#ID ;NAME ;BITMAP ;CENTER ;OD ;ID ;ZORDER\n"
+            "0;Tubing;2;FALSE;6;5.276;1\n"
+            "1;Packer;1;TRUE;5;4.276;2\n\r\n");
+  // Pictures are written with the records, so the two files agree.
+  EXPECT_EQ(ReadBytes(kList), "./ToolDB/0.png\n./ToolDB/1.png\n./ToolDB/2.png\n\r\n");
+}
+
+TEST(ToolDBManager, RecordsWrittenAfterACancelledPictureDeletionNameTheRightPictures) {
+  Project project = ThreePictureProject();
+  project.tools.erase(project.tools.begin());  // Tubing (2), Packer (1)
+  project.tools.erase(project.tools.begin() + 1);
+  dlgToolDB manager(nullptr);
+  manager.project = &project;
+  manager.RefreshGrid();
+  auto deleteRed = [](dlgToolImageList* list) {
+    SelectPicture(list, 0);
+    wxTEST_DIALOG(Click(list, "ID_BUTTON2"),
+                  ExpectBox("Are you sure to delete picture?", wxID_YES));
+  };
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON5"),
+                wxExpectModal<dlgToolImageList>(deleteRed, dlgToolImageList::kResultCancel));
+  EXPECT_EQ(Row(&manager, 0)[3], "Bitmap[1]");
+  SelectRow(&manager, 0);
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), wxExpectModal<dlgToolDBEditor>(ToolAnswer{}));
+  Project reread;
+  reread.LoadToolDB(kList, kRecords);
+  ASSERT_EQ(reread.toolPictures.size(), 2u);
+  ASSERT_EQ(reread.tools.size(), 1u);
+  EXPECT_EQ(PixelOf(reread.tools[0].picture, 1, 1), *wxBLUE);
+}

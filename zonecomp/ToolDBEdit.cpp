@@ -1,0 +1,71 @@
+#include "ToolDBEdit.h"
+
+#include <wx/dcmemory.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include <algorithm>
+
+#include "Project.h"
+#include "function.h"
+
+namespace {
+constexpr int kThumbnailSize = 200;
+}
+
+wxString FindToolUse(const Project& project, int toolId) {
+  for (const Well& well : project.wells)
+    for (const CompPackage& package : well.packages)
+      for (const CompItem& item : package.items)
+        if (item.toolId == toolId)
+          return "item " + item.GetName() + " of package " + package.GetName() + " of well " +
+                 well.GetName();
+  return wxString();
+}
+
+int FindPictureUse(const Project& project, int picturePosition) {
+  for (size_t i = 0; i < project.tools.size(); ++i)
+    if (project.tools[i].pictureIndex == picturePosition) return static_cast<int>(i);
+  return -1;
+}
+
+bool IsToolNameTaken(const Project& project, const wxString& name, int exceptToolId) {
+  for (const Tool& tool : project.tools)
+    if (tool.id != exceptToolId && tool.name == name) return true;
+  return false;
+}
+
+void RebindToolPictures(Project& project) {
+  for (Tool& tool : project.tools) {
+    const int position = project.FindPictureById(tool.pictureId);
+    tool.pictureIndex = position;
+    tool.picture = position >= 0 ? project.toolPictures[position] : CreateBlankBitmap();
+  }
+}
+
+wxBitmap MakeToolThumbnail(const wxBitmap& picture) {
+  wxBitmap thumbnail(kThumbnailSize, kThumbnailSize);
+  wxMemoryDC dc(thumbnail);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  if (picture.IsOk()) {
+    const int width = std::min(kThumbnailSize, picture.GetWidth());
+    const int height = std::min(kThumbnailSize, picture.GetHeight());
+    // Larger pictures are cut, not scaled, so a tool keeps its real look.
+    const wxBitmap part = picture.GetSubBitmap(wxRect(0, 0, width, height));
+    dc.DrawBitmap(part, (kThumbnailSize - width) / 2, (kThumbnailSize - height) / 2, false);
+  }
+  dc.SelectObject(wxNullBitmap);
+  return thumbnail;
+}
+
+wxBitmap ReadToolPicture(const wxString& path) {
+  if (!wxFileExists(path)) return wxBitmap();
+  // The caller tells the user in one message; the image reader's own log
+  // lines would add a second box.
+  wxLogNull quiet;
+  wxImage image;
+  if (!image.LoadFile(path, wxBITMAP_TYPE_PNG) || !image.IsOk()) return wxBitmap();
+  return wxBitmap(image);
+}

@@ -1,0 +1,209 @@
+#include "dlgToolDB.h"
+
+#include <wx/button.h>
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+
+#include "Project.h"
+#include "ToolDBEdit.h"
+#include "dlgToolDBEditor.h"
+#include "dlgToolImageList.h"
+#include "function.h"
+
+const long dlgToolDB::ID_GRID1 = wxNewId();
+const long dlgToolDB::ID_STATICLINE1 = wxNewId();
+const long dlgToolDB::ID_BUTTON1 = wxNewId();
+const long dlgToolDB::ID_BUTTON2 = wxNewId();
+const long dlgToolDB::ID_BUTTON5 = wxNewId();
+const long dlgToolDB::ID_STATICLINE2 = wxNewId();
+const long dlgToolDB::ID_BUTTON3 = wxNewId();
+const long dlgToolDB::ID_BUTTON4 = wxNewId();
+
+namespace {
+
+wxButton* AddButton(wxWindow* parent, wxSizer* column, long id, const wxString& label,
+                    const char* name) {
+  auto* button = new wxButton(parent, id, label, wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, name);
+  column->Add(button, 0, wxALL | wxEXPAND, 5);
+  return button;
+}
+
+}  // namespace
+
+dlgToolDB::dlgToolDB(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : wxDialog(parent, wxID_ANY, "Completion Database Manager", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE, "wxID_ANY") {
+  auto* outer = new wxBoxSizer(wxHORIZONTAL);
+  Grid1 = new wxGrid(this, ID_GRID1, wxDefaultPosition, wxSize(600, 400), 0, "ID_GRID1");
+  Grid1->CreateGrid(10, 5);
+  Grid1->SetSelectionMode(wxGrid::wxGridSelectRows);
+  Grid1->EnableEditing(false);
+  Grid1->EnableGridLines(true);
+  Grid1->SetRowLabelSize(50);
+  Grid1->SetDefaultColSize(100, true);
+  Grid1->SetColLabelValue(0, "Name");
+  Grid1->SetColLabelValue(1, "OD (inch)");
+  Grid1->SetColLabelValue(2, "ID (Inch)");
+  Grid1->SetColLabelValue(3, "Bitmap");
+  Grid1->SetColLabelValue(4, "Plotting");
+  Grid1->SetDefaultCellFont(Grid1->GetFont());
+  Grid1->SetDefaultCellTextColour(Grid1->GetForegroundColour());
+  outer->Add(Grid1, 1, wxALL | wxEXPAND, 5);
+
+  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(-1, 10),
+                                 wxLI_VERTICAL, "ID_STATICLINE1");
+  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
+
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  Button1 = AddButton(this, column, ID_BUTTON1, "Add", "ID_BUTTON1");
+  Button2 = AddButton(this, column, ID_BUTTON2, "Edit", "ID_BUTTON2");
+  Button5 = AddButton(this, column, ID_BUTTON5, "Image List", "ID_BUTTON5");
+  StaticLine2 = new wxStaticLine(this, ID_STATICLINE2, wxDefaultPosition, wxSize(10, -1),
+                                 wxLI_HORIZONTAL, "ID_STATICLINE2");
+  column->Add(StaticLine2, 0, wxALL | wxEXPAND, 5);
+  Button3 = AddButton(this, column, ID_BUTTON3, "Delete", "ID_BUTTON3");
+  column->AddStretchSpacer(1);
+  Button4 = AddButton(this, column, ID_BUTTON4, "OK", "ID_BUTTON4");
+  outer->Add(column, 0, wxALL | wxEXPAND, 5);
+  SetSizer(outer);
+  outer->Fit(this);
+  outer->SetSizeHints(this);
+  Centre();
+
+  Grid1->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &dlgToolDB::OnGridCellDClick, this);
+  Grid1->Bind(wxEVT_GRID_SELECT_CELL, &dlgToolDB::OnGridSelectCell, this);
+  Button1->Bind(wxEVT_BUTTON, &dlgToolDB::OnAdd, this);
+  Button2->Bind(wxEVT_BUTTON, &dlgToolDB::OnEdit, this);
+  Button5->Bind(wxEVT_BUTTON, &dlgToolDB::OnImageList, this);
+  Button3->Bind(wxEVT_BUTTON, &dlgToolDB::OnDelete, this);
+  Button4->Bind(wxEVT_BUTTON, &dlgToolDB::OnOK, this);
+}
+
+void dlgToolDB::RefreshGrid() {
+  // The grid moves its cursor while rows go and come; that is no choice of
+  // the user's and must not change the remembered row.
+  refreshing = true;
+  Grid1->ClearSelection();
+  if (Grid1->GetNumberRows() > 0) Grid1->DeleteRows(0, Grid1->GetNumberRows());
+  if (!project) {
+    refreshing = false;
+    return;
+  }
+  Grid1->AppendRows(static_cast<int>(project->tools.size()));
+  for (size_t i = 0; i < project->tools.size(); ++i) {
+    const Tool& tool = project->tools[i];
+    const int row = static_cast<int>(i);
+    Grid1->SetCellValue(row, 0, tool.name);
+    Grid1->SetCellValue(row, 1, DoubleToString(tool.outerDiameter));
+    Grid1->SetCellValue(row, 2, DoubleToString(tool.innerDiameter));
+    Grid1->SetCellValue(row, 3, "Bitmap[" + IntToString(tool.pictureIndex) + "]");
+    Grid1->SetCellValue(row, 4, tool.centered ? "CENTER" : "MIRRORED");
+  }
+  // Edit and Delete act on the remembered row, so the user sees it chosen.
+  if (HasValidRow()) {
+    Grid1->SetGridCursor(selectedRow, 0);
+    Grid1->SelectRow(selectedRow);
+  }
+  refreshing = false;
+}
+
+bool dlgToolDB::HasValidRow() const {
+  return selectedRow >= 0 && selectedRow < Grid1->GetNumberRows();
+}
+
+void dlgToolDB::SaveDatabase() {
+  // Pictures are written with the records, so the picture positions in the
+  // record file always name the pictures of the picture list, whatever was
+  // changed and cancelled in the picture list before.
+  if (project) project->SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb");
+}
+
+bool dlgToolDB::RunEditor(Tool& tool, int keptId) {
+  dlgToolDBEditor editor(this);
+  editor.project = project;
+  if (keptId >= 0) editor.SetTool(tool);
+  for (;;) {
+    if (editor.ShowModal() != wxID_OK) return false;
+    tool = editor.GetTool();
+    // Completion files name tools by name: a second record of one name
+    // would take the first one's place when a project is opened again.
+    if (!IsToolNameTaken(*project, tool.name, keptId)) return true;
+    wxMessageBox("A tool named \"" + tool.name +
+                     "\" is already in the database. Give the tool "
+                     "another name.",
+                 "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
+  }
+}
+
+void dlgToolDB::OnAdd(wxCommandEvent&) {
+  if (!project) return;
+  Tool tool;
+  if (!RunEditor(tool, -1)) return;
+  tool.number = static_cast<int>(project->tools.size());
+  project->tools.push_back(tool);
+  SaveDatabase();
+  RefreshGrid();
+}
+
+void dlgToolDB::EditSelected() {
+  if (!project || !HasValidRow() || selectedRow >= static_cast<int>(project->tools.size())) return;
+  const Tool& current = project->tools[selectedRow];
+  const int keptId = current.id;
+  const int keptNumber = current.number;
+  Tool tool = current;
+  if (!RunEditor(tool, keptId)) return;
+  tool.id = keptId;
+  tool.number = keptNumber;
+  project->tools[selectedRow] = tool;
+  SaveDatabase();
+  RefreshGrid();
+}
+
+void dlgToolDB::OnGridSelectCell(wxGridEvent& event) {
+  if (!refreshing) selectedRow = event.GetRow();
+  event.Skip();
+}
+
+void dlgToolDB::OnGridCellDClick(wxGridEvent& event) {
+  selectedRow = event.GetRow();
+  EditSelected();
+}
+
+void dlgToolDB::OnEdit(wxCommandEvent&) { EditSelected(); }
+
+void dlgToolDB::OnImageList(wxCommandEvent&) {
+  dlgToolImageList list(this);
+  list.project = project;
+  list.RefreshList();
+  list.ShowModal();
+  // Deleted pictures move the positions the "Bitmap" column shows.
+  RefreshGrid();
+}
+
+void dlgToolDB::OnDelete(wxCommandEvent&) {
+  if (!project || !HasValidRow() || selectedRow >= static_cast<int>(project->tools.size())) return;
+  const Tool& tool = project->tools[selectedRow];
+  const wxString use = FindToolUse(*project, tool.id);
+  if (!use.empty()) {
+    // Its items would lose their tool type and write an empty tool name.
+    wxMessageBox("Cannot delete the tool. Selected tool is still used in " + use + "!", "Stravik++",
+                 wxOK | wxICON_INFORMATION, nullptr);
+    return;
+  }
+  if (wxMessageBox("Are you sure to delete: " + tool.name + "?", "Stravik++",
+                   wxYES_NO | wxICON_QUESTION, nullptr) != wxYES)
+    return;
+  project->tools.erase(project->tools.begin() + selectedRow);
+  SaveDatabase();
+  RefreshGrid();
+}
+
+void dlgToolDB::OnOK(wxCommandEvent&) {
+  if (IsModal())
+    EndModal(wxID_OK);
+  else
+    SetReturnCode(wxID_OK);
+}

@@ -1,0 +1,171 @@
+#include "dlgToolDBEditor.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "Project.h"
+#include "dlgToolImageList.h"
+#include "function.h"
+
+const long dlgToolDBEditor::ID_STATICTEXT1 = wxNewId();
+const long dlgToolDBEditor::ID_TEXTCTRL1 = wxNewId();
+const long dlgToolDBEditor::ID_STATICTEXT2 = wxNewId();
+const long dlgToolDBEditor::ID_TEXTCTRL2 = wxNewId();
+const long dlgToolDBEditor::ID_STATICTEXT3 = wxNewId();
+const long dlgToolDBEditor::ID_TEXTCTRL3 = wxNewId();
+const long dlgToolDBEditor::ID_STATICTEXT4 = wxNewId();
+const long dlgToolDBEditor::ID_BITMAPBUTTON1 = wxNewId();
+const long dlgToolDBEditor::ID_STATICTEXT5 = wxNewId();
+const long dlgToolDBEditor::ID_CHOICE1 = wxNewId();
+const long dlgToolDBEditor::ID_STATICTEXT6 = wxNewId();
+const long dlgToolDBEditor::ID_SPINCTRL1 = wxNewId();
+const long dlgToolDBEditor::ID_STATICLINE1 = wxNewId();
+
+namespace {
+
+wxStaticText* AddLabel(wxWindow* parent, wxFlexGridSizer* grid, long id, const wxString& text,
+                       const char* name) {
+  auto* label = new wxStaticText(parent, id, text, wxDefaultPosition, wxDefaultSize, 0, name);
+  grid->Add(label, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
+  return label;
+}
+
+wxTextCtrl* AddText(wxWindow* parent, wxFlexGridSizer* grid, long id, int width, const char* name) {
+  auto* text = new wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1), 0,
+                              wxDefaultValidator, name);
+  grid->Add(text, 1, wxALL | wxEXPAND, 5);
+  return text;
+}
+
+}  // namespace
+
+dlgToolDBEditor::dlgToolDBEditor(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : wxDialog(parent, wxID_ANY, "Completion Tool", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE, "id") {
+  auto* outer = new wxBoxSizer(wxVERTICAL);
+  auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
+  grid->AddGrowableCol(1);
+
+  StaticText1 = AddLabel(this, grid, ID_STATICTEXT1, "Name                   ", "ID_STATICTEXT1");
+  TextCtrl1 = AddText(this, grid, ID_TEXTCTRL1, 300, "ID_TEXTCTRL1");
+  StaticText2 = AddLabel(this, grid, ID_STATICTEXT2, "Outer Diameter (inch)", "ID_STATICTEXT2");
+  TextCtrl2 = AddText(this, grid, ID_TEXTCTRL2, -1, "ID_TEXTCTRL2");
+  StaticText3 = AddLabel(this, grid, ID_STATICTEXT3, "Inner Diameter (inch)", "ID_STATICTEXT3");
+  TextCtrl3 = AddText(this, grid, ID_TEXTCTRL3, -1, "ID_TEXTCTRL3");
+
+  StaticText4 = AddLabel(this, grid, ID_STATICTEXT4, "Bitmap", "ID_STATICTEXT4");
+  // The first shipped picture shows until Reset puts the blank one there.
+  wxBitmap start;
+  const wxString startPath = RuntimePath("./ToolDB/0.png");
+  if (wxFileExists(startPath)) start.LoadFile(startPath, wxBITMAP_TYPE_ANY);
+  if (!start.IsOk()) start = CreateBlankBitmap();
+  BitmapButton1 =
+      new wxBitmapButton(this, ID_BITMAPBUTTON1, start, wxDefaultPosition, wxSize(150, 150),
+                         wxBU_AUTODRAW, wxDefaultValidator, "ID_BITMAPBUTTON1");
+  grid->Add(BitmapButton1, 0, wxALL | wxALIGN_LEFT, 5);
+
+  StaticText5 = AddLabel(this, grid, ID_STATICTEXT5, "Bitmap Plot Mode", "ID_STATICTEXT5");
+  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                         wxDefaultValidator, "ID_CHOICE1");
+  Choice1->Append("Center");
+  Choice1->Append("Mirrored");
+  grid->Add(Choice1, 1, wxALL | wxEXPAND, 5);
+
+  StaticText6 = AddLabel(this, grid, ID_STATICTEXT6, "Z-Order", "ID_STATICTEXT6");
+  SpinCtrl1 = new wxSpinCtrl(this, ID_SPINCTRL1, "0", wxDefaultPosition, wxDefaultSize,
+                             wxSP_ARROW_KEYS, 0, 100, 0, "ID_SPINCTRL1");
+  SpinCtrl1->SetToolTip(
+      "Z-Order 0 means background. Higher value will be plotted later, and will overide the lower "
+      "value. ");
+  grid->Add(SpinCtrl1, 1, wxALL | wxEXPAND, 5);
+  outer->Add(grid, 1, wxALL | wxEXPAND, 5);
+
+  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
+                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
+  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
+  auto* buttons = new wxStdDialogButtonSizer();
+  buttons->AddButton(new wxButton(this, wxID_OK));
+  buttons->AddButton(new wxButton(this, wxID_CANCEL));
+  buttons->Realize();
+  outer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+  SetSizer(outer);
+  outer->Fit(this);
+  outer->SetSizeHints(this);
+  Centre();
+
+  BitmapButton1->Bind(wxEVT_BUTTON, &dlgToolDBEditor::OnPictureButton, this);
+  Reset();
+}
+
+void dlgToolDBEditor::ShowPicture(const wxBitmap& picture) {
+  BitmapButton1->SetBitmapLabel(picture.IsOk() ? picture : CreateBlankBitmap());
+}
+
+void dlgToolDBEditor::Reset() {
+  TextCtrl1->SetValue("NewTool");
+  TextCtrl3->SetValue("0");
+  TextCtrl2->SetValue("1");
+  picturePosition = -1;
+  pictureId = -1;
+  ShowPicture(CreateBlankBitmap());
+  Choice1->SetSelection(0);
+  SpinCtrl1->SetValue(0);
+}
+
+void dlgToolDBEditor::SetTool(Tool tool) {
+  TextCtrl1->SetValue(tool.name);
+  TextCtrl3->SetValue(DoubleToString(tool.innerDiameter));
+  TextCtrl2->SetValue(DoubleToString(tool.outerDiameter));
+  picturePosition = tool.pictureIndex;
+  pictureId = tool.pictureId;
+  ShowPicture(tool.GetBitmap());
+  Choice1->SetSelection(tool.centered ? 0 : 1);
+  SpinCtrl1->SetValue(tool.zOrder);
+}
+
+Tool dlgToolDBEditor::GetTool() const {
+  Tool tool;
+  // Pictures deleted in the picture list move the later ones up: the id
+  // finds the chosen picture where it is now.
+  int position = picturePosition;
+  if (project && pictureId >= 0) position = project->FindPictureById(pictureId);
+  if (project && position >= 0 && position < static_cast<int>(project->toolPictures.size())) {
+    tool.pictureIndex = position;
+    tool.pictureId = project->toolPictureIds[position];
+    tool.picture = project->toolPictures[position];
+  } else {
+    tool.pictureIndex = -1;
+    tool.pictureId = -1;
+    tool.picture = CreateBlankBitmap();
+  }
+  tool.name = TextCtrl1->GetValue();
+  tool.outerDiameter = StringToDouble(TextCtrl2->GetValue());
+  tool.innerDiameter = StringToDouble(TextCtrl3->GetValue());
+  tool.centered = Choice1->GetSelection() == 0;
+  tool.zOrder = SpinCtrl1->GetValue();
+  return tool;
+}
+
+void dlgToolDBEditor::OnPictureButton(wxCommandEvent&) {
+  dlgToolImageList list(this);
+  list.project = project;
+  list.RefreshList();
+  if (list.ShowModal() != dlgToolImageList::kResultOK || !project) return;
+  picturePosition = list.GetSelection();
+  if (picturePosition >= 0 && picturePosition < static_cast<int>(project->toolPictures.size())) {
+    pictureId = project->toolPictureIds[picturePosition];
+    ShowPicture(project->toolPictures[picturePosition]);
+  } else {
+    picturePosition = -1;
+    pictureId = -1;
+    ShowPicture(CreateBlankBitmap());
+  }
+}

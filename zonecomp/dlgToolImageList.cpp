@@ -1,0 +1,162 @@
+#include "dlgToolImageList.h"
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+
+#include "Project.h"
+#include "ToolDBEdit.h"
+#include "function.h"
+
+const long dlgToolImageList::ID_LISTCTRL1 = wxNewId();
+const long dlgToolImageList::ID_BUTTON1 = wxNewId();
+const long dlgToolImageList::ID_BUTTON2 = wxNewId();
+const long dlgToolImageList::ID_BUTTON5 = wxNewId();
+const long dlgToolImageList::ID_BUTTON4 = wxNewId();
+const long dlgToolImageList::ID_BUTTON3 = wxNewId();
+
+namespace {
+const wxString kImageListPath = "./ToolDB/image.list";
+const wxString kRecordPath = "./ToolDB/db.tdb";
+}  // namespace
+
+dlgToolImageList::dlgToolImageList(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : wxDialog(parent, wxID_ANY, "Tool Image Database", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE, "id"),
+      thumbnails(200, 200, true) {
+  auto* outer = new wxBoxSizer(wxHORIZONTAL);
+  ListCtrl1 = new wxListCtrl(this, ID_LISTCTRL1, wxDefaultPosition, wxSize(800, 400),
+                             wxLC_ICON | wxLC_NO_HEADER, wxDefaultValidator, "ID_LISTCTRL1");
+  outer->Add(ListCtrl1, 1, wxALL | wxEXPAND, 5);
+
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  Button1 = new wxButton(this, ID_BUTTON1, "Add New", wxDefaultPosition, wxDefaultSize, 0,
+                         wxDefaultValidator, "ID_BUTTON1");
+  column->Add(Button1, 0, wxALL | wxEXPAND, 5);
+  Button2 = new wxButton(this, ID_BUTTON2, "Delete Selected", wxDefaultPosition, wxDefaultSize, 0,
+                         wxDefaultValidator, "ID_BUTTON2");
+  column->Add(Button2, 0, wxALL | wxEXPAND, 5);
+  Button5 = new wxButton(this, ID_BUTTON5, "Change Selected", wxDefaultPosition, wxDefaultSize, 0,
+                         wxDefaultValidator, "ID_BUTTON5");
+  column->Add(Button5, 0, wxALL | wxEXPAND, 5);
+  column->AddStretchSpacer(1);
+  Button4 = new wxButton(this, ID_BUTTON4, "Cancel", wxDefaultPosition, wxDefaultSize, 0,
+                         wxDefaultValidator, "ID_BUTTON4");
+  column->Add(Button4, 0, wxALL | wxEXPAND, 5);
+  Button3 = new wxButton(this, ID_BUTTON3, "OK", wxDefaultPosition, wxDefaultSize, 0,
+                         wxDefaultValidator, "ID_BUTTON3");
+  Button3->SetDefault();
+  column->Add(Button3, 0, wxALL | wxEXPAND, 5);
+  outer->Add(column, 0, wxALL | wxEXPAND, 5);
+  SetSizer(outer);
+  outer->Fit(this);
+  outer->SetSizeHints(this);
+  Centre();
+
+  ListCtrl1->Bind(wxEVT_LIST_ITEM_SELECTED, &dlgToolImageList::OnItemSelected, this);
+  ListCtrl1->Bind(wxEVT_LIST_ITEM_DESELECTED, &dlgToolImageList::OnItemDeselected, this);
+  Button1->Bind(wxEVT_BUTTON, &dlgToolImageList::OnAddNew, this);
+  Button2->Bind(wxEVT_BUTTON, &dlgToolImageList::OnDeleteSelected, this);
+  Button5->Bind(wxEVT_BUTTON, &dlgToolImageList::OnChangeSelected, this);
+  Button4->Bind(wxEVT_BUTTON, &dlgToolImageList::OnCancel, this);
+  Button3->Bind(wxEVT_BUTTON, &dlgToolImageList::OnOK, this);
+}
+
+void dlgToolImageList::RefreshList() {
+  rebuilding = true;
+  thumbnails.RemoveAll();
+  if (project)
+    for (const wxBitmap& picture : project->toolPictures)
+      thumbnails.Add(MakeToolThumbnail(picture));
+  ListCtrl1->DeleteAllItems();
+  ListCtrl1->SetImageList(&thumbnails, wxIMAGE_LIST_NORMAL);
+  for (int i = 0; i < thumbnails.GetImageCount(); ++i) ListCtrl1->InsertItem(i, wxString(), i);
+  // The buttons act on the remembered picture, so it stays highlighted.
+  if (HasValidSelection())
+    ListCtrl1->SetItemState(selection, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  rebuilding = false;
+}
+
+bool dlgToolImageList::HasValidSelection() const {
+  return project && selection >= 0 && selection < static_cast<int>(project->toolPictures.size());
+}
+
+void dlgToolImageList::OnItemSelected(wxListEvent& event) { selection = event.GetIndex(); }
+
+void dlgToolImageList::OnItemDeselected(wxListEvent&) {
+  // Nothing highlighted means nothing chosen: the buttons never act on a
+  // picture the user cannot see selected.
+  if (!rebuilding) selection = -1;
+}
+
+void dlgToolImageList::OnAddNew(wxCommandEvent&) {
+  if (!project) return;
+  wxFileDialog dialog(this, "Select File", wxEmptyString, wxEmptyString, "PNG Files|*.png",
+                      wxFD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize, "filedlg");
+  if (dialog.ShowModal() != wxID_OK) return;
+  const wxString path = GetDialogPath(dialog);
+  if (!wxFileExists(path)) return;
+  const wxBitmap picture = ReadToolPicture(path);
+  if (!picture.IsOk()) {
+    wxMessageBox("The file is not a PNG picture that can be read:\n" + path, "Stravik++",
+                 wxOK | wxICON_INFORMATION, nullptr);
+    return;
+  }
+  project->toolPictures.push_back(picture);
+  project->toolPictureIds.push_back(NewID());
+  RefreshList();
+  project->SaveToolDB(0, kImageListPath, kRecordPath);
+}
+
+void dlgToolImageList::OnDeleteSelected(wxCommandEvent&) {
+  if (!HasValidSelection()) return;
+  const int user = FindPictureUse(*project, selection);
+  if (user >= 0) {
+    wxMessageBox("Cannot delete the picture. Selected picture is still used in tool number " +
+                     IntToString(user + 1) + "!",
+                 "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
+    return;
+  }
+  if (wxMessageBox("Are you sure to delete picture?", "Stravik++", wxYES_NO | wxICON_QUESTION,
+                   nullptr) != wxYES)
+    return;
+  project->toolPictures.erase(project->toolPictures.begin() + selection);
+  project->toolPictureIds.erase(project->toolPictureIds.begin() + selection);
+  selection = -1;
+  RefreshList();
+  RebindToolPictures(*project);
+}
+
+void dlgToolImageList::OnChangeSelected(wxCommandEvent&) {
+  if (!HasValidSelection()) return;
+  wxFileDialog dialog(this, "Select new picture", wxEmptyString, wxEmptyString, "PNG Files|*.png",
+                      wxFD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize, "filedlg");
+  if (dialog.ShowModal() != wxID_OK) return;
+  const wxString path = GetDialogPath(dialog);
+  if (!wxFileExists(path)) return;
+  const wxBitmap picture = ReadToolPicture(path);
+  if (!picture.IsOk()) {
+    wxMessageBox("The file is not a PNG picture that can be read:\n" + path, "Stravik++",
+                 wxOK | wxICON_INFORMATION, nullptr);
+    return;
+  }
+  project->toolPictures[selection] = picture;
+  RefreshList();
+  RebindToolPictures(*project);
+}
+
+void dlgToolImageList::Finish(int result) {
+  if (IsModal())
+    EndModal(result);
+  else
+    SetReturnCode(result);
+}
+
+void dlgToolImageList::OnCancel(wxCommandEvent&) { Finish(kResultCancel); }
+
+void dlgToolImageList::OnOK(wxCommandEvent&) {
+  if (project) project->SaveToolDB(0, kImageListPath, kRecordPath);
+  Finish(kResultOK);
+}

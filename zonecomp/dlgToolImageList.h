@@ -1,0 +1,55 @@
+// The tool pictures as large thumbnails: add, replace, delete and choose.
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/imaglist.h>
+
+class wxButton;
+class wxListCtrl;
+class wxListEvent;
+class Project;
+
+class dlgToolImageList : public wxDialog {
+ public:
+  dlgToolImageList(wxWindow* parent, wxWindowID id = wxID_ANY,
+                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+
+  void RefreshList();
+  int GetSelection() const { return selection; }
+
+  // What "OK" and "Cancel" end the dialog with.
+  static constexpr int kResultOK = wxOK;
+  static constexpr int kResultCancel = wxCANCEL;
+
+  Project* project = nullptr;
+
+  static const long ID_LISTCTRL1;
+  static const long ID_BUTTON1;
+  static const long ID_BUTTON2;
+  static const long ID_BUTTON5;
+  static const long ID_BUTTON4;
+  static const long ID_BUTTON3;
+
+ private:
+  void OnItemSelected(wxListEvent& event);
+  void OnItemDeselected(wxListEvent& event);
+  void OnAddNew(wxCommandEvent& event);
+  void OnDeleteSelected(wxCommandEvent& event);
+  void OnChangeSelected(wxCommandEvent& event);
+  void OnCancel(wxCommandEvent& event);
+  void OnOK(wxCommandEvent& event);
+  bool HasValidSelection() const;
+  void Finish(int result);
+
+  int selection = -1;
+  // Set while the list is rebuilt, so the control's own deselection
+  // events do not forget the user's choice.
+  bool rebuilding = false;
+  wxListCtrl* ListCtrl1 = nullptr;
+  wxButton* Button1 = nullptr;
+  wxButton* Button2 = nullptr;
+  wxButton* Button5 = nullptr;
+  wxButton* Button4 = nullptr;
+  wxButton* Button3 = nullptr;
+  wxImageList thumbnails;
+};
