@@ -346,3 +346,21 @@ TEST_F(PackageCommandsTest, ImportAddsOnePackageToTheChosenWell) {
   EXPECT_EQ(P().wells[1].packages.size(), 1u);
   EXPECT_TRUE(P().wells[0].packages.empty());
 }
+
+TEST_F(PackageCommandsTest, APackageShownInTheEditorIsNotDeleted) {
+  const int id = AddPackage(0, "Shown");
+  ShowInEditor(0, 0);
+  const wxString refusal = "Could not delete selected data.  Shown is being used.";
+  wxTEST_DIALOG(frame->DeletePackage(id), Message(refusal, "Stravik++", wxICON_INFORMATION));
+  EXPECT_EQ(PackageNames(0), (std::vector<std::string>{"Shown"}));
+  EXPECT_EQ(TreePackages(0), (std::vector<std::string>{"Shown"}));
+  EXPECT_EQ(LogMessages(),
+            (std::vector<std::string>{
+                "Completion package Shown in well A is used in completion editor", Utf8(refusal)}));
+  // Once the editor shows another well, the delete goes ahead.
+  ShowInEditor(1, -1);
+  wxTEST_DIALOG(frame->DeletePackage(id),
+                Message("Are you sure to delete well completion package: Shown?", "Stravik++",
+                        wxICON_QUESTION, wxID_YES));
+  EXPECT_TRUE(P().wells[0].packages.empty());
+}
