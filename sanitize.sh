@@ -17,4 +17,4 @@ export LSAN_OPTIONS=suppressions=$PWD/../.ci/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The model and plot tests run as one process each, beside the replays.
 xvfb-run -a -s '-screen 0 1600x1200x24' \
-  ctest --output-on-failure -j"$(nproc)" -L '^(model|plot|sanitize)$' --repeat until-pass:3 "$@"
+  ctest --output-on-failure -j"$(nproc)" -L '^(model|plot|sanitize)$' "$@"

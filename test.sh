@@ -6,4 +6,6 @@ cd "$(dirname "$0")"
 ./build.sh
 cd "${BUILD_DIR:-build}"
 export NO_AT_BRIDGE=1
-xvfb-run -a -s '-screen 0 1600x1200x24' ctest --output-on-failure -j"$(nproc)" --repeat until-pass:3 "$@"
+# No reruns: a test that fails once fails the run (the test main itself
+# waits for the display to accept its connection).
+xvfb-run -a -s '-screen 0 1600x1200x24' ctest --output-on-failure -j"$(nproc)" "$@"

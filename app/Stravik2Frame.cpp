@@ -393,6 +393,7 @@ void Stravik2Frame::AddTemplate(Template newTemplate) {
   const wxTreeItemId item =
       dataTree->AppendItem(project.templateRootItem, newTemplate.GetName(), kImageTemplate);
   dataTree->ExpandAll();
+  newTemplate.treeItem = item;
   const int templateId = newTemplate.GetID();
   project.templates.push_back(std::move(newTemplate));
   project.treeLinks.emplace_back(item, 4, templateId);
@@ -456,13 +457,13 @@ void Stravik2Frame::OnNotebookPageChanging(wxAuiNotebookEvent& event) {
   event.Skip();
   const int current = notebook->GetSelection();
   if (current == wxNOT_FOUND || notebook->GetPage(current) != templateEditor) return;
-  if (!templateEditor->IsModified()) return;
-  const int answer = wxMessageBox("Template has been modified. Save the template?", "Stravik++",
-                                  wxYES_NO | wxICON_QUESTION, nullptr);
-  if (answer == wxYES) templateEditor->SaveTemplate();
+  // Asks only when the page holds edits of a project template.
+  templateEditor->OfferToSaveEdits();
 }
 
 void Stravik2Frame::OnClose(wxCloseEvent& event) {
+  // Before the project question, so that a save includes the stored edits.
+  templateEditor->OfferToSaveEdits();
   if (IsProjectEmpty()) {
     event.Skip();
     return;

@@ -78,6 +78,9 @@ class Stravik2Frame : public wxFrame {
   void ImportZones();
 
   // Package commands.
+  void NewPackage();
+  void ImportPackages();
+  void ExportPackage(int wellIndex, int packageIndex, bool overwrite, wxString path);
   void RenamePackage(int packageId);
   void DeletePackage(int packageId);
 

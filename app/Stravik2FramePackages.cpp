@@ -1,14 +1,140 @@
 // Package commands.
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/treectrl.h>
 
 #include "Stravik2Frame.h"
+#include "dlgCompExport.h"
+#include "dlgGeneralSetting.h"
+#include "dlgToolImport.h"
+#include "dlgToolPackAdd.h"
+#include "function.h"
 
-void Stravik2Frame::OnRibbonNewPackage(wxRibbonButtonBarEvent&) {}
+namespace {
 
-void Stravik2Frame::OnRibbonExportPackages(wxRibbonButtonBarEvent&) {}
+// The well holding the package and the package's position in it; false when
+// no well holds it.
+bool FindPackage(const Project& project, int packageId, int& wellIndex, int& packageIndex) {
+  wellIndex = project.FindWellById(project.GetWellIdOfPackage(packageId));
+  if (wellIndex < 0) return false;
+  packageIndex = project.wells[wellIndex].FindPackageById(packageId);
+  return packageIndex >= 0;
+}
 
-void Stravik2Frame::OnRibbonImportPackages(wxRibbonButtonBarEvent&) {}
+}  // namespace
 
-void Stravik2Frame::RenamePackage(int) {}
+void Stravik2Frame::OnRibbonNewPackage(wxRibbonButtonBarEvent&) { NewPackage(); }
 
-void Stravik2Frame::DeletePackage(int) {}
+void Stravik2Frame::OnRibbonImportPackages(wxRibbonButtonBarEvent&) { ImportPackages(); }
+
+void Stravik2Frame::ImportPackages() {
+  dlgToolImport dialog(this);
+  dialog.SetProject(&project);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const int wellIndex = dialog.GetWellIndex();
+  if (wellIndex < 0 || wellIndex >= static_cast<int>(project.wells.size())) return;
+  AddPackage(project.wells[wellIndex].GetID(), dialog.GetPackage());
+}
+
+void Stravik2Frame::NewPackage() {
+  dlgToolPackAdd dialog(this);
+  dialog.SetWells(&project.wells);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const wxString name = dialog.GetPackageName();
+  const wxDateTime date = dialog.GetDate();
+  const int wellIndex = dialog.GetWellIndex();
+  const int wellId = wellIndex >= 0 && wellIndex < static_cast<int>(project.wells.size())
+                         ? project.wells[wellIndex].GetID()
+                         : -1;
+  if (name.empty() || wellId == -1) {
+    wxMessageBox("Empty completion package and well name is not allowed", "Message",
+                 wxOK | wxICON_INFORMATION);
+    return;
+  }
+  CompPackage package;
+  package.SetName(name);
+  package.SetDate(date);
+  AddPackage(wellId, std::move(package));
+}
+
+void Stravik2Frame::OnRibbonExportPackages(wxRibbonButtonBarEvent&) {
+  dlgCompExport dialog(this);
+  dialog.SetWells(&project.wells);
+  while (dialog.ShowModal() == wxID_OK) {
+    const int wellIndex = dialog.GetWellIndex();
+    const int packageIndex = dialog.GetPackageIndex();
+    if (!project.IsValidPackageIndex(wellIndex, packageIndex)) {
+      wxMessageBox("Please select completion package!", "Stravik++", wxOK | wxICON_INFORMATION);
+      continue;
+    }
+    wxFileDialog save(this, "Export Completion tops", wxEmptyString, wxEmptyString,
+                      "Text delimited files (*.*)|*.*", wxFD_SAVE, wxDefaultPosition, wxDefaultSize,
+                      "filedlg");
+    if (save.ShowModal() == wxID_OK)
+      ExportPackage(wellIndex, packageIndex, false, GetDialogPath(save));
+    return;
+  }
+}
+
+void Stravik2Frame::ExportPackage(int wellIndex, int packageIndex, bool overwrite, wxString path) {
+  project.ExportCompletion(wellIndex, packageIndex, overwrite, path);
+}
+
+void Stravik2Frame::RenamePackage(int packageId) {
+  dlgGeneralSetting dialog(this);
+  int wellIndex = -1;
+  int packageIndex = -1;
+  if (!FindPackage(project, packageId, wellIndex, packageIndex)) return;
+  dialog.SetName(project.wells[wellIndex].packages[packageIndex].GetName());
+  while (dialog.ShowModal() == wxID_OK) {
+    const wxString typed = dialog.GetName();
+    Well& well = project.wells[wellIndex];
+    if (typed == well.packages[packageIndex].GetName()) return;
+    const wxString name = Trimmed(typed);
+    if (name.empty()) {
+      wxMessageBox("Empty name is not allowed! Please set new name.", "Stravik++",
+                   wxOK | wxICON_INFORMATION);
+      continue;
+    }
+    bool used = false;
+    for (size_t i = 0; i < well.packages.size(); ++i)
+      if (static_cast<int>(i) != packageIndex && well.packages[i].GetName() == name) used = true;
+    if (used) {
+      wxMessageBox("Completion package name is already used! Please use a different name.",
+                   "Stravik++", wxOK | wxICON_INFORMATION);
+      continue;
+    }
+    well.packages[packageIndex].SetName(name);
+    const int link = project.FindTreeLink(packageId);
+    if (link >= 0) dataTree->SetItemText(project.treeLinks[link].item, name);
+    RefreshPanels();
+    return;
+  }
+}
+
+void Stravik2Frame::DeletePackage(int packageId) {
+  int wellIndex = -1;
+  int packageIndex = -1;
+  if (!FindPackage(project, packageId, wellIndex, packageIndex)) return;
+  const wxString name = project.wells[wellIndex].packages[packageIndex].GetName();
+  if (IsDataInUse(packageId)) {
+    const wxString message = "Could not delete selected data.  " + name + " is being used.";
+    WriteLog(message);
+    wxMessageBox(message, "Stravik++", wxOK | wxICON_INFORMATION);
+    return;
+  }
+  if (wxMessageBox("Are you sure to delete well completion package: " + name + "?", "Stravik++",
+                   wxYES_NO | wxICON_QUESTION) != wxYES)
+    return;
+  // The in-use check may have written to the log and the question ran an
+  // event loop: look the package up again before removing it.
+  if (!FindPackage(project, packageId, wellIndex, packageIndex)) return;
+  const int link = project.FindTreeLink(packageId);
+  if (link >= 0) dataTree->Delete(project.treeLinks[link].item);
+  Well& well = project.wells[wellIndex];
+  WriteLog("Deleting " + name + " from " + well.GetName() + ".");
+  if (link >= 0) project.treeLinks.erase(project.treeLinks.begin() + link);
+  well.packages.erase(well.packages.begin() + packageIndex);
+  RefreshPanels();
+}

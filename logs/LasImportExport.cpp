@@ -80,9 +80,31 @@ LasExportResult WriteLasExport(const Project& project, int wellIndex, int logInd
   if (!project.IsValidLogIndex(wellIndex, logIndex)) return LasExportResult::NothingChosen;
   progress.Update(50, wxEmptyString);
   // Save writes beside the target and renames over it, so a failure keeps the old file.
-  const bool written = project.wells[wellIndex].logs[logIndex].Save(true, path);
+  ReplaceStatus status = ReplaceStatus::Failed;
+  project.wells[wellIndex].logs[logIndex].Save(true, path, &status);
   progress.Update(100, wxEmptyString);
-  return written ? LasExportResult::Written : LasExportResult::WriteFailed;
+  switch (status) {
+    case ReplaceStatus::Replaced:
+      return LasExportResult::Written;
+    case ReplaceStatus::TargetInUse:
+      return LasExportResult::TargetInUse;
+    case ReplaceStatus::Failed:
+      break;
+  }
+  return LasExportResult::WriteFailed;
+}
+
+wxString LasExportFailureMessage(LasExportResult result) {
+  switch (result) {
+    case LasExportResult::TargetInUse:
+      return "File is being used. Cannot overwrite the file.";
+    case LasExportResult::WriteFailed:
+      return "The file could not be written.";
+    case LasExportResult::Written:
+    case LasExportResult::NothingChosen:
+      break;
+  }
+  return wxString();
 }
 
 void ExportLasCommand(wxWindow* parent, const Project& project) {
@@ -106,10 +128,7 @@ void ExportLasCommand(wxWindow* parent, const Project& project) {
   wxProgressDialog dialog("Stravik++", "Exporting Log", 100, parent,
                           wxPD_APP_MODAL | wxPD_AUTO_HIDE);
   DialogProgress progress(dialog);
-  const bool replacing = wxFileExists(path);
   const LasExportResult result = WriteLasExport(project, wellIndex, logIndex, path, progress);
-  if (result == LasExportResult::WriteFailed)
-    ShowMessage(replacing ? "File is being used. Cannot overwrite the file."
-                          : "The file could not be written.",
-                "Stravik++");
+  const wxString failure = LasExportFailureMessage(result);
+  if (!failure.empty()) ShowMessage(failure, "Stravik++");
 }

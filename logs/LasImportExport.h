@@ -40,12 +40,17 @@ void ImportLasFile(wxWindow* parent, const Project& project, const wxString& pat
 // The whole command, starting with the open-file dialog.
 void ImportLasCommand(wxWindow* parent, const Project& project, const AddLogFunction& addLog);
 
-enum class LasExportResult { Written, NothingChosen, WriteFailed };
+// TargetInUse: the system would not let the old file be replaced because
+// something holds it; WriteFailed: anything else (a full disk, a folder
+// without write permission).
+enum class LasExportResult { Written, NothingChosen, WriteFailed, TargetInUse };
 
 // Writes log logIndex of well wellIndex with fixed-width samples. The file
 // is written beside the target under another name and moved into place only
 // when it is complete, so a failed export leaves an existing file untouched.
 LasExportResult WriteLasExport(const Project& project, int wellIndex, int logIndex,
                                const wxString& path, ProgressSink& progress);
+// The message a failed export shows; empty for the other results.
+wxString LasExportFailureMessage(LasExportResult result);
 // The whole command: chooser, save-file dialog, progress and messages.
 void ExportLasCommand(wxWindow* parent, const Project& project);

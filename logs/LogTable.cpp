@@ -45,8 +45,15 @@ bool LogTable::DeleteCols(size_t pos, size_t numCols) {
 std::vector<CurveStatistic> LogStatistics(const LasLog& log) {
   std::vector<CurveStatistic> statistics;
   statistics.reserve(log.curves.size());
-  for (const LasCurve& curve : log.curves)
-    statistics.push_back({curve.mnemonic, curve.min, curve.max});
+  for (const LasCurve& curve : log.curves) {
+    CurveStatistic statistic{curve.mnemonic, curve.min, curve.max, wxString(), wxString()};
+    // Only a curve with a valid sample has its minimum at or below its maximum.
+    if (curve.min <= curve.max) {
+      statistic.minText = DoubleToString(curve.min);
+      statistic.maxText = DoubleToString(curve.max);
+    }
+    statistics.push_back(statistic);
+  }
   return statistics;
 }
 

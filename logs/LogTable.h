@@ -37,11 +37,15 @@ class LogTable : public wxGridTableBase {
   int rowCount = 0;
 };
 
-// The minimum and maximum cached in one curve, under its mnemonic.
+// The minimum and maximum cached in one curve, under its mnemonic, and their
+// texts for the statistics grid: "%.14g", empty for a curve without valid
+// samples (whose cache keeps its start values 1e10 and -1e10).
 struct CurveStatistic {
   wxString mnemonic;
   double min = 1e10;
   double max = -1e10;
+  wxString minText;
+  wxString maxText;
 };
 
 // One entry per curve in curve order, each from its own curve even when two

@@ -308,8 +308,8 @@ void pnlLogEditor::FillLogTable(LasLog log, ProgressSink& progress) {
   if (curveCount > 0) statisticsGrid->AppendRows(curveCount);
   for (int i = 0; i < curveCount; ++i) {
     statisticsGrid->SetRowLabelValue(i, statistics[i].mnemonic);
-    statisticsGrid->SetCellValue(i, 0, DoubleToString(statistics[i].min));
-    statisticsGrid->SetCellValue(i, 1, DoubleToString(statistics[i].max));
+    statisticsGrid->SetCellValue(i, 0, statistics[i].minText);
+    statisticsGrid->SetCellValue(i, 1, statistics[i].maxText);
   }
 
   numberField->ChangeValue(IntToString(dataCount));

@@ -76,6 +76,22 @@ bool ParseLeadingNumber(const char* first, const char* last, double& value, cons
   return true;
 }
 
+// Whether the whole text is one number, such as "-999.25" or "2.0".
+bool IsWholeNumber(const wxString& text) {
+  const wxScopedCharBuffer utf8 = text.utf8_str();
+  const char* first = utf8.data();
+  const char* last = first + utf8.length();
+  double value = 0;
+  const char* after = first;
+  return ParseLeadingNumber(first, last, value, after) && after == last;
+}
+
+// Header lines whose one word after the period is always their value.
+bool IsValueOnlyMnemonic(const wxString& mnemonic) {
+  const wxString key = CurveKey(mnemonic);
+  return key == "VERS" || key == "WRAP" || key == "NULL";
+}
+
 // The leading number of a header value, 0 when there is none.
 double HeaderNumber(const wxString& text) {
   const wxScopedCharBuffer utf8 = text.utf8_str();
@@ -521,7 +537,13 @@ double LasLog::Interpolate(int keyCurve, int valueCurve, double x) const {
 }
 
 void LasLog::AddRandomCurve(int count, const wxString& mnemonic, double min, double max) {
-  srand(static_cast<unsigned>(wxGetLocalTimeMillis().GetValue()));
+  AddRandomCurve(count, mnemonic, min, max,
+                 static_cast<unsigned>(wxGetLocalTimeMillis().GetValue()));
+}
+
+void LasLog::AddRandomCurve(int count, const wxString& mnemonic, double min, double max,
+                            unsigned seed) {
+  srand(seed);
   AddCurve(mnemonic);
   LasCurve& curve = curves.back();
   if (count > 0) curve.samples.reserve(count);
@@ -634,7 +656,7 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
     for (size_t i = sectionLine[section] + 1; i < lines.size(); ++i) {
       const wxString& line = lines[i];
       if (!line.empty() && line[0] == '~') break;
-      if (!IsLasHeaderLine(line)) continue;
+      if (!(section == 2 ? IsLasCurveLine(line) : IsLasHeaderLine(line))) continue;
       LasParam param = ParseLasHeaderLine(line);
       param.section = section;
       params.push_back(param);
@@ -692,18 +714,12 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
   return true;
 }
 
-bool LasLog::Save(bool formatted, const wxString& path) const {
-  // Written whole beside the target, then renamed over it in one step, so a
-  // failed save never costs the file that was there.
-  const wxString temporary = TemporarySibling(path);
-  wxFile file;
-  if (!file.Create(temporary, false, wxS_DEFAULT)) return false;
-  if (!WriteLasText(file, formatted) || !file.Close() || !wxRenameFile(temporary, path, true)) {
-    if (file.IsOpened()) file.Close();
-    wxRemoveFile(temporary);
-    return false;
-  }
-  return true;
+bool LasLog::Save(bool formatted, const wxString& path, ReplaceStatus* status) const {
+  // A failed save never costs the file that was there.
+  const ReplaceStatus result =
+      ReplaceFile(path, [&](wxFile& file) { return WriteLasText(file, formatted); });
+  if (status) *status = result;
+  return result == ReplaceStatus::Replaced;
 }
 
 bool LasLog::WriteLasText(wxFile& file, bool formatted) const {
@@ -851,10 +867,28 @@ LasParam ParseLasHeaderLine(const wxString& text) {
     return param;
   }
   // The unit runs from the period to the first blank, as LAS 2.0 has it, so
-  // "DEPT.M  : depth" keeps M as its unit.
+  // "DEPT.M  : depth" keeps M as its unit. A lone word that is a number, or
+  // the word of a line whose value is never a unit, is the value instead:
+  // "NULL.-999.25:" and "WRAP.YES:" are written that way by some programs.
   size_t blank = 0;
   while (blank < middle.length() && !IsBlank(middle[blank])) ++blank;
-  param.unit = middle.substr(0, blank);
-  if (blank < middle.length()) param.value = wxString(middle.substr(blank)).Trim(true).Trim(false);
+  const wxString word = middle.substr(0, blank);
+  const wxString rest = wxString(middle.substr(blank)).Trim(true).Trim(false);
+  if (rest.empty() && (IsWholeNumber(word) || IsValueOnlyMnemonic(param.mnemonic))) {
+    param.value = word;
+    return param;
+  }
+  param.unit = word;
+  param.value = rest;
   return param;
+}
+
+bool IsLasCurveLine(const wxString& text) {
+  if (IsLasHeaderLine(text)) return true;
+  // A curve line may lack its colon ("TEST .cps"): dropping it would shift
+  // every later curve onto the wrong column.
+  const wxString line = wxString(text).Trim(true).Trim(false);
+  if (line.empty() || line[0] == '#' || line[0] == '~') return false;
+  const size_t dot = line.find('.');
+  return dot != wxString::npos && !wxString(line.substr(0, dot)).Trim(true).Trim(false).empty();
 }

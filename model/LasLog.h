@@ -3,6 +3,7 @@
 #pragma once
 
 class wxFile;
+enum class ReplaceStatus;
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -25,8 +26,8 @@ class LasLog {
   // message) when the file lacks a required section or cannot be read.
   bool Load(const wxString& path, const LasMessageSink& onError = LasMessageSink());
   // Writes unwrapped LAS 2.0; formatted writes samples as "%15.5lf", else as
-  // "%.14g". False when the file could not be written.
-  bool Save(bool formatted, const wxString& path) const;
+  // "%.14g". False when the file could not be written; status tells why.
+  bool Save(bool formatted, const wxString& path, ReplaceStatus* status = nullptr) const;
 
   void AddCurve(const wxString& mnemonic);
   int FindCurve(const wxString& mnemonic) const;
@@ -47,7 +48,10 @@ class LasLog {
   void UpdateMinMax();
   void UpdateCurveMinMax(int curve);
   double Interpolate(int keyCurve, int valueCurve, double x) const;
+  // Seeds the process's random sequence with the millisecond clock first.
   void AddRandomCurve(int count, const wxString& mnemonic, double min, double max);
+  // The same from a seed of the caller's, so a test can repeat the curve.
+  void AddRandomCurve(int count, const wxString& mnemonic, double min, double max, unsigned seed);
 
   bool loaded = false;
   wxString sourcePath;
@@ -71,3 +75,6 @@ LasLog ReverseLasLog(LasLog log);
 // (the caller sets the section).
 bool IsLasHeaderLine(const wxString& line);
 LasParam ParseLasHeaderLine(const wxString& line);
+// Whether a trimmed line of the "~C" section names a curve: a header line,
+// or a mnemonic and a period without the colon.
+bool IsLasCurveLine(const wxString& line);

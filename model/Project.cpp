@@ -31,23 +31,8 @@ std::vector<wxString> SplitList(const wxString& value) {
   return pieces;
 }
 
-// WriteTextFile keeps the old file when a write fails, so the result is
-// checked by reading the bytes back.
 bool WriteTextFileChecked(const wxString& text, const wxString& filePath) {
-  WriteTextFile(text, filePath);
-  const wxScopedCharBuffer utf8 = text.utf8_str();
-  std::string expected(utf8.data(), utf8.length());
-  expected += "\r\n";
-  wxFFile file;
-  {
-    wxLogNull quiet;
-    if (!file.Open(filePath, "rb")) return false;
-  }
-  const wxFileOffset size = file.Length();
-  if (size != static_cast<wxFileOffset>(expected.size())) return false;
-  std::string actual(expected.size(), '\0');
-  if (file.Read(&actual[0], actual.size()) != actual.size()) return false;
-  return actual == expected;
+  return WriteTextFile(text, filePath);
 }
 
 // The zone's depth in the well, or the null depth when it has none.

@@ -1,8 +1,5 @@
 #include "ProjectArchive.h"
 
-#include <errno.h>
-#include <stdio.h>
-#include <unistd.h>
 #include <wx/datetime.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -58,12 +55,6 @@ wxDateTime ParseDate(const wxString& text) {
   wxString::const_iterator end;
   if (!text.empty() && date.ParseFormat(text, "%Y-%m-%d", &end) && end == text.end()) return date;
   return wxDateTime();
-}
-
-bool SyncToDisk(const wxString& filePath) {
-  wxFile file;
-  if (!file.Open(filePath, wxFile::read)) return false;
-  return file.Flush();
 }
 
 bool ReadContents(const wxString& root, const Project& toolSource, ProjectContents& out,
@@ -181,48 +172,22 @@ bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSi
   if (path.empty()) return fail("the project has no file");
   if (wxDirExists(path)) return fail("'" + path + "' is a folder");
 
-  const wxString newArchive = path + ".tmp";
-  const wxString backup = path + ".bak";
-  // A leftover of an earlier save is removed rather than written through: a
-  // link there would send the archive elsewhere.
-  const std::string newNative(newArchive.fn_str());
-  if (::unlink(newNative.c_str()) != 0 && errno != ENOENT && errno != EISDIR)
-    return fail("'" + newArchive + "' could not be replaced");
+  // The new archive is written complete beside the project file under the
+  // ".tmp" name (a leftover or a link there is removed, not written through),
+  // reaches the disk, and only then takes the project file's name; the
+  // previous archive stays under the ".bak" name.
+  ReplaceOptions options;
+  options.temporary = path + ".tmp";
+  options.backup = path + ".bak";
+  FileReplacement replacement(path, options);
+  if (!replacement.IsOk())
+    return fail("the archive '" + options.temporary + "' could not be written");
+  // The archive writer writes at the path.
+  replacement.File().Close();
   wxString reason;
-  if (!project.Save(newArchive, progress, &reason)) return fail(reason);
-  // The new archive reaches the disk before it replaces the old one.
-  if (!SyncToDisk(newArchive)) {
-    wxRemoveFile(newArchive);
-    return fail("the archive '" + newArchive + "' could not be written");
-  }
-
-  // The previous archive gets the backup name as a second name, so the
-  // project's own name never goes missing; rename() then puts the new archive
-  // in its place in one step. (The toolkit's rename falls back to a copy,
-  // which can leave half a file behind.)
-  const std::string pathNative(path.fn_str());
-  const std::string backupNative(backup.fn_str());
-  const bool hadArchive = wxFileExists(path);
-  bool movedAway = false;
-  if (hadArchive) {
-    if (::unlink(backupNative.c_str()) != 0 && errno != ENOENT) {
-      wxRemoveFile(newArchive);
-      return fail("'" + backup + "' could not be replaced");
-    }
-    if (::link(pathNative.c_str(), backupNative.c_str()) != 0) {
-      // A file system without hard links: the archive moves to the backup.
-      if (::rename(pathNative.c_str(), backupNative.c_str()) != 0) {
-        wxRemoveFile(newArchive);
-        return fail("the previous archive could not be renamed to '" + backup + "'");
-      }
-      movedAway = true;
-    }
-  }
-  if (::rename(newNative.c_str(), pathNative.c_str()) != 0) {
-    if (movedAway) ::rename(backupNative.c_str(), pathNative.c_str());
-    wxRemoveFile(newArchive);
-    return fail("the new archive could not be renamed to '" + path + "'");
-  }
+  if (!project.Save(options.temporary, progress, &reason)) return fail(reason);
+  if (replacement.Commit() != ReplaceStatus::Replaced)
+    return fail("the new archive could not take the place of '" + path + "'");
   return true;
 }
 

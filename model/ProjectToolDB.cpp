@@ -1,11 +1,14 @@
 // The project's tool database files and the completion file writer.
+#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/textfile.h>
+#include <wx/mstream.h>
 
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,8 +19,6 @@ namespace {
 
 const wxString kToolDBFolder = "./ToolDB/";
 const wxString kRecordHeader = "#ID ;NAME ;BITMAP ;CENTER ;OD ;ID ;ZORDER";
-// A new file is complete under this name before it replaces the old one.
-const wxString kStagingSuffix = ".new";
 
 // White, so a database without pictures never shows undefined pixels.
 wxImage BlankToolImage() {
@@ -26,31 +27,23 @@ wxImage BlankToolImage() {
   return image;
 }
 
-// A file to replace once every new file of the database is written.
-struct StagedFile {
-  wxString staged;
-  wxString target;
-};
+using Replacements = std::vector<std::unique_ptr<FileReplacement>>;
 
-void RemoveStaged(const std::vector<StagedFile>& files) {
-  for (const StagedFile& file : files)
-    if (wxFileExists(file.staged)) wxRemoveFile(file.staged);
+// Writes the bytes as the new content of target, to be committed with the
+// others; false when it could not be written whole.
+bool StageBytes(const char* data, size_t size, const wxString& target, Replacements& files) {
+  auto replacement = std::make_unique<FileReplacement>(target);
+  if (!replacement->IsOk() || replacement->File().Write(data, size) != size) return false;
+  files.push_back(std::move(replacement));
+  return true;
 }
 
-// Writes the text with WriteTextFile under the staging name of target. That
-// helper reports no failure, so the file's size tells whether it came out
-// whole; false (and nothing left behind) when it did not.
-bool StageText(const wxString& text, const wxString& target, std::vector<StagedFile>& files) {
-  const wxString staged = target + kStagingSuffix;
-  if (wxFileExists(staged)) wxRemoveFile(staged);
-  WriteTextFile(text, staged);
-  const wxULongLong expected = text.utf8_str().length() + 2;
-  if (!wxFileExists(staged) || wxFileName::GetSize(staged) != expected) {
-    if (wxFileExists(staged)) wxRemoveFile(staged);
-    return false;
-  }
-  files.push_back({staged, target});
-  return true;
+// The text as WriteTextFile stores it: UTF-8, then one CR LF.
+bool StageText(const wxString& text, const wxString& target, Replacements& files) {
+  const wxScopedCharBuffer utf8 = text.utf8_str();
+  std::string bytes(utf8.data(), utf8.length());
+  bytes += "\r\n";
+  return StageBytes(bytes.data(), bytes.size(), target, files);
 }
 
 }  // namespace
@@ -118,7 +111,7 @@ bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString
 
   // Every new file is written completely before any old one is replaced, so
   // a failed write leaves the previous database as it was.
-  std::vector<StagedFile> files;
+  Replacements files;
   bool ok = true;
   if (writePictures) {
     wxString list;
@@ -134,13 +127,17 @@ bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString
       // A picture that never decoded is stored blank rather than as a
       // file no reader can open.
       if (!image.IsOk()) image = BlankToolImage();
-      const wxString staged = file + kStagingSuffix;
-      if (!image.SaveFile(staged, wxBITMAP_TYPE_PNG)) {
-        if (wxFileExists(staged)) wxRemoveFile(staged);
+      wxMemoryOutputStream png;
+      if (!image.SaveFile(png, wxBITMAP_TYPE_PNG)) {
         ok = false;
         break;
       }
-      files.push_back({staged, file});
+      const wxStreamBuffer* buffer = png.GetOutputStreamBuffer();
+      if (!StageBytes(static_cast<const char*>(buffer->GetBufferStart()),
+                      static_cast<size_t>(png.GetLength()), file, files)) {
+        ok = false;
+        break;
+      }
       list += name + "\n";
     }
     if (ok) ok = StageText(list, imageListPath, files);
@@ -157,18 +154,21 @@ bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString
     }
     ok = StageText(text, dbPath, files);
   }
-  for (const StagedFile& file : files) {
+  // A rename cannot put a file in a folder's place: found before any file
+  // is replaced, so the database is not left half new.
+  for (const std::unique_ptr<FileReplacement>& file : files) {
     if (!ok) break;
-    if (wxDirExists(file.target)) {
-      wxLogError("Can not replace '%s': it is a folder.", file.target);
+    if (wxDirExists(file->TargetPath())) {
+      wxLogError("Can not replace '%s': it is a folder.", file->TargetPath());
       ok = false;
     }
   }
-  for (const StagedFile& file : files) {
+  // Files not committed are removed with their replacements.
+  for (const std::unique_ptr<FileReplacement>& file : files) {
     if (!ok) break;
-    ok = wxRenameFile(file.staged, file.target, true);
+    ok = file->Commit() == ReplaceStatus::Replaced;
   }
-  RemoveStaged(files);
+  files.clear();
 
   if (writeRecords) {
     // Items follow the records in memory whether or not the files were written.
@@ -197,17 +197,17 @@ bool Project::ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
     if (!overwrite && wxMessageBox("File is already exist. Overwrite anyway?",
                                    "Export Completion tops", wxYES_NO | wxICON_QUESTION) != wxYES)
       return false;
-    if (!wxRemoveFile(path)) return false;
   }
 
-  wxTextFile file;
-  if (!file.Create(path)) return false;
+  // The old file is replaced only by a complete new one.
+  wxString text;
+  auto addLine = [&text](const wxString& line) { text += line + "\r\n"; };
   // Line breaks would cut a record in two, and the reader splits item lines at
   // ",": names carry look-alikes for them.
-  file.AddLine("#COMPLETION");
-  file.AddLine("#" + ReplaceSeparators(well.name, "\r\n"));
-  file.AddLine("#" + ReplaceSeparators(package.name, "\r\n"));
-  file.AddLine("#" + (package.date.IsValid() ? package.date.Format("%c") : wxString("Invalid")));
+  addLine("#COMPLETION");
+  addLine("#" + ReplaceSeparators(well.name, "\r\n"));
+  addLine("#" + ReplaceSeparators(package.name, "\r\n"));
+  addLine("#" + (package.date.IsValid() ? package.date.Format("%c") : wxString("Invalid")));
   for (const CompItem& item : package.items) {
     wxString toolName;
     for (const Tool& tool : tools)
@@ -215,11 +215,11 @@ bool Project::ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
         toolName = tool.name;
         break;
       }
-    file.AddLine(ReplaceSeparators(item.name, ",\r\n") + "\t," +
-                 ReplaceSeparators(toolName, ",\r\n") + "\t," + DoubleToString(item.top) + "\t," +
-                 DoubleToString(item.bottom));
+    addLine(ReplaceSeparators(item.name, ",\r\n") + "\t," + ReplaceSeparators(toolName, ",\r\n") +
+            "\t," + DoubleToString(item.top) + "\t," + DoubleToString(item.bottom));
   }
-  const bool written = file.Write(wxTextFileType_Dos, wxConvUTF8);
-  file.Close();
-  return written;
+  const wxScopedCharBuffer bytes = text.utf8_str();
+  return ReplaceFile(path, [&](wxFile& file) {
+           return file.Write(bytes.data(), bytes.length()) == bytes.length();
+         }) == ReplaceStatus::Replaced;
 }

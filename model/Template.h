@@ -4,6 +4,7 @@
 
 #include <wx/hashmap.h>
 #include <wx/string.h>
+#include <wx/treebase.h>
 #include <wx/variant.h>
 
 #include <unordered_map>
@@ -40,6 +41,8 @@ class Template : public TemplateLayout {
   bool loaded = false;
   wxString name;
   int id;
+  // The template's item in the main window's data tree; never stored.
+  wxTreeItemId treeItem;
 
  private:
   void ClearKeyTable();

@@ -1,5 +1,7 @@
 #include "function.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/utils.h>
+#include <wx/stream.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -52,6 +55,18 @@ bool IsCSpace(wxUniChar c) {
 
 }  // namespace
 
+namespace {
+
+bool IsInUseError(int error) { return error == EBUSY || error == ETXTBSY; }
+
+ReplaceStatus StatusOf(int error) {
+  return IsInUseError(error) ? ReplaceStatus::TargetInUse : ReplaceStatus::Failed;
+}
+
+std::string Native(const wxString& path) { return std::string(path.fn_str()); }
+
+}  // namespace
+
 wxString TemporarySibling(const wxString& path) {
   static unsigned counter = 0;
   wxString candidate;
@@ -61,22 +76,84 @@ wxString TemporarySibling(const wxString& path) {
   return candidate;
 }
 
+FileReplacement::FileReplacement(const wxString& path, const ReplaceOptions& options)
+    : path_(path), backup_(options.backup), file_(new wxFile) {
+  temporary_ = options.temporary.empty() ? TemporarySibling(path) : options.temporary;
+  // A leftover at a fixed name goes; a link there is removed, not followed.
+  if (!options.temporary.empty()) ::unlink(Native(temporary_).c_str());
+  // Created afresh (never an existing file or the target of a link).
+  const int fd = ::open(Native(temporary_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    createError_ = errno;
+    return;
+  }
+  file_->Attach(fd);
+  created_ = true;
+}
+
+FileReplacement::~FileReplacement() {
+  if (file_->IsOpened()) file_->Close();
+  if (created_ && !committed_) ::unlink(Native(temporary_).c_str());
+}
+
+ReplaceStatus FileReplacement::Commit() {
+  if (!created_) return StatusOf(createError_);
+  if (committed_) return ReplaceStatus::Replaced;
+  // The content reaches the disk before it takes the target's name, so a
+  // crash leaves the old file or the new one, never an empty one. A writer
+  // that closed the file itself (or wrote at the path) is synced by name.
+  bool synced;
+  if (file_->IsOpened()) {
+    synced = ::fsync(file_->fd()) == 0;
+    synced = file_->Close() && synced;
+  } else {
+    const int fd = ::open(Native(temporary_).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+  }
+  if (!synced) return ReplaceStatus::Failed;
+
+  const std::string target = Native(path_);
+  const std::string temporary = Native(temporary_);
+  bool movedAway = false;
+  if (!backup_.empty()) {
+    struct stat info;
+    if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+      const std::string backup = Native(backup_);
+      if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return StatusOf(errno);
+      // The old file gets the backup name as a second name, so the target's
+      // name never goes missing; without hard links it moves there.
+      if (::link(target.c_str(), backup.c_str()) != 0) {
+        if (::rename(target.c_str(), backup.c_str()) != 0) return StatusOf(errno);
+        movedAway = true;
+      }
+    }
+  }
+  // The toolkit's rename falls back to a copy, which can leave half a file.
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    if (movedAway) ::rename(Native(backup_).c_str(), target.c_str());
+    return StatusOf(error);
+  }
+  committed_ = true;
+  return ReplaceStatus::Replaced;
+}
+
+ReplaceStatus ReplaceFile(const wxString& path, const std::function<bool(wxFile& file)>& write,
+                          const ReplaceOptions& options) {
+  FileReplacement replacement(path, options);
+  if (!replacement.IsOk()) return replacement.Commit();
+  if (!write(replacement.File())) return ReplaceStatus::Failed;
+  return replacement.Commit();
+}
+
 namespace {
 
 // Writes the bytes to a new file beside the target and renames it over the
 // target, so a failed write never leaves the target half-written.
-void ReplaceFileContents(const wxString& path, const char* data, size_t size) {
-  const wxString temporary = TemporarySibling(path);
-  {
-    wxFile file;
-    if (!file.Create(temporary, false, wxS_DEFAULT)) return;
-    const size_t written = file.Write(data, size);
-    if (!file.Close() || written != size) {
-      wxRemoveFile(temporary);
-      return;
-    }
-  }
-  if (!wxRenameFile(temporary, path, true)) wxRemoveFile(temporary);
+bool ReplaceFileContents(const wxString& path, const char* data, size_t size) {
+  return ReplaceFile(path, [&](wxFile& file) { return file.Write(data, size) == size; }) ==
+         ReplaceStatus::Replaced;
 }
 
 bool ReadFileBytes(const wxString& path, std::string& bytes) {
@@ -379,10 +456,10 @@ wxBitmap CreateBlankBitmap() {
   return bitmap;
 }
 
-void WriteTextFile(const wxString& text, const wxString& path) {
+bool WriteTextFile(const wxString& text, const wxString& path) {
   std::string bytes = EncodeUtf8(text, 2);
   bytes += "\r\n";
-  ReplaceFileContents(path, bytes.data(), bytes.size());
+  return ReplaceFileContents(path, bytes.data(), bytes.size());
 }
 
 void WriteTextFileAsIs(const wxString& text, const wxString& path) {
@@ -402,10 +479,26 @@ void WriteLog(const wxString& message) {
   ReplaceFileContents(path, bytes.data(), bytes.size());
 }
 
+namespace {
+
+class ProgramLogTarget : public wxLog {
+ protected:
+  void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
+    if (level <= wxLOG_Message) WriteLog(message);
+  }
+};
+
+}  // namespace
+
+ProgramLogScope::ProgramLogScope() : previous_(wxLog::SetActiveTarget(new ProgramLogTarget)) {}
+
+ProgramLogScope::~ProgramLogScope() { delete wxLog::SetActiveTarget(previous_); }
+
 bool ZipFolder(const wxString& archivePath, const wxString& folder) {
-  wxFFileOutputStream file(archivePath, "wb");
-  if (!file.IsOk()) return false;
-  std::setvbuf(file.GetFile()->fp(), nullptr, _IOFBF, kCopyBufferSize);
+  FileReplacement replacement(archivePath);
+  if (!replacement.IsOk()) return false;
+  wxFileOutputStream file(replacement.File());
+  wxBufferedOutputStream buffered(file, kCopyBufferSize);
 
   wxArrayString files;
   wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
@@ -413,7 +506,7 @@ bool ZipFolder(const wxString& archivePath, const wxString& folder) {
   bool complete = true;
   std::unique_ptr<char[]> buffer(new char[kCopyBufferSize]);
   {
-    wxZipOutputStream zip(file);
+    wxZipOutputStream zip(buffered);
     for (const wxString& path : files) {
       wxString name = path;
       if (name.StartsWith(folder)) name.erase(0, folder.length());
@@ -439,9 +532,9 @@ bool ZipFolder(const wxString& archivePath, const wxString& folder) {
     }
     if (!zip.Close()) complete = false;
   }
-  if (!file.IsOk()) complete = false;
-  if (!file.Close()) complete = false;
-  return complete;
+  if (!buffered.Close() || !buffered.IsOk() || !file.IsOk()) complete = false;
+  // A partial archive never replaces the file that was there.
+  return complete && replacement.Commit() == ReplaceStatus::Replaced;
 }
 
 namespace {
@@ -744,15 +837,18 @@ wxString RuntimePath(const wxString& relative) {
   return resolved.empty() ? relative : resolved;
 }
 
+wxString WithExtension(const wxString& path, const wxString& extension) {
+  if (path.empty() || path.Right(extension.length()).Lower() == extension.Lower()) return path;
+  return path + extension;
+}
+
 wxString GetDialogPath(const wxFileDialog& dialog) {
-  // A whole path typed into the name box is GetPath(); GetDirectory() still
-  // names the folder the dialog showed. Only a dialog answered by the test
-  // hook has no path and must be joined from its parts.
+  // A path typed into the dialog is in GetPath() only: GetDirectory() still
+  // names the folder the dialog showed.
   const wxString path = dialog.GetPath();
   if (!path.empty()) return path;
   const wxString name = dialog.GetFilename();
-  if (name.empty()) return path;
   const wxString directory = dialog.GetDirectory();
-  if (directory.empty()) return name;
+  if (name.empty() || directory.empty()) return name;
   return wxFileName(directory, name).GetFullPath();
 }

@@ -6,8 +6,12 @@
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
+class wxFile;
+class wxLog;
 class wxFileDialog;
 
 // Object ids: 1000, 1001, ... never repeated within one run.
@@ -32,14 +36,75 @@ wxString ReplaceSeparators(const wxString& text, const wxString& separators);
 wxString RandomColourString();
 wxBitmap CreateBlankBitmap();
 
-void WriteTextFile(const wxString& text, const wxString& path);
+// False when the file could not be written; the old file then stays whole.
+bool WriteTextFile(const wxString& text, const wxString& path);
 // Writes the text in UTF-8 as it stands, no line end added (an empty text
 // gives an empty file), replacing the file in one step as WriteTextFile does.
 void WriteTextFileAsIs(const wxString& text, const wxString& path);
 // A free file name beside path, so a file written there can be renamed over
 // path in one step (same file system).
 wxString TemporarySibling(const wxString& path);
+
+// How replacing a file ended. TargetInUse: the system refused to replace the
+// target because something holds it (EBUSY, ETXTBSY).
+enum class ReplaceStatus { Replaced, Failed, TargetInUse };
+
+struct ReplaceOptions {
+  // Fixed name of the new file beside the target; a free name when empty. A
+  // file or link left there is removed first, never written through.
+  wxString temporary;
+  // When not empty, the replaced file stays under this name too.
+  wxString backup;
+};
+
+// The one way every writer replaces a file: the new file is created beside
+// the target, written, flushed to disk and renamed over the target in one
+// step, so a failed or cut-off write leaves the old file whole. Write into
+// File() (or at TemporaryPath() for writers that only take a path), then
+// Commit(); without a successful Commit the new file is removed again.
+// Several replacements can be written first and committed together.
+class FileReplacement {
+ public:
+  explicit FileReplacement(const wxString& path, const ReplaceOptions& options = ReplaceOptions());
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // False when the new file could not be created.
+  bool IsOk() const { return created_; }
+  wxFile& File() { return *file_; }
+  const wxString& TemporaryPath() const { return temporary_; }
+  const wxString& TargetPath() const { return path_; }
+  ReplaceStatus Commit();
+
+ private:
+  wxString path_;
+  wxString temporary_;
+  wxString backup_;
+  std::unique_ptr<wxFile> file_;
+  bool created_ = false;
+  bool committed_ = false;
+  int createError_ = 0;
+};
+
+// One file replaced at once: write fills the new file and returns false when
+// it failed.
+ReplaceStatus ReplaceFile(const wxString& path, const std::function<bool(wxFile& file)>& write,
+                          const ReplaceOptions& options = ReplaceOptions());
 void WriteLog(const wxString& message);
+
+// While one lives, the toolkit's log lines (errors, warnings, messages) go to
+// the program log instead of message boxes; the previous target returns after.
+class ProgramLogScope {
+ public:
+  ProgramLogScope();
+  ~ProgramLogScope();
+  ProgramLogScope(const ProgramLogScope&) = delete;
+  ProgramLogScope& operator=(const ProgramLogScope&) = delete;
+
+ private:
+  wxLog* previous_;
+};
 
 // False when any file could not be packed or the archive not be written
 // whole; the packing still goes on with what it can do.
@@ -62,6 +127,11 @@ wxString Trimmed(wxString text);
 // given when nothing matches, so callers report the name they asked for.
 wxString RuntimePath(const wxString& relative);
 
-// The path chosen in a file dialog: its path, or where that is empty, its
-// folder and file name joined.
+// The path with the extension (".png") added when its file name lacks it, in
+// any letter case; an empty path stays empty.
+wxString WithExtension(const wxString& path, const wxString& extension);
+
+// The path chosen in a file dialog: its GetPath(), which holds a whole path
+// the user typed; folder and file name are joined only where GetPath() is
+// empty (a dialog answered by the test hook).
 wxString GetDialogPath(const wxFileDialog& dialog);

@@ -96,7 +96,11 @@ ClipperLib::Paths PolygonDifference(const std::vector<double>& clipX,
 
 void PlotDepthRange(double logTop, double logBottom, bool packageHasItems, double packageTop,
                     double packageBottom, double& top, double& bottom) {
-  if (!packageHasItems) packageTop = packageBottom = 0;
+  if (!packageHasItems) {
+    top = logTop;
+    bottom = logBottom;
+    return;
+  }
   top = std::min(logTop, packageTop);
   bottom = std::max(logBottom, packageBottom);
 }
@@ -362,7 +366,8 @@ std::vector<Polyline> ReducePolyline(const std::vector<double>& xs, const std::v
       runMin = runMax = k;
     }
     flushRun();
-    pieces.push_back(std::move(piece));
+    // A piece wholly above or below keeps no point at all.
+    if (!piece.x.empty()) pieces.push_back(std::move(piece));
     i = end;
   }
   return pieces;

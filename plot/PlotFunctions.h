@@ -42,8 +42,8 @@ ClipperLib::Paths PolygonDifference(const std::vector<double>& clipX,
 ClipperLib::cInt ToClipCoordinate(double pixel);
 
 // Depth range of a plot covering the log and the package items: the smaller
-// and the larger of the two tops and bottoms. A package without items counts
-// as 0 to 0, so such a plot starts at depth 0.
+// and the larger of the two tops and bottoms. Without items the range is the
+// log's own: an empty package has no depths to cover.
 void PlotDepthRange(double logTop, double logBottom, bool packageHasItems, double packageTop,
                     double packageBottom, double& top, double& bottom);
 // Height in pixels of a depth range drawn at a scale of scale units per 125
@@ -103,7 +103,7 @@ wxImage ScaleImageRows(const wxImage& picture, int width, int height, int firstR
 // runs of points wholly above or below are cut to their ends, and of the
 // points falling in one pixel row only the leftmost and the rightmost stay,
 // in their order: the row's drawn extent. Points with a non-finite coordinate split the line into
-// pieces; each piece of the result is one list of points.
+// pieces; each piece of the result is one list of at least one point.
 struct Polyline {
   std::vector<double> x;
   std::vector<double> y;

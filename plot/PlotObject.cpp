@@ -356,6 +356,7 @@ void PlotObject::DrawCurve(wxGraphicsContext* gc, int k, int c) {
     // faster than one path of every sample.
     const size_t run = 500;
     for (const Polyline& piece : pieces) {
+      if (piece.x.empty()) continue;
       for (size_t from = 0; from == 0 || from + 1 < piece.x.size(); from += run) {
         wxGraphicsPath path = gc->CreatePath();
         path.MoveToPoint(piece.x[from], piece.y[from]);

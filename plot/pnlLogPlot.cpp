@@ -5,6 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
+#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -12,6 +13,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/wfstream.h>
 
 #include <algorithm>
 
@@ -467,12 +469,23 @@ void pnlLogPlot::OnExportPlot(wxCommandEvent&) {
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize,
                       "filedlg");
   if (dialog.ShowModal() != wxID_OK) return;
-  const wxString path = GetDialogPath(dialog);
+  const wxString typed = GetDialogPath(dialog);
+  const wxString path = WithExtension(typed, ".png");
+  if (path.empty()) return;
+  // The dialog asked about the name as typed, not the one with the extension.
+  if (path != typed && wxFileExists(path) &&
+      wxMessageBox("File is already exist. Overwrite anyway?", "Export Log Plot",
+                   wxYES_NO | wxICON_QUESTION, this) != wxYES)
+    return;
   bool saved = false;
   {
     // Reported below, once, instead of by the toolkit's own log window.
     wxLogNull quiet;
-    saved = canvas->GetBitmap().SaveFile(path, wxBITMAP_TYPE_PNG);
+    const wxImage picture = canvas->GetBitmap().ConvertToImage();
+    saved = picture.IsOk() && ReplaceFile(path, [&](wxFile& file) {
+                                wxFileOutputStream stream(file);
+                                return picture.SaveFile(stream, wxBITMAP_TYPE_PNG) && stream.IsOk();
+                              }) == ReplaceStatus::Replaced;
   }
   if (!saved)
     wxMessageBox("Unable to save the plot picture to " + path, "Stravik++", wxOK | wxICON_ERROR,

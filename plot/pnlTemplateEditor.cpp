@@ -1,32 +1,365 @@
 #include "pnlTemplateEditor.h"
 
-#include "Project.h"
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/imaglist.h>
+#include <wx/msgdlg.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/treectrl.h>
 
-pnlTemplateEditor::pnlTemplateEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                     const wxSize& size)
-    : wxPanel(parent, id, pos, size, wxTAB_TRAVERSAL) {
+#include <algorithm>
+
+#include "Project.h"
+#include "Resources.h"
+#include "function.h"
+#include "myStravik.h"
+
+const long pnlTemplateEditor::ID_SPLITTERWINDOW2 = wxNewId();
+const long pnlTemplateEditor::ID_PANEL1 = wxNewId();
+const long pnlTemplateEditor::ID_SPLITTERWINDOW1 = wxNewId();
+const long pnlTemplateEditor::ID_PANEL2 = wxNewId();
+const long pnlTemplateEditor::ID_PANEL3 = wxNewId();
+const long pnlTemplateEditor::ID_STATICTEXT1 = wxNewId();
+const long pnlTemplateEditor::ID_CHOICE1 = wxNewId();
+const long pnlTemplateEditor::ID_TREECTRL1 = wxNewId();
+const long pnlTemplateEditor::ID_PROPERTYGRID1 = wxNewId();
+const long pnlTemplateEditor::ID_BUTTON1 = wxNewId();
+const long pnlTemplateEditor::ID_BUTTON8 = wxNewId();
+const long pnlTemplateEditor::ID_BUTTON3 = wxNewId();
+const long pnlTemplateEditor::ID_BUTTON4 = wxNewId();
+const long pnlTemplateEditor::ID_STATICLINE1 = wxNewId();
+const long pnlTemplateEditor::ID_BUTTON5 = wxNewId();
+const long pnlTemplateEditor::ID_BUTTON2 = wxNewId();
+const long pnlTemplateEditor::ID_BUTTON6 = wxNewId();
+const long pnlTemplateEditor::ID_STATICLINE3 = wxNewId();
+const long pnlTemplateEditor::ID_BUTTON7 = wxNewId();
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(pnlTemplateEditor, wxPanel)
+  EVT_PG_CHANGED(pnlTemplateEditor::ID_PROPERTYGRID1, pnlTemplateEditor::OnPropertyChanged)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+namespace {
+
+const char* const kSampleLogPath = "Data/templatelog.stravik++";
+const int kPreviewSamples = 200;
+
+wxButton* IconButton(wxWindow* parent, long id, const wxString& label, const wxString& windowName,
+                     const wxString& icon) {
+  auto* button = new wxButton(parent, id, label, wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, windowName);
+  const wxIcon picture = LoadResourceIcon(icon);
+  if (picture.IsOk()) {
+    wxBitmap bitmap;
+    bitmap.CopyFromIcon(picture);
+    button->SetBitmap(bitmap, wxLEFT);
+  }
+  return button;
+}
+
+unsigned ClockSeed() { return static_cast<unsigned>(wxGetLocalTimeMillis().GetValue()); }
+
+}  // namespace
+
+void BuildPreviewLog(LasLog& log, const Template& plotTemplate,
+                     const std::function<unsigned()>& seed) {
+  log.Clear();
+  log.AddRandomCurve(kPreviewSamples, plotTemplate.AxisY, 0.0, 1.0, seed());
+  std::vector<double>& depth = log.curves[0].samples;
+  for (int i = 0; i < kPreviewSamples; ++i) depth[i] = i * 0.5;
+  const int nTrack = std::min<int>(plotTemplate.nTrack, plotTemplate.tracks.size());
+  for (int t = 0; t < nTrack; ++t) {
+    const TemplateTrack& track = plotTemplate.tracks[t];
+    if (track.Type != TemplateTrack::LogTrack) continue;
+    const int nCurve = std::min<int>(track.nCurve, track.curves.size());
+    for (int c = 0; c < nCurve; ++c) {
+      const TemplateCurve& curve = track.curves[c];
+      if (log.FindCurve(curve.NameX) >= 0) continue;
+      log.AddRandomCurve(kPreviewSamples, curve.NameX, curve.ScaleXMin, curve.ScaleXMax, seed());
+    }
+  }
+  log.UpdateMinMax();
+  // The curves are all made here, so the preview draws them also when the
+  // sample log file could not be read.
+  log.loaded = true;
+}
+
+pnlTemplateEditor::pnlTemplateEditor(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : previewSeed(ClockSeed) {
+  Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "id");
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+
+  outerSplitter = new wxSplitterWindow(this, ID_SPLITTERWINDOW2, wxDefaultPosition, wxDefaultSize,
+                                       wxSP_3D, "ID_SPLITTERWINDOW2");
+  outerSplitter->SetMinSize(wxSize(10, 10));
+  outerSplitter->SetMinimumPaneSize(10);
+  auto* leftPanel = new wxPanel(outerSplitter, ID_PANEL1, wxDefaultPosition, wxDefaultSize,
+                                wxBORDER_THEME | wxTAB_TRAVERSAL, "ID_PANEL1");
+  auto* leftSizer = new wxBoxSizer(wxVERTICAL);
+  innerSplitter = new wxSplitterWindow(leftPanel, ID_SPLITTERWINDOW1, wxDefaultPosition,
+                                       wxDefaultSize, wxSP_3D, "ID_SPLITTERWINDOW1");
+  innerSplitter->SetMinSize(wxSize(200, 200));
+  innerSplitter->SetMinimumPaneSize(200);
+
+  auto* topPanel = new wxPanel(innerSplitter, ID_PANEL2, wxDefaultPosition, wxDefaultSize,
+                               wxTAB_TRAVERSAL, "ID_PANEL2");
+  auto* topSizer = new wxBoxSizer(wxVERTICAL);
+  auto* choiceRow = new wxBoxSizer(wxHORIZONTAL);
+  choiceRow->Add(new wxStaticText(topPanel, ID_STATICTEXT1, "Template:     ", wxDefaultPosition,
+                                  wxDefaultSize, 0, "ID_STATICTEXT1"),
+                 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  templateChoice = new wxChoice(topPanel, ID_CHOICE1, wxDefaultPosition, wxSize(200, -1), 0,
+                                nullptr, 0, wxDefaultValidator, "ID_CHOICE1");
+  choiceRow->Add(templateChoice, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  topSizer->Add(choiceRow, 0, wxEXPAND, 0);
+  tree = new wxTreeCtrl(topPanel, ID_TREECTRL1, wxDefaultPosition, wxSize(300, 200),
+                        wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_DEFAULT_STYLE,
+                        wxDefaultValidator, "ID_TREECTRL1");
+  tree->SetMinSize(wxSize(300, -1));
+  topSizer->Add(tree, 1, wxALL | wxEXPAND, 5);
+  topPanel->SetSizer(topSizer);
+
+  auto* bottomPanel = new wxPanel(innerSplitter, ID_PANEL3, wxDefaultPosition, wxDefaultSize,
+                                  wxTAB_TRAVERSAL, "ID_PANEL3");
+  auto* bottomSizer = new wxBoxSizer(wxVERTICAL);
+  propertyGrid = new wxPropertyGrid(bottomPanel, ID_PROPERTYGRID1, wxDefaultPosition,
+                                    wxSize(200, 100), wxPG_DEFAULT_STYLE, "wxPropertyGrid");
+  propertyGrid->SetLabel("Properties");
+  bottomSizer->Add(propertyGrid, 1, wxALL | wxEXPAND, 5);
+  bottomPanel->SetSizer(bottomSizer);
+  innerSplitter->SplitHorizontally(topPanel, bottomPanel);
+  leftSizer->Add(innerSplitter, 1, wxEXPAND, 0);
+  leftPanel->SetSizer(leftSizer);
+
+  preview = new myStravik(outerSplitter);
+  outerSplitter->SplitVertically(leftPanel, preview, 300);
+  row->Add(outerSplitter, 1, wxEXPAND, 0);
+
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  addTrackButton = IconButton(this, ID_BUTTON1, "Add Track", "ID_BUTTON1", "templ1");
+  addCompletionTrackButton =
+      IconButton(this, ID_BUTTON8, "Add Completion Track", "ID_BUTTON8", "templ1");
+  addCurveButton = IconButton(this, ID_BUTTON3, "Add Curve", "ID_BUTTON3", "templ2");
+  addAreaButton = IconButton(this, ID_BUTTON4, "Add Area", "ID_BUTTON4", "templ3");
+  removeTrackButton = IconButton(this, ID_BUTTON5, "Remove Track", "ID_BUTTON5", "templ4");
+  removeCurveButton = IconButton(this, ID_BUTTON2, "Remove Curve", "ID_BUTTON2", "templ5");
+  removeAreaButton = IconButton(this, ID_BUTTON6, "Remove Area", "ID_BUTTON6", "templ6");
+  saveButton = IconButton(this, ID_BUTTON7, "Save", "ID_BUTTON7", "templ7");
+  for (wxButton* button : {addTrackButton, addCompletionTrackButton, addCurveButton, addAreaButton})
+    column->Add(button, 1, wxALL | wxEXPAND, 2);
+  column->Add(new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
+                               wxLI_HORIZONTAL, "ID_STATICLINE1"),
+              0, wxALL | wxEXPAND, 2);
+  for (wxButton* button : {removeTrackButton, removeCurveButton, removeAreaButton})
+    column->Add(button, 1, wxALL | wxEXPAND, 2);
+  column->Add(new wxStaticLine(this, ID_STATICLINE3, wxDefaultPosition, wxSize(10, -1),
+                               wxLI_HORIZONTAL, "ID_STATICLINE3"),
+              0, wxALL | wxEXPAND, 2);
+  column->Add(saveButton, 0, wxALL | wxEXPAND, 2);
+  row->Add(column, 0, wxALL | wxEXPAND, 3);
+  SetSizer(row);
+  row->SetSizeHints(this);
+
+  // Four entries, one per kind of item: root, track, curve, area fill.
+  treeImages = new wxImageList(16, 16, true);
+  const wxBitmap cubes = LoadResourceBitmap("templtree");
+  for (int i = 0; i < 4; ++i) treeImages->Add(cubes);
+  tree->SetImageList(treeImages);
+
+  preview->plot.messageHandler = [this](const wxString& text, const wxString& caption) {
+    ShowPreviewMessage(text, caption);
+  };
+
+  templateChoice->Bind(wxEVT_CHOICE, &pnlTemplateEditor::OnTemplateSelect, this);
+  tree->Bind(wxEVT_TREE_SEL_CHANGED, &pnlTemplateEditor::OnTreeSelect, this);
+  propertyGrid->Bind(wxEVT_PG_CHANGING, &pnlTemplateEditor::OnPropertyChanging, this);
+  addTrackButton->Bind(wxEVT_BUTTON, &pnlTemplateEditor::OnAddTrack, this);
+  addCompletionTrackButton->Bind(wxEVT_BUTTON, &pnlTemplateEditor::OnAddCompletionTrack, this);
+  addCurveButton->Bind(wxEVT_BUTTON, &pnlTemplateEditor::OnAddCurve, this);
+  addAreaButton->Bind(wxEVT_BUTTON, &pnlTemplateEditor::OnAddArea, this);
+  removeTrackButton->Bind(wxEVT_BUTTON, &pnlTemplateEditor::OnRemoveTrack, this);
+  removeCurveButton->Bind(wxEVT_BUTTON, &pnlTemplateEditor::OnRemoveCurve, this);
+  removeAreaButton->Bind(wxEVT_BUTTON, &pnlTemplateEditor::OnRemoveArea, this);
+  saveButton->Bind(wxEVT_BUTTON, &pnlTemplateEditor::OnSave, this);
+
   Reset();
+}
+
+pnlTemplateEditor::~pnlTemplateEditor() {
+  // The tree outlives this body; it must not keep a list we delete.
+  tree->SetImageList(nullptr);
+  delete treeImages;
+}
+
+void pnlTemplateEditor::Reset() {
+  templateCopy = Template();
+  sampleLog = LasLog();
+  sampleLog.Load(RuntimePath(kSampleLogPath));
+  trackItems.clear();
+  curveItems.clear();
+  areaItems.clear();
+  modified = false;
+  templateIndex = -1;
+  templateId = -1;
+  trackIndex = -1;
+  areaIndex = -1;
+  curveIndex = -1;
+  pageKind = "";
+  shownMessages.clear();
+  preview->Reset();
+  rebuildingTree = true;
+  tree->DeleteAllItems();
+  rebuildingTree = false;
+  propertyGrid->Clear();
 }
 
 void pnlTemplateEditor::RefreshLists(Project* newProject) {
   project = newProject;
-  // Keep the current template by id; its position may have moved.
-  templateIndex = project ? project->FindTemplateById(templateId) : -1;
-  if (templateIndex < 0) templateId = -1;
-}
-
-void pnlTemplateEditor::Reset() {
-  templateIndex = -1;
-  templateId = -1;
-  modified = false;
+  templateChoice->Clear();
+  if (!project) return;
+  for (const Template& plotTemplate : project->templates)
+    templateChoice->Append(plotTemplate.GetName());
+  const int found = project->FindTemplateById(templateId);
+  if (found < 0) return;
+  templateChoice->SetSelection(found);
+  templateIndex = found;
+  project->templateEditorTemplate = found;
+  // A name given in the data tree shows here at once and is what a save keeps.
+  const wxString name = project->templates[found].GetName();
+  if (templateCopy.GetName() != name) {
+    templateCopy.SetName(name);
+    const wxTreeItemId root = tree->GetRootItem();
+    if (root.IsOk()) tree->SetItemText(root, name);
+  }
 }
 
 void pnlTemplateEditor::SetSelection(int index) {
-  if (!project || index < 0 || index >= static_cast<int>(project->templates.size())) return;
+  if (index < 0 || index >= static_cast<int>(templateChoice->GetCount())) return;
+  templateChoice->SetSelection(index);
+  if (!project || index >= static_cast<int>(project->templates.size())) return;
+  propertyGrid->Clear();
+  pageKind = "";
   templateIndex = index;
-  templateId = project->templates[index].id;
+  templateId = project->templates[index].GetID();
+  quietPreview = true;
+  LoadTemplate(project->templates[index]);
+  quietPreview = false;
   project->templateEditorTemplate = index;
+}
+
+void pnlTemplateEditor::OnTemplateSelect(wxCommandEvent&) {
+  const int index = templateChoice->GetSelection();
+  if (index == templateIndex) return;
+  if (!project || index < 0 || index >= static_cast<int>(project->templates.size())) return;
+  OfferToSaveEdits();
+  propertyGrid->Clear();
+  pageKind = "";
+  templateIndex = index;
+  templateId = project->templates[index].GetID();
+  LoadTemplate(project->templates[index]);
+  project->templateEditorTemplate = index;
+}
+
+void pnlTemplateEditor::LoadTemplate(const Template& source) {
+  templateCopy = source;
+  shownMessages.clear();
+  BuildTree();
   modified = false;
 }
 
-void pnlTemplateEditor::SaveTemplate() { modified = false; }
+int pnlTemplateEditor::TrackCount() const {
+  return std::max(0, std::min<int>(templateCopy.nTrack, templateCopy.tracks.size()));
+}
+
+int pnlTemplateEditor::CurveCount(int track) const {
+  if (track < 0 || track >= TrackCount()) return 0;
+  const TemplateTrack& t = templateCopy.tracks[track];
+  return std::max(0, std::min<int>(t.nCurve, t.curves.size()));
+}
+
+int pnlTemplateEditor::AreaCount(int track) const {
+  if (track < 0 || track >= TrackCount()) return 0;
+  const TemplateTrack& t = templateCopy.tracks[track];
+  return std::max(0, std::min<int>(t.nArea, t.areas.size()));
+}
+
+void pnlTemplateEditor::BuildTree() {
+  rebuildingTree = true;
+  tree->DeleteAllItems();
+  trackItems.clear();
+  curveItems.clear();
+  areaItems.clear();
+  const wxTreeItemId root = tree->AddRoot(templateCopy.GetName(), 0);
+  for (int t = 0; t < TrackCount(); ++t) {
+    const TemplateTrack& track = templateCopy.tracks[t];
+    const wxString name = "Track-" + IntToString(t + 1);
+    if (track.Type == TemplateTrack::LogTrack) {
+      const wxTreeItemId item = tree->AppendItem(root, name + " (Curves)", 1);
+      trackItems.push_back({item, t, -1});
+      for (int c = 0; c < CurveCount(t); ++c)
+        curveItems.push_back({tree->AppendItem(item, "Curve-" + IntToString(c + 1), 2), c, t});
+      for (int a = 0; a < AreaCount(t); ++a)
+        areaItems.push_back({tree->AppendItem(item, "Area-" + IntToString(a + 1), 3), a, t});
+    } else if (track.Type == TemplateTrack::CompletionTrack) {
+      trackItems.push_back({tree->AppendItem(root, name + " (Completion)", 1), t, -1});
+    }
+  }
+  tree->ExpandAll();
+  tree->UnselectAll();
+  rebuildingTree = false;
+  modified = true;
+  RefreshPreview();
+}
+
+void pnlTemplateEditor::RefreshPreview() {
+  BuildPreviewLog(sampleLog, templateCopy, previewSeed ? previewSeed : ClockSeed);
+  preview->SetLog(&sampleLog);
+  // The copy is drawn as it stands, also one never read from a file.
+  Template shown = templateCopy;
+  shown.loaded = true;
+  preview->SetTemplate(std::move(shown));
+  previewMessages.clear();
+  preview->Redraw();
+  shownMessages = previewMessages;
+}
+
+void pnlTemplateEditor::ShowPreviewMessage(const wxString& text, const wxString& caption) {
+  const wxString key = caption + "\n" + text;
+  const bool shownBefore =
+      std::find(shownMessages.begin(), shownMessages.end(), key) != shownMessages.end();
+  previewMessages.push_back(key);
+  if (!shownBefore && !quietPreview)
+    wxMessageBox(text, caption, wxOK | wxICON_INFORMATION, nullptr);
+}
+
+bool pnlTemplateEditor::HoldsProjectTemplate() const {
+  return project && project->FindTemplateById(templateId) >= 0;
+}
+
+void pnlTemplateEditor::SaveTemplate() {
+  if (!project) return;
+  const int index = project->FindTemplateById(templateId);
+  if (index < 0) return;
+  Template& stored = project->templates[index];
+  templateCopy.SetName(stored.GetName());
+  const wxTreeItemId item = stored.treeItem;
+  stored = templateCopy;
+  stored.treeItem = item;
+  templateIndex = index;
+  modified = false;
+}
+
+void pnlTemplateEditor::OfferToSaveEdits() {
+  if (!modified || !HoldsProjectTemplate()) return;
+  const int answer = wxMessageBox("Template has been modified. Save the template?", "Stravik++",
+                                  wxYES_NO | wxICON_QUESTION, nullptr);
+  if (answer == wxYES) SaveTemplate();
+}
+
+void pnlTemplateEditor::OnSave(wxCommandEvent&) { SaveTemplate(); }

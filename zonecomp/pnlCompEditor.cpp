@@ -1,47 +1,345 @@
 #include "pnlCompEditor.h"
 
-#include "Project.h"
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/font.h>
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
 
-pnlCompEditor::pnlCompEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                             const wxSize& size)
-    : wxPanel(parent, id, pos, size, wxTAB_TRAVERSAL) {
-  Reset();
+#include "Project.h"
+#include "Resources.h"
+#include "dlgTool.h"
+#include "function.h"
+
+const long pnlCompEditor::ID_STATICTEXT1 = wxNewId();
+const long pnlCompEditor::ID_CHOICE1 = wxNewId();
+const long pnlCompEditor::ID_STATICTEXT2 = wxNewId();
+const long pnlCompEditor::ID_CHOICE2 = wxNewId();
+const long pnlCompEditor::ID_GRID1 = wxNewId();
+const long pnlCompEditor::ID_STATICLINE1 = wxNewId();
+const long pnlCompEditor::ID_BUTTON1 = wxNewId();
+const long pnlCompEditor::ID_BUTTON3 = wxNewId();
+const long pnlCompEditor::ID_BUTTON2 = wxNewId();
+
+namespace {
+
+wxButton* ToolButton(wxWindow* parent, long id, const wxString& label, const char* picture,
+                     const char* name) {
+  auto* button = new wxButton(parent, id, label, wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, name);
+  const wxBitmap bitmap = LoadResourceBitmap(picture);
+  if (bitmap.IsOk()) {
+    button->SetBitmap(bitmap, wxLEFT);
+  }
+  return button;
 }
 
-void pnlCompEditor::RefreshLists(Project* newProject) {
-  project = newProject;
-  wellIndex = project ? project->FindWellById(wellId) : -1;
-  if (wellIndex < 0) {
-    Reset();
-    return;
-  }
-  packageIndex = project->wells[wellIndex].FindPackageById(packageId);
-  if (packageIndex < 0) packageId = -1;
+}  // namespace
+
+pnlCompEditor::pnlCompEditor(wxWindow* parent, wxWindowID, const wxPoint& pos, const wxSize& size)
+    : wxPanel(parent, wxID_ANY, pos, size, wxTAB_TRAVERSAL) {
+  const wxFont captionFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  auto* left = new wxBoxSizer(wxVERTICAL);
+  auto* choices = new wxBoxSizer(wxHORIZONTAL);
+  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Well Name", wxDefaultPosition,
+                                 wxDefaultSize, 0, "ID_STATICTEXT1");
+  StaticText1->SetFont(captionFont);
+  choices->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                         wxDefaultValidator, "ID_CHOICE1");
+  choices->Add(Choice1, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "    Completion Package", wxDefaultPosition,
+                                 wxDefaultSize, 0, "ID_STATICTEXT2");
+  StaticText2->SetFont(captionFont);
+  choices->Add(StaticText2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  Choice2 = new wxChoice(this, ID_CHOICE2, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                         wxDefaultValidator, "ID_CHOICE2");
+  choices->Add(Choice2, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  left->Add(choices, 0, wxEXPAND, 0);
+
+  Grid1 = new wxGrid(this, ID_GRID1, wxDefaultPosition, wxSize(600, 400), 0, "ID_GRID1");
+  Grid1->CreateGrid(0, 4);
+  Grid1->EnableEditing(false);
+  Grid1->EnableGridLines(true);
+  Grid1->SetRowLabelSize(50);
+  Grid1->SetDefaultColSize(180, true);
+  Grid1->SetColLabelValue(0, "Name");
+  Grid1->SetColLabelValue(1, "Type");
+  Grid1->SetColLabelValue(2, "Top");
+  Grid1->SetColLabelValue(3, "Bottom");
+  Grid1->SetDefaultCellFont(Grid1->GetFont());
+  Grid1->SetDefaultCellTextColour(Grid1->GetForegroundColour());
+  left->Add(Grid1, 1, wxALL | wxEXPAND, 5);
+  row->Add(left, 1, wxEXPAND, 0);
+
+  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(-1, 10),
+                                 wxLI_VERTICAL, "ID_STATICLINE1");
+  row->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
+
+  auto* buttons = new wxBoxSizer(wxVERTICAL);
+  Button1 = ToolButton(this, ID_BUTTON1, "Add Tool", "comp_addtool", "ID_BUTTON1");
+  buttons->Add(Button1, 0, wxALL | wxEXPAND, 5);
+  Button3 = ToolButton(this, ID_BUTTON3, "Edit Tool", "comp_edittool", "ID_BUTTON3");
+  buttons->Add(Button3, 0, wxALL | wxEXPAND, 5);
+  Button2 = ToolButton(this, ID_BUTTON2, "Delete Tool", "comp_deletetool", "ID_BUTTON2");
+  buttons->Add(Button2, 0, wxALL | wxEXPAND, 5);
+  row->Add(buttons, 0, wxALL, 0);
+  SetSizer(row);
+
+  Choice1->Bind(wxEVT_CHOICE, &pnlCompEditor::OnWellSelect, this);
+  Choice2->Bind(wxEVT_CHOICE, &pnlCompEditor::OnPackageSelect, this);
+  Grid1->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &pnlCompEditor::OnEditToolCell, this);
+  Grid1->Bind(wxEVT_GRID_SELECT_CELL, &pnlCompEditor::OnGridSelectCell, this);
+  Button1->Bind(wxEVT_BUTTON, &pnlCompEditor::OnAddTool, this);
+  Button3->Bind(wxEVT_BUTTON, &pnlCompEditor::OnEditTool, this);
+  Button2->Bind(wxEVT_BUTTON, &pnlCompEditor::OnDeleteTool, this);
+
+  Reset();
 }
 
 void pnlCompEditor::Reset() {
   wellIndex = -1;
+  packageIndex = -1;
+  itemIndex = -1;
   wellId = -1;
+  packageId = -1;
+  if (Grid1->GetNumberRows() > 0) Grid1->DeleteRows(0, Grid1->GetNumberRows());
+  Grid1->SetSelectionMode(wxGrid::wxGridSelectRows);
+}
+
+void pnlCompEditor::ForgetPackage() {
   packageIndex = -1;
   packageId = -1;
   itemIndex = -1;
+  if (Grid1->GetNumberRows() > 0) Grid1->DeleteRows(0, Grid1->GetNumberRows());
+}
+
+void pnlCompEditor::StoreSelection() {
+  if (!project) return;
+  project->compEditorWell = wellIndex;
+  project->compEditorPackage = packageIndex;
+}
+
+void pnlCompEditor::RefreshLists(Project* newProject) {
+  project = newProject;
+  Choice1->Clear();
+  Choice2->Clear();
+  if (!project) return;
+  for (const Well& well : project->wells) Choice1->Append(well.GetName());
+  if (wellId == -1) return;
+
+  wellIndex = project->FindWellById(wellId);
+  if (wellIndex < 0) {
+    // The shown well is gone: nothing is shown, and nothing stored for it.
+    Reset();
+    StoreSelection();
+    return;
+  }
+  const Well& well = project->wells[wellIndex];
+  Choice1->SetSelection(wellIndex);
+  for (const CompPackage& package : well.packages) Choice2->Append(package.GetName());
+  if (packageId != -1) {
+    packageIndex = well.FindPackageById(packageId);
+    if (packageIndex >= 0) {
+      Choice2->SetSelection(packageIndex);
+      FillToolGrid();
+    } else {
+      ForgetPackage();
+    }
+  }
+  StoreSelection();
 }
 
 void pnlCompEditor::SetSelection(int wellPosition, int packagePosition) {
   if (!project) return;
-  if (wellPosition >= static_cast<int>(project->wells.size())) return;
-  if (wellPosition >= 0) {
+  if (wellPosition >= 0 && wellPosition < static_cast<int>(Choice1->GetCount()) &&
+      wellPosition < static_cast<int>(project->wells.size())) {
+    const Well& well = project->wells[wellPosition];
+    Choice1->SetSelection(wellPosition);
     wellIndex = wellPosition;
-    wellId = project->wells[wellPosition].id;
-    if (packagePosition >= static_cast<int>(project->wells[wellPosition].packages.size())) return;
-    if (packagePosition >= 0) {
+    wellId = well.GetID();
+    Choice2->Clear();
+    for (const CompPackage& package : well.packages) Choice2->Append(package.GetName());
+    ForgetPackage();
+    if (packagePosition >= 0 && packagePosition < static_cast<int>(Choice2->GetCount())) {
+      Choice2->SetSelection(packagePosition);
       packageIndex = packagePosition;
-      packageId = project->wells[wellPosition].packages[packagePosition].id;
-      itemIndex = -1;
+      FillToolGrid();
     }
   }
-  project->compEditorWell = wellPosition;
-  project->compEditorPackage = packagePosition;
+  // What is shown is stored, so a position that lies outside the lists does
+  // not come back to show another package once the lists have grown.
+  StoreSelection();
 }
 
-bool pnlCompEditor::IsInUse(int id) const { return id != -1 && (id == wellId || id == packageId); }
+CompPackage* pnlCompEditor::ShownPackage() {
+  if (!project || wellId == -1 || packageId == -1) return nullptr;
+  wellIndex = project->FindWellById(wellId);
+  if (wellIndex < 0) return nullptr;
+  Well& well = project->wells[wellIndex];
+  packageIndex = well.FindPackageById(packageId);
+  if (packageIndex < 0) return nullptr;
+  return &well.packages[packageIndex];
+}
+
+void pnlCompEditor::FillToolGrid() {
+  if (Grid1->GetNumberRows() > 0) Grid1->DeleteRows(0, Grid1->GetNumberRows());
+  itemIndex = -1;
+  if (!project || !project->IsValidPackageIndex(wellIndex, packageIndex)) {
+    packageId = -1;
+    return;
+  }
+  const CompPackage& package = project->wells[wellIndex].packages[packageIndex];
+  packageId = package.GetID();
+  const int rows = static_cast<int>(package.items.size());
+  if (rows == 0) return;
+  Grid1->BeginBatch();
+  Grid1->AppendRows(rows);
+  for (int i = 0; i < rows; ++i) {
+    const CompItem& item = package.items[i];
+    Grid1->SetCellValue(i, 0, item.GetName());
+    Grid1->SetCellValue(i, 1, item.GetTool().GetName());
+    Grid1->SetCellValue(i, 2, DoubleToString(item.top));
+    Grid1->SetCellValue(i, 3, DoubleToString(item.bottom));
+  }
+  Grid1->EndBatch();
+  // Appending rows moves the grid cursor onto the first row; no item is
+  // chosen until the user picks one.
+  itemIndex = -1;
+}
+
+void pnlCompEditor::OnWellSelect(wxCommandEvent& event) {
+  const int position = event.GetSelection();
+  if (position == wellIndex) return;
+  if (!project || position < 0 || position >= static_cast<int>(project->wells.size())) return;
+  const Well& well = project->wells[position];
+  Choice2->Clear();
+  wellIndex = position;
+  wellId = well.GetID();
+  for (const CompPackage& package : well.packages) Choice2->Append(package.GetName());
+  ForgetPackage();
+  // Another well has no package chosen yet; a save must not pair it with the
+  // old well's package position.
+  StoreSelection();
+}
+
+void pnlCompEditor::OnPackageSelect(wxCommandEvent& event) {
+  const int position = event.GetSelection();
+  if (position == packageIndex) return;
+  if (!project || !project->IsValidPackageIndex(wellIndex, position)) return;
+  packageIndex = position;
+  itemIndex = -1;
+  FillToolGrid();
+  StoreSelection();
+}
+
+void pnlCompEditor::OnGridSelectCell(wxGridEvent& event) {
+  const int row = event.GetRow();
+  if (row >= 0) {
+    itemIndex = row;
+    Button3->Enable();
+    Button2->Enable();
+  } else {
+    Button3->Disable();
+    Button2->Disable();
+    itemIndex = -1;
+  }
+  event.Skip();
+}
+
+void pnlCompEditor::OnAddTool(wxCommandEvent&) {
+  CompPackage* package = ShownPackage();
+  if (!package) {
+    wxMessageBox("Please select well and package first!", "Stravik++", wxOK | wxICON_INFORMATION);
+    return;
+  }
+  dlgTool dialog(this);
+  dialog.SetProject(project);
+  while (dialog.ShowModal() == wxID_OK) {
+    const wxString name = dialog.GetToolName();
+    const int toolIndex = dialog.GetToolTypeIndex();
+    if (toolIndex < 0 || toolIndex >= static_cast<int>(project->tools.size())) {
+      wxMessageBox("Please select tool type!", "Stravik++", wxOK | wxICON_INFORMATION);
+      continue;
+    }
+    CompItem item;
+    item.Set(name, project->tools[toolIndex], dialog.GetTop(), dialog.GetBottom());
+    package->items.push_back(std::move(item));
+    FillToolGrid();
+    return;
+  }
+}
+
+void pnlCompEditor::OnEditTool(wxCommandEvent&) { EditTool(); }
+
+void pnlCompEditor::OnEditToolCell(wxGridEvent&) { EditTool(); }
+
+void pnlCompEditor::EditTool() {
+  if (itemIndex < 0) return;
+  CompPackage* package = ShownPackage();
+  if (!package || itemIndex >= static_cast<int>(package->items.size())) return;
+  const int itemId = package->items[itemIndex].id;
+  dlgTool dialog(this);
+  dialog.SetProject(project);
+  dialog.SetItem(package->items[itemIndex]);
+  while (dialog.ShowModal() == wxID_OK) {
+    const int toolIndex = dialog.GetToolTypeIndex();
+    if (toolIndex < 0 || toolIndex >= static_cast<int>(project->tools.size())) {
+      wxMessageBox("Please select tool type!", "Stravik++", wxOK | wxICON_INFORMATION);
+      continue;
+    }
+    // Found again by id: the dialog ran an event loop.
+    package = ShownPackage();
+    if (!package) return;
+    for (CompItem& item : package->items) {
+      if (item.id != itemId) continue;
+      item.SetName(dialog.GetToolName());
+      item.SetTool(project->tools[toolIndex]);
+      item.top = dialog.GetTop();
+      item.bottom = dialog.GetBottom();
+      break;
+    }
+    FillToolGrid();
+    return;
+  }
+}
+
+void pnlCompEditor::OnDeleteTool(wxCommandEvent&) {
+  if (itemIndex < 0) return;
+  CompPackage* package = ShownPackage();
+  if (!package || itemIndex >= static_cast<int>(package->items.size())) return;
+  const CompItem& item = package->items[itemIndex];
+  const int itemId = item.id;
+  if (wxMessageBox("Are you sure to delete tool: " + item.GetName() + "?", "Stravik++",
+                   wxOK | wxCANCEL | wxICON_INFORMATION) != wxOK)
+    return;
+  package = ShownPackage();
+  if (!package) return;
+  package->RemoveItem(itemId);
+  FillToolGrid();
+}
+
+bool pnlCompEditor::IsInUse(int id) const {
+  if (id == -1 || !project) return false;
+  if (id == wellId) {
+    const int position = project->FindWellById(wellId);
+    if (position < 0) return false;
+    WriteLog("Well " + project->wells[position].GetName() + " is used in completion editor");
+    return true;
+  }
+  if (id == packageId) {
+    const int position = project->FindWellById(project->GetWellIdOfPackage(packageId));
+    if (position < 0) return false;
+    const Well& well = project->wells[position];
+    const int packagePosition = well.FindPackageById(packageId);
+    if (packagePosition < 0) return false;
+    WriteLog("Completion package " + well.packages[packagePosition].GetName() + " in well " +
+             well.GetName() + " is used in completion editor");
+    return true;
+  }
+  return false;
+}

@@ -1,8 +1,16 @@
-// The "Completion Editor" page: the items of one package of one well.
+// The "Completion Editor" page: the items of one package of one well, added,
+// changed and deleted in the project in place through the item dialog.
 #pragma once
 
 #include <wx/panel.h>
 
+class wxButton;
+class wxChoice;
+class wxGrid;
+class wxGridEvent;
+class wxStaticLine;
+class wxStaticText;
+class CompPackage;
 class Project;
 
 class pnlCompEditor : public wxPanel {
@@ -10,16 +18,60 @@ class pnlCompEditor : public wxPanel {
   pnlCompEditor(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);
 
+  // Refills the choices and shows the same well and package again, found by
+  // id; their new positions are what a save stores.
   void RefreshLists(Project* newProject);
+  // Forgets the shown well, package and item and empties the table.
   void Reset();
+  // Shows the well and package at these positions, as restored from
+  // setting.ini; positions outside the lists show nothing.
   void SetSelection(int wellPosition, int packagePosition);
+  // True for the shown well's or package's id, with a program-log line.
   bool IsInUse(int id) const;
+  void FillToolGrid();
+
+  static const long ID_STATICTEXT1;
+  static const long ID_CHOICE1;
+  static const long ID_STATICTEXT2;
+  static const long ID_CHOICE2;
+  static const long ID_GRID1;
+  static const long ID_STATICLINE1;
+  static const long ID_BUTTON1;
+  static const long ID_BUTTON3;
+  static const long ID_BUTTON2;
 
  private:
+  void OnWellSelect(wxCommandEvent& event);
+  void OnPackageSelect(wxCommandEvent& event);
+  void OnGridSelectCell(wxGridEvent& event);
+  void OnAddTool(wxCommandEvent& event);
+  void OnEditTool(wxCommandEvent& event);
+  void OnEditToolCell(wxGridEvent& event);
+  void OnDeleteTool(wxCommandEvent& event);
+  void EditTool();
+
+  // The shown package, looked up by the remembered ids so that a change made
+  // elsewhere since the last refresh never reaches the wrong package; the
+  // positions follow. Null when nothing is shown.
+  CompPackage* ShownPackage();
+  // Stores the shown positions for setting.ini.
+  void StoreSelection();
+  void ForgetPackage();
+
   Project* project = nullptr;
   int wellIndex = -1;
-  int wellId = -1;
   int packageIndex = -1;
-  int packageId = -1;
   int itemIndex = -1;
+  int wellId = -1;
+  int packageId = -1;
+
+  wxStaticText* StaticText1 = nullptr;
+  wxChoice* Choice1 = nullptr;
+  wxStaticText* StaticText2 = nullptr;
+  wxChoice* Choice2 = nullptr;
+  wxGrid* Grid1 = nullptr;
+  wxStaticLine* StaticLine1 = nullptr;
+  wxButton* Button1 = nullptr;
+  wxButton* Button3 = nullptr;
+  wxButton* Button2 = nullptr;
 };

@@ -37,10 +37,14 @@ class ProjectProgress : public ProgressSink {
   wxProgressDialog dialog;
 };
 
-// The save question asked before a project is closed. False when the user
+// The save question asked before a project is closed, after the Template
+// Editor's own question about its unsaved edits. False when the user
 // wanted it saved and it was not (cancelled or failed): the caller must then
 // keep the project open.
 bool OfferToSave(Stravik2Frame& frame) {
+  // Template edits not yet stored would be lost with the project, or saved
+  // without them.
+  frame.templateEditor->OfferToSaveEdits();
   const int answer = wxMessageBox("Do you want to save the project?", "Stravik++",
                                   wxYES_NO | wxICON_QUESTION, nullptr);
   return answer != wxYES || frame.SaveProject();
@@ -77,12 +81,18 @@ void Stravik2Frame::OpenProject(wxString path) {
   loading = true;
   ProjectContents contents;
   bool read = false;
+  wxString reason;
   {
     wxBusyCursor busy;
     ProjectProgress progress(this, "Opening project file");
     // The whole archive is read before anything enters the project, so a
     // failed open adds nothing.
-    read = ReadProjectArchive(path, project, contents, progress);
+    {
+      // The toolkit's complaints about a damaged archive are for the program
+      // log; the user gets one message below.
+      ProgramLogScope toProgramLog;
+      read = ReadProjectArchive(path, project, contents, progress, LasMessageSink(), &reason);
+    }
     if (read) {
       project.path = path;
       for (const ProjectContents::WellEntry& entry : contents.wells) AddWell(entry.well);
@@ -104,7 +114,9 @@ void Stravik2Frame::OpenProject(wxString path) {
     // Without a path a later Save cannot write this empty project over the
     // archive that failed to open.
     project.path = "";
-    wxMessageBox("Unable to open the project", "Message", wxOK | wxICON_INFORMATION, nullptr);
+    wxString message = "Unable to open the project\n" + path;
+    if (!reason.empty()) message += "\n(" + reason + ")";
+    wxMessageBox(message, "Message", wxOK | wxICON_INFORMATION, nullptr);
   }
 }
 

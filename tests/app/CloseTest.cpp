@@ -1,9 +1,12 @@
 // Closing the main window: the save question and what each answer does.
 #include <wx/aui/auibook.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/ribbon/buttonbar.h>
 #include <wx/testing.h>
 
 #include "FrameFixture.h"
+#include "pnlTemplateEditor.h"
 
 class CloseTest : public FrameTest {};
 
@@ -59,8 +62,83 @@ TEST_F(CloseTest, CancelKeepsAskingOnEveryClose) {
   EXPECT_TRUE(IsClosing());
 }
 
-TEST_F(CloseTest, LeavingAnUnmodifiedTemplateEditorAsksNothing) {
-  frame->notebook->SetSelection(3);
+// The Template Editor holding a project template, as the user left it.
+class TemplatePageTest : public CloseTest {
+ protected:
+  void SetUp() override {
+    CloseTest::SetUp();
+    Template plotTemplate;
+    plotTemplate.SetName("T");
+    plotTemplate.loaded = true;
+    plotTemplate.tracks.push_back(Template::NewLogTrack());
+    plotTemplate.nTrack = 1;
+    frame->AddTemplate(plotTemplate);
+    frame->notebook->SetSelection(3);
+    frame->templateEditor->SetSelection(0);
+  }
+  // A track added with the page's own button.
+  void Edit() {
+    wxCommandEvent click(wxEVT_BUTTON);
+    frame->templateEditor->OnAddTrack(click);
+    ASSERT_TRUE(frame->templateEditor->IsModified());
+  }
+  int StoredTracks() const { return frame->project.templates[0].nTrack; }
+};
+
+TEST_F(TemplatePageTest, LeavingAnUnmodifiedTemplateEditorAsksNothing) {
   frame->notebook->SetSelection(4);
   EXPECT_EQ(frame->notebook->GetSelection(), 4);
+  // Saved edits are not asked about either.
+  frame->notebook->SetSelection(3);
+  Edit();
+  frame->templateEditor->SaveTemplate();
+  frame->notebook->SetSelection(5);
+  EXPECT_EQ(frame->notebook->GetSelection(), 5);
+  EXPECT_EQ(StoredTracks(), 2);
+}
+
+TEST_F(TemplatePageTest, LeavingEditsAsksAndYesStoresThem) {
+  Edit();
+  wxTEST_DIALOG(frame->notebook->SetSelection(4),
+                wxExpectModal<wxMessageDialog>(wxYES).Describe(
+                    "Template has been modified. Save the template?"));
+  EXPECT_EQ(frame->notebook->GetSelection(), 4);
+  EXPECT_EQ(StoredTracks(), 2);
+  EXPECT_FALSE(frame->templateEditor->IsModified());
+}
+
+TEST_F(TemplatePageTest, NoKeepsTheEditsAndAsksAgainNextTime) {
+  Edit();
+  wxTEST_DIALOG(frame->notebook->SetSelection(0), wxExpectModal<wxMessageDialog>(wxNO));
+  EXPECT_EQ(frame->notebook->GetSelection(), 0);
+  EXPECT_EQ(StoredTracks(), 1);
+  // Coming back asks nothing; leaving again asks again.
+  frame->notebook->SetSelection(3);
+  wxTEST_DIALOG(frame->notebook->SetSelection(4), wxExpectModal<wxMessageDialog>(wxYES));
+  EXPECT_EQ(StoredTracks(), 2);
+}
+
+// Unsaved template edits are offered for storing before the project is
+// offered for saving, so that a save holds them.
+TEST_F(TemplatePageTest, ClosingTheWindowAsksAboutTheEditsFirst) {
+  // A project with a file: a Yes to the wrong question saves without a dialog.
+  frame->project.path = wxGetCwd() + "/project.pro++";
+  Edit();
+  wxTEST_DIALOG(frame->Close(), wxExpectModal<wxMessageDialog>(wxYES).Describe("template question"),
+                wxExpectModal<wxMessageDialog>(wxCANCEL).Describe("project question"));
+  EXPECT_FALSE(IsClosing());
+  EXPECT_EQ(StoredTracks(), 2);
+}
+
+TEST_F(TemplatePageTest, ClosingTheProjectAsksAboutTheEditsFirst) {
+  Edit();
+  wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, Stravik2Frame::ID_RIBBON_CLOSE);
+  wxTEST_DIALOG(frame->ProcessWindowEvent(click),
+                wxExpectModal<wxMessageDialog>(wxNO).Describe("template question"),
+                wxExpectModal<wxMessageDialog>(wxNO).Describe("project question"));
+  EXPECT_TRUE(frame->project.templates.empty());
+  EXPECT_FALSE(frame->templateEditor->IsModified());
+  // Nothing is left to ask about.
+  frame->Close();
+  EXPECT_TRUE(IsClosing());
 }

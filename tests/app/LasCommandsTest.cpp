@@ -108,10 +108,16 @@ TEST_F(LasCommandsTest, ImportIntoANewAndThenAnExistingWellShowsInTreeLinksAndLo
   frame->logEditor->SetSelection(0, 1);
   EXPECT_EQ(frame->logEditor->GetWellId(), project.wells[0].GetID());
   EXPECT_EQ(frame->logEditor->GetLogId(), project.wells[0].logs[1].GetID());
-  if (wxChoice* wells = EditorChoice("ID_CHOICE3")) {
-    ASSERT_EQ(wells->GetCount(), 1u);
-    EXPECT_EQ(wells->GetString(0), "North 7");
-  }
+  wxChoice* wells = EditorChoice("ID_CHOICE3");
+  ASSERT_NE(wells, nullptr) << "the Log Editor's well choice";
+  ASSERT_EQ(wells->GetCount(), 1u);
+  EXPECT_EQ(wells->GetString(0), "North 7");
+  // Its log choice lists both logs of the well, the new one shown.
+  wxChoice* logs = EditorChoice("ID_CHOICE1");
+  ASSERT_NE(logs, nullptr) << "the Log Editor's log choice";
+  ASSERT_EQ(logs->GetCount(), 2u);
+  EXPECT_EQ(logs->GetString(1), project.wells[0].logs[1].GetName());
+  EXPECT_EQ(logs->GetSelection(), 1);
 }
 
 TEST_F(LasCommandsTest, RefusedImportsLeaveTheProjectAndTreeAsTheyWere) {

@@ -574,10 +574,17 @@ TEST_P(LifecycleDamagedTest, SaysItAndLeavesAnEmptyProjectWithoutAPath) {
   const wxString target = Here("damaged.pro++");
   if (!damaged.empty()) WriteBytes(target, damaged);
 
+  // One message, naming the file.
   wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_OPEN), ExpectSaveQuestion(wxNO),
                 ExpectProjectFile("Open File", target),
-                ExpectNotice("Unable to open the project", "Message"));
+                ExpectNotice("Unable to open the project\n" + Utf8(target), "Message"));
   ExpectEmptyWithoutPath(frame);
+  if (!damaged.empty()) {
+    // The toolkit's own complaint went to the program log.
+    wxString programLog;
+    ASSERT_TRUE(ReadTextFile("stravik++.log", programLog));
+    EXPECT_NE(programLog.Find("zip"), wxNOT_FOUND) << programLog;
+  }
   if (!damaged.empty()) {
     EXPECT_EQ(ReadBytes(target), damaged);
   }

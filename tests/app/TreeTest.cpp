@@ -191,6 +191,8 @@ TEST_F(TreeTest, TemplateExpandsTheWholeTree) {
   EXPECT_EQ(link.kind, 4);
   EXPECT_EQ(link.objectId, plotTemplate.GetID());
   EXPECT_EQ(Tree()->GetItemImage(link.item), 10);
+  // The template knows its own item.
+  EXPECT_EQ(project.templates[0].treeItem, link.item);
 }
 
 TEST_F(TreeTest, LinksFollowTheOrderOfAdding) {

@@ -1,7 +1,7 @@
 // Starts the toolkit once, then runs every test in a fresh working folder
 // holding a copy of runtime/, as the program finds its files there.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
-
 #include <wx/app.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -10,8 +10,11 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "TestSupport.h"
 
@@ -48,6 +51,28 @@ class FreshWorkingFolder : public ::testing::EmptyTestEventListener {
   fs::path folder_;
 };
 
+// A busy display server may refuse a client for a moment. Only this
+// connection is tried again, before the toolkit starts (it then keeps the
+// open connection); a test that fails fails the run.
+bool ConnectToDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) return false;
+  void* gtk = dlopen("libgtk-3.so.0", RTLD_NOW | RTLD_GLOBAL);
+  if (!gtk) return true;  // let the toolkit say what is wrong
+  using InitCheck = int (*)(int*, char***);
+  const auto initCheck = reinterpret_cast<InitCheck>(dlsym(gtk, "gtk_init_check"));
+  if (!initCheck) return true;
+  // As the toolkit does: the process keeps the "C" locale.
+  using DisableSetlocale = void (*)();
+  if (const auto disable = reinterpret_cast<DisableSetlocale>(dlsym(gtk, "gtk_disable_setlocale")))
+    disable();
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    if (initCheck(nullptr, nullptr)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(250 * (attempt + 1)));
+  }
+  return false;
+}
+
 // A GUI application, so bitmaps, drawing and dialogs work as in the program.
 class TestApp : public wxApp {
  public:
@@ -71,8 +96,13 @@ int main(int argc, char** argv) {
   if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
 
   wxSetAssertHandler(FailOnAssert);
+  if (!ConnectToDisplay()) {
+    fprintf(stderr, "cannot connect to the display\n");
+    return 1;
+  }
   wxApp::SetInstance(new TestApp);
   if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+    wxLog::FlushActive();
     fprintf(stderr, "cannot start the toolkit (no display?)\n");
     return 1;
   }

@@ -1,4 +1,6 @@
 #pragma once
+#include <signal.h>
+#include <sys/resource.h>
 #include <wx/string.h>
 
 #include <string>
@@ -18,4 +20,27 @@ void WriteBytes(const wxString& path, const std::string& bytes);
 void WriteBytesMakingFolders(const wxString& path, const std::string& bytes);
 
 std::string Utf8(const wxString& text);
+
+// Lets the process write files of at most `bytes` bytes while it lives, as
+// a full disk would: writes beyond fail instead of raising a signal.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &old_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  sighandler_t oldHandler_;
+};
 }  // namespace testsupport

@@ -343,30 +343,7 @@ TEST(LasExport, PositionsOutsideTheProjectAreRefused) {
   }
 }
 
-namespace {
-
-// Lets the process write files of at most `bytes` bytes while it lives, as
-// a full disk would: writes beyond fail instead of raising a signal.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  sighandler_t oldHandler_;
-};
-
-}  // namespace
+using testsupport::FileSizeLimit;
 
 TEST(LasExport, AFailedExportSaysSoAndLeavesWhatWasThere) {
   const struct {
@@ -380,7 +357,8 @@ TEST(LasExport, AFailedExportSaysSoAndLeavesWhatWasThere) {
          WriteTextFile("the previous export\n", "out/export.las");
          return wxString("out/export.las");
        },
-       true, "File is being used. Cannot overwrite the file."},
+       // Nothing holds the old file: the disk is full, so it is no "in use".
+       true, "The file could not be written."},
       {"disk full, new file", [] { return wxString("out/new.las"); }, true,
        "The file could not be written."},
       {"target is a folder",

@@ -150,7 +150,7 @@ TEST_F(LogEditorTest, ChosenLogShowsGridTreeStatisticsAndCount) {
   ASSERT_EQ(statistics->GetNumberRows(), 3);
   EXPECT_EQ(statistics->GetColLabelValue(0), "Min");
   EXPECT_EQ(statistics->GetColLabelValue(1), "Max");
-  const char* minMax[3][2] = {{"100", "101"}, {"50.25", "70"}, {"10000000000", "-10000000000"}};
+  const char* minMax[3][2] = {{"100", "101"}, {"50.25", "70"}, {"", ""}};
   for (int row = 0; row < 3; ++row) {
     EXPECT_EQ(statistics->GetRowLabelValue(row), labels[row]);
     EXPECT_EQ(statistics->GetCellValue(row, 0), minMax[row][0]) << row;
@@ -386,6 +386,6 @@ TEST_F(LogEditorTest, ReopenedProjectShowsTheSavedSelection) {
   EXPECT_EQ(logChoice->GetSelection(), 1);
   EXPECT_EQ(dataGrid->GetNumberRows(), 3);
   EXPECT_EQ(dataGrid->GetCellValue(0, 1), "50.25");
-  EXPECT_EQ(statistics->GetCellValue(2, 0), "10000000000");
+  EXPECT_EQ(statistics->GetCellValue(2, 0), "");
   EXPECT_EQ(number->GetValue(), "3");
 }

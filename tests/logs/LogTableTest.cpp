@@ -67,13 +67,17 @@ TEST(LogTable, CurvesOfOneMnemonicEachShowTheirOwnSamplesAndStatistics) {
   }
 }
 
-TEST(LogTable, StatisticsOfAnAllNullCurveAreTheStartValues) {
-  const LasLog log = LogWith({{"DEPT", {100, 101}}, {"RHOB", {kNull, kNull}}});
+TEST(LogTable, StatisticsOfACurveWithoutValidSamplesShowNothing) {
+  // The cached start values 1e10 and -1e10 are no data to show.
+  const LasLog log =
+      LogWith({{"DEPT", {100, 101}}, {"RHOB", {kNull, kNull}}, {"NPHI", {}}, {"ONE", {kNull, 0}}});
   const std::vector<CurveStatistic> statistics = LogStatistics(log);
-  ASSERT_EQ(statistics.size(), 2u);
-  EXPECT_EQ(statistics[1].min, 1e10);
-  EXPECT_EQ(statistics[1].max, -1e10);
-  EXPECT_EQ(statistics[0].min, 100);
+  ASSERT_EQ(statistics.size(), 4u);
+  const char* texts[4][2] = {{"100", "101"}, {"", ""}, {"", ""}, {"0", "0"}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(statistics[i].minText, texts[i][0]) << i;
+    EXPECT_EQ(statistics[i].maxText, texts[i][1]) << i;
+  }
 }
 
 TEST(LogTable, EmptyLogHasNoRowsColumnsOrData) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -275,6 +276,21 @@ TEST(CompFile, ExportRefusesPositionsOutsideTheLists) {
     EXPECT_FALSE(project.ExportCompletion(position.first, position.second, true, "bad.comp"));
     EXPECT_FALSE(wxFileExists("bad.comp"));
   }
+}
+
+TEST(CompFile, AFailedExportKeepsTheFileThatWasThere) {
+  // The old file was once removed before the new one was written.
+  const Project project = GoldenPackageProject();
+  const std::string old = "old content\r\n";
+  WriteBytes("kept.comp", old);
+  {
+    testsupport::FileSizeLimit fullDisk(16);
+    EXPECT_FALSE(project.ExportCompletion(0, 0, true, "kept.comp"));
+  }
+  EXPECT_EQ(ReadBytes("kept.comp"), old);
+  wxArrayString files;
+  wxDir::GetAllFiles(".", &files, "kept.comp*", wxDIR_FILES | wxDIR_HIDDEN);
+  EXPECT_EQ(files.size(), 1u);
 }
 
 TEST(CompFile, ExportReportsAFileThatCannotBeWritten) {

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <wx/app.h>
 #include <wx/dir.h>
+#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/testing.h>
@@ -424,4 +425,96 @@ TEST(FunctionTest, GetDialogPathJoinsFolderAndFileName) {
   wxTEST_DIALOG(result = dialog.ShowModal(), wxExpectModal<wxFileDialog>(chosen));
   EXPECT_EQ(wxID_OK, result);
   EXPECT_EQ(chosen, GetDialogPath(dialog));
+}
+
+namespace {
+
+// A dialog as the toolkit leaves it after the user typed a whole path into
+// the name box: GetPath() holds that path, GetDirectory() still names the
+// folder the dialog showed.
+class TypedPathDialog : public wxFileDialog {
+ public:
+  TypedPathDialog(const wxString& path, const wxString& shownFolder, const wxString& name)
+      : wxFileDialog(nullptr, "Save File", shownFolder, name, "Stravik++ Project|*.pro++",
+                     wxFD_SAVE),
+        typedPath(path),
+        folder(shownFolder),
+        fileName(name) {}
+  wxString GetPath() const override { return typedPath; }
+  wxString GetDirectory() const override { return folder; }
+  wxString GetFilename() const override { return fileName; }
+
+ private:
+  wxString typedPath, folder, fileName;
+};
+
+}  // namespace
+
+TEST(FunctionTest, GetDialogPathTakesTheTypedPath) {
+  const struct {
+    const char *path, *folder, *name, *expected;
+  } cases[] = {
+      {"/some/folder/name.pro++", "/work/shown", "name.pro++", "/some/folder/name.pro++"},
+      {"/elsewhere/log.las", "/shown", "log.las", "/elsewhere/log.las"},
+      // Only the test hook leaves GetPath() empty: then folder and name join.
+      {"", "/shown", "name.pro++", "/shown/name.pro++"},
+      {"", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    TypedPathDialog dialog(c.path, c.folder, c.name);
+    EXPECT_EQ(GetDialogPath(dialog), c.expected) << c.path;
+  }
+}
+
+TEST(FunctionTest, ReplaceFileKeepsTheOldFileWhenTheWriteFails) {
+  wxMkdir("dir");
+  WriteBytes("dir/keep.txt", "old");
+  auto leftovers = [] {
+    wxArrayString files;
+    wxDir::GetAllFiles("dir", &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    return files.size();
+  };
+  // The writer fails half way: the old file stays whole, nothing is left beside it.
+  EXPECT_EQ(ReplaceFile("dir/keep.txt",
+                        [](wxFile& file) {
+                          file.Write("ne", 2);
+                          return false;
+                        }),
+            ReplaceStatus::Failed);
+  EXPECT_EQ(ReadBytes("dir/keep.txt"), "old");
+  EXPECT_EQ(leftovers(), 1u);
+
+  // A replacement dropped before its commit changes nothing either.
+  {
+    FileReplacement replacement("dir/keep.txt");
+    ASSERT_TRUE(replacement.IsOk());
+    replacement.File().Write("new", 3);
+  }
+  EXPECT_EQ(ReadBytes("dir/keep.txt"), "old");
+  EXPECT_EQ(leftovers(), 1u);
+
+  // With a backup name the replaced file stays there.
+  ReplaceOptions options;
+  options.backup = "dir/keep.txt.bak";
+  EXPECT_EQ(ReplaceFile(
+                "dir/keep.txt", [](wxFile& file) { return file.Write("new", 3) == 3; }, options),
+            ReplaceStatus::Replaced);
+  EXPECT_EQ(ReadBytes("dir/keep.txt"), "new");
+  EXPECT_EQ(ReadBytes("dir/keep.txt.bak"), "old");
+  EXPECT_EQ(leftovers(), 2u);
+
+  // A folder in the target's place is not replaced.
+  wxMkdir("dir/folder");
+  EXPECT_EQ(ReplaceFile("dir/folder", [](wxFile& file) { return file.Write("x", 1) == 1; }),
+            ReplaceStatus::Failed);
+  EXPECT_TRUE(wxDirExists("dir/folder"));
+  EXPECT_EQ(leftovers(), 2u);
+}
+
+TEST(FunctionTest, WithExtensionAddsItOnlyWhenMissing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"plot", "plot.png"},           {"plot.png", "plot.png"},       {"PLOT.PNG", "PLOT.PNG"},
+      {"/a.b/plot", "/a.b/plot.png"}, {"plot.pngx", "plot.pngx.png"}, {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithExtension(c.first, ".png"), c.second) << c.first;
 }

@@ -52,9 +52,10 @@ TEST(LasBadInput, NeverCrashesOrHangs) {
       {"binary garbage", GarbageBytes(), true, 0, 0},
       {"binary garbage after the header", kHeader + GarbageBytes(), false, 2, kAnyRows},
       {"sections only", "~V\n~W\n~C\n~A\n", false, 0, 0},
+      // A curve line needs only its period: GR is a curve, DEPT is not.
       {"header line without period or colon",
        "~V\nVERS 2.0 : v\n~W\nNULL -1\n~C\nDEPT M depth\nGR.API gamma\nRHOB.G : d\n~A\n1 2\n",
-       false, 1, 1},
+       false, 2, 1},
       {"huge and malformed numbers",
        kHeader + "1e999 -1e999\n1e-999 nan\ninf 0x10\n--1 .\n1.2.3 1e5e5\n" +
            std::string(10000, '9') + " 7\n",

@@ -59,10 +59,21 @@ TEST(LasHeaderLine, Split) {
       {"NULL. -999.25 :", "NULL", "", "-999.25", ""},
       {"DEPT. \tM \t:\t depth", "DEPT", "", "M", "depth"},
       {"DEPT.M \tFT \t:\t ", "DEPT", "M", "FT", ""},
+      // A lone word is the value where it is a number or where the line is
+      // one whose value is never a unit.
+      {"NULL.-999.25:", "NULL", "", "-999.25", ""},
+      {"STEP.0.5 : step", "STEP", "", "0.5", "step"},
+      {"VERS.2.0:", "VERS", "", "2.0", ""},
+      {"WRAP.YES: one line", "WRAP", "", "YES", "one line"},
+      {"wrap.NO :", "wrap", "", "NO", ""},
+      {"DEPT.M:", "DEPT", "M", "", ""},
+      {"GR.1E3X : x", "GR", "1E3X", "", "x"},
+      // Without a colon (a curve line) the rest of the line is the middle.
+      {"TEST .cps", "TEST", "cps", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    ASSERT_TRUE(IsLasHeaderLine(c.line));
+    ASSERT_TRUE(IsLasCurveLine(c.line));
     const LasParam param = ParseLasHeaderLine(c.line);
     EXPECT_EQ(param.mnemonic, c.mnemonic);
     EXPECT_EQ(param.unit, c.unit);
@@ -85,6 +96,53 @@ TEST(LasHeaderLine, Test) {
       {"~A", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsLasHeaderLine(c.first), c.second) << c.first;
+}
+
+TEST(LasHeaderLine, CurveLineNeedsOnlyAMnemonicAndAPeriod) {
+  const std::pair<const char*, bool> cases[] = {
+      {"TEST .cps", true}, {"DEPT.", true}, {"GR.GAPI : gamma", true},
+      {".cps", false},     {"GR", false},   {"# TEST .cps", false},
+      {"~A", false},       {"", false},     {"STRT.M 1670", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsLasCurveLine(c.first), c.second) << c.first;
+}
+
+TEST(LasFile, OneWordNullAndWrapValues) {
+  // Read as units, these gave the null value 0 and an unwrapped read.
+  LasLog log = LoadText(
+      "~V\nVERS.2.0:\nWRAP.YES:\n~W\nNULL.-999.25:\n~C\nDEPT.M : depth\nGR.GAPI:\n~A\n"
+      "1\n-999.25\n2 0\n");
+  EXPECT_TRUE(log.wrap);
+  EXPECT_EQ(log.nullValue, -999.25);
+  ASSERT_EQ(log.curves.size(), 2u);
+  EXPECT_EQ(log.params[log.FindParam("DEPT")].unit, "M");
+  EXPECT_EQ(log.curves[1].samples, (std::vector<double>{-999.25, 0}));
+  EXPECT_EQ(log.curves[1].min, 0);
+  EXPECT_EQ(log.curves[1].max, 0);
+}
+
+TEST(LasFile, CurveLinesWithoutColonKeepTheirColumns) {
+  struct Case {
+    const char* name;
+    std::string curveLines;
+  };
+  const Case cases[] = {
+      {"some lines lack the colon", "DEPT.M : depth\nTEST .cps\nGR.GAPI : gamma\n"},
+      {"every line lacks the colon", "DEPT.M\nTEST .cps\nGR.GAPI\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LasLog log = LoadText(Las(c.curveLines, "100 7 40\n101 8 50\n"));
+    ASSERT_EQ(log.curves.size(), 3u);
+    EXPECT_EQ(log.curves[1].mnemonic, "TEST");
+    EXPECT_EQ(log.curves[1].samples, (std::vector<double>{7, 8}));
+    EXPECT_EQ(log.curves[2].mnemonic, "GR");
+    EXPECT_EQ(log.curves[2].samples, (std::vector<double>{40, 50}));
+    const LasParam& test = log.params[log.FindParam("TEST")];
+    EXPECT_EQ(test.section, 2);
+    EXPECT_EQ(test.unit, "cps");
+    EXPECT_TRUE(test.description.empty());
+  }
 }
 
 TEST(LasFile, ReadsHeaderCurvesAndData) {

@@ -457,7 +457,9 @@ TEST_F(CrossSectionPageTest, ExportWritesTheSectionAsShown) {
   EXPECT_EQ(exported.GetWidth(), 20 + 210 + 20 + 310);
   // Z1 at 400 joins the two wells across the gap.
   const int x = 20 + 200 + 15;
-  const int y1 = 100 + 100, y2 = static_cast<int>(100 + (400 - 0) / 1100.0 * 550);
+  const CrossSectionModel& model = page->canvas->model;
+  const int y1 = static_cast<int>(model.DepthToY(model.columns[0], 400) + model.columns[0].yShift);
+  const int y2 = static_cast<int>(model.DepthToY(model.columns[1], 400) + model.columns[1].yShift);
   EXPECT_TRUE(HasColour(exported, x, (y1 + y2) / 2, wxColour(255, 0, 0), 100));
 
   // Unticking every item leaves an empty section: nothing to draw or export.

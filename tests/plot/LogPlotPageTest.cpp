@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "LogPlotFixture.h"
+#include "TestSupport.h"
 #include "function.h"
 
 using namespace logplotfixture;
@@ -239,6 +240,22 @@ TEST_F(LogPlotTest, ExportWritesExactlyThePlotsBitmap) {
   EXPECT_EQ(0, memcmp(written.GetData(), plot.GetData(),
                       static_cast<size_t>(plot.GetWidth()) * plot.GetHeight() * 3));
   EXPECT_TRUE(HasInk(written, 0, 0, written.GetWidth() - 1, written.GetHeight() - 1));
+}
+
+TEST_F(LogPlotTest, ExportAddsThePngExtensionToATypedName) {
+  Pick(1, 1, 1);
+  const wxString typed = wxGetCwd() + "/plot";
+  wxTEST_DIALOG(Click(page->exportButton), wxExpectModal<wxFileDialog>(typed));
+  EXPECT_FALSE(wxFileExists(typed));
+  wxImage written;
+  ASSERT_TRUE(written.LoadFile(typed + ".png", wxBITMAP_TYPE_PNG));
+  EXPECT_EQ(written.GetSize(), page->canvas->GetBitmap().GetSize());
+
+  // The dialog asked about "plot"; "plot.png" is asked about here.
+  const std::string before = testsupport::ReadBytes(typed + ".png");
+  wxTEST_DIALOG(Click(page->exportButton), wxExpectModal<wxFileDialog>(typed),
+                wxExpectModal<wxMessageDialog>(wxNO).Describe("overwrite plot.png?"));
+  EXPECT_EQ(testsupport::ReadBytes(typed + ".png"), before);
 }
 
 TEST_F(LogPlotTest, ExportIsOfferedOnlyForARenderedPlot) {

@@ -81,12 +81,12 @@ TEST_P(PlotDepthRange, CoversLogAndPackage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Plot, PlotDepthRange,
-    ::testing::Values(RangeCase{"no package starts at 0", 1500, 2500, {}, 0, 2500},
+    ::testing::Values(RangeCase{"no package: the log's own range", 1500, 2500, {}, 1500, 2500},
                       RangeCase{"package above", 1500, 2500, {{1200, 1800}}, 1200, 2500},
                       RangeCase{"package below", 1500, 2500, {{1600, 3000}}, 1500, 3000},
                       RangeCase{
                           "item entered bottom first", 1500, 2500, {{3000, 1400}}, 1400, 3000},
-                      RangeCase{"negative depths stay in order", -300, -100, {}, -300, 0},
+                      RangeCase{"negative depths stay in order", -300, -100, {}, -300, -100},
                       RangeCase{"negative with package", -300, -100, {{-350, -200}}, -350, -100}));
 
 struct RefusalCase {

@@ -98,11 +98,11 @@ TEST(ScaleDepthRange, CoversLogAndPackage) {
     bool items;
     double packageTop, packageBottom, top, bottom;
   } cases[] = {
-      {"no package starts at 0", 1500, 2500, false, 1e9, -1e8, 0, 2500},
+      {"no items: the log's own range", 1500, 2500, false, 1e9, -1e8, 1500, 2500},
       {"package above the log", 1500, 2500, true, 1200, 1800, 1200, 2500},
       {"package below the log", 1500, 2500, true, 1600, 3000, 1500, 3000},
       // Elevations: a negative range must not come out upside down.
-      {"negative depths", -100, -50, false, 0, 0, -100, 0},
+      {"negative depths", -100, -50, false, 0, 0, -100, -50},
       {"negative with package", -100, -50, true, -120, -60, -120, -50},
   };
   for (const auto& c : cases) {

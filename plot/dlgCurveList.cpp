@@ -1,0 +1,75 @@
+#include "dlgCurveList.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+
+#include "function.h"
+
+const long dlgCurveList::ID_STATICTEXT1 = wxNewId();
+const long dlgCurveList::ID_CHOICE1 = wxNewId();
+const long dlgCurveList::ID_STATICTEXT2 = wxNewId();
+const long dlgCurveList::ID_CHOICE2 = wxNewId();
+const long dlgCurveList::ID_STATICLINE1 = wxNewId();
+
+dlgCurveList::dlgCurveList(wxWindow* parent, wxWindowID id)
+    : wxDialog(parent, id, "Stravik++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
+               "id") {
+  auto* outer = new wxBoxSizer(wxVERTICAL);
+  auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
+  grid->AddGrowableCol(1);
+  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Track               ", wxDefaultPosition,
+                                 wxDefaultSize, 0, "ID_STATICTEXT1");
+  grid->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  // Wide enough for the names that are filled in after the dialog is sized.
+  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxSize(150, -1), 0, nullptr, 0,
+                         wxDefaultValidator, "ID_CHOICE1");
+  grid->Add(Choice1, 1, wxALL | wxEXPAND, 5);
+  StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "Curve", wxDefaultPosition, wxDefaultSize, 0,
+                                 "ID_STATICTEXT2");
+  grid->Add(StaticText2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  Choice2 = new wxChoice(this, ID_CHOICE2, wxDefaultPosition, wxSize(150, -1), 0, nullptr, 0,
+                         wxDefaultValidator, "ID_CHOICE2");
+  grid->Add(Choice2, 1, wxALL | wxEXPAND, 5);
+  outer->Add(grid, 1, wxALL | wxEXPAND, 5);
+  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
+                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
+  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
+  auto* buttons = new wxStdDialogButtonSizer();
+  buttons->AddButton(new wxButton(this, wxID_OK));
+  buttons->AddButton(new wxButton(this, wxID_CANCEL));
+  buttons->Realize();
+  outer->Add(buttons, 0, wxALL | wxEXPAND, 5);
+  SetSizer(outer);
+  outer->Fit(this);
+  outer->SetSizeHints(this);
+  Centre();
+
+  Choice1->Bind(wxEVT_CHOICE, &dlgCurveList::OnTrackSelect, this);
+}
+
+void dlgCurveList::SetLayout(TemplateLayout newLayout) {
+  layout = std::move(newLayout);
+  Choice1->Clear();
+  for (int t = 0; t < layout.nTrack; ++t) Choice1->Append("Track-" + IntToString(t + 1));
+}
+
+int dlgCurveList::GetTrackIndex() const { return Choice1->GetSelection(); }
+
+int dlgCurveList::GetItemIndex() const { return Choice2->GetSelection(); }
+
+void dlgCurveList::OnTrackSelect(wxCommandEvent&) { FillSecondList(); }
+
+void dlgCurveList::FillSecondListWith(const wxString& prefix, int count) {
+  Choice2->Clear();
+  for (int i = 0; i < count; ++i) Choice2->Append(prefix + IntToString(i + 1));
+}
+
+void dlgCurveList::FillSecondList() {
+  const int t = Choice1->GetSelection();
+  // A count the layout does not back with a track lists nothing.
+  const bool known = t >= 0 && t < static_cast<int>(layout.tracks.size());
+  FillSecondListWith("Curve-", known ? layout.tracks[t].nCurve : 0);
+}

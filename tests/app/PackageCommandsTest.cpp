@@ -1,0 +1,366 @@
+// The package commands on a real main window, their dialogs answered
+// through their controls.
+#include <gtest/gtest.h>
+#include <wx/datectrl.h>
+#include <wx/filefn.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/treectrl.h>
+
+#include <functional>
+
+#include "ChooserAnswers.h"
+#include "FrameFixture.h"
+#include "ImportDialogSupport.h"
+#include "dlgCompExport.h"
+#include "dlgToolImport.h"
+#include "dlgToolImportNext.h"
+#include "dlgToolPackAdd.h"
+#include "function.h"
+#include "pnlCompEditor.h"
+
+using namespace testsupport;
+
+namespace {
+
+// Any dialog: the test fills it, then it ends with the result, or with the
+// code its own buttons set when the result is wxID_NONE.
+template <typename T>
+class Answer : public wxExpectModalBase<T, Answer<T>> {
+ public:
+  Answer(std::function<void(T*)> fill, int result = wxID_OK)
+      : fill_(std::move(fill)), result_(result) {}
+
+ protected:
+  int OnInvoked(T* dialog) const override {
+    if (fill_) fill_(dialog);
+    return result_ == wxID_NONE ? dialog->GetReturnCode() : result_;
+  }
+
+ private:
+  std::function<void(T*)> fill_;
+  int result_;
+};
+
+// A message box with exactly this text, caption and icon, answered.
+class Message : public wxExpectModalBase<wxMessageDialog, Message> {
+ public:
+  Message(const wxString& text, const wxString& caption, long icon, int answer = wxID_OK)
+      : text_(text), caption_(caption), icon_(icon), answer_(answer) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* box) const override {
+    EXPECT_EQ(box->GetMessage(), text_);
+    EXPECT_EQ(box->GetCaption(), caption_);
+    EXPECT_TRUE(box->GetMessageDialogStyle() & icon_) << text_;
+    return answer_;
+  }
+  wxString GetDefaultDescription() const override { return "message \"" + text_ + "\""; }
+
+ private:
+  wxString text_;
+  wxString caption_;
+  long icon_;
+  int answer_;
+};
+
+void Type(wxWindow* dialog, const char* name, const wxString& text) {
+  Control<wxTextCtrl>(dialog, name)->SetValue(text);
+}
+
+std::vector<std::string> LogMessages() {
+  std::vector<std::string> messages;
+  wxString text;
+  if (!ReadTextFile("stravik++.log", text)) return messages;
+  for (const wxString& line : SplitLines(text)) messages.push_back(Utf8(line.AfterFirst('\t')));
+  return messages;
+}
+
+std::vector<std::string> ChildTexts(wxTreeCtrl* tree, const wxTreeItemId& parent) {
+  std::vector<std::string> texts;
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = tree->GetFirstChild(parent, cookie); child.IsOk();
+       child = tree->GetNextChild(parent, cookie))
+    texts.push_back(Utf8(tree->GetItemText(child)));
+  return texts;
+}
+
+wxString RibbonLabel(wxRibbonButtonBar* bar, size_t i) {
+  auto* data = dynamic_cast<wxStringClientData*>(bar->GetItemClientObject(bar->GetItem(i)));
+  return data ? data->GetData() : wxString();
+}
+
+class PackageCommandsTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    if (wxFileExists("stravik++.log")) wxRemoveFile("stravik++.log");
+    frame->AddWell(Well("A"));
+    frame->AddWell(Well("B"));
+  }
+
+  void Click(const wxString& label) {
+    for (size_t p = 0; p < frame->ribbon->GetPageCount(); ++p) {
+      wxRibbonPage* page = frame->ribbon->GetPage(p);
+      if (page->GetLabel() != "Completion") continue;
+      for (wxWindow* panel : page->GetChildren())
+        for (wxWindow* child : panel->GetChildren()) {
+          auto* bar = dynamic_cast<wxRibbonButtonBar*>(child);
+          if (!bar) continue;
+          for (size_t i = 0; i < bar->GetButtonCount(); ++i) {
+            if (RibbonLabel(bar, i) != label) continue;
+            const int id = bar->GetItemId(bar->GetItem(i));
+            wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar, bar->GetItem(i));
+            event.SetEventObject(bar);
+            bar->ProcessWindowEvent(event);
+            return;
+          }
+        }
+    }
+    ADD_FAILURE() << "no ribbon button Completion/" << label;
+  }
+
+  Project& P() { return frame->project; }
+  // A package with a Casing and a Packer item of the shipped tool database.
+  int AddPackage(int well, const wxString& name) {
+    CompPackage package;
+    package.SetName(name);
+    package.SetDate(wxDateTime(5, wxDateTime::Mar, 2024));
+    CompItem casing;
+    casing.Set("Surface casing", P().tools[0], 0, 1500.25);
+    CompItem packer;
+    packer.Set("Packer", P().tools[7], 1234.5, 1240);
+    package.items = {casing, packer};
+    const int id = package.GetID();
+    frame->AddPackage(P().wells[well].GetID(), package);
+    return id;
+  }
+  std::vector<std::string> PackageNames(int well) {
+    std::vector<std::string> names;
+    for (const CompPackage& package : P().wells[well].packages)
+      names.push_back(Utf8(package.GetName()));
+    return names;
+  }
+  std::vector<std::string> TreePackages(int well) {
+    return ChildTexts(frame->dataTree, P().wells[well].packageFolderItem);
+  }
+  void ShowInEditor(int well, int package) { frame->compEditor->SetSelection(well, package); }
+};
+
+}  // namespace
+
+TEST_F(PackageCommandsTest, NewPackageTakesTheNameAsTypedTheWellAndTheDate) {
+  wxArrayString shownWells;
+  wxTEST_DIALOG(Click("New Package"), Answer<dlgToolPackAdd>([&](dlgToolPackAdd* dialog) {
+                  EXPECT_EQ(dialog->GetTitle(), "New Completion Package");
+                  shownWells = Control<wxChoice>(dialog, "ID_CHOICE1")->GetStrings();
+                  EXPECT_EQ(dialog->GetWellIndex(), -1);
+                  EXPECT_EQ(dialog->GetDate(), wxDateTime::Today());
+                  choosers::Pick(dialog, "ID_CHOICE1", 1);
+                  Type(dialog, "ID_TEXTCTRL1", "  ");
+                }));
+  EXPECT_EQ(shownWells.size(), 2u);
+  ASSERT_EQ(P().wells[1].packages.size(), 1u);
+  const CompPackage& made = P().wells[1].packages[0];
+  EXPECT_EQ(made.GetName(), "  ");
+  EXPECT_EQ(made.date, wxDateTime::Today());
+  EXPECT_TRUE(made.items.empty());
+  EXPECT_EQ(TreePackages(1), (std::vector<std::string>{"  "}));
+  EXPECT_EQ(P().treeLinks.back().kind, 3);
+  EXPECT_EQ(P().treeLinks.back().objectId, made.GetID());
+
+  // The same name again is accepted: a second package with its own id.
+  wxTEST_DIALOG(Click("New Package"), Answer<dlgToolPackAdd>([](dlgToolPackAdd* dialog) {
+                  choosers::Pick(dialog, "ID_CHOICE1", 1);
+                  Type(dialog, "ID_TEXTCTRL1", "  ");
+                  Control<wxDatePickerCtrl>(dialog, "ID_DATEPICKERCTRL1")
+                      ->SetValue(wxDateTime(1, wxDateTime::Feb, 2020));
+                }));
+  ASSERT_EQ(P().wells[1].packages.size(), 2u);
+  EXPECT_NE(P().wells[1].packages[1].GetID(), P().wells[1].packages[0].GetID());
+  EXPECT_EQ(P().wells[1].packages[1].date, wxDateTime(1, wxDateTime::Feb, 2020));
+}
+
+TEST_F(PackageCommandsTest, NewPackageRefusesAnEmptyNameOrNoWellOnce) {
+  const std::function<void(dlgToolPackAdd*)> fills[] = {
+      [](dlgToolPackAdd* dialog) { choosers::Pick(dialog, "ID_CHOICE1", 0); },
+      [](dlgToolPackAdd* dialog) { Type(dialog, "ID_TEXTCTRL1", "P"); },
+  };
+  for (const auto& fill : fills) {
+    wxTEST_DIALOG(Click("New Package"), Answer<dlgToolPackAdd>(fill),
+                  Message("Empty completion package and well name is not allowed", "Message",
+                          wxICON_INFORMATION));
+  }
+  wxTEST_DIALOG(Click("New Package"), Answer<dlgToolPackAdd>(
+                                          [](dlgToolPackAdd* dialog) {
+                                            choosers::Pick(dialog, "ID_CHOICE1", 0);
+                                            Type(dialog, "ID_TEXTCTRL1", "P");
+                                          },
+                                          wxID_CANCEL));
+  EXPECT_TRUE(P().wells[0].packages.empty());
+  EXPECT_TRUE(P().wells[1].packages.empty());
+}
+
+TEST_F(PackageCommandsTest, ExportWritesTheCompletionFileByteForByte) {
+  AddPackage(0, "Other");
+  AddPackage(0, "Main");
+  P().wells[0].packages[1].items[1].SetName("Packer, upper");
+  const wxString path = wxFileName("export.txt").GetAbsolutePath();
+  wxTEST_DIALOG(Click("Export Packages"), Answer<dlgCompExport>([](dlgCompExport* dialog) {
+                  EXPECT_EQ(dialog->GetTitle(), "Export Completion");
+                  choosers::Pick(dialog, "ID_CHOICE1", 0);
+                  choosers::Pick(dialog, "ID_CHOICE2", 1);
+                }),
+                wxExpectModal<wxFileDialog>(path));
+  const std::string date = Utf8(wxDateTime(5, wxDateTime::Mar, 2024).Format("%c"));
+  EXPECT_EQ(ReadBytes(path),
+            "#COMPLETION\r\n#A\r\n#Main\r\n#" + date +
+                "\r\n"
+                "Surface casing\t,Casing 9 5/8\" 47 ppf\t,0\t,1500.25\r\n"
+                "Packer\xE2\x80\x9A upper\t,Packer 7\" x 2 7/8\"\t,1234.5\t,1240\r\n");
+}
+
+TEST_F(PackageCommandsTest, ExportWithoutAPackageAsksAgainWithTheWellStillChosen) {
+  AddPackage(1, "Q");
+  int shownWell = -2;
+  wxArrayString shownPackages;
+  wxTEST_DIALOG(Click("Export Packages"), Answer<dlgCompExport>([](dlgCompExport* dialog) {
+                  // B's packages, then A's (none): nothing chosen.
+                  choosers::Pick(dialog, "ID_CHOICE1", 1);
+                  EXPECT_EQ(Control<wxChoice>(dialog, "ID_CHOICE2")->GetCount(), 1u);
+                  choosers::Pick(dialog, "ID_CHOICE1", 0);
+                }),
+                Message("Please select completion package!", "Stravik++", wxICON_INFORMATION),
+                Answer<dlgCompExport>(
+                    [&](dlgCompExport* dialog) {
+                      shownWell = dialog->GetWellIndex();
+                      shownPackages = Control<wxChoice>(dialog, "ID_CHOICE2")->GetStrings();
+                    },
+                    wxID_CANCEL));
+  EXPECT_EQ(shownWell, 0);
+  EXPECT_TRUE(shownPackages.empty());
+}
+
+TEST_F(PackageCommandsTest, ExportOverAnExistingFileOnlyAfterYes) {
+  AddPackage(0, "Main");
+  const wxString path = wxFileName("old.txt").GetAbsolutePath();
+  WriteBytes(path, "old");
+  const auto choose = [](dlgCompExport* dialog) {
+    choosers::Pick(dialog, "ID_CHOICE1", 0);
+    choosers::Pick(dialog, "ID_CHOICE2", 0);
+  };
+  wxTEST_DIALOG(Click("Export Packages"), Answer<dlgCompExport>(choose),
+                wxExpectModal<wxFileDialog>(path),
+                Message("File is already exist. Overwrite anyway?", "Export Completion tops",
+                        wxICON_QUESTION, wxID_NO));
+  EXPECT_EQ(ReadBytes(path), "old");
+  // A cancelled save dialog writes nothing and asks nothing.
+  wxTEST_DIALOG(Click("Export Packages"), Answer<dlgCompExport>(choose),
+                wxExpectModal<wxFileDialog>(path, wxID_CANCEL));
+  EXPECT_EQ(ReadBytes(path), "old");
+  wxTEST_DIALOG(Click("Export Packages"), Answer<dlgCompExport>(choose),
+                wxExpectModal<wxFileDialog>(path),
+                Message("File is already exist. Overwrite anyway?", "Export Completion tops",
+                        wxICON_QUESTION, wxID_YES));
+  EXPECT_EQ(ReadBytes(path).rfind("#COMPLETION\r\n#A\r\n#Main\r\n", 0), 0u);
+}
+
+TEST_F(PackageCommandsTest, RenameTrimsAndRefusesEmptyAndDuplicateNames) {
+  AddPackage(0, "One");
+  const int id = AddPackage(0, "Two");
+  AddPackage(1, "Three");
+  wxString shown;
+  wxTEST_DIALOG(
+      frame->RenamePackage(id),
+      wxExpectModal<dlgGeneralSetting>(choosers::NameAnswer{"   ", wxID_OK, &shown}),
+      Message("Empty name is not allowed! Please set new name.", "Stravik++", wxICON_INFORMATION),
+      wxExpectModal<dlgGeneralSetting>(choosers::NameAnswer{" One ", wxID_OK, &shown}),
+      Message("Completion package name is already used! Please use a different name.", "Stravik++",
+              wxICON_INFORMATION),
+      wxExpectModal<dlgGeneralSetting>(choosers::NameAnswer{" Three ", wxID_OK, &shown}));
+  EXPECT_EQ(shown, " One ");
+  EXPECT_EQ(PackageNames(0), (std::vector<std::string>{"One", "Three"}));
+  EXPECT_EQ(TreePackages(0), (std::vector<std::string>{"One", "Three"}));
+
+  // Its own name with blanks around it is trimmed back to itself.
+  wxTEST_DIALOG(frame->RenamePackage(id),
+                wxExpectModal<dlgGeneralSetting>(choosers::NameAnswer{" Three", wxID_OK, &shown}));
+  EXPECT_EQ(shown, "Three");
+  EXPECT_EQ(PackageNames(0), (std::vector<std::string>{"One", "Three"}));
+  // An id no well holds shows no prompt.
+  frame->RenamePackage(-5);
+}
+
+TEST_F(PackageCommandsTest, DeleteRemovesThePackageItsTreeItemAndLinkAndLogsIt) {
+  const int first = AddPackage(0, "One");
+  const int second = AddPackage(0, "Two");
+  ShowInEditor(0, 1);
+  wxTEST_DIALOG(frame->DeletePackage(first),
+                Message("Are you sure to delete well completion package: One?", "Stravik++",
+                        wxICON_QUESTION, wxID_NO));
+  EXPECT_EQ(PackageNames(0).size(), 2u);
+  wxTEST_DIALOG(frame->DeletePackage(first),
+                Message("Are you sure to delete well completion package: One?", "Stravik++",
+                        wxICON_QUESTION, wxID_YES));
+  EXPECT_EQ(PackageNames(0), (std::vector<std::string>{"Two"}));
+  EXPECT_EQ(TreePackages(0), (std::vector<std::string>{"Two"}));
+  EXPECT_LT(P().FindTreeLink(first), 0);
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Deleting One from A."}));
+  // The editor shows the same package at its new position, and a save would
+  // store that position.
+  EXPECT_EQ(P().compEditorPackage, 0);
+  EXPECT_TRUE(frame->compEditor->IsInUse(second));
+  frame->DeletePackage(-5);
+}
+
+TEST_F(PackageCommandsTest, ImportAddsOnePackageToTheChosenWell) {
+  const wxString path = WriteTable("import.txt",
+                                   "Surface casing;Casing 9 5/8\" 47 ppf;0;1500\n"
+                                   "Packer;Packer 7\" x 2 7/8\";1234.5;1240\n");
+  wxTEST_DIALOG(Click("Import Packages"),
+                Answer<dlgToolImport>(
+                    [&](dlgToolImport* page) {
+                      ParseSettings settings;
+                      settings.comma = false;
+                      settings.others = true;
+                      settings.othersText = ";";
+                      BrowseTo(page, path);
+                      ParseWith(page, settings);
+                      ClickButton(page, "ID_BUTTON3");
+                    },
+                    wxID_NONE),
+                Answer<dlgToolImportNext>([](dlgToolImportNext* next) {
+                  Control<wxChoice>(next, "ID_CHOICE1")->SetSelection(1);
+                  Control<wxTextCtrl>(next, "ID_TEXTCTRL1")->SetValue("Imported");
+                }));
+  ASSERT_EQ(P().wells[1].packages.size(), 1u);
+  const CompPackage& package = P().wells[1].packages[0];
+  EXPECT_EQ(package.GetName(), "Imported");
+  ASSERT_EQ(package.items.size(), 2u);
+  EXPECT_EQ(package.items[1].toolId, P().tools[7].id);
+  EXPECT_EQ(TreePackages(1), (std::vector<std::string>{"Imported"}));
+
+  // Closed without confirming a second page: nothing is added.
+  wxTEST_DIALOG(Click("Import Packages"), Answer<dlgToolImport>(nullptr, wxID_CANCEL));
+  EXPECT_EQ(P().wells[1].packages.size(), 1u);
+  EXPECT_TRUE(P().wells[0].packages.empty());
+}
+
+TEST_F(PackageCommandsTest, APackageShownInTheEditorIsNotDeleted) {
+  const int id = AddPackage(0, "Shown");
+  ShowInEditor(0, 0);
+  const wxString refusal = "Could not delete selected data.  Shown is being used.";
+  wxTEST_DIALOG(frame->DeletePackage(id), Message(refusal, "Stravik++", wxICON_INFORMATION));
+  EXPECT_EQ(PackageNames(0), (std::vector<std::string>{"Shown"}));
+  EXPECT_EQ(TreePackages(0), (std::vector<std::string>{"Shown"}));
+  EXPECT_EQ(LogMessages(),
+            (std::vector<std::string>{
+                "Completion package Shown in well A is used in completion editor", Utf8(refusal)}));
+  // Once the editor shows another well, the delete goes ahead.
+  ShowInEditor(1, -1);
+  wxTEST_DIALOG(frame->DeletePackage(id),
+                Message("Are you sure to delete well completion package: Shown?", "Stravik++",
+                        wxICON_QUESTION, wxID_YES));
+  EXPECT_TRUE(P().wells[0].packages.empty());
+}

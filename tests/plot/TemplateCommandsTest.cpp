@@ -1,0 +1,268 @@
+// The Template Editor's add and remove buttons, with their pickers and
+// refusals.
+#include <random>
+
+#include "TemplateEditorFixture.h"
+
+using namespace templatefixture;
+
+namespace {
+
+using Handler = void (pnlTemplateEditor::*)(wxCommandEvent&);
+
+struct NoTrackCase {
+  const char* name;
+  Handler handler;
+  const char* message;
+};
+
+class NoTrackTest : public TemplateEditorTest, public ::testing::WithParamInterface<NoTrackCase> {};
+
+TEST_P(NoTrackTest, CommandsThatNeedATrackRefuse) {
+  OpenBeta();
+  wxTEST_DIALOG(Click(GetParam().handler), ExpectMessage(GetParam().message));
+  EXPECT_EQ(Copy().nTrack, 0);
+  EXPECT_FALSE(page->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, NoTrackTest,
+    ::testing::Values(NoTrackCase{"AddCurve", &pnlTemplateEditor::OnAddCurve,
+                                  "There is no available track. Please create new track first!"},
+                      NoTrackCase{"AddArea", &pnlTemplateEditor::OnAddArea,
+                                  "There is no available track. Please create new track first!"},
+                      NoTrackCase{"RemoveTrack", &pnlTemplateEditor::OnRemoveTrack,
+                                  "There is no available track."},
+                      NoTrackCase{"RemoveCurve", &pnlTemplateEditor::OnRemoveCurve,
+                                  "There is no available track."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TemplateEditorTest, RemoveAreaWithoutTracksOpensAnEmptyPicker) {
+  OpenBeta();
+  wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveArea), Answer<dlgAreaList>([](dlgAreaList* d) {
+                  EXPECT_TRUE(Entries(d, "ID_CHOICE1").empty());
+                }),
+                ExpectMessage("Please spesify track and area!", "Message"));
+  EXPECT_FALSE(page->IsModified());
+}
+
+TEST_F(TemplateEditorTest, AddedTracksAreNamedInOrder) {
+  Click(&pnlTemplateEditor::OnAddTrack);
+  Click(&pnlTemplateEditor::OnAddCompletionTrack);
+  Click(&pnlTemplateEditor::OnAddTrack);
+  EXPECT_EQ(TreeLines(page->tree),
+            (std::vector<std::string>{"", "  Track-1 (Curves)", "  Track-2 (Completion)",
+                                      "  Track-3 (Curves)"}));
+  EXPECT_EQ(Copy().nTrack, 3);
+  EXPECT_EQ(Copy().tracks[1].Type, TemplateTrack::CompletionTrack);
+  EXPECT_TRUE(page->IsModified());
+}
+
+TEST_F(TemplateEditorTest, AddCurveRefusesACompletionTrackAndAsksAgain) {
+  page->SetSelection(0);
+  wxTEST_DIALOG(
+      Click(&pnlTemplateEditor::OnAddCurve), Answer<dlgTrackList>([](dlgTrackList* d) {
+        EXPECT_EQ(Entries(d, "ID_CHOICE1"),
+                  wxArrayString(3, std::vector<wxString>{"Track-1", "Track-2", "Track-3"}.data()));
+        ChooseEntry(d, "ID_CHOICE1", 2);
+      }),
+      ExpectMessage("Track-3 is a completion track. Not allowed to add a curve."),
+      // Shown again with its last choice; the user picks Track-2.
+      Answer<dlgTrackList>([](dlgTrackList* d) {
+        EXPECT_EQ(d->GetSelectedTrack(), 2);
+        ChooseEntry(d, "ID_CHOICE1", 1);
+      }));
+  ASSERT_EQ(Copy().tracks[1].curves.size(), 1u);
+  EXPECT_EQ(Copy().tracks[1].nCurve, 1);
+  EXPECT_EQ(Copy().tracks[1].curves[0].NameY, "DEPT");
+  EXPECT_EQ(TreeLines(page->tree)[6], "    Curve-1");
+}
+
+TEST_F(TemplateEditorTest, AddAreaRefusesACompletionTrackAndCancelChangesNothing) {
+  page->SetSelection(0);
+  wxTEST_DIALOG(Click(&pnlTemplateEditor::OnAddArea), PickTrack(2),
+                ExpectMessage("Track-3 is a completion track. Not allowed to add a curve."),
+                PickTrack(-1, wxID_CANCEL));
+  EXPECT_EQ(
+      TreeLines(page->tree),
+      (std::vector<std::string>{"Alpha", "  Track-1 (Curves)", "    Curve-1", "    Curve-2",
+                                "    Area-1", "  Track-2 (Curves)", "  Track-3 (Completion)"}));
+  EXPECT_FALSE(page->IsModified());
+}
+
+TEST_F(TemplateEditorTest, AddAreaAppendsAnEmptyFill) {
+  page->SetSelection(0);
+  wxTEST_DIALOG(Click(&pnlTemplateEditor::OnAddArea), PickTrack(0));
+  ASSERT_EQ(Copy().tracks[0].nArea, 2);
+  EXPECT_EQ(Copy().tracks[0].areas[1].CurveLeft, "");
+  EXPECT_EQ(TreeLines(page->tree)[5], "    Area-2");
+}
+
+TEST_F(TemplateEditorTest, PickingNothingOrCancellingChangesNothing) {
+  page->SetSelection(0);
+  wxTEST_DIALOG(Click(&pnlTemplateEditor::OnAddCurve), PickTrack(-1));
+  wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveTrack), PickTrack(0, wxID_CANCEL));
+  wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveCurve),
+                PickItem<dlgCurveList>(0, 0, wxID_CANCEL));
+  EXPECT_EQ(Copy().nTrack, 3);
+  EXPECT_EQ(Copy().tracks[0].nCurve, 2);
+  EXPECT_FALSE(page->IsModified());
+}
+
+TEST_F(TemplateEditorTest, RemovingTheFirstTrackMovesTheOthersUp) {
+  page->SetSelection(0);
+  wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveTrack), PickTrack(0));
+  EXPECT_EQ(TreeLines(page->tree),
+            (std::vector<std::string>{"Alpha", "  Track-1 (Curves)", "  Track-2 (Completion)"}));
+  EXPECT_EQ(Copy().nTrack, 2);
+  EXPECT_EQ(Copy().tracks[1].WidthComp, 80);
+  EXPECT_TRUE(page->IsModified());
+}
+
+struct MissingChoiceCase {
+  const char* name;
+  bool area;
+  int track;
+  int item;
+  const char* message;
+};
+
+class MissingChoiceTest : public TemplateEditorTest,
+                          public ::testing::WithParamInterface<MissingChoiceCase> {};
+
+TEST_P(MissingChoiceTest, RemoveNeedsATrackAndAnItem) {
+  const MissingChoiceCase& c = GetParam();
+  page->SetSelection(0);
+  if (c.area) {
+    wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveArea), PickItem<dlgAreaList>(c.track, c.item),
+                  ExpectMessage(c.message, "Message"));
+  } else {
+    wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveCurve), PickItem<dlgCurveList>(c.track, c.item),
+                  ExpectMessage(c.message, "Message"));
+  }
+  EXPECT_EQ(Copy().tracks[0].nCurve, 2);
+  EXPECT_EQ(Copy().tracks[0].nArea, 1);
+  EXPECT_FALSE(page->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pickers, MissingChoiceTest,
+    ::testing::Values(
+        MissingChoiceCase{"CurveNothing", false, -1, -1, "Please spesify track and curve!"},
+        MissingChoiceCase{"CurveNoItem", false, 0, -1, "Please spesify curve!"},
+        // A track without curves lists none.
+        MissingChoiceCase{"CurveEmptyTrack", false, 1, -1, "Please spesify curve!"},
+        MissingChoiceCase{"AreaNothing", true, -1, -1, "Please spesify track and area!"},
+        MissingChoiceCase{"AreaNoItem", true, 0, -1, "Please spesify area!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TemplateEditorTest, RemovingCurvesAndAreas) {
+  page->SetSelection(0);
+  wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveCurve), PickItem<dlgCurveList>(0, 0));
+  ASSERT_EQ(Copy().tracks[0].nCurve, 1);
+  EXPECT_EQ(Copy().tracks[0].curves[0].NameX, "RHOB");
+  wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveCurve), PickItem<dlgCurveList>(0, 0));
+  wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveArea), PickItem<dlgAreaList>(0, 0));
+  EXPECT_EQ(Copy().tracks[0].nCurve, 0);
+  EXPECT_EQ(Copy().tracks[0].nArea, 0);
+  EXPECT_TRUE(Copy().tracks[0].curves.empty());
+  EXPECT_EQ(TreeLines(page->tree),
+            (std::vector<std::string>{"Alpha", "  Track-1 (Curves)", "  Track-2 (Curves)",
+                                      "  Track-3 (Completion)"}));
+}
+
+// Random commands, picker answers and grid edits: the counts stay equal to
+// their lists, the tree shows exactly them, and nothing reaches past a list.
+TEST_F(TemplateEditorTest, RandomEditsKeepTheTemplateWhole) {
+  page->SetSelection(0);
+  std::mt19937 random(20261212);
+  auto pick = [&](int below) { return static_cast<int>(random() % below) - 1; };
+  const char* properties[] = {"Width", "Max", "Curve Left", "Pos Y", "Scale", "Pos X"};
+  for (int step = 0; step < 150; ++step) {
+    const int nTrack = Copy().nTrack;
+    switch (random() % 9) {
+      case 0:
+        Click(&pnlTemplateEditor::OnAddTrack);
+        break;
+      case 1:
+        Click(&pnlTemplateEditor::OnAddCompletionTrack);
+        break;
+      case 2:
+      case 3: {
+        const Handler add =
+            random() % 2 ? &pnlTemplateEditor::OnAddCurve : &pnlTemplateEditor::OnAddArea;
+        if (nTrack == 0) {
+          wxTEST_DIALOG(Click(add), ExpectMessage("There is no available track."));
+          break;
+        }
+        // A completion track is refused; then the picker is cancelled.
+        wxTEST_DIALOG(Click(add), PickTrack(pick(nTrack + 1)),
+                      ExpectMessage("completion track").Optional(),
+                      PickTrack(-1, wxID_CANCEL).Optional());
+        break;
+      }
+      case 4:
+        if (nTrack == 0) {
+          wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveTrack), ExpectMessage("no available"));
+        } else {
+          // Removing the last track leaves nothing to draw, which the preview says.
+          wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveTrack), PickTrack(pick(nTrack + 1)),
+                        ExpectMessage("not containing any track").Optional());
+        }
+        break;
+      case 5:
+      case 6: {
+        const int t = pick(nTrack + 1);
+        const int items = t < 0 ? 0 : Copy().tracks[t].nCurve;
+        const int c = items ? pick(items + 1) : -1;
+        if (nTrack == 0) {
+          wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveCurve), ExpectMessage("no available"));
+        } else if (t < 0 || c < 0) {
+          wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveCurve), PickItem<dlgCurveList>(t, c),
+                        ExpectMessage("Please spesify", "Message"));
+        } else {
+          wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveCurve), PickItem<dlgCurveList>(t, c));
+        }
+        break;
+      }
+      case 7: {
+        const int t = pick(nTrack + 1);
+        const int items = t < 0 ? 0 : Copy().tracks[t].nArea;
+        const int a = items ? pick(items + 1) : -1;
+        if (t < 0 || a < 0) {
+          wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveArea), PickItem<dlgAreaList>(t, a),
+                        ExpectMessage("Please spesify", "Message"));
+        } else {
+          wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveArea), PickItem<dlgAreaList>(t, a));
+        }
+        break;
+      }
+      case 8: {
+        // Select some item, then change a value the page may not have.
+        std::vector<std::string> lines = TreeLines(page->tree);
+        const std::string line = lines[random() % lines.size()];
+        const wxString text = wxString(line).Trim(false);
+        if (!text.empty()) Select(text);
+        const char* name = properties[random() % 6];
+        if (page->propertyGrid->GetProperty(name)) {
+          const wxVariant value =
+              wxString(name) == "Curve Left" ? wxVariant("GR") : wxVariant(50.0 + step);
+          wxTEST_DIALOG(Change(name, value), ExpectMessage("").Optional());
+        }
+        break;
+      }
+    }
+    const Template& t = Copy();
+    ASSERT_EQ(t.nTrack, static_cast<int>(t.tracks.size()));
+    size_t items = 1;
+    for (const TemplateTrack& track : t.tracks) {
+      ASSERT_EQ(track.nCurve, static_cast<int>(track.curves.size()));
+      ASSERT_EQ(track.nArea, static_cast<int>(track.areas.size()));
+      items += 1 + (track.Type == TemplateTrack::LogTrack ? track.curves.size() + track.areas.size()
+                                                          : 0);
+    }
+    ASSERT_EQ(TreeLines(page->tree).size(), items) << "step " << step;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/grid.h>
+#include <wx/spinctrl.h>
+
+#include <functional>
+
+#include "CompletionTestSupport.h"
+#include "DelimitedTable.h"
+#include "ExpectMessage.h"
+#include "ImportDialogSupport.h"
+#include "PackageImport.h"
+#include "dlgToolImport.h"
+#include "dlgToolImportNext.h"
+
+using namespace testsupport;
+using namespace comptest;
+using Rows = std::vector<std::vector<std::string>>;
+
+namespace {
+
+// Any dialog: the test fills it, then it ends with the result.
+template <typename T>
+class Answer : public wxExpectModalBase<T, Answer<T>> {
+ public:
+  Answer(std::function<void(T*)> fill, int result = wxID_OK)
+      : fill_(std::move(fill)), result_(result) {}
+
+ protected:
+  int OnInvoked(T* dialog) const override {
+    if (fill_) fill_(dialog);
+    return result_;
+  }
+
+ private:
+  std::function<void(T*)> fill_;
+  int result_;
+};
+
+wxGrid* Table(wxWindow* dialog) { return Control<wxGrid>(dialog, "ID_GRID1"); }
+
+// Well, name and the type cells of the second page set as a user would.
+void FillSecondPage(dlgToolImportNext* page, int well, const wxString& name) {
+  auto* wells = Control<wxChoice>(page, "ID_CHOICE1");
+  if (well >= 0) wells->SetSelection(well);
+  Control<wxTextCtrl>(page, "ID_TEXTCTRL1")->SetValue(name);
+}
+
+std::vector<wxString> Names(std::initializer_list<const char*> names) {
+  std::vector<wxString> list;
+  for (const char* name : names) list.push_back(name);
+  return list;
+}
+
+}  // namespace
+
+TEST(PackageImport, RowsTakeTheNamedColumnsAndTheDefaultsForTheOthers) {
+  const DelimitedTable table =
+      DelimitedTable::Parse({"a;Casing;10;20", "b;Packer", ""}, ";", 1, true);
+  const struct {
+    int name, type, top, bottom;
+    std::vector<std::vector<const char*>> rows;
+  } cases[] = {
+      {1, 2, 3, 4, {{"a", "Casing", "10", "20"}, {"b", "Packer", "", ""}}},
+      {0, 0, 0, 0, {{"", "Default", "0", "0"}, {"", "Default", "0", "0"}}},
+      {2, 1, 5, 4, {{"Casing", "a", "0", "20"}, {"Packer", "b", "0", ""}}},
+      {-1, 1000000, 4, 3, {{"", "Default", "20", "10"}, {"", "Default", "", ""}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << c.type << c.top << c.bottom);
+    const std::vector<PackageImportRow> rows =
+        PackageImportRows(table, c.name, c.type, c.top, c.bottom);
+    ASSERT_EQ(rows.size(), c.rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+      EXPECT_EQ(rows[r].name, c.rows[r][0]);
+      EXPECT_EQ(rows[r].type, c.rows[r][1]);
+      EXPECT_EQ(rows[r].top, c.rows[r][2]);
+      EXPECT_EQ(rows[r].bottom, c.rows[r][3]);
+    }
+  }
+}
+
+TEST(PackageImport, ToolTypesMatchExactly) {
+  const std::vector<wxString> names = Names({"Casing", "Packer", "casing", "Packer"});
+  const struct {
+    const char* type;
+    int position;
+  } cases[] = {{"Casing", 0},   {"casing", 2}, {"CASING", -1}, {" Casing", -1},
+               {"Casing ", -1}, {"Packer", 1}, {"", -1},       {"Default", -1}};
+  for (const auto& c : cases) EXPECT_EQ(FindToolType(names, c.type), c.position) << c.type;
+}
+
+TEST(dlgToolImportNext, RowsShowOnlyTypesOfTheDatabaseAndCompletenessNeedsEveryField) {
+  Project project = SampleProject();
+  dlgToolImportNext page(nullptr);
+  EXPECT_EQ(ColumnLabels(Table(&page)),
+            (std::vector<std::string>{"Tool Name", "Tool Type", "Top Depth", "Bottom Depth"}));
+  EXPECT_EQ(LabelOf(&page, "ID_STATICTEXT2"), "Package Name               ");
+  page.SetProject(&project);
+  EXPECT_EQ(page.GetWellIndex(), -1);
+  page.AddRow("Surface", "Casing", "0", "1500");
+  page.AddRow("Lower", "casing", "1500", "2000 m");
+  page.AddRow("", "Default", "", "x");
+  EXPECT_EQ(GridCells(Table(&page)), (Rows{{"Surface", "Casing", "0", "1500"},
+                                           {"Lower", "", "1500", "2000 m"},
+                                           {"", "", "", "x"}}));
+  EXPECT_NE(dynamic_cast<wxGridCellChoiceEditor*>(Table(&page)->GetCellEditor(1, 1)), nullptr);
+
+  FillSecondPage(&page, 0, "  Main ");
+  EXPECT_FALSE(page.IsInputComplete());
+  Table(&page)->SetCellValue(1, 1, "Casing");
+  EXPECT_FALSE(page.IsInputComplete());
+  Table(&page)->SetCellValue(2, 1, "Perforation");
+  EXPECT_TRUE(page.IsInputComplete());
+  FillSecondPage(&page, -1, "   ");
+  EXPECT_FALSE(page.IsInputComplete());
+  Control<wxChoice>(&page, "ID_CHOICE1")->SetSelection(wxNOT_FOUND);
+  FillSecondPage(&page, -1, "Main");
+  EXPECT_FALSE(page.IsInputComplete());
+  FillSecondPage(&page, 1, "  Main ");
+  ASSERT_TRUE(page.IsInputComplete());
+
+  const CompPackage package = page.GetPackage();
+  EXPECT_EQ(package.GetName(), "  Main ");
+  EXPECT_EQ(package.date, wxDateTime::Today());
+  ASSERT_EQ(package.items.size(), 3u);
+  EXPECT_EQ(package.items[1].GetName(), "Lower");
+  EXPECT_EQ(package.items[1].toolId, project.tools[0].id);
+  EXPECT_EQ(package.items[1].GetTool().GetName(), "Casing");
+  EXPECT_EQ(package.items[1].bottom, 2000);
+  EXPECT_EQ(package.items[2].top, 0);
+  EXPECT_EQ(package.items[2].bottom, 0);
+  EXPECT_EQ(package.items[2].GetTool().GetName(), "Perforation");
+}
+
+TEST(dlgToolImportNext, AnEmptyTableWithAWellAndANameGivesAPackageWithoutItems) {
+  Project project = SampleProject();
+  dlgToolImportNext page(nullptr);
+  page.SetProject(&project);
+  FillSecondPage(&page, 0, "P");
+  EXPECT_TRUE(page.IsInputComplete());
+  EXPECT_TRUE(page.GetPackage().items.empty());
+}
+
+class ToolImportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    project = SampleProject();
+    page = new dlgToolImport(nullptr);
+    page->SetProject(&project);
+  }
+  void TearDown() override { page->Destroy(); }
+
+  void ParseSemicolons(const std::string& bytes, const wxString& startLine = "1") {
+    BrowseTo(page, WriteTable("package.txt", bytes));
+    ParseSettings settings;
+    settings.comma = false;
+    settings.others = true;
+    settings.othersText = ";";
+    settings.startLine = startLine;
+    ParseWith(page, settings);
+  }
+
+  Project project;
+  dlgToolImport* page = nullptr;
+};
+
+TEST_F(ToolImportTest, BuildsItsControls) {
+  EXPECT_EQ(page->GetTitle(), "Import Package");
+  EXPECT_EQ(Control<wxButton>(page, "ID_BUTTON2")->GetLabel(), "Parse Table >>");
+  EXPECT_EQ(Control<wxButton>(page, "ID_BUTTON3")->GetLabel(), "Next >>");
+  EXPECT_EQ(page->FindWindow(wxID_OK), nullptr);
+  EXPECT_EQ(LabelOf(page, "ID_STATICTEXT7"),
+            "Hints:\n- Parse first before continue\n- Select \"0\" column if data is unavailable");
+  const char* labels[] = {"ID_STATICTEXT3", "ID_STATICTEXT4", "ID_STATICTEXT6", "ID_STATICTEXT8"};
+  const char* spins[] = {"ID_SPINCTRL1", "ID_SPINCTRL2", "ID_SPINCTRL3", "ID_SPINCTRL4"};
+  const char* texts[] = {"Tool Names", "Tool Types", "Top Depths", "Bottom Depths"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(LabelOf(page, labels[i]), texts[i]);
+    EXPECT_EQ(Control<wxSpinCtrl>(page, spins[i])->GetValue(), i + 1);
+    EXPECT_EQ(Control<wxSpinCtrl>(page, spins[i])->GetMin(), 0);
+    EXPECT_EQ(Control<wxSpinCtrl>(page, spins[i])->GetMax(), 1000000);
+  }
+  EXPECT_EQ(Table(page)->GetNumberRows(), 0);
+  EXPECT_EQ(Table(page)->GetNumberCols(), 0);
+  EXPECT_EQ(page->GetWellIndex(), -1);
+}
+
+TEST_F(ToolImportTest, ASemicolonFileBecomesAPackageWithExactlyMatchedTypes) {
+  ParseSemicolons(
+      "Name;Type;Top;Bottom\n"
+      " Surface casing ; Casing ; 0 ; 1500 \n"
+      "Packer 1;packer;1234.5;1240\n"
+      "\n"
+      "Perfs;Perforation;1300;1310.25\n");
+  EXPECT_EQ(GridCells(Table(page)), (Rows{{"Name", "Type", "Top", "Bottom"},
+                                          {"Surface casing", "Casing", "0", "1500"},
+                                          {"Packer 1", "packer", "1234.5", "1240"},
+                                          {"Perfs", "Perforation", "1300", "1310.25"}}));
+  // Parsed again below the header line; an edit in the table reaches the
+  // next page.
+  ParseWith(page, [] {
+    ParseSettings settings;
+    settings.comma = false;
+    settings.others = true;
+    settings.othersText = ";";
+    settings.startLine = "2";
+    return settings;
+  }());
+  Table(page)->SetCellValue(2, 0, "Perforations");
+  Rows received;
+  wxTEST_DIALOG(
+      ClickButton(page, "ID_BUTTON3"), Answer<dlgToolImportNext>([&](dlgToolImportNext* next) {
+        received = GridCells(Table(next));
+        FillSecondPage(next, 1, "Imported");
+      }),
+      ExpectMessage("Please complete field of Well Name, Package Name, and each Tool Type!"),
+      Answer<dlgToolImportNext>([](dlgToolImportNext* next) {
+        // Shown again with the user's entries: only the type is missing.
+        EXPECT_EQ(next->GetWellIndex(), 1);
+        Table(next)->SetCellValue(1, 1, "Packer");
+      }));
+  EXPECT_EQ(received, (Rows{{"Surface casing", "Casing", "0", "1500"},
+                            {"Packer 1", "", "1234.5", "1240"},
+                            {"Perforations", "Perforation", "1300", "1310.25"}}));
+  EXPECT_EQ(page->GetReturnCode(), wxID_OK);
+  EXPECT_EQ(page->GetWellIndex(), 1);
+  const CompPackage package = page->GetPackage();
+  EXPECT_EQ(package.GetName(), "Imported");
+  ASSERT_EQ(package.items.size(), 3u);
+  EXPECT_EQ(package.items[1].toolId, project.tools[2].id);
+  EXPECT_EQ(package.items[1].top, 1234.5);
+  EXPECT_EQ(package.items[2].GetName(), "Perforations");
+  EXPECT_EQ(package.items[2].bottom, 1310.25);
+}
+
+TEST_F(ToolImportTest, CancellingTheSecondPageKeepsThisPageAndANewNextUsesTheNewColumns) {
+  ParseSemicolons("Packer 1;Packer;1;2\n");
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON3"),
+                Answer<dlgToolImportNext>(
+                    [](dlgToolImportNext* next) { FillSecondPage(next, 0, "Lost"); }, wxID_CANCEL));
+  EXPECT_EQ(page->GetWellIndex(), -1);
+  EXPECT_NE(page->GetReturnCode(), wxID_OK);
+  Control<wxSpinCtrl>(page, "ID_SPINCTRL2")->SetValue(0);
+  Control<wxSpinCtrl>(page, "ID_SPINCTRL3")->SetValue(0);
+  Control<wxSpinCtrl>(page, "ID_SPINCTRL4")->SetValue(7);
+  Rows received;
+  int well = -2;
+  wxString name;
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON3"),
+                Answer<dlgToolImportNext>(
+                    [&](dlgToolImportNext* next) {
+                      received = GridCells(Table(next));
+                      well = next->GetWellIndex();
+                      name = Control<wxTextCtrl>(next, "ID_TEXTCTRL1")->GetValue();
+                    },
+                    wxID_CANCEL));
+  // "Default" names no record, so the type cell is empty.
+  EXPECT_EQ(received, (Rows{{"Packer 1", "", "0", "0"}}));
+  EXPECT_EQ(well, -1);
+  EXPECT_EQ(name, "PackageName");
+}
+
+TEST_F(ToolImportTest, NextWithoutATableYieldsAPackageWithoutItems) {
+  wxTEST_DIALOG(
+      ClickButton(page, "ID_BUTTON3"),
+      Answer<dlgToolImportNext>([](dlgToolImportNext* next) { FillSecondPage(next, 0, "Empty"); }));
+  EXPECT_EQ(page->GetWellIndex(), 0);
+  EXPECT_TRUE(page->GetPackage().items.empty());
+}

@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/grid.h>
+
+#include "CompletionTestSupport.h"
+#include "ExpectMessage.h"
+#include "ImportDialogSupport.h"
+#include "pnlCompEditor.h"
+
+using namespace testsupport;
+using namespace comptest;
+using Rows = std::vector<std::vector<std::string>>;
+
+namespace {
+
+std::vector<std::string> Strings(const wxArrayString& texts) {
+  std::vector<std::string> strings;
+  for (const wxString& text : texts) strings.push_back(Utf8(text));
+  return strings;
+}
+
+// A message box with exactly this text, answered.
+class Message : public wxExpectModalBase<wxMessageDialog, Message> {
+ public:
+  Message(const wxString& text, int answer = wxID_OK) : text_(text), answer_(answer) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* box) const override {
+    EXPECT_EQ(box->GetMessage(), text_);
+    EXPECT_EQ(box->GetCaption(), "Stravik++");
+    EXPECT_TRUE(box->GetMessageDialogStyle() & wxICON_INFORMATION);
+    return answer_;
+  }
+  wxString GetDefaultDescription() const override { return "message \"" + text_ + "\""; }
+
+ private:
+  wxString text_;
+  int answer_;
+};
+
+class CompEditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame = new wxFrame(nullptr, wxID_ANY, "completion", wxDefaultPosition, wxSize(1000, 600));
+    page = new pnlCompEditor(frame);
+    frame->Show();
+    frame->Layout();
+    project = SampleProject();
+    page->RefreshLists(&project);
+    ClearLog();
+  }
+  void TearDown() override { frame->Destroy(); }
+
+  wxChoice* Wells() { return Control<wxChoice>(page, "ID_CHOICE1"); }
+  wxChoice* Packages() { return Control<wxChoice>(page, "ID_CHOICE2"); }
+  wxGrid* Grid() { return Control<wxGrid>(page, "ID_GRID1"); }
+
+  void Pick(const char* name, int entry) {
+    auto* choice = Control<wxChoice>(page, name);
+    choice->SetSelection(entry);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetEventObject(choice);
+    event.SetInt(entry);
+    choice->GetEventHandler()->ProcessEvent(event);
+  }
+  void Show(int well, int package) {
+    Pick("ID_CHOICE1", well);
+    Pick("ID_CHOICE2", package);
+  }
+  // A click on a row of the table.
+  void ClickRow(int row) {
+    wxGridEvent event(Grid()->GetId(), wxEVT_GRID_SELECT_CELL, Grid(), row, 0);
+    Grid()->GetEventHandler()->ProcessEvent(event);
+  }
+  Rows Table() { return GridCells(Grid()); }
+  std::vector<CompItem>& ItemsOf(int well, int package) {
+    return project.wells[well].packages[package].items;
+  }
+
+  wxFrame* frame = nullptr;
+  pnlCompEditor* page = nullptr;
+  Project project;
+};
+
+}  // namespace
+
+TEST_F(CompEditorTest, BuildsItsControlsAndAnEmptyTable) {
+  EXPECT_EQ(LabelOf(page, "ID_STATICTEXT1"), "Well Name");
+  EXPECT_EQ(LabelOf(page, "ID_STATICTEXT2"), "    Completion Package");
+  EXPECT_EQ(Control<wxButton>(page, "ID_BUTTON1")->GetLabel(), "Add Tool");
+  EXPECT_EQ(Control<wxButton>(page, "ID_BUTTON3")->GetLabel(), "Edit Tool");
+  EXPECT_EQ(Control<wxButton>(page, "ID_BUTTON2")->GetLabel(), "Delete Tool");
+  EXPECT_TRUE(Control<wxButton>(page, "ID_BUTTON1")->GetBitmap().IsOk());
+  EXPECT_EQ(ColumnLabels(Grid()), (std::vector<std::string>{"Name", "Type", "Top", "Bottom"}));
+  EXPECT_EQ(Grid()->GetNumberRows(), 0);
+  EXPECT_FALSE(Grid()->IsEditable());
+  EXPECT_EQ(Grid()->GetSelectionMode(), wxGrid::wxGridSelectRows);
+  EXPECT_EQ(Strings(Wells()->GetStrings()), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(Wells()->GetSelection(), wxNOT_FOUND);
+  EXPECT_EQ(Packages()->GetCount(), 0u);
+}
+
+TEST_F(CompEditorTest, AddingNeedsAWellAndAPackage) {
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"), Message("Please select well and package first!"));
+  Pick("ID_CHOICE1", 0);
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"), Message("Please select well and package first!"));
+  // A refresh keeps the well and still shows no package.
+  page->RefreshLists(&project);
+  EXPECT_EQ(Wells()->GetSelection(), 0);
+  EXPECT_EQ(Packages()->GetSelection(), wxNOT_FOUND);
+  EXPECT_EQ(Grid()->GetNumberRows(), 0);
+}
+
+TEST_F(CompEditorTest, ChoosingShowsThePackageAndStoresThePositionsThatAreShown) {
+  Show(0, 0);
+  EXPECT_EQ(Strings(Packages()->GetStrings()), (std::vector<std::string>{"P1", "P2"}));
+  EXPECT_EQ(Table(), (Rows{{"Surface casing", "Casing", "0", "1500"},
+                           {"Packer 1", "Packer", "1234.5", "1240"}}));
+  EXPECT_EQ(project.compEditorWell, 0);
+  EXPECT_EQ(project.compEditorPackage, 0);
+
+  Pick("ID_CHOICE2", 1);
+  EXPECT_EQ(Table(), (Rows{{"Perfs", "Perforation", "1300", "1310.25"}}));
+  EXPECT_EQ(project.compEditorPackage, 1);
+
+  // Another well: its packages, none chosen, and no package position stored
+  // that would pair it with the old well's package on reopening.
+  Pick("ID_CHOICE1", 1);
+  EXPECT_EQ(Strings(Packages()->GetStrings()), (std::vector<std::string>{"Q1"}));
+  EXPECT_EQ(Packages()->GetSelection(), wxNOT_FOUND);
+  EXPECT_EQ(Grid()->GetNumberRows(), 0);
+  EXPECT_EQ(project.compEditorWell, 1);
+  EXPECT_EQ(project.compEditorPackage, -1);
+}
+
+TEST_F(CompEditorTest, ARefreshFindsTheShownPackageByIdAtItsNewPosition) {
+  Show(0, 1);
+  const int id = project.wells[0].packages[1].GetID();
+  project.wells[0].packages.erase(project.wells[0].packages.begin());
+  // A well added in front moves the shown well too.
+  project.wells.insert(project.wells.begin(), Well("New"));
+  page->RefreshLists(&project);
+  EXPECT_EQ(Wells()->GetSelection(), 1);
+  EXPECT_EQ(Strings(Packages()->GetStrings()), (std::vector<std::string>{"P2"}));
+  EXPECT_EQ(Packages()->GetSelection(), 0);
+  EXPECT_EQ(Table(), (Rows{{"Perfs", "Perforation", "1300", "1310.25"}}));
+  EXPECT_EQ(project.compEditorWell, 1);
+  EXPECT_EQ(project.compEditorPackage, 0);
+  EXPECT_TRUE(page->IsInUse(id));
+
+  // Adding goes to that package, not to whatever sits at the old position.
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"), wxExpectModal<dlgTool>(ToolAnswer{"X", 1}));
+  ASSERT_EQ(ItemsOf(1, 0).size(), 2u);
+  EXPECT_EQ(ItemsOf(1, 0).back().GetName(), "X");
+}
+
+TEST_F(CompEditorTest, AShownPackageRemovedWithoutTheCheckIsForgotten) {
+  Show(0, 1);
+  project.wells[0].packages.pop_back();
+  page->RefreshLists(&project);
+  EXPECT_EQ(Wells()->GetSelection(), 0);
+  EXPECT_EQ(Packages()->GetSelection(), wxNOT_FOUND);
+  EXPECT_EQ(Grid()->GetNumberRows(), 0);
+  EXPECT_EQ(project.compEditorPackage, -1);
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"), Message("Please select well and package first!"));
+}
+
+TEST_F(CompEditorTest, SetSelectionShowsWhatLiesInsideTheListsAndStoresWhatIsShown) {
+  const struct {
+    int well, package;
+    int shownWell, shownPackage;
+    size_t rows;
+  } cases[] = {
+      {0, 1, 0, 1, 1},   {0, 0, 0, 0, 2},   {1, 0, 1, 0, 0},    {0, 2, 0, -1, 0},
+      {0, -1, 0, -1, 0}, {2, 0, -1, -1, 0}, {-1, 0, -1, -1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.well << "," << c.package);
+    page->Reset();
+    page->RefreshLists(&project);
+    page->SetSelection(c.well, c.package);
+    EXPECT_EQ(Wells()->GetSelection(), c.shownWell);
+    EXPECT_EQ(Packages()->GetSelection(), c.shownPackage);
+    EXPECT_EQ(Grid()->GetNumberRows(), static_cast<int>(c.rows));
+    EXPECT_EQ(project.compEditorWell, c.shownWell);
+    EXPECT_EQ(project.compEditorPackage, c.shownPackage);
+  }
+}
+
+TEST_F(CompEditorTest, ResetForgetsTheChoiceAndLeavesTheProjectAlone) {
+  Show(0, 0);
+  const int wellId = project.wells[0].GetID();
+  page->Reset();
+  EXPECT_EQ(Grid()->GetNumberRows(), 0);
+  EXPECT_FALSE(page->IsInUse(wellId));
+  EXPECT_EQ(project.compEditorWell, 0);
+  EXPECT_EQ(project.compEditorPackage, 0);
+  page->RefreshLists(&project);
+  EXPECT_EQ(Wells()->GetSelection(), wxNOT_FOUND);
+}
+
+TEST_F(CompEditorTest, InUseNamesTheShownWellAndPackageInTheProgramLog) {
+  const int wellA = project.wells[0].GetID();
+  const int p1 = project.wells[0].packages[0].GetID();
+  const int p2 = project.wells[0].packages[1].GetID();
+  EXPECT_FALSE(page->IsInUse(wellA));
+  Show(0, 1);
+  EXPECT_TRUE(page->IsInUse(wellA));
+  EXPECT_TRUE(page->IsInUse(p2));
+  EXPECT_FALSE(page->IsInUse(p1));
+  EXPECT_FALSE(page->IsInUse(project.wells[1].GetID()));
+  EXPECT_FALSE(page->IsInUse(-1));
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{
+                               "Well A is used in completion editor",
+                               "Completion package P2 in well A is used in completion editor"}));
+  // Another well chosen: the old package is free again.
+  Pick("ID_CHOICE1", 1);
+  ClearLog();
+  EXPECT_FALSE(page->IsInUse(p2));
+  EXPECT_TRUE(LogMessages().empty());
+}
+
+TEST_F(CompEditorTest, AddAsksAgainForAMissingToolTypeAndAppendsTheItem) {
+  Show(0, 0);
+  ToolShown first, again;
+  // OK without a type; the dialog comes back with the typed entries; Cancel.
+  wxTEST_DIALOG(
+      ClickButton(page, "ID_BUTTON1"),
+      wxExpectModal<dlgTool>(ToolAnswer{"Tubing 1", -1, "10", "20"}, &first),
+      Message("Please select tool type!"),
+      wxExpectModal<dlgTool>(ToolAnswer{"Tubing 1", -1, "10", "20", wxID_CANCEL}, &again));
+  EXPECT_EQ(first.name, "Toolname");
+  EXPECT_EQ(first.top, "0");
+  EXPECT_EQ(first.typeIndex, wxNOT_FOUND);
+  EXPECT_EQ(Strings(first.types),
+            (std::vector<std::string>{"Casing", "Tubing", "Packer", "Perforation"}));
+  EXPECT_EQ(again.name, "Tubing 1");
+  EXPECT_EQ(again.bottom, "20");
+  EXPECT_EQ(ItemsOf(0, 0).size(), 2u);
+
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"),
+                wxExpectModal<dlgTool>(ToolAnswer{"Tubing 1", 1, " 10.5", "20 "}));
+  ASSERT_EQ(ItemsOf(0, 0).size(), 3u);
+  const CompItem& added = ItemsOf(0, 0).back();
+  EXPECT_EQ(added.toolId, project.tools[1].id);
+  EXPECT_EQ(added.GetTool().GetName(), "Tubing");
+  EXPECT_EQ(added.top, 10.5);
+  EXPECT_EQ(added.bottom, 20);
+  EXPECT_EQ(Table().back(), (std::vector<std::string>{"Tubing 1", "Tubing", "10.5", "20"}));
+  // The table was refilled: no item is chosen, so Edit and Delete do nothing
+  // (an unexpected dialog would fail the test).
+  ClickButton(page, "ID_BUTTON3");
+  ClickButton(page, "ID_BUTTON2");
+}
+
+TEST_F(CompEditorTest, EditChangesTheClickedItemInPlace) {
+  Show(0, 0);
+  const int id = ItemsOf(0, 0)[1].id;
+  ClickRow(1);
+  ToolShown shown;
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON3"),
+                wxExpectModal<dlgTool>(ToolAnswer{"Packer 2", 0, "1200", "1201"}, &shown));
+  EXPECT_EQ(shown.name, "Packer 1");
+  EXPECT_EQ(shown.typeIndex, 2);
+  EXPECT_EQ(shown.top, "1234.5");
+  EXPECT_EQ(shown.bottom, "1240");
+  const CompItem& item = ItemsOf(0, 0)[1];
+  EXPECT_EQ(item.id, id);
+  EXPECT_EQ(item.GetName(), "Packer 2");
+  EXPECT_EQ(item.toolId, project.tools[0].id);
+  EXPECT_EQ(item.top, 1200);
+  EXPECT_EQ(Table()[1], (std::vector<std::string>{"Packer 2", "Casing", "1200", "1201"}));
+
+  // A tool record gone from the database: no type is shown and OK without
+  // one is refused.
+  project.tools.erase(project.tools.begin());
+  ClickRow(1);
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON3"),
+                wxExpectModal<dlgTool>(ToolAnswer{"Packer 2", -1, "1200", "1201"}, &shown),
+                Message("Please select tool type!"),
+                wxExpectModal<dlgTool>(ToolAnswer{"Packer 2", -1, "1200", "1201", wxID_CANCEL}));
+  EXPECT_EQ(shown.typeIndex, wxNOT_FOUND);
+  EXPECT_EQ(ItemsOf(0, 0)[1].GetTool().GetName(), "Casing");
+}
+
+TEST_F(CompEditorTest, DoubleClickEditsTheRowClickedBefore) {
+  Show(0, 0);
+  ClickRow(0);
+  wxGridEvent dclick(Grid()->GetId(), wxEVT_GRID_CELL_LEFT_DCLICK, Grid(), 0, 1);
+  wxTEST_DIALOG(Grid()->GetEventHandler()->ProcessEvent(dclick),
+                wxExpectModal<dlgTool>(ToolAnswer{"Conductor", 0, "0", "30"}));
+  EXPECT_EQ(ItemsOf(0, 0)[0].GetName(), "Conductor");
+}
+
+TEST_F(CompEditorTest, DeleteRemovesExactlyTheClickedItemAfterOk) {
+  ItemsOf(0, 0)[0].SetName("Same");
+  ItemsOf(0, 0)[1].SetName("Same");
+  const int second = ItemsOf(0, 0)[1].id;
+  Show(0, 0);
+  ClickRow(1);
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON2"),
+                Message("Are you sure to delete tool: Same?", wxID_CANCEL));
+  EXPECT_EQ(ItemsOf(0, 0).size(), 2u);
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON2"), Message("Are you sure to delete tool: Same?"));
+  ASSERT_EQ(ItemsOf(0, 0).size(), 1u);
+  EXPECT_NE(ItemsOf(0, 0)[0].id, second);
+  EXPECT_EQ(Table(), (Rows{{"Same", "Casing", "0", "1500"}}));
+}
+
+TEST_F(CompEditorTest, TheItemDialogRefusesDepthsThatAreNoNumbersOrAnUpsideDownItem) {
+  Show(0, 0);
+  const struct {
+    const char* top;
+    const char* bottom;
+    const char* message;  // null: accepted
+  } cases[] = {
+      {"abc", "10", "Top Depth and Bottom Depth must be numbers, for example 1234.5."},
+      {"", "10", "Top Depth and Bottom Depth must be numbers, for example 1234.5."},
+      {"12,5", "20", "Top Depth and Bottom Depth must be numbers, for example 1234.5."},
+      {"10", "20 m", "Top Depth and Bottom Depth must be numbers, for example 1234.5."},
+      {"10", "nan", "Top Depth and Bottom Depth must be numbers, for example 1234.5."},
+      {"30", "20", "Top Depth must not be deeper than Bottom Depth."},
+      {"-5", "-6", "Top Depth must not be deeper than Bottom Depth."},
+      {"20", "20", nullptr},
+      {" 1e3 ", "1000.5", nullptr},
+  };
+  size_t count = ItemsOf(0, 0).size();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.top + std::string("|") + c.bottom);
+    if (c.message) {
+      wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"),
+                    wxExpectModal<dlgTool>(ToolAnswer{"T", 0, c.top, c.bottom}),
+                    Message(c.message));
+    } else {
+      wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"),
+                    wxExpectModal<dlgTool>(ToolAnswer{"T", 0, c.top, c.bottom}));
+      ++count;
+    }
+    EXPECT_EQ(ItemsOf(0, 0).size(), count);
+  }
+  EXPECT_EQ(ItemsOf(0, 0).back().top, 1000);
+}
+
+TEST(dlgTool, ShowsItsFieldsAndReadsDepthsByTheirLeadingNumber) {
+  Project project = SampleProject();
+  dlgTool dialog(nullptr);
+  EXPECT_EQ(dialog.GetTitle(), "Completion Tool");
+  EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT1"), "Tool Name                      ");
+  EXPECT_EQ(dialog.GetToolName(), "Toolname");
+  EXPECT_EQ(dialog.GetToolTypeIndex(), -1);
+  dialog.SetProject(&project);
+  EXPECT_EQ(dialog.GetToolTypeIndex(), -1);
+  dialog.SetItem(MakeItem("x", project.tools[3], 0.1, 1234.5));
+  EXPECT_EQ(dialog.GetToolTypeIndex(), 3);
+  EXPECT_EQ(Control<wxTextCtrl>(&dialog, "ID_TEXTCTRL2")->GetValue(), "0.1");
+  EXPECT_EQ(Control<wxTextCtrl>(&dialog, "ID_TEXTCTRL3")->GetValue(), "1234.5");
+  Control<wxTextCtrl>(&dialog, "ID_TEXTCTRL2")->SetValue("  12.5 m");
+  EXPECT_EQ(dialog.GetTop(), 12.5);
+  Control<wxTextCtrl>(&dialog, "ID_TEXTCTRL3")->SetValue("12,5");
+  EXPECT_EQ(dialog.GetBottom(), 12);
+}

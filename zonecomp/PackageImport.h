@@ -1,0 +1,27 @@
+// The rows of a completion package read from a delimited table, and the
+// exact matching of their tool types against the tool database's names.
+// Plain code: the two import pages show and edit what this gives.
+#pragma once
+
+#include <wx/string.h>
+
+#include <vector>
+
+class DelimitedTable;
+
+struct PackageImportRow {
+  wxString name;
+  wxString type = "Default";
+  wxString top = "0";
+  wxString bottom = "0";
+};
+
+// One row per table row. Columns count from 1 as the table labels them; a
+// column of 0 or beyond the table gives the row's default (no name, type
+// "Default", depths "0").
+std::vector<PackageImportRow> PackageImportRows(const DelimitedTable& table, int nameColumn,
+                                                int typeColumn, int topColumn, int bottomColumn);
+
+// The position of the first name equal to type (case and blanks count); -1
+// when there is none.
+int FindToolType(const std::vector<wxString>& toolNames, const wxString& type);

@@ -1,0 +1,42 @@
+// Picks one package to export: a well, then one of its packages. The export
+// command refuses no package and asks for the file.
+#pragma once
+
+#include <wx/dialog.h>
+
+#include <vector>
+
+class wxChoice;
+class wxStaticLine;
+class wxStaticText;
+class Well;
+
+class dlgCompExport : public wxDialog {
+ public:
+  // The id, position and size are not used.
+  dlgCompExport(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize);
+
+  // Lists the wells' names in order and empties the package choice.
+  void SetWells(std::vector<Well>* wells);
+  // Positions in the wells and in the chosen well's packages; -1 for none.
+  int GetWellIndex() const;
+  int GetPackageIndex() const;
+
+  static const long ID_STATICTEXT1;
+  static const long ID_CHOICE1;
+  static const long ID_STATICTEXT2;
+  static const long ID_CHOICE2;
+  static const long ID_STATICLINE1;
+
+ private:
+  void OnWellSelect(wxCommandEvent& event);
+
+  std::vector<Well>* wellList = nullptr;
+
+  wxStaticText* StaticText1 = nullptr;
+  wxChoice* Choice1 = nullptr;
+  wxStaticText* StaticText2 = nullptr;
+  wxChoice* Choice2 = nullptr;
+  wxStaticLine* StaticLine1 = nullptr;
+};

@@ -1,0 +1,138 @@
+#include "dlgToolImportNext.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/datectrl.h>
+#include <wx/grid.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "PackageImport.h"
+#include "Project.h"
+#include "function.h"
+
+const long dlgToolImportNext::ID_STATICTEXT1 = wxNewId();
+const long dlgToolImportNext::ID_CHOICE1 = wxNewId();
+const long dlgToolImportNext::ID_STATICTEXT2 = wxNewId();
+const long dlgToolImportNext::ID_TEXTCTRL1 = wxNewId();
+const long dlgToolImportNext::ID_STATICTEXT3 = wxNewId();
+const long dlgToolImportNext::ID_DATEPICKERCTRL1 = wxNewId();
+const long dlgToolImportNext::ID_STATICLINE1 = wxNewId();
+const long dlgToolImportNext::ID_GRID1 = wxNewId();
+const long dlgToolImportNext::ID_STATICLINE2 = wxNewId();
+
+namespace {
+enum { kNameColumn, kTypeColumn, kTopColumn, kBottomColumn };
+}
+
+dlgToolImportNext::dlgToolImportNext(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE, "id") {
+  auto* outer = new wxBoxSizer(wxVERTICAL);
+  auto* fields = new wxFlexGridSizer(0, 2, 0, 0);
+  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Well Name", wxDefaultPosition,
+                                 wxDefaultSize, 0, "ID_STATICTEXT1");
+  fields->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
+                         wxDefaultValidator, "ID_CHOICE1");
+  fields->Add(Choice1, 1, wxALL | wxEXPAND, 5);
+  StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "Package Name               ",
+                                 wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT2");
+  fields->Add(StaticText2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, "PackageName", wxDefaultPosition, wxDefaultSize, 0,
+                             wxDefaultValidator, "ID_TEXTCTRL1");
+  fields->Add(TextCtrl1, 1, wxALL | wxEXPAND, 5);
+  StaticText3 = new wxStaticText(this, ID_STATICTEXT3, "Date", wxDefaultPosition, wxDefaultSize, 0,
+                                 "ID_STATICTEXT3");
+  fields->Add(StaticText3, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  DatePickerCtrl1 = new wxDatePickerCtrl(
+      this, ID_DATEPICKERCTRL1, wxDateTime::Today(), wxDefaultPosition, wxDefaultSize,
+      wxDP_DEFAULT | wxDP_SHOWCENTURY, wxDefaultValidator, "ID_DATEPICKERCTRL1");
+  fields->Add(DatePickerCtrl1, 1, wxALL | wxEXPAND, 5);
+  outer->Add(fields, 0, wxALL | wxALIGN_LEFT, 5);
+  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
+                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
+  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
+  Grid1 = new wxGrid(this, ID_GRID1, wxDefaultPosition, wxSize(520, 300), 0, "ID_GRID1");
+  Grid1->CreateGrid(0, 4);
+  Grid1->EnableEditing(true);
+  Grid1->EnableGridLines(true);
+  Grid1->SetRowLabelSize(50);
+  Grid1->SetDefaultColSize(110, true);
+  Grid1->SetColLabelValue(kNameColumn, "Tool Name");
+  Grid1->SetColLabelValue(kTypeColumn, "Tool Type");
+  Grid1->SetColLabelValue(kTopColumn, "Top Depth");
+  Grid1->SetColLabelValue(kBottomColumn, "Bottom Depth");
+  Grid1->SetDefaultCellFont(Grid1->GetFont());
+  Grid1->SetDefaultCellTextColour(Grid1->GetForegroundColour());
+  outer->Add(Grid1, 1, wxALL | wxEXPAND, 5);
+  StaticLine2 = new wxStaticLine(this, ID_STATICLINE2, wxDefaultPosition, wxSize(10, -1),
+                                 wxLI_HORIZONTAL, "ID_STATICLINE2");
+  outer->Add(StaticLine2, 0, wxALL | wxEXPAND, 5);
+  auto* buttons = new wxStdDialogButtonSizer();
+  buttons->AddButton(new wxButton(this, wxID_OK));
+  buttons->AddButton(new wxButton(this, wxID_CANCEL));
+  buttons->Realize();
+  outer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+  SetSizer(outer);
+  outer->Fit(this);
+  outer->SetSizeHints(this);
+}
+
+void dlgToolImportNext::SetProject(Project* newProject) {
+  project = newProject;
+  Choice1->Clear();
+  toolNames.clear();
+  if (!project) return;
+  for (const Well& well : project->wells) Choice1->Append(well.GetName());
+  for (const Tool& tool : project->tools) toolNames.push_back(tool.GetName());
+}
+
+void dlgToolImportNext::AddRow(const wxString& name, const wxString& type, const wxString& top,
+                               const wxString& bottom) {
+  Grid1->AppendRows(1);
+  const int row = Grid1->GetNumberRows() - 1;
+  Grid1->SetCellValue(row, kNameColumn, name);
+  wxArrayString choices;
+  for (const wxString& toolName : toolNames) choices.Add(toolName);
+  Grid1->SetCellEditor(row, kTypeColumn, new wxGridCellChoiceEditor(choices, false));
+  const int found = ::FindToolType(toolNames, type);
+  if (found >= 0) Grid1->SetCellValue(row, kTypeColumn, toolNames[found]);
+  Grid1->SetCellValue(row, kTopColumn, top);
+  Grid1->SetCellValue(row, kBottomColumn, bottom);
+}
+
+wxString dlgToolImportNext::GetPackageName() const { return Trimmed(TextCtrl1->GetValue()); }
+
+int dlgToolImportNext::FindToolType(const wxString& type) const {
+  return ::FindToolType(toolNames, type);
+}
+
+bool dlgToolImportNext::IsInputComplete() const {
+  bool complete = Choice1->GetSelection() != wxNOT_FOUND;
+  if (GetPackageName().empty()) complete = false;
+  for (int row = 0; row < Grid1->GetNumberRows(); ++row)
+    if (FindToolType(Grid1->GetCellValue(row, kTypeColumn)) < 0) complete = false;
+  return complete;
+}
+
+int dlgToolImportNext::GetWellIndex() const { return Choice1->GetSelection(); }
+
+CompPackage dlgToolImportNext::GetPackage() const {
+  CompPackage package;
+  package.SetName(TextCtrl1->GetValue());
+  package.SetDate(DatePickerCtrl1->GetValue().GetDateOnly());
+  for (int row = 0; row < Grid1->GetNumberRows(); ++row) {
+    const int tool = FindToolType(Grid1->GetCellValue(row, kTypeColumn));
+    // The tool records may have changed since the names were taken.
+    if (!project || tool < 0 || tool >= static_cast<int>(project->tools.size())) continue;
+    CompItem item;
+    const double bottom = StringToDouble(Grid1->GetCellValue(row, kBottomColumn));
+    const double top = StringToDouble(Grid1->GetCellValue(row, kTopColumn));
+    item.Set(Grid1->GetCellValue(row, kNameColumn), project->tools[tool], top, bottom);
+    package.items.push_back(std::move(item));
+  }
+  return package;
+}

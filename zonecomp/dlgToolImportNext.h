@@ -1,0 +1,66 @@
+// Second page of the package import: the well, package name and date, and
+// the rows with their tool types, each of which must name a record of the
+// tool database exactly. The first page checks completeness after OK.
+#pragma once
+
+#include <wx/dialog.h>
+
+#include <vector>
+
+#include "CompPackage.h"
+
+class wxChoice;
+class wxDatePickerCtrl;
+class wxGrid;
+class wxStaticLine;
+class wxStaticText;
+class wxTextCtrl;
+class Project;
+
+class dlgToolImportNext : public wxDialog {
+ public:
+  // The id, position and size are not used.
+  dlgToolImportNext(wxWindow* parent, wxWindowID id = wxID_ANY,
+                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+
+  // Lists the wells (none chosen) and takes the tool records' names.
+  void SetProject(Project* newProject);
+  // Appends a row; the type is shown only when a tool record has exactly
+  // that name, and the type cell offers only the records' names.
+  void AddRow(const wxString& name, const wxString& type, const wxString& top,
+              const wxString& bottom);
+  // Trimmed.
+  wxString GetPackageName() const;
+  int FindToolType(const wxString& type) const;
+  // A well chosen, a name that is not blank, and every row's type a record.
+  bool IsInputComplete() const;
+  // A position in the project's wells; -1 when none is chosen.
+  int GetWellIndex() const;
+  // The package with its name as typed and one item per row, each with a
+  // copy of its tool record. Only after IsInputComplete.
+  CompPackage GetPackage() const;
+
+  static const long ID_STATICTEXT1;
+  static const long ID_CHOICE1;
+  static const long ID_STATICTEXT2;
+  static const long ID_TEXTCTRL1;
+  static const long ID_STATICTEXT3;
+  static const long ID_DATEPICKERCTRL1;
+  static const long ID_STATICLINE1;
+  static const long ID_GRID1;
+  static const long ID_STATICLINE2;
+
+ private:
+  Project* project = nullptr;
+  std::vector<wxString> toolNames;
+
+  wxStaticText* StaticText1 = nullptr;
+  wxChoice* Choice1 = nullptr;
+  wxStaticText* StaticText2 = nullptr;
+  wxTextCtrl* TextCtrl1 = nullptr;
+  wxStaticText* StaticText3 = nullptr;
+  wxDatePickerCtrl* DatePickerCtrl1 = nullptr;
+  wxStaticLine* StaticLine1 = nullptr;
+  wxGrid* Grid1 = nullptr;
+  wxStaticLine* StaticLine2 = nullptr;
+};
