@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CommandFixture.h"
+#include "pnlLogEditor.h"
 
 namespace {
 
@@ -90,5 +91,17 @@ TEST_F(CommandTest, EveryPopupEntryActsOnEachKindOfObject) {
       EXPECT_TRUE(!hook.shown.empty() || project().treeLinks.size() != links)
           << "popup entry did nothing";
     }
+  }
+}
+
+TEST_F(CommandTest, EveryLogEditorPopupEntryShowsItsDialog) {
+  frame->logEditor->SetSelection(0, 0);
+  for (const long entry : {pnlLogEditor::ID_MENUITEM1, pnlLogEditor::ID_MENUITEM2,
+                           pnlLogEditor::ID_MENUITEM3, pnlLogEditor::ID_MENUITEM4}) {
+    SCOPED_TRACE(entry);
+    CancelEveryDialog hook;
+    wxCommandEvent event(wxEVT_MENU, entry);
+    frame->logEditor->GetEventHandler()->ProcessEvent(event);
+    EXPECT_FALSE(hook.shown.empty()) << "Log Editor popup entry did nothing";
   }
 }
