@@ -16,6 +16,7 @@
 
 #include <utility>
 
+#include "PictureExport.h"
 #include "Project.h"
 #include "Resources.h"
 #include "dlgCrossSection.h"
@@ -642,18 +643,9 @@ void pnlCrossSection::OnNormalView(wxCommandEvent&) {
 
 void pnlCrossSection::OnExportPicture(wxCommandEvent&) {
   if (plotEmpty || !canvas->HasPicture()) return;
-  wxFileDialog dialog(this, "Export Log Plot", "", "", "PNG File (*.PNG)|*.PNG",
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize,
-                      "filedlg");
-  if (dialog.ShowModal() != wxID_OK) return;
-  const wxString path = GetDialogPath(dialog);
-  bool saved = false;
-  {
-    // Reported below, once, instead of by the toolkit's own log window.
-    wxLogNull quiet;
-    saved = canvas->GetBitmap().SaveFile(path, wxBITMAP_TYPE_PNG);
-  }
-  if (!saved)
+  const wxString path = AskPngExportPath(this);
+  if (path.empty()) return;
+  if (!WritePngReplacing(canvas->GetBitmap(), path))
     wxMessageBox("Unable to save the picture to " + path, "Stravik++", wxOK | wxICON_ERROR,
                  nullptr);
 }

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "CompPackage.h"
+#include "PictureExport.h"
 #include "Project.h"
 #include "Resources.h"
 #include "function.h"
@@ -465,29 +466,9 @@ void pnlLogPlot::OnNormalView(wxCommandEvent&) {
 
 void pnlLogPlot::OnExportPlot(wxCommandEvent&) {
   if (!canvas->HasPlot()) return;
-  wxFileDialog dialog(this, "Export Log Plot", "", "", "PNG File (*.PNG)|*.PNG",
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize,
-                      "filedlg");
-  if (dialog.ShowModal() != wxID_OK) return;
-  const wxString typed = GetDialogPath(dialog);
-  const wxString path = WithExtension(typed, ".png");
+  const wxString path = AskPngExportPath(this);
   if (path.empty()) return;
-  // The dialog asked about the name as typed, not the one with the extension.
-  if (path != typed && wxFileExists(path) &&
-      wxMessageBox("File is already exist. Overwrite anyway?", "Export Log Plot",
-                   wxYES_NO | wxICON_QUESTION, this) != wxYES)
-    return;
-  bool saved = false;
-  {
-    // Reported below, once, instead of by the toolkit's own log window.
-    wxLogNull quiet;
-    const wxImage picture = canvas->GetBitmap().ConvertToImage();
-    saved = picture.IsOk() && ReplaceFile(path, [&](wxFile& file) {
-                                wxFileOutputStream stream(file);
-                                return picture.SaveFile(stream, wxBITMAP_TYPE_PNG) && stream.IsOk();
-                              }) == ReplaceStatus::Replaced;
-  }
-  if (!saved)
+  if (!WritePngReplacing(canvas->GetBitmap(), path))
     wxMessageBox("Unable to save the plot picture to " + path, "Stravik++", wxOK | wxICON_ERROR,
                  this);
 }

@@ -470,6 +470,15 @@ TEST_F(CrossSectionPageTest, ExportWritesTheSectionAsShown) {
   EXPECT_NO_DIALOG(Click(page->exportButton));
 }
 
+TEST_F(CrossSectionPageTest, ExportAddsThePngExtensionToATypedName) {
+  Add("One", 0, 0);
+  const wxString typed = wxFileName::GetCwd() + "/section";
+  wxTEST_DIALOG(Click(page->exportButton), wxExpectModal<wxFileDialog>(typed));
+  EXPECT_FALSE(wxFileExists(typed));
+  wxImage exported;
+  EXPECT_TRUE(exported.LoadFile(typed + ".png", wxBITMAP_TYPE_PNG));
+}
+
 // A log added or deleted in the project moves or frees the logs the columns
 // read: after the refresh every column reads its log where it now is.
 TEST_F(CrossSectionPageTest, ColumnsFindTheirLogsAfterProjectChanges) {
