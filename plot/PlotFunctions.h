@@ -7,8 +7,12 @@
 #include <wx/pen.h>
 
 #include <limits>
+#include <memory>
 #include <polyclipping/clipper.hpp>
 #include <vector>
+
+class wxGraphicsContext;
+class wxMemoryDC;
 
 // The largest bitmap side this toolkit can draw into; beyond it the bitmap
 // stays blank without any error.
@@ -89,24 +93,41 @@ struct ToolPlacement {
 ToolPlacement PlaceTool(double trackX, double widthComp, double outerDiameter, double innerDiameter,
                         double maxOD, bool centered);
 
+// What to change in a picture beyond the largest size allowed (limit pixels
+// a side): a depth scale or range when it is too high, widthAdvice when it
+// is too wide, both when both.
+wxString TooLargeAdvice(double width, double height, double limit, const wxString& widthAdvice);
+
 // Pen style of a stored line-style code; unknown codes draw solid.
 wxPenStyle PenStyleFromCode(int code);
 // The plot font: Swiss, bold, default face, in the given point size.
 wxFont PlotFont(int pointSize);
+// The graphics context every plot picture is drawn with, on a memory device
+// context; null when none can be made.
+std::unique_ptr<wxGraphicsContext> MakePlotContext(wxMemoryDC& dc);
 
 // Scales a picture to width x height with nearest-neighbour sampling, but
 // builds only the rows firstRow to firstRow + rowCount - 1 of that result.
 // Same pixels as the toolkit's normal-quality scaling of the whole picture.
 wxImage ScaleImageRows(const wxImage& picture, int width, int height, int firstRow, int rowCount);
 
+// The samples [first, last) of a curve that never falls (a depth curve)
+// whose values lie from lo to hi, with one more on each side so that lines
+// leaving the range keep their slope; all of the samples when the values
+// fall anywhere or are not numbers.
+std::pair<size_t, size_t> RisingSpan(const std::vector<double>& values, double lo, double hi);
+
 // A polyline reduced to what can be seen between the rows top and bottom:
 // runs of points wholly above or below are cut to their ends, and of the
 // points falling in one pixel row only the leftmost and the rightmost stay,
-// in their order: the row's drawn extent. Points with a non-finite coordinate split the line into
-// pieces; each piece of the result is one list of at least one point.
+// in their order: the row's drawn extent. A pixel row is 1 / rowScale units
+// of y high (a picture drawn at a scale has rows of its own). Points with a
+// non-finite coordinate split the line into pieces; each piece of the result
+// is one list of at least one point.
 struct Polyline {
   std::vector<double> x;
   std::vector<double> y;
 };
 std::vector<Polyline> ReducePolyline(const std::vector<double>& xs, const std::vector<double>& ys,
-                                     const std::vector<bool>* skip, double top, double bottom);
+                                     const std::vector<bool>* skip, double top, double bottom,
+                                     double rowScale = 1.0);

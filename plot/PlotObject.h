@@ -15,6 +15,7 @@
 class LasLog;
 class Project;
 class wxGraphicsContext;
+class wxRect2DDouble;
 
 // Shows a renderer message to the user: the text and the box's caption. The
 // page that owns the plot supplies it; without one a message box is shown.
@@ -42,6 +43,18 @@ class PlotObject {
   void DrawTrackData(wxGraphicsContext* gc);
   void DrawCurveScale(wxGraphicsContext* gc, int track, int curve);
 
+  // Draws the white ground and the track layer of the part of the plot
+  // image that lies in area (plot-image pixels) onto gc, whose transform
+  // takes plot-image pixels to its target, rowScale target rows to an image
+  // pixel. Curves and fills are reduced to the target's pixel rows and what
+  // lies outside the area is left out, so a part costs what it shows. Its
+  // messages are not shown: TakeDrawingMessages gives them.
+  void DrawTrackPart(wxGraphicsContext* gc, const wxRect2DDouble& area, double rowScale);
+  // The messages that drawing the plot as it now stands gives (a template
+  // refused by ComputeDepthRange, logarithmic scales without room for
+  // grids), each once, taken from the plot: the caller shows them.
+  std::vector<std::pair<wxString, wxString>> TakeDrawingMessages();
+
   bool ready = false;
   const Project* project = nullptr;
   const LasLog* log = nullptr;
@@ -57,6 +70,9 @@ class PlotObject {
   double customBottom = 0;
   // Where the messages of a rendering go; empty shows message boxes.
   PlotMessageHandler messageHandler;
+  // The title drawn above the tracks when the template shows one; empty
+  // draws the log's name.
+  wxString title;
 
   // Pixel size of the plot image for the current template.
   int ImageWidth() const;
@@ -69,6 +85,25 @@ class PlotObject {
   void DrawCompletion(wxGraphicsContext* gc, int track);
   void DrawValueGrid(wxGraphicsContext* gc, int track, int curve, bool macro);
   void DrawDepthGrid(wxGraphicsContext* gc, int track, int curve);
+  wxString TitleText() const;
+  // The samples [first, last) of a depth curve that can reach the drawn
+  // part of a track: all of them unless the depths only ever grow.
+  std::pair<size_t, size_t> DrawnSamples(const std::vector<double>& depths, double depthTop,
+                                         double depthBottom, double margin) const;
+  // Whether a text whose top left corner may lie anywhere from (left, top)
+  // to (right, bottom) can reach the drawn part, given its point size.
+  bool TextMayShow(double left, double top, double right, double bottom, int pointSize) const;
+
+  // The part of the plot image being drawn and its pixel rows; the whole
+  // image at one row per pixel outside DrawTrackPart.
+  struct DrawWindow {
+    double left = -1e300;
+    double top = -1e300;
+    double right = 1e300;
+    double bottom = 1e300;
+    double rowScale = 1.0;
+  };
+  DrawWindow window;
 
   // Messages gathered while a plot is drawn, shown once each at its end.
   std::vector<std::pair<wxString, wxString>> pendingMessages;

@@ -66,9 +66,10 @@ TEST_F(CrossSectionModelTest, LayoutOfRealPlots) {
   model.columns[1].yShift = 40;
   EXPECT_EQ(model.GetHeight(), 100 + 500 + 50 + 40 + 50 + 10);
   model.Draw();
-  ASSERT_TRUE(model.image.IsOk());
-  EXPECT_EQ(model.image.GetWidth(), 760);
-  EXPECT_EQ(model.image.GetHeight(), 750);
+  const wxImage image = SectionImage(model);
+  ASSERT_TRUE(image.IsOk());
+  EXPECT_EQ(image.GetWidth(), 760);
+  EXPECT_EQ(image.GetHeight(), 750);
   EXPECT_EQ(model.columns[1].imageWidth, 310);
   EXPECT_EQ(model.columns[1].imageHeight, 700);
 }
@@ -149,7 +150,7 @@ TEST_F(CrossSectionModelTest, CorrelationLinesPairTheMarksOfEachZone) {
   ASSERT_TRUE(model.FlattenOnZone(a.GetID()));
   EXPECT_EQ(model.columns[1].yShift, 25);
   model.Draw();
-  const wxImage image = model.image.ConvertToImage();
+  const wxImage image = SectionImage(model);
   ASSERT_EQ(image.GetWidth(), 690);
   for (int x : {235, 465}) {
     SCOPED_TRACE(x);
@@ -164,7 +165,7 @@ TEST_F(CrossSectionModelTest, CorrelationLinesPairTheMarksOfEachZone) {
   // Without flattening the line of A falls from 200 to 175 across the gap.
   for (CrossSectionColumn& column : model.columns) column.yShift = 0;
   model.Draw();
-  const wxImage level = model.image.ConvertToImage();
+  const wxImage level = SectionImage(model);
   EXPECT_TRUE(HasColour(level, 235, 187, kRed, 90));
   EXPECT_TRUE(IsWhite(level, 235, 200));
 }
@@ -176,33 +177,52 @@ TEST_F(CrossSectionModelTest, RefusedPlotsAreLeftOutOfLinesAndFlattening) {
   for (const Well& well : project.wells) a.SetDepth(well.GetID(), 400);
   project.zones = {a};
   AddColumn(project.wells[0], 0);
-  AddColumn(project.wells[1], 0, true, 900, 100);
-  AddColumn(project.wells[2], 0, true, 500, 500);
+  AddColumn(project.wells[1], 0, true, 200, 1200);
+  AddColumn(project.wells[2], 0, true, 0, 1000);
   model.AddZoneFlag(a.GetID(), true);
+  model.Draw();
+  // The last two ranges become impossible. Their plots keep the ranges of
+  // the drawing before, where A lay at 150 and 200 (and 200 in the first).
+  model.columns[1].plot.customTop = 900;
+  model.columns[1].plot.customBottom = 100;
+  model.columns[2].plot.customTop = 500;
+  model.columns[2].plot.customBottom = 500;
+  for (int i : {1, 2}) model.columns[i].plot.ready = false;
   ASSERT_TRUE(model.FlattenOnZone(a.GetID()));
   for (const CrossSectionColumn& column : model.columns) EXPECT_EQ(column.yShift, 0);
   model.Draw();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].Contains("Top depth must be less than bottom depth.")) << messages[0];
-  const wxImage image = model.image.ConvertToImage();
-  EXPECT_TRUE(IsWhite(image, 235, 200));
+  const wxImage image = SectionImage(model);
+  // No line leaves the drawn well: the gaps are white from top to bottom.
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x : {235, 465}) ASSERT_TRUE(IsWhite(image, x, y)) << x << ", " << y;
   EXPECT_TRUE(HasColour(image, 120, 200, kRed));  // the drawn well's own mark
 }
 
-TEST_F(CrossSectionModelTest, EmptyAndOversizedSectionsMakeNoBitmap) {
+// No column, no picture. A section wider than any bitmap is drawn all the
+// same: only the part asked for is ever drawn.
+TEST_F(CrossSectionModelTest, EmptySectionsHaveNoPictureAndWideOnesDraw) {
   model.Draw();
-  EXPECT_FALSE(model.image.IsOk());
+  EXPECT_FALSE(SectionImage(model).IsOk());
+  EXPECT_EQ(model.SectionSize(), wxSize(0, 0));
   EXPECT_EQ(model.GetHeight(), 10);
   EXPECT_EQ(model.totalWidth, 0);
   EXPECT_TRUE(messages.empty());
 
-  // 80 plots of 410 pixels are wider than any bitmap.
+  // 80 plots of 410 pixels: 34,400 pixels across.
   project.templates[0].tracks[0].Width = 400;
   for (int i = 0; i < 80; ++i) AddColumn(project.wells[i % 3], 0);
   model.Draw();
-  EXPECT_FALSE(model.image.IsOk());
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(messages[0].StartsWith("Plot is too large to draw")) << messages[0];
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(model.SectionSize().x, 80 * 430);
+  const wxRect last(wxPoint(static_cast<int>(model.columns.back().x), 0), wxSize(410, 500));
+  wxBitmap part(last.GetSize());
+  model.RenderPart(part, last, 1, 1, false);
+  const wxImage image = part.ConvertToImage();
+  // The last track's frame, 100 pixels down its left edge.
+  EXPECT_TRUE(HasColour(image, 0, 200, *wxBLACK));
+  EXPECT_TRUE(IsWhite(image, 200, 200));
 }
 
 // Adding logs moves them in memory and deleting removes them: the columns
@@ -222,7 +242,7 @@ TEST_F(CrossSectionModelTest, ColumnsFollowTheirLogsThroughProjectChanges) {
   EXPECT_EQ(model.columns[1].plot.log, nullptr);
   EXPECT_FALSE(model.columns[1].plot.ready);
   model.Draw();
-  EXPECT_TRUE(model.image.IsOk());
+  EXPECT_TRUE(SectionImage(model).IsOk());
 }
 
 // Odd inputs with a fixed seed: ranges upside down or far away, missing and
@@ -261,11 +281,14 @@ TEST_F(CrossSectionModelTest, OddSectionsNeverBreakTheDrawing) {
     for (const CrossSectionColumn& column : model.columns) EXPECT_TRUE(ShiftFits(column.yShift));
     messages.clear();
     model.Draw();
-    if (model.image.IsOk()) {
-      EXPECT_EQ(model.image.GetWidth(), static_cast<int>(model.totalWidth));
-      EXPECT_EQ(model.image.GetHeight(), static_cast<int>(model.GetHeight()));
+    if (model.columns.empty()) {
+      EXPECT_EQ(model.SectionSize(), wxSize(0, 0));
     } else {
-      EXPECT_TRUE(model.columns.empty() || !messages.empty());
+      EXPECT_EQ(model.SectionSize().x, static_cast<int>(model.totalWidth));
+      EXPECT_EQ(model.SectionSize().y, static_cast<int>(model.GetHeight()));
+      wxBitmap corner(300, 300);
+      model.RenderPart(corner, wxRect(0, 0, 300, 300), 1, 1, true);
+      model.RenderPart(corner, wxRect(50, 100, 300, 300), 0.5, 0.25, true);
     }
   }
 }

@@ -364,7 +364,10 @@ TEST_F(CrossSectionPageTest, RestoreShowsTheSavedState) {
   EXPECT_EQ(page->globalTopText->GetValue(), "0");
   EXPECT_EQ(page->globalBottomText->GetValue(), "1000");
 
-  // Closing the project puts every control back to its start.
+  // Closing the project puts every control back to its start, the ticked
+  // "Use Global Custom Depth" too.
+  ClickBox(page->globalDepthBox, true);
+  ASSERT_TRUE(page->globalDepthBox->GetValue());
   page->Reset();
   EXPECT_EQ(page->plotList->GetCount(), 0u);
   EXPECT_EQ(page->wellTopsList->GetCount(), 0u);
@@ -452,7 +455,7 @@ TEST_F(CrossSectionPageTest, ExportWritesTheSectionAsShown) {
   wxTEST_DIALOG(Click(page->exportButton), wxExpectModal<wxFileDialog>(path));
   wxImage exported;
   ASSERT_TRUE(exported.LoadFile(path, wxBITMAP_TYPE_PNG));
-  const wxImage shown = page->canvas->GetBitmap().ConvertToImage();
+  const wxImage shown = SectionImage(page->canvas->model);
   EXPECT_EQ(exported.GetSize(), shown.GetSize());
   EXPECT_EQ(exported.GetWidth(), 20 + 210 + 20 + 310);
   // Z1 at 400 joins the two wells across the gap.
