@@ -29,6 +29,8 @@ const double kLeftEdgeCode = -9999;
 const double kRightEdgeCode = 9999;
 // Closes an area's boundary polygon on the left, far from any track.
 const double kFarLeftAnchor = -999999999;
+// Pixel rows in one path of a curve's line.
+const long kLineBlockRows = 256;
 
 int TrackCount(const Template& t) {
   return std::max(0, std::min(t.nTrack, static_cast<int>(t.tracks.size())));
@@ -312,8 +314,7 @@ void PlotObject::DrawTracks() {
   ShowQueuedMessages();
 }
 
-void PlotObject::DrawTrackPart(wxGraphicsContext* gc, const wxRect2DDouble& area,
-                               double rowScale) {
+void PlotObject::DrawTrackPart(wxGraphicsContext* gc, const wxRect2DDouble& area, double rowScale) {
   // The white ground of the layer, a pixel beyond the part on every side so
   // that no edge of it is blended.
   gc->SetPen(*wxTRANSPARENT_PEN);
@@ -360,15 +361,15 @@ std::vector<std::pair<wxString, wxString>> PlotObject::TakeDrawingMessages() {
   return taken;
 }
 
-std::pair<size_t, size_t> PlotObject::DrawnSamples(const std::vector<double>& depths,
-                                                   double depthTop, double depthBottom,
-                                                   double margin) const {
+std::pair<size_t, size_t> PlotObject::SamplesReaching(const std::vector<double>& depths,
+                                                      double depthTop, double depthBottom,
+                                                      double top, double bottom) const {
   const Template& t = plotTemplate;
-  const bool whole = window.top < t.PosY - margin && window.bottom > t.PosY + t.Height + margin;
+  const bool whole = top <= t.PosY && bottom >= t.PosY + t.Height;
   if (whole || !(depthBottom > depthTop) || !(t.Height > 0)) return {0, depths.size()};
   const double perPixel = (depthBottom - depthTop) / t.Height;
-  return RisingSpan(depths, depthTop + (window.top - margin - t.PosY) * perPixel,
-                    depthTop + (window.bottom + margin - t.PosY) * perPixel);
+  return RisingSpan(depths, depthTop + (top - t.PosY) * perPixel,
+                    depthTop + (bottom - t.PosY) * perPixel);
 }
 
 wxString PlotObject::TitleText() const { return title.empty() ? log->GetName() : title; }
@@ -426,49 +427,87 @@ void PlotObject::DrawCurve(wxGraphicsContext* gc, int k, int c) {
   // A logarithmic axis with an end not above 0 has no place for any value:
   // the line is left out, its header and grids still follow.
   const double margin = curve.LineWidth + 2;
-  const bool lineShows = track.PosX + track.Width + margin >= window.left &&
-                         track.PosX - margin <= window.right;
+  const bool lineShows =
+      track.PosX + track.Width + margin >= window.left && track.PosX - margin <= window.right;
   if (ValidAxis(curve) && lineShows) {
     gc->Clip(track.PosX, t.PosY, track.Width + 1, track.Height + 1);
     gc->SetPen(PlotPen(curve.Color, curve.LineWidth, curve.LineType));
-    // Only the samples that can reach the drawn part, when the depths allow
-    // finding them.
+    // The line goes in paths of whole blocks of pixel rows, each from the
+    // last point before its block: a dash pattern starts afresh there and
+    // nowhere else, so any part of the plot draws the blocks it meets point
+    // for point as the whole plot does, and tiles join without a seam.
+    const double rowScale = window.rowScale;
+    auto rowOf = [rowScale](double y) {
+      return std::isfinite(y) ? static_cast<long>(std::floor(y * rowScale)) : LONG_MIN;
+    };
+    auto blockOf = [&](double y) {
+      const long row = rowOf(y);
+      return row >= 0 ? row / kLineBlockRows : -((-row - 1) / kLineBlockRows) - 1;
+    };
+    const double trackTop = t.PosY - margin, trackBottom = t.PosY + track.Height + margin;
+    const double partTop = std::max(trackTop, window.top - margin);
+    const double partBottom = std::min(trackBottom, window.bottom + margin);
+    const long firstBlock = blockOf(partTop), lastBlock = blockOf(partBottom);
+    const double blocksTop = static_cast<double>(firstBlock) * kLineBlockRows / rowScale;
+    const double blocksBottom = static_cast<double>(lastBlock + 1) * kLineBlockRows / rowScale;
+
+    // Only the samples that can reach those blocks, when the depths allow
+    // finding them, with two rows to spare on either side.
     const std::vector<double>& allDepths = log->curves[curve.yCurveIndex].samples;
     const std::vector<double>& allValues = log->curves[curve.xCurveIndex].samples;
+    const size_t count = std::min(allDepths.size(), allValues.size());
     const std::pair<size_t, size_t> span =
-        DrawnSamples(allDepths, curve.ScaleYMin, curve.ScaleYMax, margin);
-    const size_t last = std::min(span.second, allValues.size());
+        SamplesReaching(allDepths, curve.ScaleYMin, curve.ScaleYMax, blocksTop - 2 / rowScale,
+                        blocksBottom + 2 / rowScale);
+    const size_t last = std::min(span.second, count);
     const size_t first = std::min(span.first, last);
-    const std::vector<double> values(allValues.begin() + first, allValues.begin() + last);
-    const std::vector<double> depths(allDepths.begin() + first,
-                                     allDepths.begin() + std::min(last, allDepths.size()));
+    std::vector<double> values(allValues.begin() + first, allValues.begin() + last);
+    std::vector<double> depths(allDepths.begin() + first, allDepths.begin() + last);
     const double minimum = curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin;
     const double maximum = curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax;
     // Missing samples (the log's null value, in either curve) get no
     // position, so the line breaks there rather than reaching for the edge.
-    const std::vector<double> xs = ScaleToPixels(values, minimum, maximum, track.Width, track.PosX,
-                                                 curve.Logaritmic, log->nullValue);
-    const std::vector<double> ys = ScaleToPixels(depths, curve.ScaleYMin, curve.ScaleYMax,
-                                                 track.Height, t.PosY, false, log->nullValue);
+    std::vector<double> xs = ScaleToPixels(values, minimum, maximum, track.Width, track.PosX,
+                                           curve.Logaritmic, log->nullValue);
+    std::vector<double> ys = ScaleToPixels(depths, curve.ScaleYMin, curve.ScaleYMax, track.Height,
+                                           t.PosY, false, log->nullValue);
+    if (last - first < count) {
+      // From the whole run of pixel rows before the first block, which the
+      // whole plot reduces alike, to the end of the last block.
+      size_t begin = 0;
+      while (begin < ys.size() && !(rowOf(ys[begin]) >= firstBlock * kLineBlockRows)) ++begin;
+      if (begin > 0) {
+        --begin;
+        const long row = rowOf(ys[begin]);
+        while (begin > 0 && rowOf(ys[begin - 1]) == row) --begin;
+      }
+      size_t end = begin;
+      while (end < ys.size() && !(rowOf(ys[end]) >= (lastBlock + 1) * kLineBlockRows)) ++end;
+      xs = std::vector<double>(xs.begin() + begin, xs.begin() + end);
+      ys = std::vector<double>(ys.begin() + begin, ys.begin() + end);
+      values = std::vector<double>(values.begin() + begin, values.begin() + end);
+    }
     // On a logarithmic axis values not above 0 have no position either.
     std::vector<bool> skip;
     if (curve.Logaritmic) {
       skip.resize(values.size());
       for (size_t i = 0; i < values.size(); ++i) skip[i] = !(values[i] > 0);
     }
-    const std::vector<Polyline> pieces = ReducePolyline(
-        xs, ys, curve.Logaritmic ? &skip : nullptr, std::max(t.PosY, window.top) - margin,
-        std::min(t.PosY + track.Height, window.bottom) + margin, window.rowScale);
-    // Stroked in runs: the drawing library rasterises many short paths
-    // faster than one path of every sample.
-    const size_t run = 500;
+    const std::vector<Polyline> pieces =
+        ReducePolyline(xs, ys, curve.Logaritmic ? &skip : nullptr, trackTop, trackBottom, rowScale);
     for (const Polyline& piece : pieces) {
-      if (piece.x.empty()) continue;
-      for (size_t from = 0; from == 0 || from + 1 < piece.x.size(); from += run) {
+      const size_t n = piece.x.size();
+      size_t start = 0;
+      for (size_t i = 1; i <= n; ++i) {
+        if (i < n && blockOf(piece.y[i]) == blockOf(piece.y[i - 1])) continue;
+        const size_t from = start > 0 ? start - 1 : 0, to = i - 1;
+        start = i;
+        if (to <= from) continue;
+        const auto extent = std::minmax_element(piece.y.begin() + from, piece.y.begin() + to + 1);
+        if (*extent.second < partTop || *extent.first > partBottom) continue;
         wxGraphicsPath path = gc->CreatePath();
         path.MoveToPoint(piece.x[from], piece.y[from]);
-        const size_t end = std::min(piece.x.size(), from + run + 1);
-        for (size_t i = from + 1; i < end; ++i) path.AddLineToPoint(piece.x[i], piece.y[i]);
+        for (size_t j = from + 1; j <= to; ++j) path.AddLineToPoint(piece.x[j], piece.y[j]);
         gc->StrokePath(path);
       }
     }
@@ -667,13 +706,11 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
     gc->Clip(track.PosX, t.PosY, track.Width + 1, track.Height + 1);
     // Only the rows that can reach the drawn part, when the depths allow
     // finding them.
-    const std::pair<size_t, size_t> span =
-        DrawnSamples(depthSamples, first.ScaleYMin, first.ScaleYMax, 2);
-    const std::vector<double> ys =
-        ScaleToPixels(std::vector<double>(depthSamples.begin() + span.first,
-                                          depthSamples.begin() + span.second),
-                      first.ScaleYMin, first.ScaleYMax, track.Height, t.PosY, false,
-                      log->nullValue);
+    const std::pair<size_t, size_t> span = SamplesReaching(
+        depthSamples, first.ScaleYMin, first.ScaleYMax, window.top - 2, window.bottom + 2);
+    const std::vector<double> ys = ScaleToPixels(
+        std::vector<double>(depthSamples.begin() + span.first, depthSamples.begin() + span.second),
+        first.ScaleYMin, first.ScaleYMax, track.Height, t.PosY, false, log->nullValue);
     const size_t n = ys.size();
     const double rightEdge = track.PosX + track.Width;
 
@@ -706,9 +743,8 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
           return std::vector<double>();
         }
         const std::vector<double>& samples = log->curves[curve.xCurveIndex].samples;
-        const std::vector<double> values(
-            samples.begin() + std::min(span.first, samples.size()),
-            samples.begin() + std::min(span.second, samples.size()));
+        const std::vector<double> values(samples.begin() + std::min(span.first, samples.size()),
+                                         samples.begin() + std::min(span.second, samples.size()));
         const double minimum = curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin;
         const double maximum = curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax;
         std::vector<double> xs = ScaleToPixels(values, minimum, maximum, track.Width, track.PosX,
@@ -792,9 +828,9 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
       // where the data does.
       auto endStretch = [&]() {
         flushRow();
-        if (lastInStretch != n && (clipY.empty() || ys[lastInStretch] != clipY.back() ||
-                                   leftX[lastInStretch] != clipX.back() ||
-                                   rightX[lastInStretch] != subjectX.back()))
+        if (lastInStretch != n &&
+            (clipY.empty() || ys[lastInStretch] != clipY.back() ||
+             leftX[lastInStretch] != clipX.back() || rightX[lastInStretch] != subjectX.back()))
           keep(lastInStretch);
         lastInStretch = n;
         addRegion();

@@ -86,10 +86,11 @@ class PlotObject {
   void DrawValueGrid(wxGraphicsContext* gc, int track, int curve, bool macro);
   void DrawDepthGrid(wxGraphicsContext* gc, int track, int curve);
   wxString TitleText() const;
-  // The samples [first, last) of a depth curve that can reach the drawn
-  // part of a track: all of them unless the depths only ever grow.
-  std::pair<size_t, size_t> DrawnSamples(const std::vector<double>& depths, double depthTop,
-                                         double depthBottom, double margin) const;
+  // The samples [first, last) of a depth curve drawn from depthTop to
+  // depthBottom down the plot whose rows can reach the image rows from top
+  // to bottom: all of them unless the depths only ever grow.
+  std::pair<size_t, size_t> SamplesReaching(const std::vector<double>& depths, double depthTop,
+                                            double depthBottom, double top, double bottom) const;
   // Whether a text whose top left corner may lie anywhere from (left, top)
   // to (right, bottom) can reach the drawn part, given its point size.
   bool TextMayShow(double left, double top, double right, double bottom, int pointSize) const;

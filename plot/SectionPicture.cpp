@@ -16,36 +16,36 @@
 
 namespace {
 
-// Memory one band of rows of the file may take, and the widest piece of a
-// band drawn at once (a bitmap cannot be much wider).
-const size_t kBandBytes = size_t(32) << 20;
-const int kPieceWidth = 8192;
+// More rows than this a band never has: a taller one would only cost the
+// memory of its pieces.
 const int kMostBandRows = 512;
 
 }  // namespace
 
 wxString SectionPngRefusal(const wxSize& size) {
   if (size.x <= kMaxPngSide && size.y <= kMaxPngSide) return wxString();
-  return wxString::Format("The cross section is too large for one PNG picture: %d x %d pixels, "
-                          "while a PNG picture can be at most %d pixels wide and high. ",
-                          size.x, size.y, kMaxPngSide) +
+  return wxString::Format(
+             "The cross section is too large for one PNG picture: %d x %d pixels, "
+             "while a PNG picture can be at most %d pixels wide and high. ",
+             size.x, size.y, kMaxPngSide) +
          TooLargeAdvice(size.x, size.y, kMaxPngSide, "Plot fewer wells or narrower tracks.");
 }
 
-bool WriteSectionPng(CrossSectionModel& model, const wxString& path, ProgressSink& progress) {
+bool WriteSectionPng(CrossSectionModel& model, const wxString& path, ProgressSink& progress,
+                     const SectionStrips& strips) {
   const wxSize size = model.SectionSize();
   if (size.x <= 0 || size.y <= 0 || !SectionPngRefusal(size).empty()) return false;
   const size_t rowBytes = static_cast<size_t>(size.x) * 3;
   const int bandRows =
-      static_cast<int>(std::clamp<size_t>(kBandBytes / rowBytes, 1, kMostBandRows));
-  const int pieceWidth = std::min(size.x, kPieceWidth);
+      static_cast<int>(std::clamp<size_t>(strips.bandBytes / rowBytes, 1, kMostBandRows));
+  const int pieceWidth = std::clamp(strips.pieceWidth, 1, size.x);
   std::vector<unsigned char> band(rowBytes * bandRows);
   wxBitmap piece(pieceWidth, bandRows);
 
   const auto write = [&](wxFile& file) {
-    PngStripWriter png(
-        [&file](const unsigned char* data, size_t bytes) { return file.Write(data, bytes) == bytes; },
-        size.x, size.y);
+    PngStripWriter png([&file](const unsigned char* data,
+                               size_t bytes) { return file.Write(data, bytes) == bytes; },
+                       size.x, size.y);
     for (int top = 0; top < size.y; top += bandRows) {
       const int rows = std::min(bandRows, size.y - top);
       for (int left = 0; left < size.x; left += pieceWidth) {

@@ -292,3 +292,142 @@ TEST_F(CrossSectionModelTest, OddSectionsNeverBreakTheDrawing) {
     }
   }
 }
+
+namespace {
+
+// Three tall wells (1700 pixels each: tiles of 512 meet in every column)
+// with two zones, drawn through the picture store.
+class SectionPicturesTest : public CrossSectionModelTest {
+ protected:
+  void SetUp() override {
+    CrossSectionModelTest::SetUp();
+    project = Wells({{0, 3000}, {100, 3100}, {0, 3000}});
+    for (Template& t : project.templates) {
+      t.ShowTitle = true;
+      t.tracks[0].curves.push_back(Curve("GR", 0, 100, "rgb(0,0,200)"));
+      t.tracks[0].curves[0].LineType = 2;
+      t.tracks[0].curves[0].GridY.Macro.Shown = true;
+      t.tracks[0].curves[0].GridY.Macro.Step = 100;
+      t.tracks[0].curves[0].GridY.Macro.LabelShown = true;
+      t.tracks[0].nCurve = 1;
+    }
+    for (Well& well : project.wells)
+      for (double& value : well.logs[0].curves[1].samples) value = 50 + 40 * std::sin(value * 0.37);
+    Zone a = ColouredZone("A", "rgb(255,0,0)"), b = ColouredZone("B", "rgb(0,160,0)");
+    for (size_t i = 0; i < project.wells.size(); ++i) {
+      a.SetDepth(project.wells[i].GetID(), 900 + 100.0 * i);
+      b.SetDepth(project.wells[i].GetID(), 2000);
+    }
+    project.zones = {a, b};
+    for (int i = 0; i < 3; ++i) AddColumn(project.wells[i], i % 2);
+    for (const Zone& zone : project.zones) model.AddZoneFlag(zone.GetID(), true);
+    model.Draw();
+  }
+  // The part through the store and drawn directly, which must agree.
+  wxImage Through(const wxRect& area, double scale, bool keep) {
+    wxBitmap part(area.GetSize());
+    model.RenderPart(part, area, scale, scale, keep);
+    return part.ConvertToImage();
+  }
+  static int Differences(const wxImage& a, const wxImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+      for (int x = 0; x < a.GetWidth(); ++x) count += Pixel(a, x, y) != Pixel(b, x, y);
+    return count;
+  }
+};
+
+}  // namespace
+
+// Tiles put together show what one drawing of the same part shows, across
+// their seams, at any scale.
+TEST_F(SectionPicturesTest, TilesShowWhatADirectDrawingShows) {
+  struct Case {
+    double scale;
+    wxRect area;
+  };
+  for (const Case& c : {Case{1, {0, 300, 700, 900}}, Case{1, {250, 1000, 450, 700}},
+                        Case{0.5, {0, 0, 345, 900}}, Case{2, {430, 900, 700, 800}}}) {
+    SCOPED_TRACE(c.scale);
+    const wxImage direct = Through(c.area, c.scale, false);
+    const wxImage tiled = Through(c.area, c.scale, true);
+    EXPECT_EQ(Differences(direct, tiled), 0);
+    EXPECT_TRUE(HasInk(tiled, 0, 0, c.area.width - 1, c.area.height - 1));
+  }
+  EXPECT_GT(model.pictures.tilesDrawn, 0);
+  EXPECT_TRUE(messages.empty());
+}
+
+// A flattening and a new order of the wells draw no tile: the columns'
+// pictures are moved, and the section shows as a fresh drawing would.
+TEST_F(SectionPicturesTest, FlatteningAndANewOrderMovePicturesOnly) {
+  const wxRect view(0, 0, 900, 1800);
+  Through(view, 1, true);
+  const long drawn = model.pictures.tilesDrawn;
+  ASSERT_GT(drawn, 0);
+
+  ASSERT_TRUE(model.FlattenOnZone(project.zones[0].GetID()));
+  ASSERT_NE(model.columns[2].yShift, 0);
+  model.Draw();
+  const wxImage flattened = Through(view, 1, true);
+  EXPECT_EQ(model.pictures.tilesDrawn, drawn);
+  EXPECT_EQ(Differences(flattened, Through(view, 1, false)), 0);
+
+  std::swap(model.columns[0], model.columns[2]);
+  model.RebuildWellTopMarks();
+  model.Draw();
+  const wxImage reordered = Through(view, 1, true);
+  EXPECT_EQ(model.pictures.tilesDrawn, drawn);
+  EXPECT_EQ(Differences(reordered, Through(view, 1, false)), 0);
+}
+
+// A change to one well's plot draws that column again and no other, also
+// when its samples are edited in place.
+TEST_F(SectionPicturesTest, AChangedColumnAloneIsDrawnAgain) {
+  const wxRect view(0, 0, 900, 1800);
+  Through(view, 1, true);
+  auto tilesOf = [&](const CrossSectionColumn& column) {
+    const wxRect rect = model.ColumnRect(column, 1, 1).Intersect(view);
+    const int side = ColumnPictures::kTileSide;
+    return long((rect.width + side - 1) / side) * ((rect.height + side - 1) / side);
+  };
+
+  long drawn = model.pictures.tilesDrawn;
+  model.columns[1].plot.plotTemplate.tracks[0].curves[0].Color = "rgb(200,0,200)";
+  model.Draw();
+  Through(view, 1, true);
+  EXPECT_EQ(model.pictures.tilesDrawn - drawn, tilesOf(model.columns[1]));
+
+  drawn = model.pictures.tilesDrawn;
+  std::vector<double>& gr = project.wells[2].logs[0].curves[1].samples;
+  for (double& value : gr) value = 95;
+  model.Draw();
+  const wxImage edited = Through(view, 1, true);
+  EXPECT_EQ(model.pictures.tilesDrawn - drawn, tilesOf(model.columns[2]));
+  // The edited curve, dashed, stands at 95 of 100 across its 200 pixel
+  // track.
+  const int x = static_cast<int>(model.columns[2].x) + 190;
+  int blue = 0;
+  for (int y = 505; y < 545; ++y) blue += HasColour(edited, x, y, wxColour(0, 0, 200), 90);
+  EXPECT_GT(blue, 10);
+
+  drawn = model.pictures.tilesDrawn;
+  model.Draw();
+  Through(view, 1, true);
+  EXPECT_EQ(model.pictures.tilesDrawn, drawn);
+}
+
+// Side by side, logs of one name are told apart by their wells.
+TEST_F(SectionPicturesTest, EachColumnsTitleNamesItsWellAndLog) {
+  project.wells[1].logs[0].SetName("L1");
+  model.Draw();
+  std::vector<wxString> titles;
+  for (const CrossSectionColumn& column : model.columns) titles.push_back(column.plot.title);
+  EXPECT_EQ(titles, (std::vector<wxString>{"W1 - L1", "W2 - L1", "W3 - L3"}));
+  // Drawn centred over the column: wider than the log's name alone.
+  const wxImage top = Through(wxRect(0, 0, 230, 60), 1, true);
+  const auto wide = TextSize("W1 - L1", 14), narrow = TextSize("L1", 14);
+  const int centre = 20 + 105;
+  const int beyond = static_cast<int>(centre - (narrow.first + wide.first) / 4);
+  EXPECT_TRUE(HasInk(top, beyond - 3, 10, beyond + 3, 10 + static_cast<int>(wide.second)));
+}
