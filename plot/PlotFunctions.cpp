@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "function.h"
 
@@ -227,13 +228,14 @@ DepthGridLines ComputeDepthGridLines(double lo, double hi, bool macroShown, doub
   return lines;
 }
 
-ToolPlacement PlaceTool(double trackX, double widthComp, double outerDiameter, double innerDiameter,
-                        double maxOD, bool centered) {
+ToolPlacement PlaceTool(double trackX, double trackWidth, double widthComp, double outerDiameter,
+                        double innerDiameter, double maxOD, bool centered) {
   ToolPlacement place;
   const double inner = widthComp - 12;
   if (!(maxOD > 0) || !(outerDiameter > 0) || !(inner > 0) || !std::isfinite(outerDiameter / maxOD))
     return place;
-  const double centre = trackX + 6 + inner * 0.5;
+  // The well stands in the middle of its track, whatever the track's width.
+  const double centre = trackX + trackWidth * 0.5;
   const double toolWidth = outerDiameter / maxOD * inner;
   if (centered) {
     place.width = std::max(toolWidth, 1.0);
@@ -304,6 +306,33 @@ wxImage ScaleImageRows(const wxImage& picture, int width, int height, int firstR
   }
   if (picture.HasMask())
     part.SetMaskColour(picture.GetMaskRed(), picture.GetMaskGreen(), picture.GetMaskBlue());
+  return part;
+}
+
+int PictureTileHeight(const wxImage& picture, int width) {
+  if (!picture.IsOk() || width <= 0) return 0;
+  const double height = static_cast<double>(picture.GetHeight()) * width / picture.GetWidth();
+  return static_cast<int>(std::clamp(std::round(height), 1.0, static_cast<double>(kMaxBitmapSide)));
+}
+
+wxImage TileImageRows(const wxImage& picture, int width, int tileHeight, int firstRow,
+                      int rowCount) {
+  if (tileHeight <= 0 || firstRow < 0 || rowCount <= 0) return wxImage();
+  const wxImage tile = ScaleImageRows(picture, width, tileHeight, 0, tileHeight);
+  if (!tile.IsOk()) return wxImage();
+  wxImage part(width, rowCount, false);
+  const bool alpha = tile.HasAlpha();
+  if (alpha) part.SetAlpha();
+  const size_t rowBytes = static_cast<size_t>(width) * 3;
+  for (int j = 0; j < rowCount; ++j) {
+    const int sourceRow = (firstRow + j) % tileHeight;
+    std::memcpy(part.GetData() + j * rowBytes, tile.GetData() + sourceRow * rowBytes, rowBytes);
+    if (alpha)
+      std::memcpy(part.GetAlpha() + static_cast<size_t>(j) * width,
+                  tile.GetAlpha() + static_cast<size_t>(sourceRow) * width, width);
+  }
+  if (tile.HasMask())
+    part.SetMaskColour(tile.GetMaskRed(), tile.GetMaskGreen(), tile.GetMaskBlue());
   return part;
 }
 

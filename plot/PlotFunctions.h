@@ -86,8 +86,9 @@ struct ToolPlacement {
   double rightWallX = 0;
   int pictureWidth = 0;  // width the picture is scaled to
 };
-ToolPlacement PlaceTool(double trackX, double widthComp, double outerDiameter, double innerDiameter,
-                        double maxOD, bool centered);
+// The diagram, widthComp wide, stands centred in its track of trackWidth.
+ToolPlacement PlaceTool(double trackX, double trackWidth, double widthComp, double outerDiameter,
+                        double innerDiameter, double maxOD, bool centered);
 
 // Pen style of a stored line-style code; unknown codes draw solid.
 wxPenStyle PenStyleFromCode(int code);
@@ -98,6 +99,14 @@ wxFont PlotFont(int pointSize);
 // builds only the rows firstRow to firstRow + rowCount - 1 of that result.
 // Same pixels as the toolkit's normal-quality scaling of the whole picture.
 wxImage ScaleImageRows(const wxImage& picture, int width, int height, int firstRow, int rowCount);
+
+// Height of a picture drawn width pixels wide in its own proportions (at
+// least 1), the length after which a wall picture repeats.
+int PictureTileHeight(const wxImage& picture, int width);
+// Rows firstRow to firstRow + rowCount - 1 of the picture, scaled to width x
+// tileHeight, repeated downwards without end.
+wxImage TileImageRows(const wxImage& picture, int width, int tileHeight, int firstRow,
+                      int rowCount);
 
 // A polyline reduced to what can be seen between the rows top and bottom:
 // runs of points wholly above or below are cut to their ends, and of the

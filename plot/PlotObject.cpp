@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "LasLog.h"
 #include "PlotFunctions.h"
@@ -59,6 +60,15 @@ std::unique_ptr<wxGraphicsContext> MakeContext(wxMemoryDC& dc) {
   // it and half of its neighbour.
   if (gc) gc->EnableOffset(true);
   return gc;
+}
+
+// What the program log was told about each plot (a log drawn through a
+// template, by their ids): redraws, zooms, updates and rebuilt cross-section
+// columns of the same plot tell it nothing new. A problem that goes away is
+// forgotten, so it is written again should it come back.
+std::set<wxString>& LoggedProblems(const LasLog& log, const Template& t) {
+  static std::map<std::pair<int, int>, std::set<wxString>> logged;
+  return logged[{log.GetID(), t.GetID()}];
 }
 
 }  // namespace
@@ -131,29 +141,32 @@ void PlotObject::ShowQueuedMessages() {
 }
 
 void PlotObject::ComputeDepthRange() {
-  // Warnings go to the program log when a plot is built, not on every redraw
-  // or zoom of a plot already built.
-  const bool building = !ready;
   pendingMessages.clear();
   // Without any log there is nothing a kept plot could still be drawn from.
   if (!log) ready = false;
   if (!plotTemplate.loaded || !log || !log->loaded) return;
   Template& t = plotTemplate;
+  std::set<wxString>& logged = LoggedProblems(*log, t);
 
   t.depthCurveIndex = log->FindCurve(t.AxisY);
   if (t.depthCurveIndex == -1) {
     const wxString line = "Error!, cannot find " + t.AxisY + " in log data.";
-    const wxString key = wxString::Format("%d/%d/", log->GetID(), t.GetID()) + line;
-    if (key != lastLoggedError) {
-      WriteLog(line);
-      lastLoggedError = key;
-    }
+    if (logged.insert(line).second) WriteLog(line);
     return;
   }
 
+  // Each missing name is written once for this plot; the line names only
+  // those not written before.
   const int nTrack = TrackCount(t);
+  std::set<wxString> missing;
   wxString warning = "Warning, data of: ";
-  bool missing = false;
+  bool anyNew = false;
+  auto miss = [&](const wxString& entry) {
+    if (!missing.insert(entry).second) return;
+    if (logged.count(entry)) return;
+    warning += entry + ", ";
+    anyNew = true;
+  };
   for (int k = 0; k < nTrack; ++k) {
     TemplateTrack& track = t.tracks[k];
     if (track.Type != TemplateTrack::LogTrack) continue;
@@ -161,18 +174,13 @@ void PlotObject::ComputeDepthRange() {
     for (int c = 0; c < nCurve; ++c) {
       TemplateCurve& curve = track.curves[c];
       curve.xCurveIndex = log->FindCurve(curve.NameX);
-      if (curve.xCurveIndex == -1) {
-        warning += curve.NameX + ", ";
-        missing = true;
-      }
+      if (curve.xCurveIndex == -1) miss(curve.NameX);
       curve.yCurveIndex = log->FindCurve(curve.NameY);
-      if (curve.yCurveIndex == -1) {
-        warning += "- " + curve.NameY + ", ";
-        missing = true;
-      }
+      if (curve.yCurveIndex == -1) miss("- " + curve.NameY);
     }
   }
-  if (missing && building) WriteLog(warning + "are not found.");
+  if (anyNew) WriteLog(warning + "are not found.");
+  logged = std::move(missing);
 
   // A template or range that cannot give a sensible bitmap gives no plot.
   auto refuse = [&](const wxString& text) {
@@ -232,7 +240,6 @@ void PlotObject::ComputeDepthRange() {
         "wide and high. Use a larger depth scale or a shorter depth range.",
         width, height, kMaxBitmapSide));
   }
-  lastLoggedError.clear();
   ready = true;
 }
 
@@ -496,8 +503,9 @@ void PlotObject::DrawCompletion(wxGraphicsContext* gc, int k) {
         }
       }
       if (!tool || !tool->picture.IsOk()) continue;
-      const ToolPlacement place = PlaceTool(track.PosX, track.WidthComp, tool->outerDiameter,
-                                            tool->innerDiameter, maxOD, tool->centered);
+      const ToolPlacement place =
+          PlaceTool(track.PosX, track.Width, track.WidthComp, tool->outerDiameter,
+                    tool->innerDiameter, maxOD, tool->centered);
       if (!place.drawn) continue;
 
       const double y1 = DepthToPixel(item.top, top, bottom, t.PosY, H);
@@ -520,8 +528,16 @@ void PlotObject::DrawCompletion(wxGraphicsContext* gc, int k) {
       auto found = pictures.find(tool->id);
       if (found == pictures.end())
         found = pictures.emplace(tool->id, tool->picture.ConvertToImage()).first;
+      // A centred tool is one object over its interval; a wall (casing,
+      // cement, perforations) repeats its picture in its own proportions,
+      // so a long interval is not one stretched picture.
+      const wxImage& picture = found->second;
       const wxImage part =
-          ScaleImageRows(found->second, place.pictureWidth, rows, firstRow, endRow - firstRow);
+          tool->centered
+              ? ScaleImageRows(picture, place.pictureWidth, rows, firstRow, endRow - firstRow)
+              : TileImageRows(picture, place.pictureWidth,
+                              PictureTileHeight(picture, place.pictureWidth), firstRow,
+                              endRow - firstRow);
       if (!part.IsOk()) continue;
       const double drawTop = itemTop + firstRow * rowHeight;
       const double drawHeight = (endRow - firstRow) * rowHeight;
@@ -673,27 +689,37 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
 
 void PlotObject::DrawWellTops(wxGraphicsContext* gc) {
   const Template& t = plotTemplate;
-  gc->Clip(0, 0, image.IsOk() ? image.GetWidth() : ImageWidth(),
-           image.IsOk() ? image.GetHeight() : ImageHeight());
   const double left = GetMinTrackPosX();
   double right = 0;
   const int nTrack = TrackCount(t);
   for (int k = 0; k < nTrack; ++k) right = std::max(right, t.tracks[k].PosX + t.tracks[k].Width);
   const wxFont font = PlotFont(12);
 
+  // Only the marks within the plot's depth range are drawn: one above or
+  // below it (a custom range) would otherwise land on the headers or below
+  // the tracks. Their lines stay inside the tracks, their labels beside them.
+  std::vector<std::pair<const WellTopMark*, double>> shown;
   for (const WellTopMark& mark : marks) {
     // A zone without a depth in this well has no line in its plot.
     if (!mark.shown || !mark.HasDepth()) continue;
     const double y = DepthToPixel(mark.depth, t.depthTop, t.depthBottom, t.PosY, t.Height);
-    if (!std::isfinite(y) || y < -kMaxBitmapSide || y > 2.0 * kMaxBitmapSide) continue;
-    const wxColour colour(mark.colour);
-    gc->SetPen(wxPen(colour, mark.lineWidth, PenStyleFromCode(mark.lineStyle)));
+    if (!std::isfinite(y) || y < t.PosY - 0.5 || y > t.PosY + t.Height + 0.5) continue;
+    shown.emplace_back(&mark, y);
+  }
+  if (shown.empty()) return;
+
+  gc->Clip(left, t.PosY, right - left + 1, t.Height + 1);
+  for (const auto& [mark, y] : shown) {
+    gc->SetPen(wxPen(wxColour(mark->colour), mark->lineWidth, PenStyleFromCode(mark->lineStyle)));
     gc->StrokeLine(left, y, right, y);
-    gc->SetFont(font, colour);
-    double w = 0, h = 0;
-    gc->GetTextExtent(mark.name, &w, &h);
-    const double x = t.ZoneNamePosition == 0 ? left - w - 5 : right + 5;
-    gc->DrawText(mark.name, x, y - h * 0.5);
   }
   gc->ResetClip();
+  for (const auto& [mark, y] : shown) {
+    const wxColour colour(mark->colour);
+    gc->SetFont(font, colour);
+    double w = 0, h = 0;
+    gc->GetTextExtent(mark->name, &w, &h);
+    const double x = t.ZoneNamePosition == 0 ? left - w - 5 : right + 5;
+    gc->DrawText(mark->name, x, y - h * 0.5);
+  }
 }

@@ -72,7 +72,4 @@ class PlotObject {
 
   // Messages gathered while a plot is drawn, shown once each at its end.
   std::vector<std::pair<wxString, wxString>> pendingMessages;
-  // The last error line written to the program log, so that redraws of a
-  // plot that cannot be built do not repeat it.
-  wxString lastLoggedError;
 };
