@@ -345,7 +345,9 @@ double Clamp(double v) { return std::max(-kFarPixel, std::min(kFarPixel, v)); }
 }  // namespace
 
 std::vector<Polyline> ReducePolyline(const std::vector<double>& xs, const std::vector<double>& ys,
-                                     const std::vector<bool>* skip, double top, double bottom) {
+                                     const std::vector<bool>* skip, double top, double bottom,
+                                     double rowHeight) {
+  if (!(rowHeight > 0) || !std::isfinite(rowHeight)) rowHeight = 1.0;
   std::vector<Polyline> pieces;
   const size_t n = std::min(xs.size(), ys.size());
   auto usable = [&](size_t i) {
@@ -383,7 +385,7 @@ std::vector<Polyline> ReducePolyline(const std::vector<double>& xs, const std::v
         piece.y.push_back(Clamp(ys[k]));
         continue;
       }
-      const long row = static_cast<long>(std::floor(ys[k]));
+      const long row = static_cast<long>(std::floor(ys[k] / rowHeight));
       if (inRun && row == rowKey) {
         if (xs[k] < xs[runMin]) runMin = k;
         if (xs[k] > xs[runMax]) runMax = k;

@@ -117,5 +117,8 @@ struct Polyline {
   std::vector<double> x;
   std::vector<double> y;
 };
+// A row is rowHeight units of y high: the pixel row of a drawing scaled by
+// 1 / rowHeight.
 std::vector<Polyline> ReducePolyline(const std::vector<double>& xs, const std::vector<double>& ys,
-                                     const std::vector<bool>* skip, double top, double bottom);
+                                     const std::vector<bool>* skip, double top, double bottom,
+                                     double rowHeight = 1.0);

@@ -358,7 +358,7 @@ void PlotObject::DrawCurve(wxGraphicsContext* gc, int k, int c) {
     const double margin = curve.LineWidth + 2;
     const std::vector<Polyline> pieces =
         ReducePolyline(xs, ys, curve.Logaritmic ? &skip : nullptr, t.PosY - margin,
-                       t.PosY + track.Height + margin);
+                       t.PosY + track.Height + margin, 1.0 / drawScale);
     // Stroked in runs: the drawing library rasterises many short paths
     // faster than one path of every sample.
     const size_t run = 500;
@@ -722,4 +722,17 @@ void PlotObject::DrawWellTops(wxGraphicsContext* gc) {
     const double x = t.ZoneNamePosition == 0 ? left - w - 5 : right + 5;
     gc->DrawText(mark->name, x, y - h * 0.5);
   }
+}
+
+void PlotObject::DrawScaled(wxGraphicsContext* gc, double scale) {
+  if (!ready) return;
+  drawScale = scale > 0 && std::isfinite(scale) ? scale : 1.0;
+  gc->SetPen(*wxTRANSPARENT_PEN);
+  gc->SetBrush(*wxWHITE_BRUSH);
+  gc->DrawRectangle(0, 0, ImageWidth(), ImageHeight());
+  DrawAreas(gc);
+  DrawTrackData(gc);
+  DrawWellTops(gc);
+  drawScale = 1.0;
+  pendingMessages.clear();
 }

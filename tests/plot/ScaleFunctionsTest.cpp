@@ -295,6 +295,10 @@ TEST(ScaleReducePolyline, KeepsTheExtentOfEachPixelRow) {
   ASSERT_EQ(pieces.size(), 1u);
   EXPECT_EQ(pieces[0].x, (std::vector<double>{1, 9, 3}));
   EXPECT_EQ(pieces[0].y, (std::vector<double>{10.2, 10.3, 11.2}));
+  // Drawn at a zoom of 5 the rows are a fifth as high, and more points show.
+  const std::vector<Polyline> zoomed = ReducePolyline(xs, ys, nullptr, 0, 100, 0.2);
+  ASSERT_EQ(zoomed.size(), 1u);
+  EXPECT_EQ(zoomed[0].x, (std::vector<double>{5, 1, 9, 4, 6, 3}));
 }
 
 TEST(ScaleReducePolyline, NonFiniteSplitsAndFarPointsAreHeld) {
