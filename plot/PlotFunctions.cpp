@@ -309,6 +309,32 @@ wxImage ScaleImageRows(const wxImage& picture, int width, int height, int firstR
   return part;
 }
 
+namespace {
+// 10^exponent; below 1 as a quotient, so that 0.1 and 0.01 are the numbers
+// their texts name.
+double PowerOf10(double exponent) {
+  return exponent >= 0 ? std::pow(10.0, exponent) : 1.0 / std::pow(10.0, -exponent);
+}
+}  // namespace
+
+double NiceGridStep(double atLeast) {
+  if (!(atLeast > 0) || !std::isfinite(atLeast)) return 1;
+  const double exponent = std::floor(std::log10(atLeast));
+  const double power = PowerOf10(exponent);
+  // A little tolerance: rounding noise must not push a step of exactly 20
+  // on to 50.
+  for (double factor : {1.0, 2.0, 5.0})
+    if (factor * power >= atLeast * (1 - 1e-9)) return factor * power;
+  return PowerOf10(exponent + 1);
+}
+
+double FinerGridStep(double step) {
+  if (!(step > 0) || !std::isfinite(step)) return 1;
+  const double power = PowerOf10(std::floor(std::log10(step)));
+  const bool two = std::fabs(step / power - 2) < 1e-9;
+  return step / (two ? 4 : 5);
+}
+
 int PictureTileHeight(const wxImage& picture, int width) {
   if (!picture.IsOk() || width <= 0) return 0;
   const double height = static_cast<double>(picture.GetHeight()) * width / picture.GetWidth();

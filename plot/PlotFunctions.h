@@ -90,6 +90,12 @@ struct ToolPlacement {
 ToolPlacement PlaceTool(double trackX, double trackWidth, double widthComp, double outerDiameter,
                         double innerDiameter, double maxOD, bool centered);
 
+// The smallest step of 1, 2 or 5 times a power of ten that is at least
+// atLeast (1 for a value that is not a positive number), and a finer step
+// that divides it: a fifth of it, a quarter of a 2.
+double NiceGridStep(double atLeast);
+double FinerGridStep(double step);
+
 // Pen style of a stored line-style code; unknown codes draw solid.
 wxPenStyle PenStyleFromCode(int code);
 // The plot font: Swiss, bold, default face, in the given point size.
