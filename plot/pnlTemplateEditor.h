@@ -158,6 +158,15 @@ class pnlTemplateEditor : public wxPanel {
   wxPGChoices CurveNameChoices() const;
   // Shows a renderer message, once while the same problem lasts.
   void ShowPreviewMessage(const wxString& text, const wxString& caption);
+  // The value scale of the curve whose page is shown; after an edit of it,
+  // value grid steps that were those a new curve gets for the old scale
+  // become those for the new one (a step the user chose stays).
+  struct ValueScale {
+    bool shown = false;
+    double minimum = 0, maximum = 0;
+  };
+  ValueScale ShownValueScale() const;
+  void FollowValueScale(const ValueScale& before);
   // Gives the tree the height that shows all its rows, as far as the grid
   // keeps room below; with grow only, never less than it has.
   void FitTreePane(bool growOnly);

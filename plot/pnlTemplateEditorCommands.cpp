@@ -4,6 +4,7 @@
 #include <wx/propgrid/propgrid.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <vector>
 
@@ -55,9 +56,13 @@ bool DrawsDepthLabels(const Template& t) {
   return false;
 }
 
-bool SameColour(const wxString& a, const wxString& b) {
+// Colours a reader would take for one another.
+bool LooksAlike(const wxString& a, const wxString& b) {
   const wxColour first(a), second(b);
-  return first.IsOk() && second.IsOk() && first.GetRGB() == second.GetRGB();
+  if (!first.IsOk() || !second.IsOk()) return false;
+  return std::abs(first.Red() - second.Red()) + std::abs(first.Green() - second.Green()) +
+             std::abs(first.Blue() - second.Blue()) <
+         90;
 }
 
 void SetGridLayers(CurveAxisGrid& grid, double macroStep, bool shown) {
@@ -71,6 +76,29 @@ void SetGridLayers(CurveAxisGrid& grid, double macroStep, bool shown) {
 }
 
 }  // namespace
+
+pnlTemplateEditor::ValueScale pnlTemplateEditor::ShownValueScale() const {
+  ValueScale scale;
+  if (pageKind != "CURVE" || curveIndex < 0 || curveIndex >= CurveCount(trackIndex)) return scale;
+  const TemplateCurve& curve = templateCopy.tracks[trackIndex].curves[curveIndex];
+  scale.shown = true;
+  scale.minimum = curve.ScaleXMin;
+  scale.maximum = curve.ScaleXMax;
+  return scale;
+}
+
+void pnlTemplateEditor::FollowValueScale(const ValueScale& before) {
+  const ValueScale now = ShownValueScale();
+  if (!before.shown || !now.shown) return;
+  if (now.minimum == before.minimum && now.maximum == before.maximum) return;
+  CurveAxisGrid& grid = templateCopy.tracks[trackIndex].curves[curveIndex].GridX;
+  const double oldStep = NiceGridStep((before.maximum - before.minimum) / kValueLines);
+  if (grid.Macro.Step != oldStep || grid.Micro.Step != FinerGridStep(oldStep)) return;
+  grid.Macro.Step = NiceGridStep((now.maximum - now.minimum) / kValueLines);
+  grid.Micro.Step = FinerGridStep(grid.Macro.Step);
+  propertyGrid->SetPropertyValue("Grid-X.Macro Step", grid.Macro.Step);
+  propertyGrid->SetPropertyValue("Grid-X.Micro Step", grid.Micro.Step);
+}
 
 TemplateTrack NewTrackFor(const Template& plotTemplate, bool completion) {
   TemplateTrack track = completion ? Template::NewCompletionTrack() : Template::NewLogTrack();
@@ -93,7 +121,7 @@ TemplateCurve NewCurveFor(const Template& plotTemplate, int track) {
   curve.Color = kCurveColours[curves.size() % std::size(kCurveColours)];
   for (const char* colour : kCurveColours) {
     const bool used = std::any_of(curves.begin(), curves.end(), [&](const TemplateCurve* other) {
-      return SameColour(other->Color, colour);
+      return LooksAlike(other->Color, colour);
     });
     if (!used) {
       curve.Color = colour;

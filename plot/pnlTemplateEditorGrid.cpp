@@ -329,7 +329,9 @@ void pnlTemplateEditor::OnPropertyChanging(wxPropertyGridEvent& event) {
 
 void pnlTemplateEditor::OnPropertyChanged(wxPropertyGridEvent&) {
   Freeze();
+  const ValueScale before = ShownValueScale();
   ApplyPageValues();
+  FollowValueScale(before);
   RefreshPreview();
   modified = true;
   Thaw();

@@ -84,6 +84,26 @@ TEST_F(TemplateEditorTest, ANewTrackAndCurveDrawCleanly) {
   }
 }
 
+// Set to GR's scale 0 to 150, a new curve's value grid keeps a few lines
+// rather than one every 0.2; a step the user chose is left alone.
+TEST_F(TemplateEditorTest, ANewCurvesValueGridFollowsItsScale) {
+  OpenBeta();
+  Click(&pnlTemplateEditor::OnAddTrack);
+  wxTEST_DIALOG(Click(&pnlTemplateEditor::OnAddCurve), PickTrack(0));
+  Select("Curve-1");
+  const TemplateCurve& curve = Copy().tracks[0].curves[0];
+  ASSERT_TRUE(Change("Max", 150.0));
+  EXPECT_DOUBLE_EQ(curve.GridX.Macro.Step, 50);
+  EXPECT_DOUBLE_EQ(curve.GridX.Micro.Step, 10);
+  EXPECT_DOUBLE_EQ(page->propertyGrid->GetPropertyValueAsDouble("Grid-X.Macro Step"), 50);
+  ASSERT_TRUE(Change("Min", 100.0));
+  EXPECT_DOUBLE_EQ(curve.GridX.Macro.Step, 10);
+  ASSERT_TRUE(Change("Grid-X.Macro Step", 25.0));
+  ASSERT_TRUE(Change("Max", 300.0));
+  EXPECT_DOUBLE_EQ(curve.GridX.Macro.Step, 25);
+  EXPECT_DOUBLE_EQ(curve.GridX.Micro.Step, 2);
+}
+
 struct NewCurveCase {
   const char* what;
   double scale;
@@ -125,6 +145,29 @@ INSTANTIATE_TEST_SUITE_P(
                       NewCurveCase{"scale 1", 1, 0, 0.5, 0.1, 0.2, true, true},
                       NewCurveCase{"second curve of a track", 250, 1, 100, 20, 0.2, false, false},
                       NewCurveCase{"no scale", 0, 0, 1, 0.2, 0.2, true, true}));
+
+// A new curve takes a colour that reads on white and that no curve of the
+// template has, nor one near it.
+TEST(NewCurveColourTest, AColourOfItsOwn) {
+  Template t = MakeTemplate(250);
+  TemplateTrack track = LogTrack(60, 100);
+  for (const char* colour : {"rgb(0,0,190)", "rgb(210,0,0)", "rgb(0,150,0)", "rgb(0, 0, 0)"})
+    AddCurve(track, Curve("GR", 0, 1, colour));
+  AddTrack(t, track);
+  for (int i = 0; i < 4; ++i) {
+    const wxColour colour(NewCurveFor(t, 0).Color);
+    ASSERT_TRUE(colour.IsOk());
+    EXPECT_LT(colour.Red() + colour.Green() + colour.Blue(), 3 * 160);
+    for (const TemplateCurve& other : t.tracks[0].curves) {
+      const wxColour used(other.Color);
+      EXPECT_GE(std::abs(used.Red() - colour.Red()) + std::abs(used.Green() - colour.Green()) +
+                    std::abs(used.Blue() - colour.Blue()),
+                90)
+          << other.Color;
+    }
+    AddCurve(t.tracks[0], NewCurveFor(t, 0));
+  }
+}
 
 // New tracks line up from the left, with room for depth labels left of the
 // track whose curve will draw them, and close together after that.
