@@ -356,9 +356,9 @@ void PlotObject::DrawCurve(wxGraphicsContext* gc, int k, int c) {
       for (size_t i = 0; i < values.size(); ++i) skip[i] = !(values[i] > 0);
     }
     const double margin = curve.LineWidth + 2;
-    const std::vector<Polyline> pieces =
-        ReducePolyline(xs, ys, curve.Logaritmic ? &skip : nullptr, t.PosY - margin,
-                       t.PosY + track.Height + margin, 1.0 / drawScale);
+    const std::vector<Polyline> pieces = ReducePolyline(
+        xs, ys, curve.Logaritmic ? &skip : nullptr, std::max(t.PosY, drawTop) - margin,
+        std::min(t.PosY + track.Height, drawBottom) + margin, 1.0 / drawScale);
     // Stroked in runs: the drawing library rasterises many short paths
     // faster than one path of every sample.
     const size_t run = 500;
@@ -456,8 +456,15 @@ void PlotObject::DrawDepthGrid(wxGraphicsContext* gc, int k, int c) {
       ComputeDepthGridLines(lo, hi, macro.Shown, macro.Step, micro.Shown, micro.Step, t.PosY,
                             track.Height, MaxGridLines(track.Height));
 
-  auto drawLayer = [&](const std::vector<double>& depths, const GridLineStyle& layer,
-                       int fontSize) {
+  auto drawLayer = [&](std::vector<double> depths, const GridLineStyle& layer, int fontSize) {
+    // Lines and labels far from the rows being drawn are left out.
+    const double margin = 4.0 * std::max(fontSize, 5);
+    depths.erase(std::remove_if(depths.begin(), depths.end(),
+                                [&](double v) {
+                                  const double y = DepthToPixel(v, lo, hi, t.PosY, track.Height);
+                                  return y < drawTop - margin || y > drawBottom + margin;
+                                }),
+                 depths.end());
     if (depths.empty()) return;
     gc->SetPen(wxPen(wxColour(layer.LineColor), 1, wxPENSTYLE_SOLID));
     wxGraphicsPath path = gc->CreatePath();
@@ -539,11 +546,11 @@ void PlotObject::DrawCompletion(wxGraphicsContext* gc, int k) {
                               PictureTileHeight(picture, place.pictureWidth), firstRow,
                               endRow - firstRow);
       if (!part.IsOk()) continue;
-      const double drawTop = itemTop + firstRow * rowHeight;
+      const double partTop = itemTop + firstRow * rowHeight;
       const double drawHeight = (endRow - firstRow) * rowHeight;
-      gc->DrawBitmap(wxBitmap(part), place.left, drawTop, place.width, drawHeight);
+      gc->DrawBitmap(wxBitmap(part), place.left, partTop, place.width, drawHeight);
       if (!tool->centered)
-        gc->DrawBitmap(wxBitmap(part.Mirror(true)), place.rightWallX, drawTop, place.width,
+        gc->DrawBitmap(wxBitmap(part.Mirror(true)), place.rightWallX, partTop, place.width,
                        drawHeight);
     }
   }
@@ -651,7 +658,8 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
       // Rows wholly above or below the track add nothing but work: of each
       // such run only its two ends stay, and a straight edge between them
       // lies outside the track too.
-      const double top = t.PosY - 2, bottom = t.PosY + track.Height + 2;
+      const double top = std::max(t.PosY, drawTop) - 2,
+                   bottom = std::min(t.PosY + track.Height, drawBottom) + 2;
       auto side = [&](size_t i) { return ys[i] < top ? -1 : (ys[i] > bottom ? 1 : 0); };
       auto gap = [&](size_t i) {
         return !std::isfinite(ys[i]) || !std::isfinite(leftX[i]) || !std::isfinite(rightX[i]);
@@ -724,9 +732,11 @@ void PlotObject::DrawWellTops(wxGraphicsContext* gc) {
   }
 }
 
-void PlotObject::DrawScaled(wxGraphicsContext* gc, double scale) {
+void PlotObject::DrawScaled(wxGraphicsContext* gc, double scale, double top, double bottom) {
   if (!ready) return;
   drawScale = scale > 0 && std::isfinite(scale) ? scale : 1.0;
+  drawTop = top;
+  drawBottom = bottom;
   gc->SetPen(*wxTRANSPARENT_PEN);
   gc->SetBrush(*wxWHITE_BRUSH);
   gc->DrawRectangle(0, 0, ImageWidth(), ImageHeight());
@@ -734,5 +744,7 @@ void PlotObject::DrawScaled(wxGraphicsContext* gc, double scale) {
   DrawTrackData(gc);
   DrawWellTops(gc);
   drawScale = 1.0;
+  drawTop = -1e9;
+  drawBottom = 1e9;
   pendingMessages.clear();
 }

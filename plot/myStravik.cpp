@@ -175,7 +175,8 @@ wxBitmap myStravik::RenderZoomed(const wxRect& canvasRect) {
     gc->EnableOffset(true);
     gc->Translate(-canvasRect.x, -canvasRect.y);
     gc->Scale(zoomX, zoomY);
-    plot.DrawScaled(gc.get(), std::max(zoomX, zoomY));
+    plot.DrawScaled(gc.get(), std::max(zoomX, zoomY), canvasRect.y / zoomY,
+                    canvasRect.GetBottom() / zoomY + 1);
   }
   gc.reset();
   dc.SelectObject(wxNullBitmap);

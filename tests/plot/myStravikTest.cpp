@@ -160,6 +160,12 @@ TEST_F(CanvasTest, ZoomedAndScrolledPaintShowsTheMatchingPartScaled) {
     }
   EXPECT_GT(green, 100);
   EXPECT_GT(checked, 1000);
+  // The blue GR line runs through the view too.
+  int blue = 0;
+  for (int y = 0; y < screen.GetHeight(); ++y)
+    for (int x = 0; x < screen.GetWidth(); ++x)
+      if (HasColour(screen, x, y, wxColour(0, 0, 255), 40)) ++blue;
+  EXPECT_GT(blue, screen.GetHeight());
   // The zoom changes the screen only: the image stays the plot at zoom 1.
   EXPECT_EQ(canvas->GetBitmap().GetSize(),
             wxSize(canvas->plot.ImageWidth(), canvas->plot.ImageHeight()));
