@@ -220,7 +220,8 @@ void CrossSectionModel::Draw() {
     plot.title.clear();
     if (project && plot.log) {
       const int wellIndex = project->FindWellById(column.wellId);
-      if (wellIndex >= 0) plot.title = project->wells[wellIndex].GetName() + " - " + plot.log->GetName();
+      if (wellIndex >= 0)
+        plot.title = project->wells[wellIndex].GetName() + " - " + plot.log->GetName();
     }
     for (const auto& message : plot.TakeDrawingMessages())
       if (std::find(messages.begin(), messages.end(), message) == messages.end())
@@ -308,7 +309,8 @@ void CrossSectionModel::RenderPart(wxBitmap& target, const wxRect& area, double 
                     part.y - area.y);
       continue;
     }
-    const int firstColumn = (part.x - rect.x) / side, lastColumn = (part.GetRight() - rect.x) / side;
+    const int firstColumn = (part.x - rect.x) / side,
+              lastColumn = (part.GetRight() - rect.x) / side;
     const int firstRow = (part.y - rect.y) / side, lastRow = (part.GetBottom() - rect.y) / side;
     for (int row = firstRow; row <= lastRow; ++row)
       for (int tileColumn = firstColumn; tileColumn <= lastColumn; ++tileColumn) {
@@ -328,8 +330,14 @@ void CrossSectionModel::RenderPart(wxBitmap& target, const wxRect& area, double 
       const wxRect rect = ColumnRect(column, scaleX, scaleY);
       gc->PushState();
       gc->Translate(rect.x, rect.y);
+      // The marks stay on the column's own picture, as its image holds
+      // them: a layer the size of the picture keeps a label from reaching
+      // the gap or the next well whatever clipping the drawing does.
+      gc->Clip(0, 0, rect.width, rect.height);
+      gc->BeginLayer(1.0);
       gc->Scale(scaleX, scaleY);
       column.plot.DrawWellTops(gc.get());
+      gc->EndLayer();
       gc->PopState();
     }
     gc->Scale(scaleX, scaleY);
@@ -362,12 +370,15 @@ void CrossSectionModel::KeepColumnPictures(const wxRect& area, double scaleX, do
     const wxRect rect = ColumnRect(column, scaleX, scaleY);
     const wxRect part = rect.Intersect(wxRect(area.x, rect.y, area.width, rect.height));
     if (part.IsEmpty()) continue;
-    const int firstColumn = (part.x - rect.x) / side, lastColumn = (part.GetRight() - rect.x) / side;
+    const int firstColumn = (part.x - rect.x) / side,
+              lastColumn = (part.GetRight() - rect.x) / side;
     const int rows = (rect.height + side - 1) / side;
     const int viewTop = (std::max(area.y, rect.y) - rect.y) / side;
-    const int viewBottom = (std::max(area.y, std::min(area.GetBottom(), rect.GetBottom())) - rect.y) / side;
+    const int viewBottom =
+        (std::max(area.y, std::min(area.GetBottom(), rect.GetBottom())) - rect.y) / side;
     for (int row = 0; row < rows; ++row) {
-      const int distance = row < viewTop ? viewTop - row : (row > viewBottom ? row - viewBottom : 0);
+      const int distance =
+          row < viewTop ? viewTop - row : (row > viewBottom ? row - viewBottom : 0);
       for (int tileColumn = firstColumn; tileColumn <= lastColumn; ++tileColumn)
         wanted.push_back({i, tileColumn, row, distance});
     }

@@ -90,8 +90,15 @@ struct ToolPlacement {
   double rightWallX = 0;
   int pictureWidth = 0;  // width the picture is scaled to
 };
-ToolPlacement PlaceTool(double trackX, double widthComp, double outerDiameter, double innerDiameter,
-                        double maxOD, bool centered);
+// The diagram, widthComp wide, stands centred in its track of trackWidth.
+ToolPlacement PlaceTool(double trackX, double trackWidth, double widthComp, double outerDiameter,
+                        double innerDiameter, double maxOD, bool centered);
+
+// The smallest step of 1, 2 or 5 times a power of ten that is at least
+// atLeast (1 for a value that is not a positive number), and a finer step
+// that divides it: a fifth of it, a quarter of a 2.
+double NiceGridStep(double atLeast);
+double FinerGridStep(double step);
 
 // What to change in a picture beyond the largest size allowed (limit pixels
 // a side): a depth scale or range when it is too high, widthAdvice when it
@@ -111,6 +118,14 @@ std::unique_ptr<wxGraphicsContext> MakePlotContext(wxMemoryDC& dc);
 // Same pixels as the toolkit's normal-quality scaling of the whole picture.
 wxImage ScaleImageRows(const wxImage& picture, int width, int height, int firstRow, int rowCount);
 
+// Height of a picture drawn width pixels wide in its own proportions (at
+// least 1), the length after which a wall picture repeats.
+int PictureTileHeight(const wxImage& picture, int width);
+// Rows firstRow to firstRow + rowCount - 1 of the picture, scaled to width x
+// tileHeight, repeated downwards without end.
+wxImage TileImageRows(const wxImage& picture, int width, int tileHeight, int firstRow,
+                      int rowCount);
+
 // The samples [first, last) of a curve that never falls (a depth curve)
 // whose values lie from lo to hi, with one more on each side so that lines
 // leaving the range keep their slope; all of the samples when the values
@@ -120,14 +135,14 @@ std::pair<size_t, size_t> RisingSpan(const std::vector<double>& values, double l
 // A polyline reduced to what can be seen between the rows top and bottom:
 // runs of points wholly above or below are cut to their ends, and of the
 // points falling in one pixel row only the leftmost and the rightmost stay,
-// in their order: the row's drawn extent. A pixel row is 1 / rowScale units
-// of y high (a picture drawn at a scale has rows of its own). Points with a
-// non-finite coordinate split the line into pieces; each piece of the result
-// is one list of at least one point.
+// in their order: the row's drawn extent. Points with a non-finite coordinate split the line into
+// pieces; each piece of the result is one list of at least one point.
 struct Polyline {
   std::vector<double> x;
   std::vector<double> y;
 };
+// A row is rowHeight units of y high: the pixel row of a drawing scaled by
+// 1 / rowHeight.
 std::vector<Polyline> ReducePolyline(const std::vector<double>& xs, const std::vector<double>& ys,
                                      const std::vector<bool>* skip, double top, double bottom,
-                                     double rowScale = 1.0);
+                                     double rowHeight = 1.0);

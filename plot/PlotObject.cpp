@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "LasLog.h"
 #include "PlotFunctions.h"
@@ -77,6 +78,15 @@ double TextReach(int pointSize) { return 3.0 * std::max(pointSize, 5) + 4.0; }
 
 bool SharesData(const wxBitmap& bitmap) {
   return bitmap.IsOk() && bitmap.GetRefData() && bitmap.GetRefData()->GetRefCount() > 1;
+}
+
+// What the program log was told about each plot (a log drawn through a
+// template, by their ids): redraws, zooms, updates and rebuilt cross-section
+// columns of the same plot tell it nothing new. A problem that goes away is
+// forgotten, so it is written again should it come back.
+std::set<wxString>& LoggedProblems(const LasLog& log, const Template& t) {
+  static std::map<std::pair<int, int>, std::set<wxString>> logged;
+  return logged[{log.GetID(), t.GetID()}];
 }
 
 }  // namespace
@@ -149,29 +159,32 @@ void PlotObject::ShowQueuedMessages() {
 }
 
 void PlotObject::ComputeDepthRange() {
-  // Warnings go to the program log when a plot is built, not on every redraw
-  // or zoom of a plot already built.
-  const bool building = !ready;
   pendingMessages.clear();
   // Without any log there is nothing a kept plot could still be drawn from.
   if (!log) ready = false;
   if (!plotTemplate.loaded || !log || !log->loaded) return;
   Template& t = plotTemplate;
+  std::set<wxString>& logged = LoggedProblems(*log, t);
 
   t.depthCurveIndex = log->FindCurve(t.AxisY);
   if (t.depthCurveIndex == -1) {
     const wxString line = "Error!, cannot find " + t.AxisY + " in log data.";
-    const wxString key = wxString::Format("%d/%d/", log->GetID(), t.GetID()) + line;
-    if (key != lastLoggedError) {
-      WriteLog(line);
-      lastLoggedError = key;
-    }
+    if (logged.insert(line).second) WriteLog(line);
     return;
   }
 
+  // Each missing name is written once for this plot; the line names only
+  // those not written before.
   const int nTrack = TrackCount(t);
+  std::set<wxString> missing;
   wxString warning = "Warning, data of: ";
-  bool missing = false;
+  bool anyNew = false;
+  auto miss = [&](const wxString& entry) {
+    if (!missing.insert(entry).second) return;
+    if (logged.count(entry)) return;
+    warning += entry + ", ";
+    anyNew = true;
+  };
   for (int k = 0; k < nTrack; ++k) {
     TemplateTrack& track = t.tracks[k];
     if (track.Type != TemplateTrack::LogTrack) continue;
@@ -179,18 +192,13 @@ void PlotObject::ComputeDepthRange() {
     for (int c = 0; c < nCurve; ++c) {
       TemplateCurve& curve = track.curves[c];
       curve.xCurveIndex = log->FindCurve(curve.NameX);
-      if (curve.xCurveIndex == -1) {
-        warning += curve.NameX + ", ";
-        missing = true;
-      }
+      if (curve.xCurveIndex == -1) miss(curve.NameX);
       curve.yCurveIndex = log->FindCurve(curve.NameY);
-      if (curve.yCurveIndex == -1) {
-        warning += "- " + curve.NameY + ", ";
-        missing = true;
-      }
+      if (curve.yCurveIndex == -1) miss("- " + curve.NameY);
     }
   }
-  if (missing && building) WriteLog(warning + "are not found.");
+  if (anyNew) WriteLog(warning + "are not found.");
+  logged = std::move(missing);
 
   // A template or range that cannot give a sensible bitmap gives no plot.
   auto refuse = [&](const wxString& text) {
@@ -250,7 +258,6 @@ void PlotObject::ComputeDepthRange() {
                                    width, height, kMaxBitmapSide) +
                   TooLargeAdvice(width, height, kMaxBitmapSide, "Use fewer or narrower tracks."));
   }
-  lastLoggedError.clear();
   ready = true;
 }
 
@@ -314,19 +321,19 @@ void PlotObject::DrawTracks() {
   ShowQueuedMessages();
 }
 
-void PlotObject::DrawTrackPart(wxGraphicsContext* gc, const wxRect2DDouble& area, double rowScale) {
+void PlotObject::DrawTrackPart(wxGraphicsContext* gc, const wxRect2DDouble& area, double scale) {
   // The white ground of the layer, a pixel beyond the part on every side so
   // that no edge of it is blended.
   gc->SetPen(*wxTRANSPARENT_PEN);
   gc->SetBrush(*wxWHITE_BRUSH);
   gc->DrawRectangle(area.m_x - 1, area.m_y - 1, area.m_width + 2, area.m_height + 2);
-  if (ready && TrackCount(plotTemplate) > 0 && rowScale > 0) {
+  if (ready && TrackCount(plotTemplate) > 0 && scale > 0 && std::isfinite(scale)) {
     const DrawWindow whole = window;
     window.left = area.m_x;
     window.top = area.m_y;
     window.right = area.m_x + area.m_width;
     window.bottom = area.m_y + area.m_height;
-    window.rowScale = rowScale;
+    window.rowHeight = 1.0 / scale;
     DrawAreas(gc);
     DrawTrackData(gc);
     window = whole;
@@ -436,9 +443,10 @@ void PlotObject::DrawCurve(wxGraphicsContext* gc, int k, int c) {
     // last point before its block: a dash pattern starts afresh there and
     // nowhere else, so any part of the plot draws the blocks it meets point
     // for point as the whole plot does, and tiles join without a seam.
-    const double rowScale = window.rowScale;
-    auto rowOf = [rowScale](double y) {
-      return std::isfinite(y) ? static_cast<long>(std::floor(y * rowScale)) : LONG_MIN;
+    // Rows as the reduction counts them.
+    const double rowHeight = window.rowHeight;
+    auto rowOf = [rowHeight](double y) {
+      return std::isfinite(y) ? static_cast<long>(std::floor(y / rowHeight)) : LONG_MIN;
     };
     auto blockOf = [&](double y) {
       const long row = rowOf(y);
@@ -448,8 +456,8 @@ void PlotObject::DrawCurve(wxGraphicsContext* gc, int k, int c) {
     const double partTop = std::max(trackTop, window.top - margin);
     const double partBottom = std::min(trackBottom, window.bottom + margin);
     const long firstBlock = blockOf(partTop), lastBlock = blockOf(partBottom);
-    const double blocksTop = static_cast<double>(firstBlock) * kLineBlockRows / rowScale;
-    const double blocksBottom = static_cast<double>(lastBlock + 1) * kLineBlockRows / rowScale;
+    const double blocksTop = static_cast<double>(firstBlock) * kLineBlockRows * rowHeight;
+    const double blocksBottom = static_cast<double>(lastBlock + 1) * kLineBlockRows * rowHeight;
 
     // Only the samples that can reach those blocks, when the depths allow
     // finding them, with two rows to spare on either side.
@@ -457,8 +465,8 @@ void PlotObject::DrawCurve(wxGraphicsContext* gc, int k, int c) {
     const std::vector<double>& allValues = log->curves[curve.xCurveIndex].samples;
     const size_t count = std::min(allDepths.size(), allValues.size());
     const std::pair<size_t, size_t> span =
-        SamplesReaching(allDepths, curve.ScaleYMin, curve.ScaleYMax, blocksTop - 2 / rowScale,
-                        blocksBottom + 2 / rowScale);
+        SamplesReaching(allDepths, curve.ScaleYMin, curve.ScaleYMax, blocksTop - 2 * rowHeight,
+                        blocksBottom + 2 * rowHeight);
     const size_t last = std::min(span.second, count);
     const size_t first = std::min(span.first, last);
     std::vector<double> values(allValues.begin() + first, allValues.begin() + last);
@@ -493,8 +501,8 @@ void PlotObject::DrawCurve(wxGraphicsContext* gc, int k, int c) {
       skip.resize(values.size());
       for (size_t i = 0; i < values.size(); ++i) skip[i] = !(values[i] > 0);
     }
-    const std::vector<Polyline> pieces =
-        ReducePolyline(xs, ys, curve.Logaritmic ? &skip : nullptr, trackTop, trackBottom, rowScale);
+    const std::vector<Polyline> pieces = ReducePolyline(xs, ys, curve.Logaritmic ? &skip : nullptr,
+                                                        trackTop, trackBottom, rowHeight);
     for (const Polyline& piece : pieces) {
       const size_t n = piece.x.size();
       size_t start = 0;
@@ -598,14 +606,20 @@ void PlotObject::DrawDepthGrid(wxGraphicsContext* gc, int k, int c) {
       ComputeDepthGridLines(lo, hi, macro.Shown, macro.Step, micro.Shown, micro.Step, t.PosY,
                             track.Height, MaxGridLines(track.Height));
 
-  auto drawLayer = [&](const std::vector<double>& depths, const GridLineStyle& layer,
-                       int fontSize) {
+  auto drawLayer = [&](std::vector<double> depths, const GridLineStyle& layer, int fontSize) {
+    // Lines and labels far from the rows being drawn are left out.
+    const double margin = 4.0 * std::max(fontSize, 5);
+    depths.erase(std::remove_if(depths.begin(), depths.end(),
+                                [&](double v) {
+                                  const double y = DepthToPixel(v, lo, hi, t.PosY, track.Height);
+                                  return y < window.top - margin || y > window.bottom + margin;
+                                }),
+                 depths.end());
     if (depths.empty()) return;
     gc->SetPen(wxPen(wxColour(layer.LineColor), 1, wxPENSTYLE_SOLID));
     wxGraphicsPath path = gc->CreatePath();
     for (double v : depths) {
       const double y = DepthToPixel(v, lo, hi, t.PosY, track.Height);
-      if (y < window.top - 2 || y > window.bottom + 2) continue;
       path.MoveToPoint(track.PosX, y);
       path.AddLineToPoint(track.PosX + track.Width, y);
     }
@@ -615,7 +629,6 @@ void PlotObject::DrawDepthGrid(wxGraphicsContext* gc, int k, int c) {
     gc->SetFont(PlotFont(std::max(fontSize, 5)), *wxBLACK);
     for (double v : depths) {
       const double y = DepthToPixel(v, lo, hi, t.PosY, track.Height);
-      if (!TextMayShow(track.PosX, y, track.PosX, y, fontSize)) continue;
       const wxString label = DoubleToString(v);
       double w = 0, h = 0;
       gc->GetTextExtent(label, &w, &h);
@@ -648,8 +661,9 @@ void PlotObject::DrawCompletion(wxGraphicsContext* gc, int k) {
         }
       }
       if (!tool || !tool->picture.IsOk()) continue;
-      const ToolPlacement place = PlaceTool(track.PosX, track.WidthComp, tool->outerDiameter,
-                                            tool->innerDiameter, maxOD, tool->centered);
+      const ToolPlacement place =
+          PlaceTool(track.PosX, track.Width, track.WidthComp, tool->outerDiameter,
+                    tool->innerDiameter, maxOD, tool->centered);
       if (!place.drawn) continue;
 
       const double y1 = DepthToPixel(item.top, top, bottom, t.PosY, H);
@@ -672,14 +686,22 @@ void PlotObject::DrawCompletion(wxGraphicsContext* gc, int k) {
       auto found = pictures.find(tool->id);
       if (found == pictures.end())
         found = pictures.emplace(tool->id, tool->picture.ConvertToImage()).first;
+      // A centred tool is one object over its interval; a wall (casing,
+      // cement, perforations) repeats its picture in its own proportions,
+      // so a long interval is not one stretched picture.
+      const wxImage& picture = found->second;
       const wxImage part =
-          ScaleImageRows(found->second, place.pictureWidth, rows, firstRow, endRow - firstRow);
+          tool->centered
+              ? ScaleImageRows(picture, place.pictureWidth, rows, firstRow, endRow - firstRow)
+              : TileImageRows(picture, place.pictureWidth,
+                              PictureTileHeight(picture, place.pictureWidth), firstRow,
+                              endRow - firstRow);
       if (!part.IsOk()) continue;
-      const double drawTop = itemTop + firstRow * rowHeight;
+      const double partTop = itemTop + firstRow * rowHeight;
       const double drawHeight = (endRow - firstRow) * rowHeight;
-      gc->DrawBitmap(wxBitmap(part), place.left, drawTop, place.width, drawHeight);
+      gc->DrawBitmap(wxBitmap(part), place.left, partTop, place.width, drawHeight);
       if (!tool->centered)
-        gc->DrawBitmap(wxBitmap(part.Mirror(true)), place.rightWallX, drawTop, place.width,
+        gc->DrawBitmap(wxBitmap(part.Mirror(true)), place.rightWallX, partTop, place.width,
                        drawHeight);
     }
   }
@@ -863,7 +885,7 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
           keep(i);
           continue;
         }
-        const long row = static_cast<long>(std::floor(ys[i] * window.rowScale));
+        const long row = static_cast<long>(std::floor(ys[i] / window.rowHeight));
         if (inRow && row == rowKey) {
           if (leftX[i] < leftX[extremes[0]]) extremes[0] = i;
           if (leftX[i] > leftX[extremes[1]]) extremes[1] = i;
@@ -888,27 +910,52 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
 
 void PlotObject::DrawWellTops(wxGraphicsContext* gc) {
   const Template& t = plotTemplate;
-  gc->Clip(0, 0, image.IsOk() ? image.GetWidth() : ImageWidth(),
-           image.IsOk() ? image.GetHeight() : ImageHeight());
   const double left = GetMinTrackPosX();
   double right = 0;
   const int nTrack = TrackCount(t);
   for (int k = 0; k < nTrack; ++k) right = std::max(right, t.tracks[k].PosX + t.tracks[k].Width);
   const wxFont font = PlotFont(12);
 
+  // Only the marks within the plot's depth range are drawn: one above or
+  // below it (a custom range) would otherwise land on the headers or below
+  // the tracks. Their lines stay inside the tracks, their labels beside them.
+  std::vector<std::pair<const WellTopMark*, double>> shown;
   for (const WellTopMark& mark : marks) {
     // A zone without a depth in this well has no line in its plot.
     if (!mark.shown || !mark.HasDepth()) continue;
     const double y = DepthToPixel(mark.depth, t.depthTop, t.depthBottom, t.PosY, t.Height);
-    if (!std::isfinite(y) || y < -kMaxBitmapSide || y > 2.0 * kMaxBitmapSide) continue;
-    const wxColour colour(mark.colour);
-    gc->SetPen(wxPen(colour, mark.lineWidth, PenStyleFromCode(mark.lineStyle)));
+    if (!std::isfinite(y) || y < t.PosY - 0.5 || y > t.PosY + t.Height + 0.5) continue;
+    shown.emplace_back(&mark, y);
+  }
+  if (shown.empty()) return;
+
+  gc->Clip(left, t.PosY, right - left + 1, t.Height + 1);
+  for (const auto& [mark, y] : shown) {
+    gc->SetPen(wxPen(wxColour(mark->colour), mark->lineWidth, PenStyleFromCode(mark->lineStyle)));
     gc->StrokeLine(left, y, right, y);
-    gc->SetFont(font, colour);
-    double w = 0, h = 0;
-    gc->GetTextExtent(mark.name, &w, &h);
-    const double x = t.ZoneNamePosition == 0 ? left - w - 5 : right + 5;
-    gc->DrawText(mark.name, x, y - h * 0.5);
   }
   gc->ResetClip();
+  for (const auto& [mark, y] : shown) {
+    const wxColour colour(mark->colour);
+    gc->SetFont(font, colour);
+    double w = 0, h = 0;
+    gc->GetTextExtent(mark->name, &w, &h);
+    const double x = t.ZoneNamePosition == 0 ? left - w - 5 : right + 5;
+    gc->DrawText(mark->name, x, y - h * 0.5);
+  }
+}
+
+void PlotObject::DrawScaled(wxGraphicsContext* gc, double scale, double top, double bottom) {
+  if (!ready) return;
+  window.top = top;
+  window.bottom = bottom;
+  window.rowHeight = scale > 0 && std::isfinite(scale) ? 1.0 / scale : 1.0;
+  gc->SetPen(*wxTRANSPARENT_PEN);
+  gc->SetBrush(*wxWHITE_BRUSH);
+  gc->DrawRectangle(0, 0, ImageWidth(), ImageHeight());
+  DrawAreas(gc);
+  DrawTrackData(gc);
+  DrawWellTops(gc);
+  window = DrawWindow();
+  pendingMessages.clear();
 }

@@ -42,14 +42,20 @@ class PlotObject {
   void DrawWellTops(wxGraphicsContext* gc);
   void DrawTrackData(wxGraphicsContext* gc);
   void DrawCurveScale(wxGraphicsContext* gc, int track, int curve);
-
+  // Draws the plot, as the image shows it, on a context whose user space is
+  // the image's pixels, scaled by the caller to scale device pixels per image
+  // pixel: the plot drawn again at a zoom, sharp. Only the image rows from
+  // top to bottom need to come out right (the part the caller shows).
+  // Nothing when the plot is not ready; the rendering has shown its
+  // messages already.
+  void DrawScaled(wxGraphicsContext* gc, double scale, double top, double bottom);
   // Draws the white ground and the track layer of the part of the plot
   // image that lies in area (plot-image pixels) onto gc, whose transform
-  // takes plot-image pixels to its target, rowScale target rows to an image
+  // takes plot-image pixels to its target at scale target rows to an image
   // pixel. Curves and fills are reduced to the target's pixel rows and what
   // lies outside the area is left out, so a part costs what it shows. Its
   // messages are not shown: TakeDrawingMessages gives them.
-  void DrawTrackPart(wxGraphicsContext* gc, const wxRect2DDouble& area, double rowScale);
+  void DrawTrackPart(wxGraphicsContext* gc, const wxRect2DDouble& area, double scale);
   // The messages that drawing the plot as it now stands gives (a template
   // refused by ComputeDepthRange, logarithmic scales without room for
   // grids), each once, taken from the plot: the caller shows them.
@@ -85,6 +91,7 @@ class PlotObject {
   void DrawCompletion(wxGraphicsContext* gc, int track);
   void DrawValueGrid(wxGraphicsContext* gc, int track, int curve, bool macro);
   void DrawDepthGrid(wxGraphicsContext* gc, int track, int curve);
+
   wxString TitleText() const;
   // The samples [first, last) of a depth curve drawn from depthTop to
   // depthBottom down the plot whose rows can reach the image rows from top
@@ -95,20 +102,17 @@ class PlotObject {
   // to (right, bottom) can reach the drawn part, given its point size.
   bool TextMayShow(double left, double top, double right, double bottom, int pointSize) const;
 
-  // The part of the plot image being drawn and its pixel rows; the whole
-  // image at one row per pixel outside DrawTrackPart.
+  // The part of the plot image a drawing must get right and the height of
+  // its pixel rows in image pixels (1 / its scale); the whole image at one
+  // row a pixel outside DrawScaled and DrawTrackPart.
   struct DrawWindow {
     double left = -1e300;
     double top = -1e300;
     double right = 1e300;
     double bottom = 1e300;
-    double rowScale = 1.0;
+    double rowHeight = 1.0;
   };
   DrawWindow window;
-
   // Messages gathered while a plot is drawn, shown once each at its end.
   std::vector<std::pair<wxString, wxString>> pendingMessages;
-  // The last error line written to the program log, so that redraws of a
-  // plot that cannot be built do not repeat it.
-  wxString lastLoggedError;
 };
