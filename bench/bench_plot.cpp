@@ -125,6 +125,20 @@ Tool MakeTool(const wxString& name, double od, double id, bool centered, int zOr
   return tool;
 }
 
+// A plot of the log through the benchmark's template, with the package
+// (when given) and one well-top mark; its messages are dropped.
+PlotObject NewPlot(const Project& project, const LasLog& log, const CompPackage* package,
+                   double markDepth) {
+  PlotObject plot;
+  plot.project = &project;
+  plot.log = &log;
+  plot.plotTemplate = MakeTemplate();
+  if (package) plot.SetPackage(*package);
+  plot.AddMark(1, 2, 0, true, "TOP A", markDepth, "rgb(200,0,0)");
+  plot.messageHandler = [](const wxString&, const wxString&) {};
+  return plot;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -268,12 +282,7 @@ int main(int argc, char** argv) {
     const LasLog dense = MakeLog(densityRows[d], 3048.0 / densityRows[d]);
     double best = 1e300;
     for (int run = 0; run < 3; ++run) {
-      PlotObject plot;
-      plot.project = &project;
-      plot.log = &dense;
-      plot.plotTemplate = MakeTemplate();
-      plot.AddMark(1, 2, 0, true, "TOP A", 1500, "rgb(200,0,0)");
-      plot.messageHandler = [](const wxString&, const wxString&) {};
+      PlotObject plot = NewPlot(project, dense, nullptr, 1500);
       const Clock::time_point begin = Clock::now();
       plot.Render();
       best = std::min(best, Milliseconds(begin));
@@ -286,13 +295,7 @@ int main(int argc, char** argv) {
   // plot has instead of clearing and copying fresh ones.
   double firstMs = 0, againMs = 1e300;
   {
-    PlotObject plot;
-    plot.project = &project;
-    plot.log = &log;
-    plot.plotTemplate = MakeTemplate();
-    plot.SetPackage(package);
-    plot.AddMark(1, 2, 0, true, "TOP A", 5000, "rgb(200,0,0)");
-    plot.messageHandler = [](const wxString&, const wxString&) {};
+    PlotObject plot = NewPlot(project, log, &package, 5000);
     Clock::time_point begin = Clock::now();
     plot.Render();
     firstMs = Milliseconds(begin);

@@ -37,6 +37,8 @@ void myCrossView::Redraw() {
 void myCrossView::Reset() {
   model.ClearZoneFlags();
   model.columns.clear();
+  // The pictures of a closed project are of no further use.
+  model.pictures.Clear();
   ClearBackground();
   Refresh(true);
 }

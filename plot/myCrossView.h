@@ -17,7 +17,7 @@ class myCrossView : public wxScrolledWindow {
   // Lays the section out again and draws the pictures of the columns in
   // view; the page asks for the repaint.
   void Redraw();
-  // Empties the model; the zoom stays.
+  // Empties the model and its kept pictures; the zoom stays.
   void Reset();
   // Factors below 0.1 are ignored.
   void SetZoom(double zx, double zy);
