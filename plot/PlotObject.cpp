@@ -264,7 +264,9 @@ void PlotObject::ComputeDepthRange() {
 void PlotObject::Render() {
   wxBusyCursor busy;
   ComputeDepthRange();
-  const wxSize size(ImageWidth(), ImageHeight());
+  // A plot that cannot be drawn shows nothing: its image is one white
+  // pixel, not a blank of the refused size (which may be gigabytes).
+  const wxSize size = ready ? wxSize(ImageWidth(), ImageHeight()) : wxSize(1, 1);
   if (ready && tracksDirty) DrawTracks();
   const bool layerFits = ready && trackLayer.IsOk() && trackLayer.GetSize() == size;
   bool anyMark = false;
