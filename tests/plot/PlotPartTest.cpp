@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "CrossSectionModel.h"
 #include "PlotFixtures.h"
@@ -51,6 +52,10 @@ LasLog RichLog() {
                   {"C", [](double d) { return std::pow(10.0, 1 + std::sin(d / 11)); }}});
 }
 
+// A line cut by the edge of a piece may blend a level or two otherwise
+// there; anything more is a different drawing.
+const int kEdgeBlend = 2;
+
 // Pixels of b that differ from those of a at (x0, y0) by more than a
 // channel step of tolerance.
 int Differences(const wxImage& a, int x0, int y0, const wxImage& b, int tolerance) {
@@ -83,9 +88,42 @@ TEST(PlotPart, PiecesShowWhatTheWholePlotShows) {
                      .data());
     const wxRect inside = piece.Intersect(wxRect(whole.GetSize()));
     const wxImage drawn = DrawColumnPiece(plot.object, inside, 1, 1).ConvertToImage();
-    EXPECT_EQ(Differences(whole, inside.x, inside.y, drawn, 0), 0);
+    EXPECT_EQ(Differences(whole, inside.x, inside.y, drawn, kEdgeBlend), 0);
   }
   EXPECT_TRUE(plot.messages.empty());
+}
+
+// Random pieces of plots of odd logs (missing samples, depths that step
+// back, values far off scale) show what the whole plot shows, seed fixed.
+TEST(PlotPart, RandomPiecesOfOddLogsShowWhatTheWholePlotShows) {
+  std::mt19937 random(27);
+  LasLog log = RichLog();
+  for (size_t i = 0; i < log.curves[0].samples.size(); i += 97) {
+    log.curves[1].samples[i] = log.nullValue;
+    log.curves[2].samples[(i + 13) % log.curves[2].samples.size()] = 1e6;
+  }
+  LasLog stepsBack = log;
+  stepsBack.curves[0].samples[1000] = 1100;  // a depth out of order
+  stepsBack.curves[0].samples[1500] = stepsBack.nullValue;
+  stepsBack.UpdateMinMax();
+  for (const LasLog* odd : {&log, &stepsBack}) {
+    Plot plot(*odd, RichTemplate());
+    plot.SetRange(1000, 1500);
+    plot.Render();
+    ASSERT_TRUE(plot.object.ready);
+    const wxImage whole = plot.object.trackLayer.ConvertToImage();
+    std::uniform_int_distribution<int> x(0, whole.GetWidth() - 2), y(0, whole.GetHeight() - 2);
+    for (int round = 0; round < 12; ++round) {
+      const int left = x(random), top = y(random);
+      const wxRect piece(left, top, 1 + x(random) % (whole.GetWidth() - left),
+                         1 + y(random) % (whole.GetHeight() - top));
+      SCOPED_TRACE(wxString::Format("%d,%d %dx%d", piece.x, piece.y, piece.width, piece.height)
+                       .utf8_str()
+                       .data());
+      const wxImage drawn = DrawColumnPiece(plot.object, piece, 1, 1).ConvertToImage();
+      EXPECT_EQ(Differences(whole, piece.x, piece.y, drawn, kEdgeBlend), 0);
+    }
+  }
 }
 
 // Drawn twice as large, every line stands where twice its position is.
