@@ -138,7 +138,7 @@ TEST(SectionPicture, TooLargeForOnePngSaysWhatToChange) {
 
 // The writer itself: rows beyond the picture or a failing sink fail it.
 TEST(SectionPicture, PngWriterFailsOnWrongRowsAndFailedWrites) {
-  std::vector<unsigned char> row(4 * 3, 200);
+  std::vector<unsigned char> row(4 * 3 * 2, 200);  // two rows of four pixels
   std::string bytes;
   {
     PngStripWriter png(
