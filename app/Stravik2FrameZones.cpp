@@ -58,18 +58,40 @@ void Stravik2Frame::ImportWells() {
   if (added) RefreshPanels();
 }
 
+namespace {
+
+// A zone name the table and the tree keep as it is: trimmed (the well-tops
+// table trims names on reading), not empty and no other zone's. Tells the
+// user and returns false otherwise.
+bool AcceptZoneName(const Project& project, const wxString& name, int ownZoneId) {
+  if (name.empty()) {
+    wxMessageBox("Empty zone name is not allowed", "Message", wxOK | wxICON_INFORMATION);
+    return false;
+  }
+  bool taken = false;
+  for (const Zone& zone : project.zones)
+    if (zone.GetID() != ownZoneId && zone.GetName() == name) taken = true;
+  if (taken) {
+    wxMessageBox("Zone is already exists.", "Message", wxOK | wxICON_INFORMATION);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void Stravik2Frame::NewZone() {
   dlgZone dialog(this);
   dialog.SetProject(&project);
   dialog.SetZoneName(project.NewZoneName());
   while (dialog.ShowModal() == wxID_OK) {
     Zone zone = dialog.GetZone();
-    if (!project.ZoneNameExists(zone.GetName())) {
-      AddZone(std::move(zone));
-      RefreshPanelsExceptCompletion();
-      return;
-    }
-    wxMessageBox("Zone is already exists.", "Message", wxOK | wxICON_INFORMATION, this);
+    const wxString name = Trimmed(zone.GetName());
+    if (!AcceptZoneName(project, name, zone.GetID())) continue;
+    zone.SetName(name);
+    AddZone(std::move(zone));
+    RefreshPanelsExceptCompletion();
+    return;
   }
 }
 
@@ -78,18 +100,22 @@ void Stravik2Frame::EditZone(int zoneId) {
   dlgZone dialog(this);
   dialog.SetProject(&project);
   dialog.SetZone(zoneId);
-  if (dialog.ShowModal() != wxID_OK) return;
-  const int position = project.FindZoneById(zoneId);
-  if (position < 0) return;
-  const Zone edited = dialog.GetZone();
-  Zone& zone = project.zones[position];
-  zone.SetName(edited.GetName());
-  zone.SetLineStyle(edited.GetLineStyle());
-  zone.SetLineWidth(edited.GetLineWidth());
-  zone.SetColour(edited.GetColour());
-  const int link = project.FindTreeLink(zoneId);
-  if (link >= 0) dataTree->SetItemText(project.treeLinks[link].item, zone.GetName());
-  RefreshPanelsExceptCompletion();
+  while (dialog.ShowModal() == wxID_OK) {
+    const int position = project.FindZoneById(zoneId);
+    if (position < 0) return;
+    const Zone edited = dialog.GetZone();
+    const wxString name = Trimmed(edited.GetName());
+    if (!AcceptZoneName(project, name, zoneId)) continue;
+    Zone& zone = project.zones[position];
+    zone.SetName(name);
+    zone.SetLineStyle(edited.GetLineStyle());
+    zone.SetLineWidth(edited.GetLineWidth());
+    zone.SetColour(edited.GetColour());
+    const int link = project.FindTreeLink(zoneId);
+    if (link >= 0) dataTree->SetItemText(project.treeLinks[link].item, zone.GetName());
+    RefreshPanelsExceptCompletion();
+    return;
+  }
 }
 
 void Stravik2Frame::DeleteZone(int zoneId) {
@@ -140,8 +166,14 @@ void Stravik2Frame::ImportZones() {
   // after the last row.
   const bool wasLoading = loading;
   loading = true;
-  ImportWellTopTable(project, dialog.GetTable(), dialog.GetZoneNameColumn(), wellColumns,
-                     dialog.IsCreateZone(), [this](Zone zone) { AddZone(std::move(zone)); });
+  const int leftOut =
+      ImportWellTopTable(project, dialog.GetTable(), dialog.GetZoneNameColumn(), wellColumns,
+                         dialog.IsCreateZone(), [this](Zone zone) { AddZone(std::move(zone)); });
   loading = wasLoading;
   RefreshPanelsExceptCompletion();
+  if (leftOut > 0)
+    wxMessageBox(LeftOutRowsMessage(leftOut,
+                                    "each needs a zone name, and a depth must be one number, such "
+                                    "as 1784.5, with \".\" as the decimal point."),
+                 "Stravik++", wxOK | wxICON_INFORMATION, this);
 }

@@ -144,9 +144,13 @@ bool ReadContents(const wxString& root, const Project& toolSource, ProjectConten
   // just read, whose ids the zones' depths then carry.
   Project scratch;
   for (const ProjectContents::WellEntry& entry : out.wells) scratch.wells.push_back(entry.well);
+  // Styles are paired with the table's lines, so a line that gives no zone
+  // does not hand its style to the next zone.
+  std::vector<size_t> zoneLines;
   if (wxFileExists(root + "/ZONES/zones.zone"))
-    scratch.zones = scratch.ReadWellTops(root + "/ZONES/zones.zone");
-  if (wxFileExists(root + "/ZONES/zones.ini")) scratch.ReadZoneStyles(root + "/ZONES/zones.ini");
+    scratch.zones = scratch.ReadWellTops(root + "/ZONES/zones.zone", &zoneLines);
+  if (wxFileExists(root + "/ZONES/zones.ini"))
+    scratch.ReadZoneStyles(root + "/ZONES/zones.ini", &zoneLines);
   out.zones = std::move(scratch.zones);
 
   if (wxFileExists(root + "/setting.ini")) out.settingsPath = root + "/setting.ini";

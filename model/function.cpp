@@ -11,8 +11,8 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/utils.h>
 #include <wx/stream.h>
+#include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -20,6 +20,7 @@
 #include <charconv>
 #include <climits>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -375,6 +376,80 @@ int StringToInt(const wxString& text) {
     value = std::min(kLimit, value * 10 + (static_cast<int>((*it).GetValue()) - '0'));
   if (negative) value = -value;
   return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+namespace {
+
+bool IsAsciiDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
+
+// Letters and the marks units are written with ("ft", "m", "in", 7", 10%,
+// "°"): never a digit, a sign, a separator or a point.
+bool IsUnitCharacter(wxUniChar c) {
+  if (!c.IsAscii()) return !wxIsspace(c) && c != 0xA0 && c != 0x202F;
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '"' || c == '\'' || c == '%' ||
+         c == '/';
+}
+
+}  // namespace
+
+bool ReadTypedNumber(const wxString& text, double& value) {
+  const size_t length = text.length();
+  size_t i = 0;
+  while (i < length && IsCSpace(text[i])) ++i;
+  const size_t start = i;
+  if (i < length && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < length && IsAsciiDigit(text[i])) ++i, ++digits;
+  if (i < length && text[i] == '.') {
+    ++i;
+    while (i < length && IsAsciiDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < length && (text[i] == 'e' || text[i] == 'E')) {
+    size_t e = i + 1;
+    if (e < length && (text[e] == '+' || text[e] == '-')) ++e;
+    if (e < length && IsAsciiDigit(text[e])) {
+      while (e < length && IsAsciiDigit(text[e])) ++e;
+      i = e;
+    }
+  }
+  const size_t end = i;
+  // After the number: at most one unit word, and nothing else.
+  while (i < length && IsCSpace(text[i])) ++i;
+  if (i < length && IsUnitCharacter(text[i])) {
+    while (i < length && IsUnitCharacter(text[i])) ++i;
+    while (i < length && IsCSpace(text[i])) ++i;
+  }
+  if (i != length) return false;
+
+  std::string narrow;
+  for (size_t k = start; k < end; ++k) narrow += static_cast<char>(text[k].GetValue());
+  const char* first = narrow.c_str();
+  if (*first == '+') ++first;
+  double number = 0;
+  const auto result =
+      std::from_chars(first, narrow.c_str() + narrow.size(), number, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too small comes out as 0 or a denormal, too large as infinity.
+    CLocaleScope cLocale;
+    number = std::strtod(narrow.c_str(), nullptr);
+  } else if (result.ec != std::errc()) {
+    return false;
+  }
+  if (!std::isfinite(number)) return false;
+  value = number;
+  return true;
+}
+
+wxString NotANumberMessage(const wxString& field, const wxString& text) {
+  return "\"" + Trimmed(text) + "\" is not a number for " + field +
+         ". Type one number, such as 1784.5, with \".\" as the decimal point and no "
+         "thousands separator.";
+}
+
+wxString LeftOutRowsMessage(int count, const wxString& why) {
+  return IntToString(count) + (count == 1 ? " row of the table was" : " rows of the table were") +
+         " left out: " + why;
 }
 
 wxString FormatDouble(const wxString& format, double value) {

@@ -21,6 +21,15 @@ double StringToDouble(const wxString& text);
 // The leading decimal integer after white space (blank, tab, CR, LF, VT, FF)
 // and a sign; 0 when no digit follows, clamped to the limits of int.
 int StringToInt(const wxString& text);
+// A number typed by the user: one finite number (a sign, digits, a decimal
+// point, an exponent) between blanks, optionally followed by one unit word
+// ("12.5 m", "7in"). A thousands separator, a decimal comma, a second number
+// or any other text make it no number: false, with value untouched.
+bool ReadTypedNumber(const wxString& text, double& value);
+// The refusal of a typed text that is no number, naming the field.
+wxString NotANumberMessage(const wxString& field, const wxString& text);
+// Tells how many rows of an imported table were left out, and why.
+wxString LeftOutRowsMessage(int count, const wxString& why);
 wxString FormatDouble(const wxString& format, double value);
 wxString DoubleToString(double value);
 wxString IntToString(long value);

@@ -194,24 +194,6 @@ TEST(DelimitedTable, SplitLinesKeepsEmptyLinesButAddsNoneAtTheEnd) {
   EXPECT_EQ(split(""), (std::vector<std::string>{}));
 }
 
-TEST(DelimitedTable, ReadLeadingNumberRefusesTextThatIsNoNumber) {
-  const struct {
-    const char* text;
-    bool number;
-    double value;
-  } cases[] = {{"1500.5", true, 1500.5}, {" -12.5m", true, -12.5}, {".5", true, 0.5},
-               {"+3", true, 3},          {"1e3", true, 1000},      {"0", true, 0},
-               {"", false, 0},           {"  ", false, 0},         {"abc", false, 0},
-               {"-", false, 0},          {".", false, 0},          {"+-1", false, 0},
-               {"nan", false, 0},        {"inf", false, 0},        {"1e999", false, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    double value = 77;
-    EXPECT_EQ(ReadLeadingNumber(c.text, value), c.number);
-    EXPECT_EQ(value, c.number ? c.value : 77);
-  }
-}
-
 TEST(WellCoordRow, RowsTakeTheirColumnsAndReadNumbersLikeStringToDouble) {
   const DelimitedTable table =
       DelimitedTable::Parse(Lines({"W1, 100, 200", "W2,,4e2", "W3,abc", "x"}), ",", 1);

@@ -82,6 +82,67 @@ TEST(FunctionTest, StringToDoubleTakesTheLongestLeadingNumber) {
   EXPECT_EQ(2.5, StringToDouble(wxString::FromUTF8("2.5\xC3\xA9")));
 }
 
+TEST(FunctionTest, ReadTypedNumberTakesOneFiniteNumberWithAnOptionalUnitWord) {
+  const struct {
+    const char* text;
+    bool number;
+    double value;
+  } cases[] = {
+      {"1500.5", true, 1500.5},
+      {" -12.5m", true, -12.5},
+      {"12.5 m", true, 12.5},
+      {"7in ", true, 7},
+      {"9.625\"", true, 9.625},
+      {"1784.5 ft", true, 1784.5},
+      {"3 \xC2\xB0"
+       "C",
+       true, 3},
+      {".5", true, 0.5},
+      {"5.", true, 5},
+      {"+3", true, 3},
+      {"1e3", true, 1000},
+      {"2.5E-2", true, 0.025},
+      {"1e-400", true, 0},
+      {"0", true, 0},
+      {"-0", true, 0},
+      // A thousands separator, a decimal comma, a second number.
+      {"1,784.5", false, 0},
+      {"1500,5", false, 0},
+      {"1.784,5", false, 0},
+      {"1 784.5", false, 0},
+      {"1\xC2\xA0"
+       "784",
+       false, 0},
+      {"1500 1600", false, 0},
+      {"1500m 1600", false, 0},
+      {"12.5 m ft", false, 0},
+      {"12.5.3", false, 0},
+      {"1-2", false, 0},
+      {"m3", false, 0},
+      {"5 m3", false, 0},
+      {"0x1A", false, 0},
+      // No number at all, or none that is finite.
+      {"", false, 0},
+      {"  ", false, 0},
+      {"abc", false, 0},
+      {"-", false, 0},
+      {".", false, 0},
+      {"+-1", false, 0},
+      {"- 1", false, 0},
+      {"e5", false, 0},
+      {"nan", false, 0},
+      {"inf", false, 0},
+      {"1e400", false, 0},
+      {"-1e400", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    double value = 77;
+    EXPECT_EQ(ReadTypedNumber(wxString::FromUTF8(c.text), value), c.number);
+    EXPECT_EQ(value, c.number ? c.value : 77);
+  }
+}
+
 TEST(FunctionTest, StringToIntTakesTheLeadingIntegerAndSaturates) {
   const struct {
     const char* text;
