@@ -102,6 +102,10 @@ void dlgToolDB::RefreshGrid() {
     Grid1->SetCellValue(row, 3, "Bitmap[" + IntToString(tool.pictureIndex) + "]");
     Grid1->SetCellValue(row, 4, tool.centered ? "CENTER" : "MIRRORED");
   }
+  // Names are read whole; the other columns keep their width.
+  Grid1->AutoSizeColumn(0, false);
+  if (Grid1->GetColSize(0) < Grid1->GetDefaultColSize())
+    Grid1->SetColSize(0, Grid1->GetDefaultColSize());
   // Edit and Delete act on the remembered row, so the user sees it chosen.
   if (HasValidRow()) {
     Grid1->SetGridCursor(selectedRow, 0);
@@ -127,14 +131,15 @@ bool dlgToolDB::RunEditor(Tool& tool, int keptId) {
   if (keptId >= 0) editor.SetTool(tool);
   for (;;) {
     if (editor.ShowModal() != wxID_OK) return false;
+    wxString refusal = editor.CheckFields();
     tool = editor.GetTool();
     // Completion files name tools by name: a second record of one name
     // would take the first one's place when a project is opened again.
-    if (!IsToolNameTaken(*project, tool.name, keptId)) return true;
-    wxMessageBox("A tool named \"" + tool.name +
-                     "\" is already in the database. Give the tool "
-                     "another name.",
-                 "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
+    if (refusal.empty() && IsToolNameTaken(*project, tool.name, keptId))
+      refusal = "A tool named \"" + tool.name +
+                "\" is already in the database. Give the tool another name.";
+    if (refusal.empty()) return true;
+    wxMessageBox(refusal, "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
   }
 }
 

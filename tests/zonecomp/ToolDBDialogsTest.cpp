@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 #include <wx/grid.h>
@@ -439,7 +440,7 @@ TEST(ToolDBManager, ListsTheRecordsAndAddsOneWithTheEditorsDefaults) {
   EXPECT_NE(ReadBytes(kRecords).find(";NewTool;"), std::string::npos);
 }
 
-TEST(ToolDBManager, RefusesANameAnotherRecordHasAndShowsTheEditorAgain) {
+TEST(ToolDBManager, RefusesANameAnotherRecordHasAfterTrimmingAndShowsTheEditorAgain) {
   Project project = ThreePictureProject();
   dlgToolDB manager(nullptr);
   manager.project = &project;
@@ -448,19 +449,95 @@ TEST(ToolDBManager, RefusesANameAnotherRecordHasAndShowsTheEditorAgain) {
     return ToolAnswer{
         [text](dlgToolDBEditor* editor) { Text(editor, "ID_TEXTCTRL1")->SetValue(text); }};
   };
+  // The same name, and the same name with a blank at either end: the
+  // completion files would name the one tool by two records.
   wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), wxExpectModal<dlgToolDBEditor>(name("Tubing")),
                 ExpectBoxStarting("A tool named \"Tubing\" is already in the database."),
-                wxExpectModal<dlgToolDBEditor>(name("Tubing 2")));
+                wxExpectModal<dlgToolDBEditor>(name("Tubing ")),
+                ExpectBoxStarting("A tool named \"Tubing\" is already in the database."),
+                wxExpectModal<dlgToolDBEditor>(name("\tTubing")),
+                ExpectBoxStarting("A tool named \"Tubing\" is already in the database."),
+                wxExpectModal<dlgToolDBEditor>(name(" Tubing 2 ")));
   ASSERT_EQ(project.tools.size(), 4u);
   EXPECT_EQ(project.tools[3].name, "Tubing 2");
+  EXPECT_EQ(Row(&manager, 3)[0], "Tubing 2");
+  // Names are told apart by case, as completion files find them.
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), wxExpectModal<dlgToolDBEditor>(name("tubing")));
+  ASSERT_EQ(project.tools.size(), 5u);
 
   // A record keeps its own name when changed.
   SelectRow(&manager, 1);
-  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), wxExpectModal<dlgToolDBEditor>(name("Tubing")));
-  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), wxExpectModal<dlgToolDBEditor>(name("Casing")),
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), wxExpectModal<dlgToolDBEditor>(name("Tubing ")));
+  EXPECT_EQ(project.tools[1].name, "Tubing");
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), wxExpectModal<dlgToolDBEditor>(name("Casing ")),
                 ExpectBoxStarting("A tool named \"Casing\""),
                 wxExpectModal<dlgToolDBEditor>(ToolAnswer{nullptr, wxID_CANCEL}));
   EXPECT_EQ(project.tools[1].name, "Tubing");
+
+  // After a reload the records still have one name each.
+  Project reread;
+  reread.LoadToolDB(kList, kRecords);
+  ASSERT_EQ(reread.tools.size(), 5u);
+  for (size_t i = 0; i < reread.tools.size(); ++i)
+    for (size_t j = i + 1; j < reread.tools.size(); ++j)
+      EXPECT_NE(reread.tools[i].name, reread.tools[j].name);
+}
+
+TEST(ToolDBManager, RefusesAnEmptyNameAndDiametersThatAreNotNumbersOrTheWrongWayRound) {
+  Project project = ThreePictureProject();
+  dlgToolDB manager(nullptr);
+  manager.project = &project;
+  manager.RefreshGrid();
+  auto fields = [](const wxString& name, const wxString& od, const wxString& id) {
+    return ToolAnswer{[=](dlgToolDBEditor* editor) {
+      Text(editor, "ID_TEXTCTRL1")->SetValue(name);
+      Text(editor, "ID_TEXTCTRL2")->SetValue(od);
+      Text(editor, "ID_TEXTCTRL3")->SetValue(id);
+    }};
+  };
+  const struct {
+    const char *name, *od, *id, *refusal;
+  } cases[] = {
+      {"  ", "7", "6", "A tool needs a name."},
+      {"Seal", "abc", "6", "\"abc\" is not a number for the outer diameter."},
+      {"Seal", "", "6", "\"\" is not a number for the outer diameter."},
+      {"Seal", "1e400", "6", "\"1e400\" is not a number for the outer diameter."},
+      {"Seal", "7", "6,276", "\"6,276\" is not a number for the inner diameter."},
+      {"Seal", "7", "9.625",
+       "The inner diameter (9.625) may not be larger than the outer diameter (7)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    // Refused, the editor comes back with what was typed.
+    wxString shownAgain;
+    ToolAnswer look{[&shownAgain](dlgToolDBEditor* editor) {
+                      shownAgain = Text(editor, "ID_TEXTCTRL3")->GetValue();
+                    },
+                    wxID_CANCEL};
+    wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"),
+                  wxExpectModal<dlgToolDBEditor>(fields(c.name, c.od, c.id)),
+                  ExpectBoxStarting(c.refusal), wxExpectModal<dlgToolDBEditor>(look));
+    EXPECT_EQ(shownAgain, c.id);
+    EXPECT_EQ(project.tools.size(), 3u);
+  }
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"),
+                wxExpectModal<dlgToolDBEditor>(fields(" Seal ", "7 in", "6.276")));
+  ASSERT_EQ(project.tools.size(), 4u);
+  EXPECT_EQ(project.tools[3].name, "Seal");
+  EXPECT_EQ(project.tools[3].outerDiameter, 7);
+  EXPECT_EQ(project.tools[3].innerDiameter, 6.276);
+  EXPECT_EQ(Row(&manager, 3)[1], "7");
+}
+
+TEST(ToolDBManager, TheNameColumnIsAsWideAsTheLongestName) {
+  Project project = ThreePictureProject();
+  project.tools[1].name = "Casing 9 5/8\" 47 lb/ft L-80 BTC with centraliser";
+  dlgToolDB manager(nullptr);
+  manager.project = &project;
+  manager.RefreshGrid();
+  wxClientDC dc(Table(&manager)->GetGridWindow());
+  dc.SetFont(Table(&manager)->GetDefaultCellFont());
+  EXPECT_GT(Table(&manager)->GetColSize(0), dc.GetTextExtent(project.tools[1].name).x);
 }
 
 TEST(ToolDBManager, AChangedRecordKeepsItsIdAndReachesTheCompletionItems) {
@@ -484,6 +561,7 @@ TEST(ToolDBManager, AChangedRecordKeepsItsIdAndReachesTheCompletionItems) {
                 wxExpectModal<dlgToolDBEditor>(ToolAnswer{[](dlgToolDBEditor* editor) {
                   Text(editor, "ID_TEXTCTRL1")->SetValue("Tubing 3 1/2");
                   Text(editor, "ID_TEXTCTRL2")->SetValue("3.5");
+                  Text(editor, "ID_TEXTCTRL3")->SetValue("2.992");
                 }}));
   EXPECT_EQ(project.tools[1].id, id);
   EXPECT_EQ(project.tools[1].number, 1);
