@@ -215,7 +215,8 @@ bool Project::ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
   addLine("#COMPLETION");
   addLine("#" + ReplaceSeparators(well.name, "\r\n"));
   addLine("#" + ReplaceSeparators(package.name, "\r\n"));
-  addLine("#" + (package.date.IsValid() ? package.date.Format("%c") : wxString("Invalid")));
+  // A date the package import reads back (the "%c" form depends on the locale).
+  addLine("#" + (package.date.IsValid() ? package.date.Format("%Y-%m-%d") : wxString("Invalid")));
   for (const CompItem& item : package.items) {
     // An item whose tool is in no record keeps the name it was read with.
     wxString toolName = item.tool.name;

@@ -134,7 +134,7 @@ TEST(CompFile, RoundTripKeepsNamesToolsDepthsAndOrder) {
     return SplitLines(text);
   }();
   ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[3], "#" + package.date.Format("%c"));
+  EXPECT_EQ(lines[3], "#2020-03-01");
 
   CompPackage read;
   read.Load("roundtrip.comp", project);
