@@ -56,6 +56,11 @@ void Stravik2Frame::ImportWells() {
   }
   loading = wasLoading;
   if (added) RefreshPanels();
+  if (dialog.GetRowsLeftOut() > 0)
+    wxMessageBox(LeftOutRowsMessage(dialog.GetRowsLeftOut(),
+                                    "a coordinate must be one number, such as 1784.5, with \".\" "
+                                    "as the decimal point."),
+                 "Stravik++", wxOK | wxICON_INFORMATION, this);
 }
 
 namespace {

@@ -164,8 +164,13 @@ TEST_F(ZoneCommandsTest, WellImportUpdatesExistingWellsAndAddsTheRestOnce) {
   Well existing("W1", 1, 1);
   existing.logs.emplace_back();
   frame->AddWell(existing);
-  const wxString path = WriteTable("coords.txt", "W1,5,6\nNEW,1,2\nNEW,3,4\n,7,8\n  ,9,9\nW 2,8\n");
-  wxTEST_DIALOG(Click("Well", "Import"), wxExpectModal<dlgWellImport>(Parsed(path)));
+  const wxString path = WriteTable(
+      "coords.txt", "W1,5,6\nNEW,1,2\nNEW,3,4\n,7,8\n  ,9,9\nW 2,8\nW3,abc,1\nW4,1,1e400\n");
+  // Coordinates that are not numbers leave their rows out, and the user is told.
+  wxTEST_DIALOG(Click("Well", "Import"), wxExpectModal<dlgWellImport>(Parsed(path)),
+                Question("2 rows of the table were left out: a coordinate must be one number, "
+                         "such as 1784.5, with \".\" as the decimal point.",
+                         "Stravik++", wxICON_INFORMATION, wxID_OK));
   ASSERT_EQ(P().wells.size(), 3u);
   const Well& w1 = P().wells[0];
   EXPECT_EQ(w1.GetID(), existing.GetID());

@@ -194,15 +194,17 @@ TEST(DelimitedTable, SplitLinesKeepsEmptyLinesButAddsNoneAtTheEnd) {
   EXPECT_EQ(split(""), (std::vector<std::string>{}));
 }
 
-TEST(WellCoordRow, RowsTakeTheirColumnsAndReadNumbersLikeStringToDouble) {
-  const DelimitedTable table =
-      DelimitedTable::Parse(Lines({"W1, 100, 200", "W2,,4e2", "W3,abc", "x"}), ",", 1);
-  const std::vector<WellCoordRow> rows = BuildWellCoordRows(table, 0, 1, 2);
+TEST(WellCoordRow, RowsTakeTheirColumnsAndLeaveOutRowsWhoseCoordinatesAreNoNumbers) {
+  const DelimitedTable table = DelimitedTable::Parse(
+      Lines({"W1, 100, 200", "W2,,4e2", "W3,abc", "x", "W5,1 m,2 m"}), ",", 1);
+  int leftOut = -1;
+  const std::vector<WellCoordRow> rows = BuildWellCoordRows(table, 0, 1, 2, &leftOut);
+  EXPECT_EQ(leftOut, 1);
   ASSERT_EQ(rows.size(), 4u);
   const struct {
     const char* name;
     double x, y;
-  } expected[] = {{"W1", 100, 200}, {"W2", 0, 400}, {"W3", 0, 0}, {"x", 0, 0}};
+  } expected[] = {{"W1", 100, 200}, {"W2", 0, 400}, {"x", 0, 0}, {"W5", 1, 2}};
   for (size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(rows[i].name, expected[i].name);
