@@ -1,7 +1,6 @@
 // Well import and zone commands.
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
-#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/treectrl.h>
@@ -148,16 +147,12 @@ void Stravik2Frame::ExportWellTops() {
                     "Text delimited files (*.*)|*.*", wxFD_SAVE);
   if (save.ShowModal() != wxID_OK) return;
   const wxString path = GetDialogPath(save);
-  if (wxFileExists(path)) {
-    if (wxMessageBox("File is already exist. Overwrite anyway?", "Export well tops",
-                     wxYES_NO | wxICON_QUESTION, this) != wxYES)
-      return;
-    if (!wxRemoveFile(path)) {
-      wxLogSysError("Cannot remove the file \"%s\"", path);
-      return;
-    }
-  }
-  if (!project.ExportWellTops(path)) wxLogError("Cannot write the file \"%s\".", path);
+  if (wxFileExists(path) &&
+      wxMessageBox("File is already exist. Overwrite anyway?", "Export well tops",
+                   wxYES_NO | wxICON_QUESTION, this) != wxYES)
+    return;
+  // Replaced in one step: a failed write keeps the old file and says so.
+  project.ExportWellTops(path);
 }
 
 void Stravik2Frame::ImportZones() {

@@ -4,6 +4,7 @@
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include <memory>
 #include <utility>
@@ -175,6 +176,9 @@ bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSi
   };
   if (path.empty()) return fail("the project has no file");
   if (wxDirExists(path)) return fail("'" + path + "' is a folder");
+  // The caller shows the one message above; the files written on the way
+  // report nothing of their own.
+  wxLogNull quiet;
 
   // The new archive is written complete beside the project file under the
   // ".tmp" name (a leftover or a link there is removed, not written through),

@@ -78,7 +78,7 @@ wxString TemporarySibling(const wxString& path) {
 }
 
 FileReplacement::FileReplacement(const wxString& path, const ReplaceOptions& options)
-    : path_(path), backup_(options.backup), file_(new wxFile) {
+    : path_(path), backup_(options.backup), quiet_(options.quiet), file_(new wxFile) {
   temporary_ = options.temporary.empty() ? TemporarySibling(path) : options.temporary;
   // A leftover at a fixed name goes; a link there is removed, not followed.
   if (!options.temporary.empty()) ::unlink(Native(temporary_).c_str());
@@ -86,11 +86,23 @@ FileReplacement::FileReplacement(const wxString& path, const ReplaceOptions& opt
   const int fd = ::open(Native(temporary_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
     createError_ = errno;
+    Fail("Cannot write the file", createError_);
     return;
   }
   file_->Attach(fd);
   created_ = true;
 }
+
+ReplaceStatus FileReplacement::Fail(const wxString& what, int error) const {
+  if (!quiet_) {
+    wxString message = what + " \"" + path_ + "\"";
+    if (error != 0) message += ": " + wxString(std::strerror(error));
+    wxLogError("%s.", message);
+  }
+  return StatusOf(error);
+}
+
+void FileReplacement::ReportWriteFailure(int error) const { Fail("Cannot write the file", error); }
 
 FileReplacement::~FileReplacement() {
   if (file_->IsOpened()) file_->Close();
@@ -112,7 +124,10 @@ ReplaceStatus FileReplacement::Commit() {
     synced = fd >= 0 && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
   }
-  if (!synced) return ReplaceStatus::Failed;
+  if (!synced) {
+    Fail("Cannot write the file", errno);
+    return ReplaceStatus::Failed;
+  }
 
   const std::string target = Native(path_);
   const std::string temporary = Native(temporary_);
@@ -121,11 +136,13 @@ ReplaceStatus FileReplacement::Commit() {
     struct stat info;
     if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
       const std::string backup = Native(backup_);
-      if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return StatusOf(errno);
+      if (::unlink(backup.c_str()) != 0 && errno != ENOENT)
+        return Fail("Cannot keep the previous file as \"" + backup_ + "\" to replace", errno);
       // The old file gets the backup name as a second name, so the target's
       // name never goes missing; without hard links it moves there.
       if (::link(target.c_str(), backup.c_str()) != 0) {
-        if (::rename(target.c_str(), backup.c_str()) != 0) return StatusOf(errno);
+        if (::rename(target.c_str(), backup.c_str()) != 0)
+          return Fail("Cannot keep the previous file as \"" + backup_ + "\" to replace", errno);
         movedAway = true;
       }
     }
@@ -134,7 +151,7 @@ ReplaceStatus FileReplacement::Commit() {
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
     const int error = errno;
     if (movedAway) ::rename(Native(backup_).c_str(), target.c_str());
-    return StatusOf(error);
+    return Fail("Cannot replace the file", error);
   }
   committed_ = true;
   return ReplaceStatus::Replaced;
@@ -144,7 +161,10 @@ ReplaceStatus ReplaceFile(const wxString& path, const std::function<bool(wxFile&
                           const ReplaceOptions& options) {
   FileReplacement replacement(path, options);
   if (!replacement.IsOk()) return replacement.Commit();
-  if (!write(replacement.File())) return ReplaceStatus::Failed;
+  if (!write(replacement.File())) {
+    replacement.ReportWriteFailure();
+    return ReplaceStatus::Failed;
+  }
   return replacement.Commit();
 }
 
@@ -152,8 +172,10 @@ namespace {
 
 // Writes the bytes to a new file beside the target and renames it over the
 // target, so a failed write never leaves the target half-written.
-bool ReplaceFileContents(const wxString& path, const char* data, size_t size) {
-  return ReplaceFile(path, [&](wxFile& file) { return file.Write(data, size) == size; }) ==
+bool ReplaceFileContents(const wxString& path, const char* data, size_t size,
+                         const ReplaceOptions& options = ReplaceOptions()) {
+  return ReplaceFile(
+             path, [&](wxFile& file) { return file.Write(data, size) == size; }, options) ==
          ReplaceStatus::Replaced;
 }
 
@@ -551,7 +573,11 @@ void WriteLog(const wxString& message) {
   const wxDateTime now = wxDateTime::Now();
   text += now.Format("%Y-%m-%d") + " " + now.Format("%H:%M:%S") + "\t" + message + "\r\n";
   const std::string bytes = EncodeUtf8(text, 0);
-  ReplaceFileContents(path, bytes.data(), bytes.size());
+  // The program log is where the toolkit's log may be going: it never
+  // reports into itself.
+  ReplaceOptions options;
+  options.quiet = true;
+  ReplaceFileContents(path, bytes.data(), bytes.size(), options);
 }
 
 namespace {

@@ -64,11 +64,16 @@ struct ReplaceOptions {
   wxString temporary;
   // When not empty, the replaced file stays under this name too.
   wxString backup;
+  // A failure is reported by the caller alone; otherwise the replacement
+  // tells the user through the toolkit's log, naming the target file.
+  bool quiet = false;
 };
 
 // The one way every writer replaces a file: the new file is created beside
 // the target, written, flushed to disk and renamed over the target in one
-// step, so a failed or cut-off write leaves the old file whole. Write into
+// step, so a failed or cut-off write leaves the old file whole. A file that
+// cannot be created, written or put in the target's place is reported as an
+// error of the toolkit's log naming the target, unless options.quiet. Write into
 // File() (or at TemporaryPath() for writers that only take a path), then
 // Commit(); without a successful Commit the new file is removed again.
 // Several replacements can be written first and committed together.
@@ -85,11 +90,16 @@ class FileReplacement {
   const wxString& TemporaryPath() const { return temporary_; }
   const wxString& TargetPath() const { return path_; }
   ReplaceStatus Commit();
+  // Reports that the target could not be written (see quiet).
+  void ReportWriteFailure(int error = 0) const;
 
  private:
+  ReplaceStatus Fail(const wxString& what, int error) const;
+
   wxString path_;
   wxString temporary_;
   wxString backup_;
+  bool quiet_ = false;
   std::unique_ptr<wxFile> file_;
   bool created_ = false;
   bool committed_ = false;

@@ -184,6 +184,15 @@ TEST_F(WellCommandsTest, ExportOntoAnExistingFileAsksFirst) {
             "#WELLNAME, X-COORD, Y-COORD\r\nW1, 100, 200\r\nW2, 0.5, -3\r\n");
 }
 
+TEST_F(WellCommandsTest, AnExportThatCannotBeWrittenSaysSoNamingTheFile) {
+  const wxString path = wxFileName::GetCwd() + "/no such folder/wells.txt";
+  testsupport::ErrorLog log;
+  wxTEST_DIALOG(frame->ExportWellsHeader(), wxExpectModal<wxFileDialog>(path));
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find(testsupport::Utf8("\"" + path + "\"")), std::string::npos)
+      << log.errors[0];
+}
+
 TEST(WellsHeader, AProjectWithoutWellsGivesTheHeaderLineOnly) {
   EXPECT_EQ(WellsHeaderText({}), "#WELLNAME, X-COORD, Y-COORD\r\n");
 }

@@ -353,6 +353,22 @@ TEST_F(ZoneCommandsTest, ExportAsksBeforeReplacingAFile) {
   wxTEST_DIALOG(Click("Zonation", "Export"), wxExpectModal<wxFileDialog>(path, wxID_CANCEL));
 }
 
+// The old file is replaced only by a whole new one: a write that fails keeps
+// it and says so, naming it.
+TEST_F(ZoneCommandsTest, ExportThatCannotWriteKeepsTheOldFileAndSaysSo) {
+  frame->AddZone(Zone("Top"));
+  // A name at the file system's limit leaves no room for the new file beside it.
+  const wxString path = wxFileName::GetCwd() + "/" + wxString('t', 250);
+  WriteBytes(path, "old tops");
+  testsupport::ErrorLog log;
+  wxTEST_DIALOG(Click("Zonation", "Export"), wxExpectModal<wxFileDialog>(path),
+                Question("File is already exist. Overwrite anyway?", "Export well tops",
+                         wxICON_QUESTION, wxID_YES));
+  EXPECT_EQ(ReadBytes(path), "old tops");
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find(Utf8("\"" + path + "\"")), std::string::npos) << log.errors[0];
+}
+
 TEST_F(ZoneCommandsTest, ZoneImportCreatesZonesSetsDepthsAndRefreshesTheGrid) {
   for (const char* name : {"A", "B", "C"}) frame->AddWell(Well(name));
   Zone old("Old");

@@ -1,9 +1,11 @@
 #pragma once
 #include <signal.h>
 #include <sys/resource.h>
+#include <wx/log.h>
 #include <wx/string.h>
 
 #include <string>
+#include <vector>
 
 namespace testsupport {
 // A fixture file below tests/data/.
@@ -42,5 +44,24 @@ class FileSizeLimit {
  private:
   rlimit old_{};
   sighandler_t oldHandler_;
+};
+
+// While it lives, the errors of the toolkit's log are kept here instead of
+// being shown; the previous target returns after.
+class ErrorLog : public wxLog {
+ public:
+  ErrorLog() : previous_(wxLog::SetActiveTarget(this)) {}
+  ~ErrorLog() override { wxLog::SetActiveTarget(previous_); }
+  ErrorLog(const ErrorLog&) = delete;
+  ErrorLog& operator=(const ErrorLog&) = delete;
+  std::vector<std::string> errors;
+
+ protected:
+  void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
+    if (level == wxLOG_Error) errors.push_back(std::string(message.utf8_str()));
+  }
+
+ private:
+  wxLog* previous_;
 };
 }  // namespace testsupport

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -570,6 +571,48 @@ TEST(FunctionTest, ReplaceFileKeepsTheOldFileWhenTheWriteFails) {
             ReplaceStatus::Failed);
   EXPECT_TRUE(wxDirExists("dir/folder"));
   EXPECT_EQ(leftovers(), 2u);
+}
+
+TEST(FunctionTest, AFileThatCannotBeReplacedIsReportedNamingIt) {
+  wxMkdir("dir");
+  wxMkdir("dir/folder");
+  // A name that fills the file system's limit: the file can be there, but no
+  // new file can be made beside it under a longer name.
+  const wxString longName = "dir/" + wxString('n', 250);
+  WriteBytes(longName, "old");
+  auto write = [](wxFile& file) { return file.Write("new", 3) == 3; };
+  const struct {
+    const char* what;
+    wxString path;
+    std::function<bool(wxFile&)> writer;
+    const char* start;
+  } cases[] = {
+      {"no such folder", "missing/out.txt", write, "Cannot write the file \"missing/out.txt\": "},
+      {"cannot be made beside", longName, write, "Cannot write the file \"dir/nnnn"},
+      {"a folder in its place", "dir/folder", write, "Cannot replace the file \"dir/folder\": "},
+      {"the writer fails", "dir/keep.txt", [](wxFile&) { return false; },
+       "Cannot write the file \"dir/keep.txt\"."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ErrorLog log;
+    EXPECT_NE(ReplaceFile(c.path, c.writer), ReplaceStatus::Replaced);
+    ASSERT_FALSE(log.errors.empty());
+    EXPECT_EQ(log.errors.back().rfind(c.start, 0), 0u) << log.errors.back();
+
+    // A caller that tells the user itself asks for quiet.
+    testsupport::ErrorLog quietLog;
+    ReplaceOptions quiet;
+    quiet.quiet = true;
+    EXPECT_NE(ReplaceFile(c.path, c.writer, quiet), ReplaceStatus::Replaced);
+    EXPECT_TRUE(quietLog.errors.empty());
+  }
+  EXPECT_EQ(ReadBytes(longName), "old");
+  // Text files go the same way.
+  testsupport::ErrorLog log;
+  EXPECT_FALSE(WriteTextFile("x", "missing/text.txt"));
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("\"missing/text.txt\""), std::string::npos);
 }
 
 TEST(FunctionTest, WithExtensionAddsItOnlyWhenMissing) {
