@@ -43,6 +43,9 @@ bool StringToBool(const wxString& text);
 wxString ReplaceSeparators(const wxString& text, const wxString& separators);
 
 wxString RandomColourString();
+// A random colour, in the same form, that stands out on white: its contrast
+// with white is at least 3 to 1.
+wxString ContrastingColourString();
 wxBitmap CreateBlankBitmap();
 
 // False when the file could not be written; the old file then stays whole.

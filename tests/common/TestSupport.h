@@ -1,9 +1,11 @@
 #pragma once
 #include <signal.h>
 #include <sys/resource.h>
+#include <wx/colour.h>
 #include <wx/log.h>
 #include <wx/string.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,18 @@ class FileSizeLimit {
   rlimit old_{};
   sighandler_t oldHandler_;
 };
+
+// The contrast of a colour with white, from 1 (white) to 21 (black), by the
+// relative luminance of sRGB: 3 is the least for a line to be seen.
+inline double ContrastWithWhite(const wxColour& colour) {
+  auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const double luminance = 0.2126 * linear(colour.Red()) + 0.7152 * linear(colour.Green()) +
+                           0.0722 * linear(colour.Blue());
+  return 1.05 / (luminance + 0.05);
+}
 
 // While it lives, the errors of the toolkit's log are kept here instead of
 // being shown; the previous target returns after.
