@@ -7,7 +7,6 @@
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 #include <wx/grid.h>
-#include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/testing.h>
@@ -18,6 +17,7 @@
 #include "Project.h"
 #include "TestSupport.h"
 #include "ToolDBEdit.h"
+#include "ToolPictureGrid.h"
 #include "dlgToolDB.h"
 #include "dlgToolDBEditor.h"
 #include "dlgToolImageList.h"
@@ -115,18 +115,13 @@ void Click(wxWindow* dialog, const char* name) {
   button->GetEventHandler()->ProcessEvent(event);
 }
 
-wxListCtrl* PictureList(wxWindow* dialog) {
-  return dynamic_cast<wxListCtrl*>(dialog->FindWindow("ID_LISTCTRL1"));
+ToolPictureGrid* PictureList(wxWindow* dialog) {
+  return dynamic_cast<ToolPictureGrid*>(dialog->FindWindow("ID_LISTCTRL1"));
 }
 
-void SelectPicture(wxWindow* dialog, long item, bool selected = true) {
-  wxListCtrl* list = PictureList(dialog);
-  list->SetItemState(item, selected ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
-  wxListEvent event(selected ? wxEVT_LIST_ITEM_SELECTED : wxEVT_LIST_ITEM_DESELECTED,
-                    list->GetId());
-  event.SetEventObject(list);
-  event.m_itemIndex = item;
-  list->GetEventHandler()->ProcessEvent(event);
+// A click on the picture, or beside the pictures when not selected.
+void SelectPicture(wxWindow* dialog, int item, bool selected = true) {
+  PictureList(dialog)->Choose(selected ? item : -1);
 }
 
 wxGrid* Table(wxWindow* dialog) { return dynamic_cast<wxGrid*>(dialog->FindWindow("ID_GRID1")); }
@@ -216,7 +211,7 @@ TEST(ToolImageList, RefusesToDeleteAPictureARecordUsesNamingTheFirstRecord) {
   dlgToolImageList list(nullptr);
   list.project = &project;
   list.RefreshList();
-  EXPECT_EQ(PictureList(&list)->GetItemCount(), 3);
+  EXPECT_EQ(PictureList(&list)->GetCount(), 3);
   SelectPicture(&list, 1);
   wxTEST_DIALOG(Click(&list, "ID_BUTTON2"),
                 ExpectBox("Cannot delete the picture. Selected picture is still used in tool "
@@ -228,6 +223,59 @@ TEST(ToolImageList, RefusesToDeleteAPictureARecordUsesNamingTheFirstRecord) {
                           "number 2!",
                           wxID_OK));
   EXPECT_EQ(project.toolPictures.size(), 3u);
+}
+
+// Fifteen pictures in rows that wrap at the list's width, each numbered as
+// the tool database numbers it, and every one reachable with the mouse.
+TEST(ToolImageList, PicturesWrapInRowsWithTheirNumbers) {
+  Project project;
+  for (int i = 0; i < 15; ++i) {
+    project.toolPictures.push_back(SolidPicture(20, 180, wxColour(10 * i, 0, 255 - 10 * i)));
+    project.toolPictureIds.push_back(NewID());
+  }
+  dlgToolImageList list(nullptr);
+  list.project = &project;
+  list.RefreshList();
+  list.Show();
+  ToolPictureGrid* grid = PictureList(&list);
+  ASSERT_EQ(grid->GetCount(), 15);
+  const int columns = grid->GetColumnCount();
+  EXPECT_GE(columns, 3);
+  EXPECT_LE(columns * grid->GetItemRect(0).width, grid->GetClientSize().x);
+  // Row by row: picture `columns` starts the second row under the first.
+  EXPECT_EQ(grid->GetItemRect(columns).x, grid->GetItemRect(0).x);
+  EXPECT_EQ(grid->GetItemRect(columns).y, grid->GetItemRect(0).GetBottom() + 1);
+  EXPECT_GE(grid->GetVirtualSize().y, grid->GetItemRect(14).GetBottom());
+
+  const wxRect last = grid->GetItemRect(14);
+  wxBitmap drawn(grid->GetVirtualSize().x, grid->GetVirtualSize().y);
+  {
+    wxMemoryDC dc(drawn);
+    grid->Draw(dc);
+  }
+  // Picture 14 in its cell: its own colour in the middle of its thumbnail.
+  EXPECT_EQ(PixelOf(drawn, last.x + last.width / 2, last.y + 100), wxColour(140, 0, 115));
+  // Its number below it: dark text pixels under the picture, none beside.
+  const wxImage image = drawn.ConvertToImage();
+  int dark = 0;
+  for (int y = last.y + 200; y < last.GetBottom(); ++y)
+    for (int x = last.x; x < last.GetRight(); ++x)
+      if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 300) ++dark;
+  EXPECT_GT(dark, 5);
+
+  // A click on a picture in the third row chooses it.
+  grid->Scroll(0, grid->GetVirtualSize().y);
+  const wxPoint click = grid->CalcScrolledPosition(last.GetPosition() + wxPoint(100, 100));
+  wxMouseEvent down(wxEVT_LEFT_DOWN);
+  down.SetPosition(click);
+  down.SetEventObject(grid);
+  grid->ProcessWindowEvent(down);
+  EXPECT_EQ(list.GetSelection(), 14);
+  // And the arrow keys move through the rows.
+  wxKeyEvent up(wxEVT_KEY_DOWN);
+  up.m_keyCode = WXK_UP;
+  grid->ProcessWindowEvent(up);
+  EXPECT_EQ(list.GetSelection(), 14 - columns);
 }
 
 TEST(ToolImageList, DeletingAnUnusedPictureMovesTheOthersAndOkWritesThemInStep) {
@@ -281,7 +329,7 @@ TEST(ToolImageList, ButtonsActOnlyOnThePictureShownSelected) {
   // A rebuilt list keeps the chosen picture highlighted.
   list.RefreshList();
   EXPECT_EQ(list.GetSelection(), 0);
-  EXPECT_EQ(PictureList(&list)->GetItemState(0, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+  EXPECT_EQ(PictureList(&list)->GetSelection(), 0);
   // Clicking beside the pictures chooses none: Delete does nothing.
   SelectPicture(&list, 0, false);
   EXPECT_EQ(list.GetSelection(), -1);
@@ -299,7 +347,7 @@ TEST(ToolImageList, AddNewAppendsAReadablePngAndWritesTheDatabase) {
   wxTEST_DIALOG(Click(&list, "ID_BUTTON1"), wxExpectModal<wxFileDialog>(path));
   ASSERT_EQ(project.toolPictures.size(), 4u);
   EXPECT_EQ(project.toolPictureIds.size(), 4u);
-  EXPECT_EQ(PictureList(&list)->GetItemCount(), 4);
+  EXPECT_EQ(PictureList(&list)->GetCount(), 4);
   EXPECT_EQ(ReadBytes(kList),
             "./ToolDB/0.png\n./ToolDB/1.png\n./ToolDB/2.png\n./ToolDB/3.png\n\r\n");
   wxImage written;
@@ -538,6 +586,10 @@ TEST(ToolDBManager, TheNameColumnIsAsWideAsTheLongestName) {
   wxClientDC dc(Table(&manager)->GetGridWindow());
   dc.SetFont(Table(&manager)->GetDefaultCellFont());
   EXPECT_GT(Table(&manager)->GetColSize(0), dc.GetTextExtent(project.tools[1].name).x);
+  // Every column is shown whole.
+  int columns = Table(&manager)->GetRowLabelSize();
+  for (int col = 0; col < 5; ++col) columns += Table(&manager)->GetColSize(col);
+  EXPECT_GE(Table(&manager)->GetSize().x, columns);
 }
 
 TEST(ToolDBManager, AChangedRecordKeepsItsIdAndReachesTheCompletionItems) {
