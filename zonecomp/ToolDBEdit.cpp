@@ -32,7 +32,7 @@ int FindPictureUse(const Project& project, int picturePosition) {
 
 bool IsToolNameTaken(const Project& project, const wxString& name, int exceptToolId) {
   for (const Tool& tool : project.tools)
-    if (tool.id != exceptToolId && Trimmed(tool.name) == Trimmed(name)) return true;
+    if (tool.id != exceptToolId && tool.name == name) return true;
   return false;
 }
 

@@ -12,8 +12,7 @@ class Project;
 wxString FindToolUse(const Project& project, int toolId);
 // Position of the first record using the picture position, or -1.
 int FindPictureUse(const Project& project, int picturePosition);
-// True when a record other than the one with exceptToolId has this name,
-// blanks at either end aside.
+// True when a record other than the one with exceptToolId has this name.
 bool IsToolNameTaken(const Project& project, const wxString& name, int exceptToolId);
 // Gives every record the position and the picture of its picture id.
 void RebindToolPictures(Project& project);
