@@ -303,16 +303,10 @@ TEST_F(ToolImportTest, LeftOutRowsAreCountedForTheUser) {
 // An exported package read back through the import keeps its date.
 TEST_F(ToolImportTest, AnExportedPackageComesBackWithItsDate) {
   Project exported = SampleProject();
-  Well well("W1");
-  CompPackage package;
-  package.SetName("Main");
+  CompPackage& package = exported.wells[0].packages[0];
+  package = MakePackage("Main", {MakeItem("Shoe", exported.tools[0], 0, 2230.5)});
   package.SetDate(wxDateTime(17, wxDateTime::Aug, 2011));
-  CompItem item;
-  item.Set("Shoe", exported.tools[0], 0, 2230.5);
-  package.items.push_back(item);
-  well.packages.push_back(package);
-  exported.wells.push_back(well);
-  ASSERT_TRUE(exported.ExportCompletion(2, 0, true, "main.comp"));
+  ASSERT_TRUE(exported.ExportCompletion(0, 0, true, "main.comp"));
 
   BrowseTo(page, wxGetCwd() + "/main.comp");
   ParseSettings settings;
