@@ -250,13 +250,10 @@ class DataReader {
       size_t column = 0;
       for (;;) {
         ++fields_;
-        const char* field = p;
-        while (p < last && *p != ' ' && *p != '\t' && !IsLineEnd(*p)) ++p;
-        if (column < columns) {
-          double value;
-          if (!ParseDataField(field, p, value)) value = nullValue_;
-          Append(column, value);
-        }
+        if (column < columns)
+          Append(column, ReadField(p, last, true));
+        else
+          while (p < last && *p != ' ' && *p != '\t' && !IsLineEnd(*p)) ++p;
         ++column;
         while (p < last && IsInlineSpace(*p)) ++p;
         if (p >= last || IsLineEnd(*p)) break;
@@ -276,11 +273,7 @@ class DataReader {
     while (p < last) {
       if (!StartRow(p, last)) continue;
       for (;;) {
-        const char* field = p;
-        while (p < last && *p != ' ' && !IsLineEnd(*p)) ++p;
-        double value;
-        if (!ParseDataField(field, p, value)) value = nullValue_;
-        row_[filled_++] = value;
+        row_[filled_++] = ReadField(p, last, false);
         if (filled_ == columns) {
           for (size_t column = 0; column < columns; ++column) Append(column, row_[column]);
           filled_ = 0;
@@ -290,6 +283,23 @@ class DataReader {
         if (p >= last || IsLineEnd(*p)) break;
       }
     }
+  }
+
+  // The value of the field at p, the null value when it is no number; p
+  // moves to the end of the field. A tab ends a field only in unwrapped rows.
+  double ReadField(const char*& p, const char* last, bool tabSeparates) const {
+    double value;
+    const char* after = p;
+    // Nearly every field is a plain number followed by its separator: one
+    // pass over its characters.
+    if (ParseLeadingNumber(p, last, value, after) &&
+        (after == last || *after == ' ' || IsLineEnd(*after) || (tabSeparates && *after == '\t'))) {
+      p = after;
+      return value;
+    }
+    const char* field = p;
+    while (p < last && *p != ' ' && !(tabSeparates && *p == '\t') && !IsLineEnd(*p)) ++p;
+    return ParseDataField(field, p, value) ? value : nullValue_;
   }
 
   // Moves to the first field of the next line that holds data; false after
