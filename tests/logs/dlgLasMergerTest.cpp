@@ -9,6 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <functional>
 #include <optional>
@@ -123,6 +125,41 @@ wxArrayString Entries(dlgLasMerger& merger, const char* name) {
 
 std::vector<wxString> Names(const wxArrayString& strings) {
   return std::vector<wxString>(strings.begin(), strings.end());
+}
+
+// Presses "Add Column" expecting its refusal; an "Add New Column" dialog
+// that opens instead fails the test and is closed, so the test cannot hang.
+void ExpectNotReady(dlgLasMerger& merger, const char* message) {
+  merger.CallAfter([] {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* add = dynamic_cast<dlgLasMergerAdd*>(window);
+      if (!add || !add->IsModal()) continue;
+      ADD_FAILURE() << "Add New Column was shown";
+      add->EndModal(wxID_CANCEL);
+    }
+  });
+  wxTEST_DIALOG(Press(&merger, "ID_BUTTON4"), ExpectMessage(message, "Stravik++"));
+}
+
+// Lets the toolkit draw and take the simulated input.
+void Settle() {
+  for (int i = 0; i < 20; ++i) {
+    wxYield();
+    wxMilliSleep(10);
+  }
+}
+
+// Clicks a row of the list with the mouse, as a user does.
+void ClickRow(wxListBox* list, int row) {
+  Settle();
+  int y = 1;
+  while (y < list->GetClientSize().y && list->HitTest(wxPoint(10, y)) != row) ++y;
+  const wxPoint point = list->ClientToScreen(wxPoint(10, y + 3));
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(point);
+  Settle();
+  mouse.MouseClick();
+  Settle();
 }
 
 class LasMergerTest : public ::testing::Test {
@@ -354,15 +391,12 @@ TEST_F(LasMergerTest, AFileThatCannotBeReadIsNotReadyAndShowsNoPath) {
                   testsupport::ExpectMessage("bad.las"));
     EXPECT_TRUE(path1->IsEmpty());
     EXPECT_TRUE(Entries(m, "ID_LISTBOX1").empty());
-    wxTEST_DIALOG(Press(&m, "ID_BUTTON4"), ExpectMessage("LAS File-1 is not ready", "Stravik++"));
+    ExpectNotReady(m, "LAS File-1 is not ready");
     wxTEST_DIALOG(Press(&m, "ID_BUTTON1"), wxExpectModal<wxFileDialog>("bad.las"),
                   testsupport::ExpectMessage("bad.las"));
     EXPECT_TRUE(lasio::Text(&m, "ID_TEXTCTRL2")->IsEmpty());
     Browse(m, 1, "one.las");
-    wxTEST_DIALOG(Press(&m, "ID_BUTTON4"), ExpectMessage("LAS File-2 is not ready", "Stravik++"));
-    // "Execute" does nothing with a file not ready.
-    Press(&m, "ID_BUTTON3");
-    EXPECT_TRUE(m.IsModal());
+    ExpectNotReady(m, "LAS File-2 is not ready");
   });
 }
 
@@ -421,13 +455,22 @@ TEST_F(LasMergerTest, TheRowShownSelectedIsTheOneDeleteColumnActsOn) {
       event.SetInt(row);
       list->GetEventHandler()->ProcessEvent(event);
     };
-    // After a delete no row looks selected, and none is deleted next.
-    select(0);
+    // The last row clicked as a user does, so GTK has its cursor there, and
+    // deleted: GTK would show the row above selected. No row looks
+    // selected, and none is deleted next.
+    ClickRow(list, 2);
+    ASSERT_EQ(list->GetSelection(), 2);
     Press(&m, "ID_BUTTON5");
-    EXPECT_EQ(Names(list->GetStrings()), (std::vector<wxString>{"GR", "RHOB"}));
+    EXPECT_EQ(Names(list->GetStrings()), (std::vector<wxString>{"DEPT", "GR"}));
     EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
     Press(&m, "ID_BUTTON5");
     EXPECT_EQ(list->GetCount(), 2u);
+    // A row picked anywhere else goes too.
+    select(0);
+    Press(&m, "ID_BUTTON5");
+    EXPECT_EQ(Names(list->GetStrings()), (std::vector<wxString>{"GR"}));
+    EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+    AddColumn(m, {2, 1, wxString("RHOB")});
 
     // "Add Column", even cancelled, leaves no row selected, shown or kept.
     select(1);

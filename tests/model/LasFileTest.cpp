@@ -541,13 +541,18 @@ TEST(LasFileWrite, UnitsAndDescriptionsFollowTheirCurveThroughRenameAndDelete) {
   log.curves.erase(log.curves.begin() + 1);
   log.RenameCurve(1, "GR");
   log.RenameCurve(2, "DENS");
+  // A new curve (as a formula makes) under the name RHOB had before has no
+  // unit: none comes from RHOB's old line.
+  log.AddCurve("RHOB");
+  log.curves.back().samples = {1, 2};
   for (bool formatted : {false, true}) {
     SCOPED_TRACE(formatted ? "formatted" : "plain");
     ASSERT_TRUE(log.Save(formatted, "renamed.las"));
     LasLog back = LoadText(ReadBytes("renamed.las"));
     const std::vector<LasParam> expected = {{"DEPT", "M", "", "depth", 2},
                                             {"GR", "US/F", "", "sonic", 2},
-                                            {"DENS", "G/C3", "", "density", 2}};
+                                            {"DENS", "G/C3", "", "density", 2},
+                                            {"RHOB", "", "", "", 2}};
     ASSERT_EQ(back.curves.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
       SCOPED_TRACE(expected[i].mnemonic);
@@ -561,7 +566,7 @@ TEST(LasFileWrite, UnitsAndDescriptionsFollowTheirCurveThroughRenameAndDelete) {
     // deleted curve.
     int curveLines = 0;
     for (const LasParam& param : back.params) curveLines += param.section == 2;
-    EXPECT_EQ(curveLines, 3);
+    EXPECT_EQ(curveLines, 4);
   }
 }
 
