@@ -164,7 +164,8 @@ void dlgLasMerger::BrowseFile(const wxString& message, LasLog& log, wxTextCtrl* 
   }
   // A file that cannot be read leaves no log behind: its curves are gone,
   // so the file counts as not loaded and its box shows no path.
-  if (log.Load(path)) {
+  // The reader's message belongs to the merger, in front of it.
+  if (log.Load(path, [this](const wxString& message) { Tell(this, message); })) {
     pathBox->ChangeValue(path);
   } else {
     log.loaded = false;

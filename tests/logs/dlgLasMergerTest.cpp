@@ -5,6 +5,7 @@
 #include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
+#include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
@@ -126,6 +127,24 @@ wxArrayString Entries(dlgLasMerger& merger, const char* name) {
 std::vector<wxString> Names(const wxArrayString& strings) {
   return std::vector<wxString>(strings.begin(), strings.end());
 }
+
+// A message box holding the text, shown in front of the given window.
+class ExpectMessageOver : public wxExpectModalBase<wxMessageDialog, ExpectMessageOver> {
+ public:
+  ExpectMessageOver(const wxString& part, wxWindow* parent) : part_(part), parent_(parent) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* box) const override {
+    EXPECT_TRUE(box->GetMessage().Contains(part_)) << box->GetMessage();
+    EXPECT_EQ(box->GetCaption(), "Stravik++");
+    EXPECT_EQ(box->GetParent(), parent_);
+    return wxID_OK;
+  }
+
+ private:
+  wxString part_;
+  wxWindow* parent_;
+};
 
 // Presses "Add Column" expecting its refusal; an "Add New Column" dialog
 // that opens instead fails the test and is closed, so the test cannot hang.
@@ -375,12 +394,20 @@ TEST_F(LasMergerTest, ASaveCancelledOrFailedWritesNothing) {
 
 TEST_F(LasMergerTest, AFileThatCannotBeReadIsNotReadyAndShowsNoPath) {
   testsupport::WriteBytes("bad.las", "this is no log\n");
-  dlgLasMerger merger(nullptr);
+  // The program's main window is its top window, as a message box without
+  // a parent would take it.
+  wxFrame* main = new wxFrame(nullptr, wxID_ANY, "Stravik++");
+  main->Show();
+  wxWindow* top = wxTheApp->GetTopWindow();
+  wxTheApp->SetTopWindow(main);
+  dlgLasMerger merger(main);
   RunMerger(merger, [](dlgLasMerger& m) {
     wxTextCtrl* path1 = lasio::Text(&m, "ID_TEXTCTRL3");
-    // Read first, a file that is no LAS file leaves its box empty.
+    // Read first, a file that is no LAS file leaves its box empty. The
+    // reader's message names the file and stands in front of the merger,
+    // not of the main window behind it.
     wxTEST_DIALOG(Press(&m, "ID_BUTTON2"), wxExpectModal<wxFileDialog>("bad.las"),
-                  testsupport::ExpectMessage("Las File could not be opened.\nbad.las"));
+                  ExpectMessageOver("Las File could not be opened.\nbad.las", &m));
     EXPECT_TRUE(path1->IsEmpty());
     Browse(m, 1, "one.las");
     Browse(m, 2, "two.las");
@@ -398,6 +425,8 @@ TEST_F(LasMergerTest, AFileThatCannotBeReadIsNotReadyAndShowsNoPath) {
     Browse(m, 1, "one.las");
     ExpectNotReady(m, "LAS File-2 is not ready");
   });
+  wxTheApp->SetTopWindow(top);
+  main->Destroy();
 }
 
 TEST_F(LasMergerTest, AColumnNameALasFileCannotCarryIsRefusedAndTheDialogComesBack) {
