@@ -23,12 +23,12 @@ wxString DefaultFormulaCurveName(const LasLog& log);
 wxString FormulaCurveNameProblem(const LasLog& log, const wxString& name);
 
 // Computes the formula for every row (the rows of the first curve) and
-// appends the values as a curve of the name, trimmed at both ends. A row where a curve the formula
-// uses holds the null value, or lacks a sample, and a row the formula cannot
-// compute (division by zero, log of a negative, an infinite result) get the
-// null value. Progress goes from 0 to 100 when given. False, after a message
-// and with the log unchanged, when the formula does not parse or the name
-// is refused (FormulaCurveNameProblem).
+// appends the values as a curve of the name, trimmed at both ends. A row
+// where a curve the formula uses holds the null value, or lacks a sample,
+// and a row the formula cannot compute (division by zero, log of a
+// negative, an infinite result) get the null value. Progress goes from 0 to 100 when given. False,
+// after a message and with the log unchanged, when the formula does not parse or the name is
+// refused (FormulaCurveNameProblem).
 bool AppendFormulaCurve(LasLog& log, const wxString& formula, const wxString& name,
                         ProgressSink* progress = nullptr,
                         const FormulaMessageSink& onError = FormulaMessageSink());

@@ -163,8 +163,8 @@ void dlgLasMerger::BrowseFile(const wxString& message, LasLog& log, wxTextCtrl* 
     return;
   }
   // A file that cannot be read leaves no log behind: its curves are gone,
-  // so the file counts as not loaded and its box shows no path.
-  // The reader's message belongs to the merger, in front of it.
+  // so the file counts as not loaded and its box shows no path. The
+  // reader's message stands in front of the merger.
   if (log.Load(path, [this](const wxString& message) { Tell(this, message); })) {
     pathBox->ChangeValue(path);
   } else {
