@@ -138,6 +138,8 @@ TEST_F(CrossSectionRestoreTest, SavedSectionComesBackWhenTheProjectIsOpened) {
     EXPECT_EQ(column.yShift, 0);  // Z1 lies at 500 in both
   }
   EXPECT_TRUE(restored->canvas->HasPicture());
+  // And a save stores it as it came.
+  opened->StorePageStates();
   EXPECT_EQ(project.crossSectionFlatZone, 0);
   EXPECT_EQ(project.crossSectionGlobalTemplate, 1);
 

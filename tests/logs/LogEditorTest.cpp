@@ -129,6 +129,7 @@ TEST_F(LogEditorTest, ChosenLogShowsGridTreeStatisticsAndCount) {
   const Well& well = project.wells[0];
   EXPECT_EQ(page->GetWellId(), well.id);
   EXPECT_EQ(page->GetLogId(), well.logs[1].id);
+  page->StoreState(project);
   EXPECT_EQ(project.logEditorWell, 0);
   EXPECT_EQ(project.logEditorLas, 1);
 
@@ -225,6 +226,7 @@ TEST_F(LogEditorTest, ShownLogIsFoundAgainByIdWhenEarlierObjectsGo) {
     EXPECT_EQ(page->GetLogId(), logId);
     EXPECT_EQ(wellChoice->GetSelection(), c.well);
     EXPECT_EQ(logChoice->GetSelection(), c.log);
+    page->StoreState(project);
     EXPECT_EQ(project.logEditorWell, c.well);
     EXPECT_EQ(project.logEditorLas, c.log);
     EXPECT_EQ(TreeTexts().front(), "C");
@@ -276,6 +278,7 @@ TEST_F(LogEditorTest, SelectionOfAGoneWellOrLogIsForgotten) {
     // Nothing names the object now at the old position.
     EXPECT_EQ(page->GetLogId(), -1);
     EXPECT_EQ(logChoice->GetSelection(), wxNOT_FOUND);
+    page->StoreState(project);
     EXPECT_EQ(project.logEditorLas, -1);
     ExpectEmptyTable();
     EXPECT_EQ(number->GetValue(), "0");
@@ -303,6 +306,7 @@ TEST_F(LogEditorTest, ChoosingAnotherWellEmptiesTheTableAndRepeatsDoNothing) {
   EXPECT_EQ(page->GetLogId(), -1);
   EXPECT_EQ(logChoice->GetCount(), 2u);
   EXPECT_EQ(logChoice->GetSelection(), wxNOT_FOUND);
+  page->StoreState(project);
   EXPECT_EQ(project.logEditorWell, 1);
   EXPECT_EQ(project.logEditorLas, -1);
 }
@@ -317,6 +321,7 @@ TEST_F(LogEditorTest, SetSelectionShowsByPositionAndIgnoresPositionsOutOfRange) 
   EXPECT_EQ(TreeTexts().front(), "C");
   EXPECT_EQ(wellChoice->GetSelection(), 1);
   EXPECT_EQ(logChoice->GetSelection(), 1);
+  page->StoreState(project);
   EXPECT_EQ(project.logEditorWell, 1);
   EXPECT_EQ(project.logEditorLas, 1);
 
@@ -330,6 +335,7 @@ TEST_F(LogEditorTest, SetSelectionShowsByPositionAndIgnoresPositionsOutOfRange) 
   page->SetSelection(0, 3);
   EXPECT_EQ(page->GetWellId(), project.wells[0].id);
   EXPECT_EQ(page->GetLogId(), -1);
+  page->StoreState(project);
   EXPECT_EQ(project.logEditorWell, 0);
   EXPECT_EQ(project.logEditorLas, -1);
   ExpectEmptyTable();
@@ -358,6 +364,7 @@ TEST_F(LogEditorTest, ReopenedProjectShowsTheSavedSelection) {
   project.wells.push_back(WellWithLogs("First", {SmallLog("A")}));
   project.wells.push_back(WellWithLogs("Second", {SmallLog("B"), SmallLog("C")}));
   Show(1, 1);
+  page->StoreState(project);
   NullProgressSink progress;
   wxString error;
   ASSERT_TRUE(SaveProjectArchive(project, "field.pro++", progress, &error)) << error;

@@ -1,7 +1,7 @@
 // The Cross Section page driven through its controls: items added, edited,
 // moved and removed through the item dialog; the in-use answers with their
-// program-log lines; restoring; zoom; export; and the page's state reaching
-// the project as it changes.
+// program-log lines; restoring; zoom; export; and the page's state as a save
+// stores it.
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -212,6 +212,7 @@ TEST_F(CrossSectionPageTest, ItemsAreAddedEditedMovedAndRemovedThroughTheDialog)
   EXPECT_EQ(page->selectedItem, 2);
   Click(page->upButton);
   EXPECT_EQ(ItemNames(), (std::vector<wxString>{"Second", "Renamed", "Third"}));
+  page->StoreState(project);
   EXPECT_EQ(project.crossSectionItems[1].name, "Renamed");
   EXPECT_EQ(project.crossSectionItems[1].wellIndex, 2);
 
@@ -227,6 +228,7 @@ TEST_F(CrossSectionPageTest, ItemsAreAddedEditedMovedAndRemovedThroughTheDialog)
   EXPECT_NO_DIALOG(Click(page->editButton); Click(page->deleteButton); Click(page->upButton);
                    Click(page->downButton));
   EXPECT_EQ(ItemNames(), (std::vector<wxString>{"Second", "Third"}));
+  page->StoreState(project);
   EXPECT_EQ(project.crossSectionItems.size(), 2u);
   EXPECT_EQ(page->canvas->model.columns.size(), 2u);
 }
@@ -289,6 +291,7 @@ TEST_F(CrossSectionPageTest, InUseAnswersWriteTheirLogLines) {
   EXPECT_TRUE(page->IsInUse(project.wells[1].GetID()));
   EXPECT_TRUE(ProgramLog().Contains("Well W3 is being used")) << ProgramLog();
   EXPECT_FALSE(page->IsInUse(project.wells.size() > 2 ? project.wells[2].GetID() : -5));
+  page->StoreState(project);
   EXPECT_EQ(project.crossSectionItems[1].wellIndex, 1);
   EXPECT_EQ(project.crossSectionItems[1].templateIndex, 0);
 }
@@ -344,7 +347,8 @@ TEST_F(CrossSectionPageTest, RestoreShowsTheSavedState) {
   ASSERT_EQ(page->canvas->model.columns.size(), 1u);
   EXPECT_TRUE(page->canvas->HasPicture());
 
-  // Written back into the project, with the positions the ids give.
+  // Stored into the project, with the positions the ids give.
+  page->StoreState(project);
   ASSERT_EQ(project.crossSectionItems.size(), 3u);
   EXPECT_FALSE(project.crossSectionItems[1].shown);
   EXPECT_EQ(project.crossSectionItems[1].packageIndex, -1);
@@ -383,32 +387,39 @@ TEST_F(CrossSectionPageTest, RestoreShowsTheSavedState) {
   EXPECT_FALSE(page->exportButton->IsEnabled());
 }
 
-// With "Auto Refresh" off nothing is drawn, but every change is in the
-// project at once, so a save keeps it.
+// With "Auto Refresh" off nothing is drawn, but every change is what the page
+// stores, so a save keeps it.
 TEST_F(CrossSectionPageTest, ChangesReachTheProjectWithoutAnUpdate) {
   ClickBox(page->autoRefreshBox, false);
   Add("One", 0, 0);
   EXPECT_TRUE(page->plotEmpty);
   EXPECT_TRUE(page->canvas->model.columns.empty());
+  page->StoreState(project);
   ASSERT_EQ(project.crossSectionItems.size(), 1u);
   TickRow(page->plotList, 0, false);
+  page->StoreState(project);
   EXPECT_FALSE(project.crossSectionItems[0].shown);
   TickRow(page->wellTopsList, 1, false);
+  page->StoreState(project);
   EXPECT_EQ(project.crossSectionShownZones, (std::vector<bool>{true, false}));
   ClickBox(page->globalDepthBox, true);
   page->globalTopText->SetValue("10");
   page->globalBottomText->SetValue("20");
+  page->StoreState(project);
   EXPECT_TRUE(project.crossSectionUseGlobalDepth);
   EXPECT_EQ(project.crossSectionGlobalTop, 10);
   EXPECT_EQ(project.crossSectionGlobalBottom, 20);
   ClickRadio(page->flatDepthRadio);
   page->flatDepthText->SetValue("555");
+  page->StoreState(project);
   EXPECT_EQ(project.crossSectionFlattening, 1001);
   EXPECT_EQ(project.crossSectionFlatDepth, 555);
   ClickRadio(page->flatZoneRadio);
+  page->StoreState(project);
   EXPECT_EQ(project.crossSectionFlattening, 1000);  // no zone chosen yet
   page->flatZoneChoice->SetSelection(0);
   Send(page->flatZoneChoice, wxEVT_CHOICE, 0);
+  page->StoreState(project);
   EXPECT_EQ(project.crossSectionFlattening, 1002);
   EXPECT_EQ(project.crossSectionFlatZone, 0);
   EXPECT_TRUE(page->plotEmpty);

@@ -1,4 +1,4 @@
-// The Log Plot page's state: written into the project as the user works,
+// The Log Plot page's state: stored into the project as a save stores it,
 // saved with it, and restored through LoadState when it is opened again.
 #include "IniReader.h"
 #include "LogPlotFixture.h"
@@ -36,6 +36,7 @@ TEST_F(LogPlotTest, StateSurvivesASavedAndReopenedProject) {
   Click(page->updateButton);
   ASSERT_TRUE(page->canvas->HasPlot());
 
+  page->StoreState(project);
   const PlotSetting& saved = project.logPlot;
   EXPECT_EQ(saved.wellIndex, 1);
   EXPECT_EQ(saved.lasIndex, 1);
@@ -81,12 +82,13 @@ TEST_F(LogPlotTest, StateSurvivesASavedAndReopenedProject) {
   EXPECT_TRUE(canvas->plot.marks[1].shown);
   EXPECT_TRUE(reopened->exportButton->IsEnabled());
 
+  reopened->StoreState(opened);
   EXPECT_EQ(opened.logPlot.packageIndex, 1);
   EXPECT_EQ(opened.logPlotShownZones, project.logPlotShownZones);
 }
 
-// Positions beyond the lists select nothing, plot no log, and go back into
-// the project unchanged.
+// Positions beyond the lists select nothing, plot no log, and are stored
+// back into the project unchanged.
 TEST_F(LogPlotTest, StateBeyondTheListsSelectsNothing) {
   Pick(1, 1, 1);
   PlotSetting setting;
@@ -100,6 +102,7 @@ TEST_F(LogPlotTest, StateBeyondTheListsSelectsNothing) {
   EXPECT_EQ(page->canvas->plot.log, nullptr);
   EXPECT_FALSE(page->canvas->HasPlot());
   EXPECT_TRUE(page->wellTopList->IsChecked(0));
+  page->StoreState(project);
   EXPECT_EQ(project.logPlot.wellIndex, 5);
   EXPECT_EQ(project.logPlot.templateIndex, 9);
   EXPECT_EQ(project.logPlotShownZones.size(), 3u);

@@ -30,6 +30,7 @@ TEST_F(TemplateEditorTest, ChoosingATemplateShowsItsStructureExpanded) {
   // Loading rebuilds the tree but is no edit.
   EXPECT_FALSE(page->IsModified());
   EXPECT_EQ(page->GetTemplateId(), project.templates[0].GetID());
+  page->StoreState(project);
   EXPECT_EQ(project.templateEditorTemplate, 0);
 }
 
@@ -77,6 +78,7 @@ TEST_F(TemplateEditorTest, SaveFindsItsTemplateByIdAfterTheListChanged) {
   EXPECT_EQ(project.templates[1].nTrack, 0);
   page->RefreshLists(&project);
   EXPECT_EQ(page->templateChoice->GetSelection(), 0);
+  page->StoreState(project);
   EXPECT_EQ(project.templateEditorTemplate, 0);
 }
 
@@ -134,6 +136,7 @@ TEST_P(TemplateSwitchTest, ChoosingAnotherTemplateAsksFirst) {
   EXPECT_EQ(project.templates[0].nTrack, GetParam().storedTracks);
   EXPECT_EQ(TreeLines(page->tree), std::vector<std::string>{"Beta"});
   EXPECT_FALSE(page->IsModified());
+  page->StoreState(project);
   EXPECT_EQ(project.templateEditorTemplate, 1);
 }
 

@@ -117,11 +117,13 @@ TEST_F(CompEditorTest, ChoosingShowsThePackageAndStoresThePositionsThatAreShown)
   EXPECT_EQ(Strings(Packages()->GetStrings()), (std::vector<std::string>{"P1", "P2"}));
   EXPECT_EQ(Table(), (Rows{{"Surface casing", "Casing", "0", "1500"},
                            {"Packer 1", "Packer", "1234.5", "1240"}}));
+  page->StoreState(project);
   EXPECT_EQ(project.compEditorWell, 0);
   EXPECT_EQ(project.compEditorPackage, 0);
 
   Pick("ID_CHOICE2", 1);
   EXPECT_EQ(Table(), (Rows{{"Perfs", "Perforation", "1300", "1310.25"}}));
+  page->StoreState(project);
   EXPECT_EQ(project.compEditorPackage, 1);
 
   // Another well: its packages, none chosen, and no package position stored
@@ -130,6 +132,7 @@ TEST_F(CompEditorTest, ChoosingShowsThePackageAndStoresThePositionsThatAreShown)
   EXPECT_EQ(Strings(Packages()->GetStrings()), (std::vector<std::string>{"Q1"}));
   EXPECT_EQ(Packages()->GetSelection(), wxNOT_FOUND);
   EXPECT_EQ(Grid()->GetNumberRows(), 0);
+  page->StoreState(project);
   EXPECT_EQ(project.compEditorWell, 1);
   EXPECT_EQ(project.compEditorPackage, -1);
 }
@@ -145,6 +148,7 @@ TEST_F(CompEditorTest, ARefreshFindsTheShownPackageByIdAtItsNewPosition) {
   EXPECT_EQ(Strings(Packages()->GetStrings()), (std::vector<std::string>{"P2"}));
   EXPECT_EQ(Packages()->GetSelection(), 0);
   EXPECT_EQ(Table(), (Rows{{"Perfs", "Perforation", "1300", "1310.25"}}));
+  page->StoreState(project);
   EXPECT_EQ(project.compEditorWell, 1);
   EXPECT_EQ(project.compEditorPackage, 0);
   EXPECT_TRUE(page->IsInUse(id));
@@ -162,6 +166,7 @@ TEST_F(CompEditorTest, AShownPackageRemovedWithoutTheCheckIsForgotten) {
   EXPECT_EQ(Wells()->GetSelection(), 0);
   EXPECT_EQ(Packages()->GetSelection(), wxNOT_FOUND);
   EXPECT_EQ(Grid()->GetNumberRows(), 0);
+  page->StoreState(project);
   EXPECT_EQ(project.compEditorPackage, -1);
   wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"), Message("Please select well and package first!"));
 }
@@ -183,6 +188,7 @@ TEST_F(CompEditorTest, SetSelectionShowsWhatLiesInsideTheListsAndStoresWhatIsSho
     EXPECT_EQ(Wells()->GetSelection(), c.shownWell);
     EXPECT_EQ(Packages()->GetSelection(), c.shownPackage);
     EXPECT_EQ(Grid()->GetNumberRows(), static_cast<int>(c.rows));
+    page->StoreState(project);
     EXPECT_EQ(project.compEditorWell, c.shownWell);
     EXPECT_EQ(project.compEditorPackage, c.shownPackage);
   }
@@ -190,6 +196,7 @@ TEST_F(CompEditorTest, SetSelectionShowsWhatLiesInsideTheListsAndStoresWhatIsSho
 
 TEST_F(CompEditorTest, ResetForgetsTheChoiceAndLeavesTheProjectAlone) {
   Show(0, 0);
+  page->StoreState(project);
   const int wellId = project.wells[0].GetID();
   page->Reset();
   EXPECT_EQ(Grid()->GetNumberRows(), 0);
