@@ -5,6 +5,7 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -395,4 +396,65 @@ TEST_F(LogEditorTest, ReopenedProjectShowsTheSavedSelection) {
   EXPECT_EQ(dataGrid->GetCellValue(0, 1), "50.25");
   EXPECT_EQ(statistics->GetCellValue(2, 0), "");
   EXPECT_EQ(number->GetValue(), "3");
+}
+
+// A fresh page restored from what the page stores shows the same well and
+// log and stores the same again. Saved positions that name nothing here are
+// stored back unchanged, until a shown well leaves the project.
+TEST_F(LogEditorTest, StoredStateRestoresAFreshPage) {
+  struct Case {
+    const char* what;
+    int restoredWell, restoredLog;  // a restore before the user acts, -2 none
+    std::function<void()> act;
+    int storedWell, storedLog;
+  };
+  const Case cases[] = {
+      {"a log shown", -2, -2, [this] { Show(1, 1); }, 1, 1},
+      {"a well without a log", -2, -2, [this] { Choose(wellChoice, 1); }, 1, -1},
+      {"nothing chosen", -2, -2, [] {}, -1, -1},
+      {"saved positions beyond the lists", 5, 0, [] {}, 5, 0},
+      {"a restored well that left the project", 0, 0,
+       [this] {
+         project.wells.erase(project.wells.begin());
+         page->RefreshLists(&project);
+       },
+       -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    project = Project();
+    project.wells.push_back(WellWithLogs("First", {SmallLog("A")}));
+    project.wells.push_back(WellWithLogs("Second", {SmallLog("B"), SmallLog("C")}));
+    page->Reset();
+    page->RefreshLists(&project);
+    if (c.restoredWell != -2) {
+      Project restored = project;
+      restored.logEditorWell = c.restoredWell;
+      restored.logEditorLas = c.restoredLog;
+      page->RestoreState(restored);
+    }
+    c.act();
+    Project saved = project;
+    page->StoreState(saved);
+    EXPECT_EQ(saved.logEditorWell, c.storedWell);
+    EXPECT_EQ(saved.logEditorLas, c.storedLog);
+
+    auto* fresh = new pnlLogEditor(frame);
+    fresh->RefreshLists(&project);
+    fresh->RestoreState(saved);
+    Project again = project;
+    fresh->StoreState(again);
+    EXPECT_EQ(again.logEditorWell, saved.logEditorWell);
+    EXPECT_EQ(again.logEditorLas, saved.logEditorLas);
+    EXPECT_EQ(fresh->GetWellId(), page->GetWellId());
+    EXPECT_EQ(fresh->GetLogId(), page->GetLogId());
+    auto choice = [](wxWindow* parent, const char* name) {
+      return static_cast<wxChoice*>(wxWindow::FindWindowByName(name, parent))->GetSelection();
+    };
+    EXPECT_EQ(choice(fresh, "ID_CHOICE3"), wellChoice->GetSelection());
+    EXPECT_EQ(choice(fresh, "ID_CHOICE1"), logChoice->GetSelection());
+    EXPECT_EQ(static_cast<wxGrid*>(wxWindow::FindWindowByName("ID_GRID1", fresh))->GetNumberRows(),
+              dataGrid->GetNumberRows());
+    fresh->Destroy();
+  }
 }

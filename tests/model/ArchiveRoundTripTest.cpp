@@ -10,10 +10,12 @@
 #include "Project.h"
 #include "ProjectArchive.h"
 #include "ProjectContents.h"
+#include "SavedStateSupport.h"
 #include "TestSupport.h"
 #include "function.h"
 
 using namespace archivetest;
+using testsupport::ExpectSamePlotSetting;
 
 namespace {
 
@@ -116,17 +118,6 @@ Project SampleProject() {
 std::string TemplateBytes(const Template& plotTemplate, const wxString& file) {
   plotTemplate.Save(file);
   return ReadBytes(file);
-}
-
-void ExpectSamePlotSetting(const PlotSetting& expected, const PlotSetting& actual) {
-  EXPECT_EQ(expected.name, actual.name);
-  EXPECT_EQ(expected.wellIndex, actual.wellIndex);
-  EXPECT_EQ(expected.lasIndex, actual.lasIndex);
-  EXPECT_EQ(expected.packageIndex, actual.packageIndex);
-  EXPECT_EQ(expected.templateIndex, actual.templateIndex);
-  EXPECT_EQ(expected.useCustomDepth, actual.useCustomDepth);
-  EXPECT_EQ(expected.top, actual.top);
-  EXPECT_EQ(expected.bottom, actual.bottom);
 }
 
 }  // namespace

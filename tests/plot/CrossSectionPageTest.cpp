@@ -15,6 +15,7 @@
 
 #include "CrossSectionFixture.h"
 #include "ExpectMessage.h"
+#include "SavedStateSupport.h"
 #include "function.h"
 #include "myCrossView.h"
 #include "pnlCrossSection.h"
@@ -385,6 +386,63 @@ TEST_F(CrossSectionPageTest, RestoreShowsTheSavedState) {
   EXPECT_TRUE(page->autoRefreshBox->GetValue());
   EXPECT_TRUE(page->plotEmpty);
   EXPECT_FALSE(page->exportButton->IsEnabled());
+}
+
+// A fresh page restored from what the page stores shows the same items,
+// options and flattening, draws the same columns and stores the same again.
+TEST_F(CrossSectionPageTest, StoredStateRestoresAFreshPage) {
+  Add("One", 0, 1, 0);
+  Add("Two", 1, 0);
+  Add("Three", 2, 0);
+  TickRow(page->plotList, 1, false);
+  TickRow(page->wellTopsList, 0, false);
+  page->globalTemplateChoice->SetSelection(1);
+  Send(page->globalTemplateChoice, wxEVT_CHOICE, 1);
+  ClickBox(page->globalDepthBox, true);
+  page->globalTopText->SetValue("50");
+  page->globalBottomText->SetValue("900");
+  page->flatDepthText->SetValue("1234.5");
+  ClickRadio(page->flatZoneRadio);
+  page->flatZoneChoice->SetSelection(1);
+  Send(page->flatZoneChoice, wxEVT_CHOICE, 1);
+  page->UpdatePlot();
+  Project saved = project;
+  page->StoreState(saved);
+
+  auto* fresh = new pnlCrossSection(frame);
+  fresh->RefreshLists(&project);
+  fresh->RestoreState(saved);
+  Project again = project;
+  fresh->StoreState(again);
+  testsupport::ExpectSameSavedState(again, saved);
+
+  ASSERT_EQ(fresh->items.size(), page->items.size());
+  for (size_t i = 0; i < page->items.size(); ++i) {
+    SCOPED_TRACE(i);
+    const CrossSectionItem& before = page->items[i];
+    const CrossSectionItem& after = fresh->items[i];
+    EXPECT_EQ(after.name, before.name);
+    EXPECT_EQ(after.wellId, before.wellId);
+    EXPECT_EQ(after.lasId, before.lasId);
+    EXPECT_EQ(after.templateId, before.templateId);
+    EXPECT_EQ(after.packageId, before.packageId);
+    EXPECT_EQ(after.shown, before.shown);
+    EXPECT_EQ(fresh->plotList->IsChecked(i), page->plotList->IsChecked(i));
+  }
+  for (unsigned i = 0; i < page->wellTopsList->GetCount(); ++i)
+    EXPECT_EQ(fresh->wellTopsList->IsChecked(i), page->wellTopsList->IsChecked(i)) << i;
+  EXPECT_TRUE(fresh->globalTemplateBox->GetValue());
+  EXPECT_EQ(fresh->globalTemplateChoice->GetSelection(), 1);
+  EXPECT_TRUE(fresh->globalDepthBox->GetValue());
+  EXPECT_EQ(fresh->globalTopText->GetValue(), "50");
+  EXPECT_EQ(fresh->globalBottomText->GetValue(), "900");
+  EXPECT_TRUE(fresh->flatZoneRadio->GetValue());
+  EXPECT_EQ(fresh->flatZoneChoice->GetSelection(), 1);
+  EXPECT_EQ(fresh->flatDepthText->GetValue(), "1234.5");
+  EXPECT_EQ(fresh->flattening, page->flattening);
+  EXPECT_EQ(fresh->canvas->model.columns.size(), page->canvas->model.columns.size());
+  EXPECT_TRUE(fresh->GetAutoRefresh());
+  fresh->Destroy();
 }
 
 // With "Auto Refresh" off nothing is drawn, but every change is what the page

@@ -34,6 +34,49 @@ TEST_F(TemplateEditorTest, ChoosingATemplateShowsItsStructureExpanded) {
   EXPECT_EQ(project.templateEditorTemplate, 0);
 }
 
+// A fresh page restored from what the page stores opens the same template,
+// and stores the same again; a saved position beyond the templates is
+// stored back unchanged.
+TEST_F(TemplateEditorTest, StoredStateRestoresAFreshPage) {
+  struct Case {
+    const char* what;
+    int restored;  // a restore before the user acts, -2 none
+    int chosen;    // then chosen in the choice, -1 none
+    int stored;
+  };
+  const Case cases[] = {
+      {"a template chosen", -2, 0, 0},
+      {"another template chosen after a restore", 1, 0, 0},
+      {"nothing chosen", -2, -1, -1},
+      {"a saved position beyond the templates", 7, -1, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    page->Reset();
+    page->RefreshLists(&project);
+    if (c.restored != -2) {
+      Project restored = project;
+      restored.templateEditorTemplate = c.restored;
+      page->RestoreState(restored);
+    }
+    if (c.chosen >= 0) ChooseTemplate(c.chosen);
+    Project saved = project;
+    page->StoreState(saved);
+    EXPECT_EQ(saved.templateEditorTemplate, c.stored);
+
+    auto* fresh = new pnlTemplateEditor(frame);
+    fresh->RefreshLists(&project);
+    fresh->RestoreState(saved);
+    Project again = project;
+    fresh->StoreState(again);
+    EXPECT_EQ(again.templateEditorTemplate, saved.templateEditorTemplate);
+    EXPECT_EQ(fresh->GetTemplateId(), page->GetTemplateId());
+    EXPECT_EQ(fresh->templateChoice->GetSelection(), page->templateChoice->GetSelection());
+    EXPECT_EQ(TreeLines(fresh->tree), TreeLines(page->tree));
+    fresh->Destroy();
+  }
+}
+
 TEST_F(TemplateEditorTest, SetSelectionOutsideTheTemplatesDoesNothing) {
   for (int position : {-1, 2, 7}) {
     page->SetSelection(position);

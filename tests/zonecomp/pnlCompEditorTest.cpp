@@ -2,6 +2,8 @@
 #include <wx/frame.h>
 #include <wx/grid.h>
 
+#include <functional>
+
 #include "CompletionTestSupport.h"
 #include "ExpectMessage.h"
 #include "ImportDialogSupport.h"
@@ -191,6 +193,43 @@ TEST_F(CompEditorTest, SetSelectionShowsWhatLiesInsideTheListsAndStoresWhatIsSho
     page->StoreState(project);
     EXPECT_EQ(project.compEditorWell, c.shownWell);
     EXPECT_EQ(project.compEditorPackage, c.shownPackage);
+  }
+}
+
+// A fresh page restored from what the page stores shows the same well,
+// package and items, and stores the same again.
+TEST_F(CompEditorTest, StoredStateRestoresAFreshPage) {
+  struct Case {
+    const char* what;
+    std::function<void()> leave;
+    int storedWell, storedPackage;
+  };
+  const Case cases[] = {
+      {"a package shown", [this] { Show(0, 1); }, 0, 1},
+      {"a well without a package", [this] { Pick("ID_CHOICE1", 1); }, 1, -1},
+      {"nothing chosen", [] {}, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    page->Reset();
+    page->RefreshLists(&project);
+    c.leave();
+    Project saved = project;
+    page->StoreState(saved);
+    EXPECT_EQ(saved.compEditorWell, c.storedWell);
+    EXPECT_EQ(saved.compEditorPackage, c.storedPackage);
+
+    auto* fresh = new pnlCompEditor(frame);
+    fresh->RefreshLists(&project);
+    fresh->RestoreState(saved);
+    Project again = project;
+    fresh->StoreState(again);
+    EXPECT_EQ(again.compEditorWell, saved.compEditorWell);
+    EXPECT_EQ(again.compEditorPackage, saved.compEditorPackage);
+    EXPECT_EQ(Control<wxChoice>(fresh, "ID_CHOICE1")->GetSelection(), Wells()->GetSelection());
+    EXPECT_EQ(Control<wxChoice>(fresh, "ID_CHOICE2")->GetSelection(), Packages()->GetSelection());
+    EXPECT_EQ(GridCells(Control<wxGrid>(fresh, "ID_GRID1")), Table());
+    fresh->Destroy();
   }
 }
 
