@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "function.h"
@@ -424,6 +425,35 @@ wxString HeaderLine(const LasParam& param) {
 }  // namespace
 
 LasLog::LasLog() : id(NewID()) {}
+
+LasLog::LasLog(LasLog&& other) noexcept
+    : loaded(other.loaded),
+      curves(std::move(other.curves)),
+      params(std::move(other.params)),
+      nullValue(other.nullValue),
+      wrap(other.wrap),
+      id(other.id) {
+  sourcePath.swap(other.sourcePath);
+  name.swap(other.name);
+  headerText.swap(other.headerText);
+}
+
+LasLog& LasLog::operator=(LasLog&& other) noexcept {
+  loaded = other.loaded;
+  sourcePath.swap(other.sourcePath);
+  name.swap(other.name);
+  curves.swap(other.curves);
+  params.swap(other.params);
+  headerText.swap(other.headerText);
+  nullValue = other.nullValue;
+  wrap = other.wrap;
+  id = other.id;
+  return *this;
+}
+
+static_assert(std::is_nothrow_move_constructible<LasLog>::value &&
+                  std::is_nothrow_move_assignable<LasLog>::value,
+              "a growing list of logs must move them");
 
 void LasLog::AddCurve(const wxString& mnemonic) { curves.emplace_back(mnemonic); }
 

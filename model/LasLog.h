@@ -21,6 +21,12 @@ using LasMessageSink = std::function<void(const wxString& message)>;
 class LasLog {
  public:
   LasLog();
+  LasLog(const LasLog&) = default;
+  LasLog& operator=(const LasLog&) = default;
+  // A log moves with its curves' samples, never copying them: lists of logs
+  // grow, and logs are handed around by value.
+  LasLog(LasLog&& other) noexcept;
+  LasLog& operator=(LasLog&& other) noexcept;
 
   // Reads a LAS 2.0 file, replacing curves and parameters. False (after the
   // message) when the file lacks a required section or cannot be read.
