@@ -2,16 +2,239 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "function.h"
 
 namespace {
 
-bool IsWhite(wxStringCharType c) {
+bool IsWhite(unsigned char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+const char* LineEnd(const char* p, const char* end) {
+  const void* lf = std::memchr(p, '\n', static_cast<size_t>(end - p));
+  const char* stop = lf ? static_cast<const char*>(lf) : end;
+  const void* cr = std::memchr(p, '\r', static_cast<size_t>(stop - p));
+  return cr ? static_cast<const char*>(cr) : stop;
+}
+
+// Past the line end at p (CRLF counts as one).
+const char* NextLine(const char* p, const char* end) {
+  if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+  return p;
+}
+
+// The UTF-8 bytes of one character; empty for one UTF-8 cannot hold.
+std::string Utf8Of(unsigned code) {
+  std::string bytes;
+  if (code < 0x80) {
+    bytes += static_cast<char>(code);
+  } else if (code < 0x800) {
+    bytes += static_cast<char>(0xC0 | (code >> 6));
+    bytes += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    if (code >= 0xD800 && code <= 0xDFFF) return bytes;
+    bytes += static_cast<char>(0xE0 | (code >> 12));
+    bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    bytes += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code <= 0x10FFFF) {
+    bytes += static_cast<char>(0xF0 | (code >> 18));
+    bytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    bytes += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return bytes;
+}
+
+std::string Utf8Of(const wxString& text) {
+  const wxScopedCharBuffer utf8 = text.utf8_str();
+  return std::string(utf8.data(), utf8.length());
+}
+
+// The delimiters of a split: ASCII ones looked up by their byte, others
+// matched by their UTF-8 bytes. A match can only begin where a character
+// does, since no UTF-8 lead byte is ever a continuation byte.
+struct DelimiterSet {
+  explicit DelimiterSet(const wxString& delimiters) {
+    for (const wxUniChar c : delimiters) {
+      const unsigned code = c.GetValue();
+      if (code < 0x80) {
+        ascii[code] = true;
+        whiteOnly = whiteOnly && IsWhite(static_cast<unsigned char>(code));
+        continue;
+      }
+      whiteOnly = false;
+      const std::string bytes = Utf8Of(code);
+      if (!bytes.empty() && std::find(wide.begin(), wide.end(), bytes) == wide.end())
+        wide.push_back(bytes);
+    }
+  }
+
+  // The length of the delimiter at p, 0 when none begins there.
+  size_t At(const char* p, const char* end) const {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c < 0x80) return ascii[c] ? 1 : 0;
+    for (const std::string& delimiter : wide)
+      if (static_cast<size_t>(end - p) >= delimiter.size() &&
+          std::memcmp(p, delimiter.data(), delimiter.size()) == 0)
+        return delimiter.size();
+    return 0;
+  }
+
+  bool ascii[128] = {};
+  std::vector<std::string> wide;
+  // Every delimiter is white space (or there is none).
+  bool whiteOnly = true;
+};
+
+// Splits [begin, end) as DelimitedTable::Tokenize describes; token(start,
+// stop) receives each token. One pass: the tokens that would follow the last
+// character that is no delimiter are taken back at the end.
+template <typename Token>
+void Split(const char* begin, const char* end, const DelimiterSet& delimiters, Token token) {
+  if (begin == end) return;
+  if (delimiters.whiteOnly) {
+    const char* p = begin;
+    for (;;) {
+      while (p < end) {
+        const size_t length = delimiters.At(p, end);
+        if (length == 0) break;
+        p += length;
+      }
+      if (p == end) return;
+      const char* start = p;
+      while (p < end && delimiters.At(p, end) == 0) ++p;
+      token(start, p);
+    }
+  }
+  // Past the last character that is no delimiter only delimiters remain,
+  // and they give no further token; the first token is always given.
+  struct Found {
+    const char* start;
+    const char* stop;
+  };
+  thread_local std::vector<Found> found;
+  found.clear();
+  const char* lastText = nullptr;
+  const char* start = begin;
+  for (const char* p = begin; p < end;) {
+    const size_t length = delimiters.At(p, end);
+    if (length == 0) {
+      lastText = p++;
+      continue;
+    }
+    found.push_back({start, p});
+    p += length;
+    start = p;
+  }
+  found.push_back({start, end});
+  size_t kept = found.size();
+  while (kept > 1 && (!lastText || found[kept - 1].start > lastText)) --kept;
+  for (size_t i = 0; i < kept; ++i) token(found[i].start, found[i].stop);
+}
+
+void Trim(const char*& begin, const char*& end) {
+  while (begin < end && IsWhite(static_cast<unsigned char>(*begin))) ++begin;
+  while (end > begin && IsWhite(static_cast<unsigned char>(end[-1]))) --end;
+}
+
+// ReadLeadingNumber on bytes.
+bool ReadLeadingNumberBytes(const char* data, size_t length, double& value) {
+  size_t i = 0;
+  while (i < length && IsWhite(static_cast<unsigned char>(data[i]))) ++i;
+  if (i < length && (data[i] == '+' || data[i] == '-')) ++i;
+  if (i < length && data[i] == '.') ++i;
+  if (i >= length || data[i] < '0' || data[i] > '9') return false;
+  const double number = BytesToDouble(data, length);
+  if (!std::isfinite(number)) return false;
+  value = number;
+  return true;
+}
+
+uint64_t CellKey(int row, int column) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(row)) << 32) | static_cast<uint32_t>(column);
+}
+
 }  // namespace
+
+bool DelimitedText::Read(const wxString& path, wxString* error) {
+  std::string text;
+  bool tooLarge = false;
+  const auto fail = [&](const wxString& message) {
+    Adopt(std::string(), 0);
+    if (error) *error = message;
+    return false;
+  };
+  if (!ReadTextFileUtf8(path, text, kMaxFileBytes, &tooLarge)) {
+    if (tooLarge)
+      return fail(wxString::Format(
+          "The file \"%s\" is larger than %zu MB: it is no table that can be imported.", path,
+          kMaxFileBytes >> 20));
+    return fail(wxString::Format("Cannot read the file \"%s\".", path));
+  }
+  // One pass finds the first line too long to be a table's.
+  const char* base = text.data();
+  const char* const end = base + text.size();
+  size_t line = 1;
+  for (const char* p = base; p < end; ++line) {
+    const char* stop = LineEnd(p, end);
+    if (static_cast<size_t>(stop - p) > kMaxLineBytes)
+      return fail(wxString::Format(
+          "Line %zu of the file \"%s\" is longer than %zu MB: it is no table that can be "
+          "imported.",
+          line, path, kMaxLineBytes >> 20));
+    p = NextLine(stop, end);
+  }
+  Adopt(std::move(text), line - 1);
+  return true;
+}
+
+DelimitedText DelimitedText::FromLines(const std::vector<wxString>& lines) {
+  std::string text;
+  for (const wxString& line : lines) {
+    text += Utf8Of(line);
+    text += '\n';
+  }
+  DelimitedText result;
+  result.Adopt(std::move(text), lines.size());
+  return result;
+}
+
+void DelimitedText::Adopt(std::string text, size_t lines) {
+  lineCount = lines;
+  bytes = std::make_shared<const std::string>(std::move(text));
+}
+
+wxString DelimitedText::Preview() const {
+  std::string preview;
+  const char* p = bytes->data();
+  const char* const end = p + bytes->size();
+  size_t line = 0;
+  for (; p < end && line < kPreviewLines; ++line) {
+    const char* stop = LineEnd(p, end);
+    preview += "Line-";
+    preview += std::to_string(line + 1);
+    preview += "\t: ";
+    if (static_cast<size_t>(stop - p) <= kPreviewLineBytes) {
+      preview.append(p, stop);
+    } else {
+      // Cut where a character begins.
+      const char* cut = p + kPreviewLineBytes;
+      while (cut > p && (static_cast<unsigned char>(*cut) & 0xC0) == 0x80) --cut;
+      preview.append(p, cut);
+      preview += "...";
+    }
+    preview += '\n';
+    p = NextLine(stop, end);
+  }
+  if (lineCount > line)
+    preview += "... " + std::to_string(lineCount - line) + " more lines, " +
+               std::to_string(lineCount) + " in all\n";
+  return wxString::FromUTF8(preview.data(), preview.size());
+}
 
 wxString DelimitedTable::Delimiters(bool space, bool comma, bool tab, bool others,
                                     const wxString& othersText) {
@@ -23,152 +246,137 @@ wxString DelimitedTable::Delimiters(bool space, bool comma, bool tab, bool other
   return delimiters;
 }
 
-namespace {
-
-// Splits data[0, length) into tokens; see DelimitedTable::Tokenize.
-void TokenizeInto(const wxStringCharType* data, size_t length, const wxString& delimiters,
-                  std::vector<wxString>& tokens) {
-  if (length == 0) return;
-  const wxStringCharType* delimiterData = delimiters.wx_str();
-  const size_t delimiterCount = delimiters.length();
-  const auto isDelimiter = [&](wxStringCharType c) {
-    for (size_t d = 0; d < delimiterCount; ++d)
-      if (delimiterData[d] == c) return true;
-    return false;
-  };
-  const bool whiteOnly = std::all_of(delimiterData, delimiterData + delimiterCount, IsWhite);
-
-  if (whiteOnly) {
-    size_t i = 0;
-    for (;;) {
-      while (i < length && isDelimiter(data[i])) ++i;
-      if (i == length) break;
-      const size_t start = i;
-      while (i < length && !isDelimiter(data[i])) ++i;
-      tokens.emplace_back(data + start, i - start);
-    }
-    return;
-  }
-
-  // Past the last character that is no delimiter only delimiters remain,
-  // and they give no further token.
-  size_t lastText = length;
-  for (size_t i = length; i-- > 0;) {
-    if (!isDelimiter(data[i])) {
-      lastText = i;
-      break;
-    }
-  }
-  size_t pos = 0;
-  for (;;) {
-    size_t end = pos;
-    while (end < length && !isDelimiter(data[end])) ++end;
-    tokens.emplace_back(data + pos, end - pos);
-    if (end == length) break;
-    pos = end + 1;
-    if (lastText == length || pos > lastText) break;
-  }
-}
-
-}  // namespace
-
 std::vector<wxString> DelimitedTable::Tokenize(const wxString& line, const wxString& delimiters) {
+  const std::string bytes = Utf8Of(line);
   std::vector<wxString> tokens;
-  TokenizeInto(line.wx_str(), line.length(), delimiters, tokens);
+  Split(bytes.data(), bytes.data() + bytes.size(), DelimiterSet(delimiters),
+        [&tokens](const char* start, const char* stop) {
+          tokens.push_back(wxString::FromUTF8(start, static_cast<size_t>(stop - start)));
+        });
   return tokens;
 }
 
 int DelimitedTable::StartLine(const wxString& text) { return std::max(1, StringToInt(text)); }
 
-DelimitedTable DelimitedTable::Parse(const std::vector<wxString>& lines, const wxString& delimiters,
+DelimitedTable DelimitedTable::Parse(const DelimitedText& text, const wxString& delimiters,
                                      int startLine, bool trimCells) {
   DelimitedTable table;
-  const size_t first = static_cast<size_t>(std::max(1, startLine) - 1);
-  for (size_t i = first; i < lines.size(); ++i) {
-    // Trimmed in place: no copy of each line.
-    const wxStringCharType* data = lines[i].wx_str();
-    size_t begin = 0;
-    size_t end = lines[i].length();
-    while (begin < end && IsWhite(data[begin])) ++begin;
-    while (end > begin && IsWhite(data[end - 1])) --end;
-    if (begin == end) continue;
-    std::vector<wxString> tokens;
-    tokens.reserve(table.columnCount);
-    TokenizeInto(data + begin, end - begin, delimiters, tokens);
-    if (trimCells)
-      for (wxString& token : tokens) token = Trimmed(token);
-    table.columnCount = std::max(table.columnCount, static_cast<int>(tokens.size()));
-    table.rows.push_back(std::move(tokens));
+  table.bytes = text.SharedBytes();
+  table.trimCells = trimCells;
+  const DelimiterSet set(delimiters);
+  std::copy(std::begin(set.ascii), std::end(set.ascii), std::begin(table.asciiDelimiter));
+  table.wideDelimiters = set.wide;
+
+  const char* const base = table.bytes->data();
+  const char* const end = base + table.bytes->size();
+  const char* p = base;
+  for (int line = 1; line < startLine && p < end; ++line) p = NextLine(LineEnd(p, end), end);
+  std::vector<uint32_t>& starts = table.cellStart;
+  while (p < end) {
+    const char* stop = LineEnd(p, end);
+    const char* first = p;
+    const char* last = stop;
+    Trim(first, last);
+    if (first < last) {
+      const size_t before = starts.size();
+      Split(first, last, set, [&starts, base](const char* start, const char*) {
+        starts.push_back(static_cast<uint32_t>(start - base));
+      });
+      table.columnCount = std::max(table.columnCount, static_cast<int>(starts.size() - before));
+      table.rowFirstCell.push_back(static_cast<uint32_t>(starts.size()));
+    }
+    p = NextLine(stop, end);
   }
+  starts.shrink_to_fit();
+  table.rowFirstCell.shrink_to_fit();
   return table;
 }
 
-wxString DelimitedTable::Preview(const std::vector<wxString>& lines) {
-  size_t length = 0;
-  for (const wxString& line : lines) length += line.length() + 16;
-  wxString text;
-  text.reserve(length);
-  for (size_t n = 0; n < lines.size(); ++n) {
-    text += "Line-";
-    text << (n + 1);
-    text += "\t: ";
-    text += lines[n];
-    text += '\n';
-  }
-  return text;
+DelimitedTable DelimitedTable::Parse(const std::vector<wxString>& lines, const wxString& delimiters,
+                                     int startLine, bool trimCells) {
+  return Parse(DelimitedText::FromLines(lines), delimiters, startLine, trimCells);
 }
 
-bool DelimitedTable::ReadLines(const wxString& path, std::vector<wxString>& lines) {
-  wxString text;
-  if (!ReadTextFile(path, text)) {
-    lines.clear();
-    return false;
+size_t DelimitedTable::CellEnd(size_t start) const {
+  const char* const base = bytes->data();
+  const char* const end = base + bytes->size();
+  const char* p = base + start;
+  for (; p < end && !IsLineEnd(*p); ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c < 0x80) {
+      if (asciiDelimiter[c]) break;
+      continue;
+    }
+    bool delimiter = false;
+    for (const std::string& wide : wideDelimiters)
+      if (static_cast<size_t>(end - p) >= wide.size() &&
+          std::memcmp(p, wide.data(), wide.size()) == 0) {
+        delimiter = true;
+        break;
+      }
+    if (delimiter) break;
   }
-  lines = SplitLines(text);
-  return true;
+  // The line's last cell ends where the trimmed line does: the white space
+  // that ends the line is not its own.
+  const char* rest = p;
+  while (rest < end && !IsLineEnd(*rest) && IsWhite(static_cast<unsigned char>(*rest))) ++rest;
+  if (rest == end || IsLineEnd(*rest))
+    while (p > base + start && IsWhite(static_cast<unsigned char>(p[-1]))) --p;
+  return static_cast<size_t>(p - base);
 }
 
-std::vector<wxString> DelimitedTable::SplitLines(const wxString& text) {
-  // A vector rather than wxArrayString, which copies every line each time it
-  // grows: 100,000 lines took seconds.
-  const wxStringCharType* data = text.wx_str();
-  const size_t length = text.length();
-  size_t count = 0;
-  for (size_t i = 0; i < length; ++i)
-    if (data[i] == '\n' || data[i] == '\r') ++count;
-  std::vector<wxString> lines;
-  lines.reserve(count + 1);
-  size_t start = 0;
-  for (size_t i = 0; i < length; ++i) {
-    const wxStringCharType c = data[i];
-    if (c != '\n' && c != '\r') continue;
-    lines.emplace_back(data + start, i - start);
-    if (c == '\r' && i + 1 < length && data[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < length) lines.emplace_back(data + start, length - start);
-  return lines;
+const wxString* DelimitedTable::Edited(int row, int column) const {
+  if (edits.empty()) return nullptr;
+  const auto found = edits.find(CellKey(row, column));
+  return found == edits.end() ? nullptr : &found->second;
 }
 
-const wxString& DelimitedTable::GetCell(int row, int column) const {
-  static const wxString empty;
-  if (row < 0 || row >= GetRowCount() || column < 0) return empty;
-  const std::vector<wxString>& cells = rows[row];
-  if (column >= static_cast<int>(cells.size())) return empty;
-  return cells[column];
+std::string_view DelimitedTable::GetCellBytes(int row, int column, std::string& scratch) const {
+  if (row < 0 || row >= GetRowCount() || column < 0) return std::string_view();
+  if (const wxString* edited = Edited(row, column)) {
+    scratch = Utf8Of(*edited);
+    return scratch;
+  }
+  const uint32_t cell = rowFirstCell[row] + static_cast<uint32_t>(column);
+  if (cell >= rowFirstCell[row + 1]) return std::string_view();
+  const char* first = bytes->data() + cellStart[cell];
+  const char* last = bytes->data() + CellEnd(cellStart[cell]);
+  if (trimCells) Trim(first, last);
+  return std::string_view(first, static_cast<size_t>(last - first));
+}
+
+wxString DelimitedTable::GetCell(int row, int column) const {
+  if (const wxString* edited = Edited(row, column)) return *edited;
+  std::string scratch;
+  const std::string_view cell = GetCellBytes(row, column, scratch);
+  return wxString::FromUTF8(cell.data(), cell.size());
+}
+
+double DelimitedTable::GetCellDouble(int row, int column) const {
+  if (const wxString* edited = Edited(row, column)) return StringToDouble(*edited);
+  std::string scratch;
+  const std::string_view cell = GetCellBytes(row, column, scratch);
+  return BytesToDouble(cell.data(), cell.size());
+}
+
+bool DelimitedTable::ReadCellNumber(int row, int column, double& value) const {
+  if (const wxString* edited = Edited(row, column)) return ReadLeadingNumber(*edited, value);
+  std::string scratch;
+  const std::string_view cell = GetCellBytes(row, column, scratch);
+  return ReadLeadingNumberBytes(cell.data(), cell.size(), value);
 }
 
 void DelimitedTable::SetCell(int row, int column, const wxString& text) {
   if (row < 0 || row >= GetRowCount() || column < 0 || column >= columnCount) return;
-  std::vector<wxString>& cells = rows[row];
-  if (column >= static_cast<int>(cells.size())) cells.resize(column + 1);
-  cells[column] = text;
+  edits[CellKey(row, column)] = text;
 }
 
 bool ReadLeadingNumber(const wxString& text, double& value) {
   size_t i = 0;
   const size_t length = text.length();
-  while (i < length && IsWhite(text[i].GetValue())) ++i;
+  while (i < length && text[i].GetValue() < 0x80 &&
+         IsWhite(static_cast<unsigned char>(text[i].GetValue())))
+    ++i;
   if (i < length && (text[i] == '+' || text[i] == '-')) ++i;
   if (i < length && text[i] == '.') ++i;
   if (i >= length || !wxIsdigit(text[i])) return false;

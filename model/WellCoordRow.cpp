@@ -1,7 +1,6 @@
 #include "WellCoordRow.h"
 
 #include "DelimitedTable.h"
-#include "function.h"
 
 std::vector<WellCoordRow> BuildWellCoordRows(const DelimitedTable& table, int nameColumn,
                                              int xColumn, int yColumn) {
@@ -10,8 +9,8 @@ std::vector<WellCoordRow> BuildWellCoordRows(const DelimitedTable& table, int na
   for (int r = 0; r < table.GetRowCount(); ++r) {
     WellCoordRow row;
     row.name = table.GetCell(r, nameColumn);
-    row.x = StringToDouble(table.GetCell(r, xColumn));
-    row.y = StringToDouble(table.GetCell(r, yColumn));
+    row.x = table.GetCellDouble(r, xColumn);
+    row.y = table.GetCellDouble(r, yColumn);
     rows.push_back(std::move(row));
   }
   return rows;

@@ -1,7 +1,8 @@
 #include "WellTopImport.h"
 
 #include <algorithm>
-#include <map>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "DelimitedTable.h"
@@ -56,10 +57,38 @@ class ZoneDepthIndex {
 void ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNameColumn,
                         const std::vector<int>& wellColumns, bool createZones,
                         const std::function<void(Zone)>& addZone) {
-  // The first zone of each name, as FindZoneByName gives it.
-  std::map<wxString, int> zoneByName;
-  for (size_t k = 0; k < project.zones.size(); ++k)
-    zoneByName.emplace(project.zones[k].GetName(), static_cast<int>(k));
+  // The first zone of each name, as FindZoneByName gives it, keyed by the
+  // name's UTF-8 bytes so that the table's names need not become strings.
+  std::unordered_map<std::string, int> zoneByName;
+  for (size_t k = 0; k < project.zones.size(); ++k) {
+    const wxString& name = project.zones[k].GetName();
+    const wxScopedCharBuffer utf8 = name.utf8_str();
+    // A name UTF-8 cannot hold equals no cell of a table read from a file.
+    if (utf8.length() == 0 && !name.empty()) continue;
+    zoneByName.emplace(std::string(utf8.data(), utf8.length()), static_cast<int>(k));
+  }
+
+  // A later row of a zone replaces every depth an earlier one set, so only
+  // the last row of each zone is read for depths; zones are still created in
+  // the order their names first appear.
+  std::vector<int> lastRowOfZone(project.zones.size(), -1);
+  std::string key;
+  std::string scratch;
+  for (int row = 0; row < table.GetRowCount(); ++row) {
+    const std::string_view name = table.GetCellBytes(row, zoneNameColumn, scratch);
+    key.assign(name.data(), name.size());
+    auto zone = zoneByName.find(key);
+    if (zone == zoneByName.end()) {
+      if (!createZones) continue;
+      const wxString zoneName = wxString::FromUTF8(name.data(), name.size());
+      addZone(Zone(zoneName));
+      zone = zoneByName.emplace(key, project.FindZoneByName(zoneName)).first;
+    }
+    if (zone->second < 0) continue;
+    if (static_cast<size_t>(zone->second) >= lastRowOfZone.size())
+      lastRowOfZone.resize(zone->second + 1, -1);
+    lastRowOfZone[zone->second] = row;
+  }
 
   const size_t wellCount = std::min(wellColumns.size(), project.wells.size());
   std::vector<int> usedColumns;
@@ -67,28 +96,20 @@ void ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneN
     if (wellColumns[i] >= 0) usedColumns.push_back(wellColumns[i]);
   std::sort(usedColumns.begin(), usedColumns.end());
   usedColumns.erase(std::unique(usedColumns.begin(), usedColumns.end()), usedColumns.end());
-  std::vector<double> depthOfColumn;
-  int widestColumn = -1;
-  for (int column : usedColumns) widestColumn = std::max(widestColumn, column);
-  depthOfColumn.resize(widestColumn + 1);
+  std::vector<double> depthOfColumn(usedColumns.empty() ? 0 : usedColumns.back() + 1);
 
   ZoneDepthIndex index(project);
-  for (int row = 0; row < table.GetRowCount(); ++row) {
-    const wxString zoneName = table.GetCell(row, zoneNameColumn);
-    auto zone = zoneByName.find(zoneName);
-    if (zone == zoneByName.end()) {
-      if (!createZones) continue;
-      addZone(Zone(zoneName));
-      zone = zoneByName.emplace(zoneName, project.FindZoneByName(zoneName)).first;
-    }
-    if (zone->second < 0) continue;
-    // Each column is read once per row, however many wells share it.
+  for (size_t zone = 0; zone < lastRowOfZone.size(); ++zone) {
+    const int row = lastRowOfZone[zone];
+    if (row < 0) continue;
+    // Each column is read once, however many wells share it.
     for (int column : usedColumns) {
       double depth = kNullDepth;
-      if (!ReadLeadingNumber(table.GetCell(row, column), depth)) depth = kNullDepth;
+      if (!table.ReadCellNumber(row, column, depth)) depth = kNullDepth;
       depthOfColumn[column] = depth;
     }
     for (size_t i = 0; i < wellCount; ++i)
-      if (wellColumns[i] >= 0) index.Set(project, zone->second, i, depthOfColumn[wellColumns[i]]);
+      if (wellColumns[i] >= 0)
+        index.Set(project, static_cast<int>(zone), i, depthOfColumn[wellColumns[i]]);
   }
 }

@@ -11,12 +11,13 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/utils.h>
 #include <wx/stream.h>
+#include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <climits>
 #include <clocale>
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -156,20 +158,40 @@ bool ReplaceFileContents(const wxString& path, const char* data, size_t size) {
          ReplaceStatus::Replaced;
 }
 
-bool ReadFileBytes(const wxString& path, std::string& bytes) {
+// Reads at most limit bytes; tooLarge tells a file that holds more.
+bool ReadFileBytes(const wxString& path, std::string& bytes,
+                   size_t limit = std::numeric_limits<size_t>::max(), bool* tooLarge = nullptr) {
+  if (tooLarge) *tooLarge = false;
+  bytes.clear();
   FILE* file = std::fopen(path.fn_str(), "rb");
   if (!file) return false;
   std::unique_ptr<FILE, int (*)(FILE*)> closer(file, std::fclose);
   struct stat info;
   if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) return false;
-  bytes.clear();
-  if (S_ISREG(info.st_mode) && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
-  char buffer[1 << 16];
+  const uint64_t stated = S_ISREG(info.st_mode) && info.st_size > 0 ? info.st_size : 0;
+  const auto refuse = [&] {
+    bytes = std::string();
+    if (tooLarge) *tooLarge = true;
+    return false;
+  };
+  if (stated > limit) return refuse();
+  // Read straight into the text; one byte past the stated size shows the
+  // end, and a file that grows or states no size is held to the limit too.
+  const size_t most = limit == std::numeric_limits<size_t>::max() ? limit : limit + 1;
+  bytes.resize(std::min<uint64_t>(stated + 1, most));
+  size_t used = 0;
   for (;;) {
-    const size_t got = std::fread(buffer, 1, sizeof buffer, file);
-    bytes.append(buffer, got);
-    if (got < sizeof buffer) return !std::ferror(file);
+    if (used == bytes.size()) {
+      if (used >= most) return refuse();
+      bytes.resize(used + std::min(most - used, std::max<size_t>(used, 1 << 16)));
+    }
+    const size_t got = std::fread(&bytes[used], 1, bytes.size() - used, file);
+    used += got;
+    if (got == 0) break;
   }
+  if (used > limit) return refuse();
+  bytes.resize(used);
+  return !std::ferror(file);
 }
 
 bool StartsWith(const std::string& bytes, const char* prefix, size_t length) {
@@ -330,19 +352,17 @@ int NewID() {
   return 1000 + handedOut++;
 }
 
-double StringToDouble(const wxString& text) {
-  // Only characters that can belong to a number ("1e5", "-inf", "nan(1)") are
-  // copied; the first other one ends the number anyway.
-  std::string narrow;
-  auto it = text.begin();
-  while (it != text.end() && IsCSpace(*it)) ++it;
-  for (; it != text.end(); ++it) {
-    const wxUniChar c = *it;
-    if (!c.IsAscii() ||
-        !(wxIsalnum(c) || c == '+' || c == '-' || c == '.' || c == '_' || c == '(' || c == ')'))
-      break;
-    narrow += static_cast<char>(c.GetValue());
-  }
+namespace {
+
+// The characters that can belong to a number ("1e5", "-inf", "nan(1)"); the
+// first other one ends the number anyway.
+bool IsNumberChar(unsigned code) {
+  return code < 0x80 && (std::isalnum(static_cast<int>(code)) || code == '+' || code == '-' ||
+                         code == '.' || code == '_' || code == '(' || code == ')');
+}
+
+// The number at the start of the narrow text, by the rules of StringToDouble.
+double NarrowToDouble(const std::string& narrow) {
   const char* begin = narrow.c_str();
   const char* end = begin + narrow.size();
   if (begin != end && *begin == '+') {
@@ -358,6 +378,26 @@ double StringToDouble(const wxString& text) {
   }
   if (result.ec != std::errc()) return 0.0;
   return value;
+}
+
+}  // namespace
+
+double StringToDouble(const wxString& text) {
+  std::string narrow;
+  auto it = text.begin();
+  while (it != text.end() && IsCSpace(*it)) ++it;
+  for (; it != text.end() && IsNumberChar((*it).GetValue()); ++it)
+    narrow += static_cast<char>((*it).GetValue());
+  return NarrowToDouble(narrow);
+}
+
+double BytesToDouble(const char* data, size_t length) {
+  const char* p = data;
+  const char* const end = data + length;
+  while (p < end && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
+  const char* const first = p;
+  while (p < end && IsNumberChar(static_cast<unsigned char>(*p))) ++p;
+  return NarrowToDouble(std::string(first, p));
 }
 
 int StringToInt(const wxString& text) {
@@ -743,33 +783,116 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
   return allUnpacked;
 }
 
+namespace {
+
+// A text file's encoding as its byte-order mark tells: UTF-8 without one.
+struct TextEncoding {
+  size_t bomLength = 0;
+  // 1 for UTF-8, 2 for UTF-16, 4 for UTF-32.
+  size_t unit = 1;
+  bool bigEndian = false;
+};
+
+TextEncoding DetectEncoding(const std::string& bytes) {
+  if (StartsWith(bytes, "\xFF\xFE\0\0", 4)) return {4, 4, false};
+  if (StartsWith(bytes, "\0\0\xFE\xFF", 4)) return {4, 4, true};
+  if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) return {3, 1, false};
+  if (StartsWith(bytes, "\xFF\xFE", 2)) return {2, 2, false};
+  if (StartsWith(bytes, "\xFE\xFF", 2)) return {2, 2, true};
+  return {};
+}
+
+// Whether the bytes are UTF-8 by the rules of DecodeUtf8.
+bool IsUtf8(const std::string& bytes, size_t skip) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data()) + skip;
+  const unsigned char* const end =
+      reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
+  while (p < end) {
+    // Plain ASCII eight bytes at a time.
+    if (end - p >= 8) {
+      uint64_t word;
+      std::memcpy(&word, p, 8);
+      if ((word & 0x8080808080808080ull) == 0) {
+        p += 8;
+        continue;
+      }
+    }
+    const unsigned lead = *p;
+    if (lead < 0x80) {
+      ++p;
+      continue;
+    }
+    size_t extra;
+    unsigned code;
+    unsigned minimum;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      extra = 1, code = lead & 0x1F, minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      extra = 2, code = lead & 0x0F, minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      extra = 3, code = lead & 0x07, minimum = 0x10000;
+    } else {
+      return false;
+    }
+    if (static_cast<size_t>(end - p) <= extra) return false;
+    for (size_t i = 1; i <= extra; ++i) {
+      if ((p[i] & 0xC0) != 0x80) return false;
+      code = (code << 6) | (p[i] & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    p += extra + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ReadTextFile(const wxString& path, wxString& text) {
   std::string bytes;
   if (!ReadFileBytes(path, bytes)) {
     text.clear();
     return false;
   }
-  bool decoded = false;
-  size_t bomLength = 0;
-  if (StartsWith(bytes, "\xFF\xFE\0\0", 4)) {
-    bomLength = 4;
-    decoded = DecodeWide(bytes, 4, 4, false, text);
-  } else if (StartsWith(bytes, "\0\0\xFE\xFF", 4)) {
-    bomLength = 4;
-    decoded = DecodeWide(bytes, 4, 4, true, text);
-  } else if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) {
-    bomLength = 3;
-    decoded = DecodeUtf8(bytes, 3, text);
-  } else if (StartsWith(bytes, "\xFF\xFE", 2)) {
-    bomLength = 2;
-    decoded = DecodeWide(bytes, 2, 2, false, text);
-  } else if (StartsWith(bytes, "\xFE\xFF", 2)) {
-    bomLength = 2;
-    decoded = DecodeWide(bytes, 2, 2, true, text);
-  } else {
-    decoded = DecodeUtf8(bytes, 0, text);
+  const TextEncoding encoding = DetectEncoding(bytes);
+  const bool decoded = encoding.unit == 1 ? DecodeUtf8(bytes, encoding.bomLength, text)
+                                          : DecodeWide(bytes, encoding.bomLength, encoding.unit,
+                                                       encoding.bigEndian, text);
+  if (!decoded) DecodeLatin1(bytes, encoding.bomLength, text);
+  return true;
+}
+
+bool ReadTextFileUtf8(const wxString& path, std::string& utf8, size_t maxBytes, bool* tooLarge) {
+  if (!ReadFileBytes(path, utf8, maxBytes, tooLarge)) {
+    utf8.clear();
+    return false;
   }
-  if (!decoded) DecodeLatin1(bytes, bomLength, text);
+  const TextEncoding encoding = DetectEncoding(utf8);
+  if (encoding.unit == 1 && IsUtf8(utf8, encoding.bomLength)) {
+    utf8.erase(0, encoding.bomLength);
+    return true;
+  }
+  wxString text;
+  if (encoding.unit != 1 &&
+      DecodeWide(utf8, encoding.bomLength, encoding.unit, encoding.bigEndian, text)) {
+    utf8 = EncodeUtf8(text, 0);
+    return true;
+  }
+  // ISO 8859-1: each byte is its own code point.
+  std::string latin1;
+  latin1.swap(utf8);
+  size_t size = 0;
+  for (size_t i = encoding.bomLength; i < latin1.size(); ++i)
+    size += static_cast<unsigned char>(latin1[i]) < 0x80 ? 1 : 2;
+  utf8.reserve(size);
+  for (size_t i = encoding.bomLength; i < latin1.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(latin1[i]);
+    if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
   return true;
 }
 

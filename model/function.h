@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class wxFile;
@@ -18,6 +19,8 @@ class wxFileDialog;
 int NewID();
 
 double StringToDouble(const wxString& text);
+// The same from UTF-8 bytes, so a table's cells need not become strings.
+double BytesToDouble(const char* data, size_t length);
 // The leading decimal integer after white space (blank, tab, CR, LF, VT, FF)
 // and a sign; 0 when no digit follows, clamped to the limits of int.
 int StringToInt(const wxString& text);
@@ -114,6 +117,10 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder);
 // Reads a whole text file: byte-order mark when present, else UTF-8, else
 // ISO 8859-1. False when the file cannot be read.
 bool ReadTextFile(const wxString& path, wxString& text);
+// The same text as UTF-8 bytes, decoded by the same rules. False when the
+// file cannot be read or holds more than maxBytes bytes (tooLarge then set).
+bool ReadTextFileUtf8(const wxString& path, std::string& utf8, size_t maxBytes,
+                      bool* tooLarge = nullptr);
 // Splits at LF, CRLF and CR; no trailing empty line for a final line end.
 wxArrayString SplitLines(const wxString& text);
 // Splits at every separator; empty fields count, a separator at the very end
