@@ -31,6 +31,10 @@
 #include <string>
 #include <vector>
 
+#include "WorkerPool.h"
+#include "ZipArchiveWriter.h"
+#include "ZipDirectory.h"
+
 namespace {
 
 // Numbers are always written with "." whatever locale the toolkit or the
@@ -535,55 +539,20 @@ ProgramLogScope::ProgramLogScope() : previous_(wxLog::SetActiveTarget(new Progra
 ProgramLogScope::~ProgramLogScope() { delete wxLog::SetActiveTarget(previous_); }
 
 bool ZipFolder(const wxString& archivePath, const wxString& folder) {
-  FileReplacement replacement(archivePath);
-  if (!replacement.IsOk()) return false;
-  wxFileOutputStream file(replacement.File());
-  wxBufferedOutputStream buffered(file, kCopyBufferSize);
-
+  WorkerPool pool;
+  ZipArchiveWriter zip(archivePath, pool);
   wxArrayString files;
   wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
-
-  bool complete = true;
-  std::unique_ptr<char[]> buffer(new char[kCopyBufferSize]);
-  {
-    wxZipOutputStream zip(buffered);
-    for (const wxString& path : files) {
-      wxString name = path;
-      if (name.StartsWith(folder)) name.erase(0, folder.length());
-      wxFile input;
-      if (!input.Open(path)) {
-        complete = false;
-        continue;
-      }
-      if (!zip.PutNextEntry(name, wxDateTime::Now())) {
-        complete = false;
-        break;
-      }
-      for (;;) {
-        const ssize_t got = input.Read(buffer.get(), kCopyBufferSize);
-        if (got < 0) complete = false;
-        if (got <= 0) break;
-        zip.Write(buffer.get(), static_cast<size_t>(got));
-      }
-      if (!zip.IsOk()) {
-        complete = false;
-        break;
-      }
-    }
-    if (!zip.Close()) complete = false;
+  for (const wxString& path : files) {
+    wxString name = path;
+    if (name.StartsWith(folder)) name.erase(0, folder.length());
+    if (!zip.AddFile(name, path)) break;
   }
-  if (!buffered.Close() || !buffered.IsOk() || !file.IsOk()) complete = false;
   // A partial archive never replaces the file that was there.
-  return complete && replacement.Commit() == ReplaceStatus::Replaced;
+  return zip.Finish();
 }
 
 namespace {
-
-uint32_t ReadLittle(const unsigned char* p, int bytes) {
-  uint32_t value = 0;
-  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | p[i];
-  return value;
-}
 
 // An entry as the archive's central directory stores it.
 struct StoredEntry {
@@ -597,46 +566,15 @@ struct StoredEntry {
 // header.
 std::map<wxFileOffset, StoredEntry> StoredEntries(const wxString& archivePath) {
   std::map<wxFileOffset, StoredEntry> names;
-  FILE* file = std::fopen(archivePath.fn_str(), "rb");
-  if (!file) return names;
-  std::unique_ptr<FILE, int (*)(FILE*)> closer(file, std::fclose);
-  if (std::fseek(file, 0, SEEK_END) != 0) return names;
-  const long size = std::ftell(file);
-  const long tailSize = std::min<long>(size, 65535 + 22);
-  if (tailSize < 22 || std::fseek(file, size - tailSize, SEEK_SET) != 0) return names;
-  std::vector<unsigned char> tail(static_cast<size_t>(tailSize));
-  if (std::fread(tail.data(), 1, tail.size(), file) != tail.size()) return names;
-  long end = tailSize - 22;
-  while (end >= 0 && std::memcmp(&tail[static_cast<size_t>(end)], "PK\x05\x06", 4) != 0) --end;
-  if (end < 0) return names;
-  const unsigned char* record = &tail[static_cast<size_t>(end)];
-  const uint32_t directorySize = ReadLittle(record + 12, 4);
-  const uint32_t directoryOffset = ReadLittle(record + 16, 4);
-  if (directoryOffset == 0xFFFFFFFFu ||
-      static_cast<long>(directoryOffset) + static_cast<long>(directorySize) > size)
-    return names;
-  std::vector<unsigned char> directory(directorySize);
-  if (std::fseek(file, static_cast<long>(directoryOffset), SEEK_SET) != 0 ||
-      std::fread(directory.data(), 1, directory.size(), file) != directory.size())
-    return names;
-  size_t at = 0;
-  while (at + 46 <= directory.size() && std::memcmp(&directory[at], "PK\x01\x02", 4) == 0) {
-    const unsigned char* header = &directory[at];
-    const size_t nameLength = ReadLittle(header + 28, 2);
-    const size_t extraLength = ReadLittle(header + 30, 2);
-    const size_t commentLength = ReadLittle(header + 32, 2);
-    const uint32_t size = ReadLittle(header + 24, 4);
-    const uint32_t localOffset = ReadLittle(header + 42, 4);
-    if (at + 46 + nameLength > directory.size()) break;
-    if (localOffset != 0xFFFFFFFFu)
-      names[localOffset] = {std::string(reinterpret_cast<const char*>(header + 46), nameLength),
-                            size};
-    at += 46 + nameLength + extraLength + commentLength;
-  }
+  ZipDirectory directory;
+  directory.Read(archivePath);
+  for (const ZipDirectory::Entry& entry : directory.GetEntries())
+    names[static_cast<wxFileOffset>(entry.localHeaderOffset)] = {entry.name, entry.size};
   return names;
 }
 
-// An entry may only name a place below the folder it is unpacked into.
+}  // namespace
+
 bool IsSafeEntryName(const wxString& name) {
   if (name.empty() || name[0] == '/') return false;
   int depth = 0;
@@ -650,16 +588,14 @@ bool IsSafeEntryName(const wxString& name) {
   return true;
 }
 
-// Deflate packs a long run of one byte about a thousand to one; an entry that
-// unpacks to more than that, past a few megabytes, is built to fill the disk.
-constexpr uint64_t kBombRatio = 1000;
-constexpr uint64_t kBombFloor = 8 << 20;
-
-bool OutOfProportion(uint64_t size, uint64_t compressedSize) {
+bool ZipEntryOutOfProportion(uint64_t size, uint64_t compressedSize) {
+  // Deflate packs a long run of one byte about a thousand to one; an entry
+  // that unpacks to more than that, past a few megabytes, is built to fill
+  // the disk.
+  constexpr uint64_t kBombRatio = 1000;
+  constexpr uint64_t kBombFloor = 8 << 20;
   return size > kBombFloor && size / kBombRatio > compressedSize;
 }
-
-}  // namespace
 
 bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
   std::unique_ptr<wxFFileInputStream> file;
@@ -724,7 +660,7 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
     const uint64_t statedSize = sizeKnown ? static_cast<uint64_t>(entry->GetSize()) : 0;
     const wxString bombMessage =
         "Refused zip entry '%s': it unpacks to more than a thousand times its packed size.";
-    if (OutOfProportion(statedSize, compressedSize)) {
+    if (ZipEntryOutOfProportion(statedSize, compressedSize)) {
       wxLogError(bombMessage, entry->GetName());
       allUnpacked = false;
       continue;
@@ -759,7 +695,7 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
       written += got;
       // Data beyond the stated size, or out of proportion, is not written on.
       const bool beyondStated = sizeKnown && written > statedSize;
-      if (beyondStated || OutOfProportion(written, compressedSize)) {
+      if (beyondStated || ZipEntryOutOfProportion(written, compressedSize)) {
         output.Close();
         wxRemoveFile(target);
         if (beyondStated)
@@ -853,12 +789,16 @@ bool ReadTextFile(const wxString& path, wxString& text) {
     text.clear();
     return false;
   }
+  DecodeText(bytes, text);
+  return true;
+}
+
+void DecodeText(const std::string& bytes, wxString& text) {
   const TextEncoding encoding = DetectEncoding(bytes);
   const bool decoded = encoding.unit == 1 ? DecodeUtf8(bytes, encoding.bomLength, text)
                                           : DecodeWide(bytes, encoding.bomLength, encoding.unit,
                                                        encoding.bigEndian, text);
   if (!decoded) DecodeLatin1(bytes, encoding.bomLength, text);
-  return true;
 }
 
 bool ReadTextFileUtf8(const wxString& path, std::string& utf8, size_t maxBytes, bool* tooLarge) {

@@ -6,6 +6,7 @@
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -113,10 +114,18 @@ class ProgramLogScope {
 // whole; the packing still goes on with what it can do.
 bool ZipFolder(const wxString& archivePath, const wxString& folder);
 bool ExtractZipFiles(const wxString& archivePath, const wxString& folder);
+// Whether an archive's entry name stays below the folder it is unpacked
+// into: not absolute, and no ".." climbing above its start.
+bool IsSafeEntryName(const wxString& name);
+// Whether an entry unpacks to more than a thousand times its packed size,
+// past a few megabytes: an entry built to fill the disk.
+bool ZipEntryOutOfProportion(uint64_t size, uint64_t compressedSize);
 
 // Reads a whole text file: byte-order mark when present, else UTF-8, else
 // ISO 8859-1. False when the file cannot be read.
 bool ReadTextFile(const wxString& path, wxString& text);
+// The text of a file's bytes, decoded as ReadTextFile decodes them.
+void DecodeText(const std::string& bytes, wxString& text);
 // The same text as UTF-8 bytes, decoded by the same rules. False when the
 // file cannot be read or holds more than maxBytes bytes (tooLarge then set).
 bool ReadTextFileUtf8(const wxString& path, std::string& utf8, size_t maxBytes,
