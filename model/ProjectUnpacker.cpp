@@ -143,6 +143,11 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
     wxLogError("Can not open file '%s'.", archivePath);
     return false;
   }
+  if (!archive.IsArchive()) {
+    wxLogError("'%s' is no zip archive, or one cut short: it has no central directory.",
+               archivePath);
+    return false;
+  }
   const std::vector<ZipDirectory::Entry>& entries = archive.GetEntries();
   bool refused = false;
   std::map<std::string, size_t> smallEntries;

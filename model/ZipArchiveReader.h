@@ -21,6 +21,7 @@ class ZipArchiveReader {
   // has no entries.
   bool Open(const wxString& archivePath);
   const std::vector<ZipDirectory::Entry>& GetEntries() const { return directory.GetEntries(); }
+  bool IsArchive() const { return directory.IsArchive(); }
 
   // Receives the entry's bytes block by block; false stops the inflating.
   using Sink = std::function<bool(const char* data, size_t size)>;

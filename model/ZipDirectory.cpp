@@ -32,6 +32,7 @@ constexpr uint32_t kMax32 = 0xFFFFFFFFu;
 
 bool ZipDirectory::Read(const wxString& archivePath) {
   entries.clear();
+  archive = false;
   const int fd = ::open(archivePath.fn_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct Closer {
@@ -49,6 +50,7 @@ bool ZipDirectory::Read(const wxString& archivePath) {
   long at = static_cast<long>(tailSize) - 22;
   while (at >= 0 && std::memcmp(&tail[at], "PK\x05\x06", 4) != 0) --at;
   if (at < 0) return true;
+  archive = true;
   const unsigned char* record = &tail[at];
   uint64_t count = Little(record + 10, 2);
   uint64_t directorySize = Little(record + 12, 4);

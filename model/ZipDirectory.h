@@ -27,9 +27,12 @@ class ZipDirectory {
   // directory (no zip archive, or one cut short) has no entries.
   bool Read(const wxString& archivePath);
   const std::vector<Entry>& GetEntries() const { return entries; }
+  // Whether the file has the end record of a zip archive.
+  bool IsArchive() const { return archive; }
 
  private:
   std::vector<Entry> entries;
+  bool archive = false;
 };
 
 // Where an entry's data begins, from its local header (whose name and extra
