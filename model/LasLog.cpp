@@ -555,13 +555,17 @@ void LasLog::UpdateMinMax() {
 void LasLog::UpdateCurveMinMax(int curve) {
   if (curve < 0 || curve >= static_cast<int>(curves.size())) return;
   LasCurve& target = curves[curve];
-  target.max = -1e10;
-  target.min = 1e10;
+  // Locals, which the samples cannot alias, stay in registers.
+  double max = -1e10;
+  double min = 1e10;
+  const double null = nullValue;
   for (double sample : target.samples) {
-    if (sample == nullValue) continue;
-    if (sample < target.min) target.min = sample;
-    if (sample > target.max) target.max = sample;
+    if (sample == null) continue;
+    if (sample < min) min = sample;
+    if (sample > max) max = sample;
   }
+  target.max = max;
+  target.min = min;
 }
 
 double LasLog::Interpolate(int keyCurve, int valueCurve, double x) const {
