@@ -21,30 +21,18 @@
 #include <fstream>
 #include <string>
 
+#include "BenchSupport.h"
 #include "dlgZoneImport.h"
 
 namespace {
 
+using bench::Click;
+using bench::ResetPeak;
+using bench::StatusKb;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
-long StatusKb(const char* key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.compare(0, std::strlen(key), key) == 0)
-      return std::atol(line.c_str() + std::strlen(key) + 1);
-  return -1;
-}
-
-void Click(wxWindow* dialog, const char* name) {
-  auto* button = dynamic_cast<wxButton*>(dialog->FindWindow(name));
-  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-  click.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(click);
 }
 
 }  // namespace
@@ -88,6 +76,7 @@ int main(int argc, char** argv) {
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bench");
     frame->Show();
     const long before = StatusKb("VmRSS:");
+    ResetPeak();
     dlgZoneImport dialog(frame);
     dialog.Show();
     const Clock::time_point start = Clock::now();

@@ -26,6 +26,7 @@
 #include <random>
 #include <string>
 
+#include "BenchSupport.h"
 #include "DelimitedTable.h"
 #include "Project.h"
 #include "WellTopImport.h"
@@ -35,6 +36,9 @@
 
 namespace {
 
+using bench::Click;
+using bench::ResetPeak;
+using bench::StatusKb;
 using Clock = std::chrono::steady_clock;
 
 const int kWells = 500;
@@ -44,19 +48,6 @@ const int kRuns = 3;
 double Milliseconds(Clock::time_point since) {
   return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
-
-// A figure of /proc/self/status, in kB.
-long StatusKb(const char* key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.compare(0, std::strlen(key), key) == 0)
-      return std::atol(line.c_str() + std::strlen(key) + 1);
-  return -1;
-}
-
-// Starts the peak resident size afresh at the current one.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // lines x (zone name + depthColumns) cells, zones repeating in turn.
 wxString WriteTable(const std::string& path, int lines, int depthColumns) {
@@ -111,13 +102,6 @@ Project WellsOnly() {
   Project project;
   for (int i = 0; i < kWells; ++i) project.wells.push_back(Well(wxString::Format("Well-%03d", i)));
   return project;
-}
-
-void Click(wxWindow* dialog, const char* name) {
-  auto* button = dynamic_cast<wxButton*>(dialog->FindWindow(name));
-  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-  click.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(click);
 }
 
 struct ImportTimes {

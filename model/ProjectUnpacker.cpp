@@ -190,17 +190,7 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
     }
 
   // The small files must fit on the disk before any is unpacked.
-  wxDiskspaceSize_t freeSpace = 0;
-  bool knowsSpace;
-  {
-    wxLogNull quiet;
-    knowsSpace = wxGetDiskSpace(into, nullptr, &freeSpace);
-  }
-  if (knowsSpace && wxLongLong(static_cast<wxLongLong_t>(total)) > freeSpace) {
-    wxLogError("Can not unpack '%s': it needs %llu bytes, more than the free space of '%s'.",
-               archivePath, static_cast<unsigned long long>(total), into);
-    return false;
-  }
+  if (!FitsOnDisk(archivePath, into, total)) return false;
 
   struct Unpacked {
     const ZipDirectory::Entry* entry = nullptr;

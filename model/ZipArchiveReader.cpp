@@ -13,17 +13,6 @@ namespace {
 constexpr size_t kInputBlock = size_t(1) << 18;
 constexpr size_t kOutputBlock = size_t(1) << 20;
 
-bool ReadAt(int fd, char* out, size_t size, uint64_t offset) {
-  while (size > 0) {
-    const ssize_t got = ::pread(fd, out, size, static_cast<off_t>(offset));
-    if (got <= 0) return false;
-    out += got;
-    size -= static_cast<size_t>(got);
-    offset += static_cast<uint64_t>(got);
-  }
-  return true;
-}
-
 }  // namespace
 
 ZipArchiveReader::~ZipArchiveReader() {
@@ -57,7 +46,7 @@ ZipArchiveReader::Result ZipArchiveReader::Inflate(const ZipDirectory::Entry& en
   if (entry.method == 0) {
     while (remaining > 0) {
       const size_t part = static_cast<size_t>(std::min<uint64_t>(remaining, input.size()));
-      if (!ReadAt(fd, &input[0], part, at)) return Result::Damaged;
+      if (!ReadFileAt(fd, &input[0], part, at)) return Result::Damaged;
       at += part;
       remaining -= part;
       const Result result = hand(input.data(), part);
@@ -71,7 +60,7 @@ ZipArchiveReader::Result ZipArchiveReader::Inflate(const ZipDirectory::Entry& en
     for (;;) {
       if (stream.avail_in == 0 && remaining > 0) {
         const size_t part = static_cast<size_t>(std::min<uint64_t>(remaining, input.size()));
-        if (!ReadAt(fd, &input[0], part, at)) return Result::Damaged;
+        if (!ReadFileAt(fd, &input[0], part, at)) return Result::Damaged;
         at += part;
         remaining -= part;
         stream.next_in = reinterpret_cast<Bytef*>(&input[0]);

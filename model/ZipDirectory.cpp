@@ -14,18 +14,6 @@ uint64_t Little(const unsigned char* p, int bytes) {
   return value;
 }
 
-bool ReadAt(int fd, void* buffer, size_t size, uint64_t offset) {
-  char* out = static_cast<char*>(buffer);
-  while (size > 0) {
-    const ssize_t got = ::pread(fd, out, size, static_cast<off_t>(offset));
-    if (got <= 0) return false;
-    out += got;
-    size -= static_cast<size_t>(got);
-    offset += static_cast<uint64_t>(got);
-  }
-  return true;
-}
-
 constexpr uint32_t kMax32 = 0xFFFFFFFFu;
 
 }  // namespace
@@ -46,7 +34,7 @@ bool ZipDirectory::Read(const wxString& archivePath) {
   // most 65535 bytes).
   const uint64_t tailSize = std::min<uint64_t>(size, 65535 + 22);
   std::vector<unsigned char> tail(tailSize);
-  if (!ReadAt(fd, tail.data(), tail.size(), size - tailSize)) return true;
+  if (!ReadFileAt(fd, tail.data(), tail.size(), size - tailSize)) return true;
   long at = static_cast<long>(tailSize) - 22;
   while (at >= 0 && std::memcmp(&tail[at], "PK\x05\x06", 4) != 0) --at;
   if (at < 0) return true;
@@ -59,12 +47,12 @@ bool ZipDirectory::Read(const wxString& archivePath) {
   const uint64_t endRecordAt = size - tailSize + static_cast<uint64_t>(at);
   if (endRecordAt >= 20) {
     unsigned char locator[20];
-    if (ReadAt(fd, locator, sizeof locator, endRecordAt - 20) &&
+    if (ReadFileAt(fd, locator, sizeof locator, endRecordAt - 20) &&
         std::memcmp(locator, "PK\x06\x07", 4) == 0) {
       unsigned char record64[56];
       const uint64_t record64At = Little(locator + 8, 8);
       if (record64At + sizeof record64 <= size &&
-          ReadAt(fd, record64, sizeof record64, record64At) &&
+          ReadFileAt(fd, record64, sizeof record64, record64At) &&
           std::memcmp(record64, "PK\x06\x06", 4) == 0) {
         count = Little(record64 + 32, 8);
         directorySize = Little(record64 + 40, 8);
@@ -74,7 +62,7 @@ bool ZipDirectory::Read(const wxString& archivePath) {
   }
   if (directoryOffset > size || directorySize > size - directoryOffset) return true;
   std::vector<unsigned char> directory(directorySize);
-  if (!ReadAt(fd, directory.data(), directory.size(), directoryOffset)) return true;
+  if (!ReadFileAt(fd, directory.data(), directory.size(), directoryOffset)) return true;
 
   size_t pos = 0;
   // Each header takes at least 46 bytes: the count cannot claim more.
@@ -118,9 +106,21 @@ bool ZipDirectory::Read(const wxString& archivePath) {
   return true;
 }
 
+bool ReadFileAt(int fd, void* buffer, size_t size, uint64_t offset) {
+  char* out = static_cast<char*>(buffer);
+  while (size > 0) {
+    const ssize_t got = ::pread(fd, out, size, static_cast<off_t>(offset));
+    if (got <= 0) return false;
+    out += got;
+    size -= static_cast<size_t>(got);
+    offset += static_cast<uint64_t>(got);
+  }
+  return true;
+}
+
 bool ZipEntryDataOffset(int fd, const ZipDirectory::Entry& entry, uint64_t& offset) {
   unsigned char header[30];
-  if (!ReadAt(fd, header, sizeof header, entry.localHeaderOffset) ||
+  if (!ReadFileAt(fd, header, sizeof header, entry.localHeaderOffset) ||
       std::memcmp(header, "PK\x03\x04", 4) != 0)
     return false;
   offset = entry.localHeaderOffset + 30 + Little(header + 26, 2) + Little(header + 28, 2);

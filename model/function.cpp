@@ -224,17 +224,28 @@ class WideAppender {
   size_t used_ = 0;
 };
 
-bool DecodeUtf8(const std::string& bytes, size_t skip, wxString& text) {
-  text.clear();
-  text.reserve(bytes.size() - skip);
-  WideAppender out(text);
+// Hands each character of the UTF-8 bytes after skip to emit; false at the
+// first sequence that is no UTF-8 (overlong, a surrogate, beyond U+10FFFF,
+// cut short).
+template <typename Emit>
+bool ForEachUtf8(const std::string& bytes, size_t skip, Emit emit) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data()) + skip;
   const unsigned char* const end =
       reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
   while (p < end) {
+    // Plain ASCII eight bytes at a time.
+    if (end - p >= 8) {
+      uint64_t word;
+      std::memcpy(&word, p, 8);
+      if ((word & 0x8080808080808080ull) == 0) {
+        for (int i = 0; i < 8; ++i) emit(p[i]);
+        p += 8;
+        continue;
+      }
+    }
     const unsigned lead = *p;
     if (lead < 0x80) {
-      out.Add(static_cast<wchar_t>(lead));
+      emit(lead);
       ++p;
       continue;
     }
@@ -256,10 +267,17 @@ bool DecodeUtf8(const std::string& bytes, size_t skip, wxString& text) {
       code = (code << 6) | (p[i] & 0x3F);
     }
     if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    out.Add(static_cast<wchar_t>(code));
+    emit(code);
     p += extra + 1;
   }
   return true;
+}
+
+bool DecodeUtf8(const std::string& bytes, size_t skip, wxString& text) {
+  text.clear();
+  text.reserve(bytes.size() - skip);
+  WideAppender out(text);
+  return ForEachUtf8(bytes, skip, [&out](unsigned code) { out.Add(static_cast<wchar_t>(code)); });
 }
 
 // UTF-16 and UTF-32 in either byte order; an incomplete unit at the very end
@@ -588,6 +606,23 @@ bool IsSafeEntryName(const wxString& name) {
   return true;
 }
 
+bool FitsOnDisk(const wxString& archivePath, const wxString& folder, uint64_t bytes) {
+  // The folder may not exist yet: its nearest existing parent tells.
+  wxString existing = folder;
+  while (!existing.empty() && !wxDirExists(existing)) existing = wxPathOnly(existing);
+  if (existing.empty()) existing = ".";
+  wxDiskspaceSize_t freeSpace = 0;
+  bool knowsSpace;
+  {
+    wxLogNull quiet;
+    knowsSpace = wxGetDiskSpace(existing, nullptr, &freeSpace);
+  }
+  if (!knowsSpace || wxLongLong(static_cast<wxLongLong_t>(bytes)) <= freeSpace) return true;
+  wxLogError("Can not unpack '%s': it needs %s bytes, more than the free space of '%s'.",
+             archivePath, wxString::Format("%llu", static_cast<unsigned long long>(bytes)), folder);
+  return false;
+}
+
 bool ZipEntryOutOfProportion(uint64_t size, uint64_t compressedSize) {
   // Deflate packs a long run of one byte about a thousand to one; an entry
   // that unpacks to more than that, past a few megabytes, is built to fill
@@ -613,22 +648,7 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
   // unpacked; each entry is held to its stated size while it is written.
   uint64_t statedTotal = 0;
   for (const auto& stored : storedEntries) statedTotal += stored.second.size;
-  // The folder may not exist yet: its nearest existing parent tells.
-  wxString existing = folder;
-  while (!existing.empty() && !wxDirExists(existing)) existing = wxPathOnly(existing);
-  if (existing.empty()) existing = ".";
-  wxDiskspaceSize_t freeSpace = 0;
-  bool knowsSpace;
-  {
-    wxLogNull quiet;
-    knowsSpace = wxGetDiskSpace(existing, nullptr, &freeSpace);
-  }
-  if (knowsSpace && wxLongLong(static_cast<wxLongLong_t>(statedTotal)) > freeSpace) {
-    wxLogError("Can not unpack '%s': it needs %s bytes, more than the free space of '%s'.",
-               archivePath, wxString::Format("%llu", static_cast<unsigned long long>(statedTotal)),
-               folder);
-    return false;
-  }
+  if (!FitsOnDisk(archivePath, folder, statedTotal)) return false;
 
   wxZipInputStream zip(*file);
   std::unique_ptr<char[]> buffer(new char[kCopyBufferSize]);
@@ -740,45 +760,7 @@ TextEncoding DetectEncoding(const std::string& bytes) {
 
 // Whether the bytes are UTF-8 by the rules of DecodeUtf8.
 bool IsUtf8(const std::string& bytes, size_t skip) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data()) + skip;
-  const unsigned char* const end =
-      reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
-  while (p < end) {
-    // Plain ASCII eight bytes at a time.
-    if (end - p >= 8) {
-      uint64_t word;
-      std::memcpy(&word, p, 8);
-      if ((word & 0x8080808080808080ull) == 0) {
-        p += 8;
-        continue;
-      }
-    }
-    const unsigned lead = *p;
-    if (lead < 0x80) {
-      ++p;
-      continue;
-    }
-    size_t extra;
-    unsigned code;
-    unsigned minimum;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      extra = 1, code = lead & 0x1F, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      extra = 2, code = lead & 0x0F, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      extra = 3, code = lead & 0x07, minimum = 0x10000;
-    } else {
-      return false;
-    }
-    if (static_cast<size_t>(end - p) <= extra) return false;
-    for (size_t i = 1; i <= extra; ++i) {
-      if ((p[i] & 0xC0) != 0x80) return false;
-      code = (code << 6) | (p[i] & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    p += extra + 1;
-  }
-  return true;
+  return ForEachUtf8(bytes, skip, [](unsigned) {});
 }
 
 }  // namespace

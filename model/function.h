@@ -117,6 +117,9 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder);
 // Whether an archive's entry name stays below the folder it is unpacked
 // into: not absolute, and no ".." climbing above its start.
 bool IsSafeEntryName(const wxString& name);
+// Whether bytes unpacked from the archive below folder fit on its disk; when
+// not, the toolkit's log says so.
+bool FitsOnDisk(const wxString& archivePath, const wxString& folder, uint64_t bytes);
 // Whether an entry unpacks to more than a thousand times its packed size,
 // past a few megabytes: an entry built to fill the disk.
 bool ZipEntryOutOfProportion(uint64_t size, uint64_t compressedSize);
