@@ -258,8 +258,15 @@ void ProjectUnpacker::Prefetch(const wxString& entryName) {
   const ZipArchiveReader* source = &archive;
   Stream* work = stream.get();
   stream->task = pool.Submit([work, source] {
-    work->Finish(source->Inflate(
-        *work->entry, [work](const char* data, size_t size) { return work->Put(data, size); }));
+    // However the inflating ends, the reader waiting for the next block
+    // learns of it.
+    ZipArchiveReader::Result result = ZipArchiveReader::Result::Damaged;
+    try {
+      result = source->Inflate(
+          *work->entry, [work](const char* data, size_t size) { return work->Put(data, size); });
+    } catch (...) {
+    }
+    work->Finish(result);
   });
   prefetched[found->first].push_back(std::move(stream));
 }
