@@ -24,8 +24,10 @@ constexpr size_t kWindow = 32 * 1024;
 constexpr size_t kBlocksAheadPerThread = 4;
 constexpr size_t kBufferSize = size_t(1) << 20;
 
+// The value in bytes little-endian bytes; those past the eighth are zero.
 void PutLittle(std::string& out, uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  for (int i = 0; i < bytes; ++i)
+    out += i < 8 ? static_cast<char>((value >> (8 * i)) & 0xFF) : '\0';
 }
 
 // One deflate state per worker, reset for every block.
