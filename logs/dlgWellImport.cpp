@@ -199,5 +199,5 @@ void dlgWellImport::OnParseTable(wxCommandEvent&) {
   const DelimitedTable& table =
       ShowImportTable(*Grid1, fileText, delimiters, TextCtrl4->GetValue(), false);
   rows = BuildWellCoordRows(table, SpinCtrl1->GetValue() - 1, SpinCtrl2->GetValue() - 1,
-                            SpinCtrl3->GetValue() - 1);
+                            SpinCtrl3->GetValue() - 1, &rowsLeftOut);
 }

@@ -26,6 +26,8 @@ class dlgWellImport : public wxDialog {
   // Empty for a row outside the parsed rows.
   wxString GetWellName(int row) const;
   const std::vector<WellCoordRow>& GetRows() const { return rows; }
+  // Rows of the last parse left out because a coordinate is not a number.
+  int GetRowsLeftOut() const { return rowsLeftOut; }
 
   static const long ID_TEXTCTRL1;
   static const long ID_BUTTON1;
@@ -88,4 +90,5 @@ class dlgWellImport : public wxDialog {
   // The chosen file's text, read once at Browse.
   DelimitedText fileText;
   std::vector<WellCoordRow> rows;
+  int rowsLeftOut = 0;
 };

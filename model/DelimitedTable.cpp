@@ -141,19 +141,6 @@ void Trim(const char*& begin, const char*& end) {
   while (end > begin && IsWhite(static_cast<unsigned char>(end[-1]))) --end;
 }
 
-// ReadLeadingNumber on bytes.
-bool ReadLeadingNumberBytes(const char* data, size_t length, double& value) {
-  size_t i = 0;
-  while (i < length && IsWhite(static_cast<unsigned char>(data[i]))) ++i;
-  if (i < length && (data[i] == '+' || data[i] == '-')) ++i;
-  if (i < length && data[i] == '.') ++i;
-  if (i >= length || data[i] < '0' || data[i] > '9') return false;
-  const double number = BytesToDouble(data, length);
-  if (!std::isfinite(number)) return false;
-  value = number;
-  return true;
-}
-
 uint64_t CellKey(int row, int column) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(row)) << 32) | static_cast<uint32_t>(column);
 }
@@ -206,6 +193,18 @@ DelimitedText DelimitedText::FromLines(const std::vector<wxString>& lines) {
 void DelimitedText::Adopt(std::string text, size_t lines) {
   lineCount = lines;
   bytes = std::make_shared<const std::string>(std::move(text));
+}
+
+std::vector<wxString> DelimitedText::GetLines(size_t count) const {
+  std::vector<wxString> lines;
+  const char* p = bytes->data();
+  const char* const end = p + bytes->size();
+  while (p < end && lines.size() < count) {
+    const char* stop = LineEnd(p, end);
+    lines.push_back(wxString::FromUTF8(p, static_cast<size_t>(stop - p)));
+    p = NextLine(stop, end);
+  }
+  return lines;
 }
 
 wxString DelimitedText::Preview() const {
@@ -352,36 +351,24 @@ wxString DelimitedTable::GetCell(int row, int column) const {
   return wxString::FromUTF8(cell.data(), cell.size());
 }
 
-double DelimitedTable::GetCellDouble(int row, int column) const {
-  if (const wxString* edited = Edited(row, column)) return StringToDouble(*edited);
+bool DelimitedTable::IsCellBlank(int row, int column) const {
+  if (const wxString* edited = Edited(row, column)) return Trimmed(*edited).empty();
   std::string scratch;
   const std::string_view cell = GetCellBytes(row, column, scratch);
-  return BytesToDouble(cell.data(), cell.size());
+  const char* first = cell.data();
+  const char* last = first + cell.size();
+  Trim(first, last);
+  return first == last;
 }
 
-bool DelimitedTable::ReadCellNumber(int row, int column, double& value) const {
-  if (const wxString* edited = Edited(row, column)) return ReadLeadingNumber(*edited, value);
+bool DelimitedTable::ReadCellTypedNumber(int row, int column, double& value) const {
+  if (const wxString* edited = Edited(row, column)) return ReadTypedNumber(*edited, value);
   std::string scratch;
   const std::string_view cell = GetCellBytes(row, column, scratch);
-  return ReadLeadingNumberBytes(cell.data(), cell.size(), value);
+  return ReadTypedNumber(cell.data(), cell.size(), value);
 }
 
 void DelimitedTable::SetCell(int row, int column, const wxString& text) {
   if (row < 0 || row >= GetRowCount() || column < 0 || column >= columnCount) return;
   edits[CellKey(row, column)] = text;
-}
-
-bool ReadLeadingNumber(const wxString& text, double& value) {
-  size_t i = 0;
-  const size_t length = text.length();
-  while (i < length && text[i].GetValue() < 0x80 &&
-         IsWhite(static_cast<unsigned char>(text[i].GetValue())))
-    ++i;
-  if (i < length && (text[i] == '+' || text[i] == '-')) ++i;
-  if (i < length && text[i] == '.') ++i;
-  if (i >= length || !wxIsdigit(text[i])) return false;
-  const double number = StringToDouble(text);
-  if (!std::isfinite(number)) return false;
-  value = number;
-  return true;
 }

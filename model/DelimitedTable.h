@@ -115,8 +115,3 @@ class DelimitedTable {
   // Cells edited in the grid, keyed by row and column.
   std::unordered_map<uint64_t, wxString> edits;
 };
-
-// Reads a number typed into a table cell or a grid the way StringToDouble
-// does (a leading decimal number, anything after it ignored). False, with
-// value untouched, when the text does not begin with a finite number.
-bool ReadLeadingNumber(const wxString& text, double& value);

@@ -182,8 +182,10 @@ bool Project::ExportWellTops(const wxString& filePath) const {
   return WriteTextFileChecked(text, filePath);
 }
 
-std::vector<Zone> Project::ReadWellTops(const wxString& filePath) const {
+std::vector<Zone> Project::ReadWellTops(const wxString& filePath,
+                                        std::vector<size_t>* zoneLines) const {
   std::vector<Zone> result;
+  if (zoneLines) zoneLines->clear();
   wxString text;
   if (!ReadTextFile(filePath, text)) return result;
   const wxArrayString lines = SplitLines(text);
@@ -242,6 +244,7 @@ std::vector<Zone> Project::ReadWellTops(const wxString& filePath) const {
       }
     }
     result.push_back(zone);
+    if (zoneLines) zoneLines->push_back(l - 1);
   }
   return result;
 }
@@ -254,19 +257,21 @@ bool Project::WriteZoneStyles(const wxString& filePath) const {
   return WriteTextFileChecked(text, filePath);
 }
 
-void Project::ReadZoneStyles(const wxString& filePath) {
+void Project::ReadZoneStyles(const wxString& filePath, const std::vector<size_t>* zoneLines) {
   wxString text;
   if (!ReadTextFile(filePath, text)) return;
   const wxArrayString lines = SplitLines(text);
-  for (size_t i = 0; i < lines.size() && i < zones.size(); ++i) {
+  for (size_t k = 0; k < zones.size(); ++k) {
+    const size_t i = zoneLines && k < zoneLines->size() ? (*zoneLines)[k] : k;
+    if (i >= lines.size()) continue;
     // An empty line (the file's final line end leaves one) sets nothing, so a
     // zone without a record keeps its own style.
     if (Trimmed(lines[i]).empty()) continue;
     std::vector<wxString> fields = SplitFields(lines[i], '#');
     fields.resize(3);
-    zones[i].lineWidth = StringToInt(Trimmed(fields[0]));
-    zones[i].lineStyle = StringToInt(Trimmed(fields[1]));
-    zones[i].colour = Trimmed(fields[2]);
+    zones[k].lineWidth = StringToInt(Trimmed(fields[0]));
+    zones[k].lineStyle = StringToInt(Trimmed(fields[1]));
+    zones[k].colour = Trimmed(fields[2]);
   }
 }
 

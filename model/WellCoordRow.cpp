@@ -2,16 +2,30 @@
 
 #include "DelimitedTable.h"
 
+namespace {
+
+// An empty cell is no coordinate typed: 0, as for a column the table lacks.
+bool ReadCoordinate(const DelimitedTable& table, int row, int column, double& value) {
+  value = 0;
+  return table.IsCellBlank(row, column) || table.ReadCellTypedNumber(row, column, value);
+}
+
+}  // namespace
+
 std::vector<WellCoordRow> BuildWellCoordRows(const DelimitedTable& table, int nameColumn,
-                                             int xColumn, int yColumn) {
+                                             int xColumn, int yColumn, int* leftOut) {
   std::vector<WellCoordRow> rows;
   rows.reserve(table.GetRowCount());
+  int refused = 0;
   for (int r = 0; r < table.GetRowCount(); ++r) {
     WellCoordRow row;
+    if (!ReadCoordinate(table, r, xColumn, row.x) || !ReadCoordinate(table, r, yColumn, row.y)) {
+      ++refused;
+      continue;
+    }
     row.name = table.GetCell(r, nameColumn);
-    row.x = table.GetCellDouble(r, xColumn);
-    row.y = table.GetCellDouble(r, yColumn);
     rows.push_back(std::move(row));
   }
+  if (leftOut) *leftOut = refused;
   return rows;
 }

@@ -7,10 +7,14 @@
 
 #include "DelimitedTable.h"
 #include "Project.h"
+#include "function.h"
 
 namespace {
 
 const double kNullDepth = -999.25;
+
+// White space as Trimmed removes it.
+bool IsWhiteByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Where each well's first depth entry sits in one zone's depth list, so a
 // table of 100,000 rows for hundreds of wells sets each depth at once instead
@@ -54,9 +58,9 @@ class ZoneDepthIndex {
 
 }  // namespace
 
-void ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNameColumn,
-                        const std::vector<int>& wellColumns, bool createZones,
-                        const std::function<void(Zone)>& addZone) {
+int ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNameColumn,
+                       const std::vector<int>& wellColumns, bool createZones,
+                       const std::function<void(Zone)>& addZone) {
   // The first zone of each name, as FindZoneByName gives it, keyed by the
   // name's UTF-8 bytes so that the table's names need not become strings.
   std::unordered_map<std::string, int> zoneByName;
@@ -68,19 +72,43 @@ void ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneN
     zoneByName.emplace(std::string(utf8.data(), utf8.length()), static_cast<int>(k));
   }
 
-  // A later row of a zone replaces every depth an earlier one set, so only
-  // the last row of each zone is read for depths; zones are still created in
-  // the order their names first appear.
+  // Only columns the table has are read: a typed column number sizes nothing.
+  const int columnCount = table.GetColumnCount();
+  const size_t wellCount = std::min(wellColumns.size(), project.wells.size());
+  std::vector<int> usedColumns;
+  for (size_t i = 0; i < wellCount; ++i)
+    if (wellColumns[i] >= 0 && wellColumns[i] < columnCount) usedColumns.push_back(wellColumns[i]);
+  std::sort(usedColumns.begin(), usedColumns.end());
+  usedColumns.erase(std::unique(usedColumns.begin(), usedColumns.end()), usedColumns.end());
+
+  // Every row is checked whole; of the rows kept, a later row of a zone
+  // replaces every depth an earlier one set, so only the last row of each
+  // zone is read for depths. Zones are still created in the order their
+  // names first appear.
   std::vector<int> lastRowOfZone(project.zones.size(), -1);
+  int leftOut = 0;
   std::string key;
   std::string scratch;
   for (int row = 0; row < table.GetRowCount(); ++row) {
-    const std::string_view name = table.GetCellBytes(row, zoneNameColumn, scratch);
-    key.assign(name.data(), name.size());
+    const std::string_view cell = table.GetCellBytes(row, zoneNameColumn, scratch);
+    const char* first = cell.data();
+    const char* last = first + cell.size();
+    while (first < last && IsWhiteByte(*first)) ++first;
+    while (last > first && IsWhiteByte(last[-1])) --last;
+    key.assign(first, last);
+    bool numbers = !key.empty();
+    double depth = 0;
+    for (size_t c = 0; numbers && c < usedColumns.size(); ++c)
+      numbers = table.IsCellBlank(row, usedColumns[c]) ||
+                table.ReadCellTypedNumber(row, usedColumns[c], depth);
+    if (!numbers) {
+      ++leftOut;
+      continue;
+    }
     auto zone = zoneByName.find(key);
     if (zone == zoneByName.end()) {
       if (!createZones) continue;
-      const wxString zoneName = wxString::FromUTF8(name.data(), name.size());
+      const wxString zoneName = wxString::FromUTF8(key.data(), key.size());
       addZone(Zone(zoneName));
       zone = zoneByName.emplace(key, project.FindZoneByName(zoneName)).first;
     }
@@ -90,14 +118,7 @@ void ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneN
     lastRowOfZone[zone->second] = row;
   }
 
-  const size_t wellCount = std::min(wellColumns.size(), project.wells.size());
-  std::vector<int> usedColumns;
-  for (size_t i = 0; i < wellCount; ++i)
-    if (wellColumns[i] >= 0) usedColumns.push_back(wellColumns[i]);
-  std::sort(usedColumns.begin(), usedColumns.end());
-  usedColumns.erase(std::unique(usedColumns.begin(), usedColumns.end()), usedColumns.end());
-  std::vector<double> depthOfColumn(usedColumns.empty() ? 0 : usedColumns.back() + 1);
-
+  std::vector<double> depthOfColumn(usedColumns.empty() ? 0 : usedColumns.back() + 1, kNullDepth);
   ZoneDepthIndex index(project);
   for (size_t zone = 0; zone < lastRowOfZone.size(); ++zone) {
     const int row = lastRowOfZone[zone];
@@ -105,11 +126,15 @@ void ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneN
     // Each column is read once, however many wells share it.
     for (int column : usedColumns) {
       double depth = kNullDepth;
-      if (!table.ReadCellNumber(row, column, depth)) depth = kNullDepth;
+      if (!table.IsCellBlank(row, column)) table.ReadCellTypedNumber(row, column, depth);
       depthOfColumn[column] = depth;
     }
-    for (size_t i = 0; i < wellCount; ++i)
-      if (wellColumns[i] >= 0)
-        index.Set(project, static_cast<int>(zone), i, depthOfColumn[wellColumns[i]]);
+    for (size_t i = 0; i < wellCount; ++i) {
+      const int column = wellColumns[i];
+      if (column < 0) continue;
+      index.Set(project, static_cast<int>(zone), i,
+                column < columnCount ? depthOfColumn[column] : kNullDepth);
+    }
   }
+  return leftOut;
 }

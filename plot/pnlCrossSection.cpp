@@ -353,6 +353,10 @@ void pnlCrossSection::UpdatePlot() {
   model.columns.clear();
   model.ClearZoneFlags();
   const int globalTemplate = useGlobalTemplate ? project->FindTemplateById(globalTemplateId) : -1;
+  if (useGlobalTemplate && globalTemplate < 0 && !items.empty())
+    Tell(
+        "\"Use Global Template\" is ticked but no global template is chosen, so no well can be "
+        "drawn. Choose a template beside it, or untick \"Use Global Template\".");
   for (const CrossSectionItem& item : items) {
     const int wellIndex = project->FindWellById(item.wellId);
     if (!item.shown || wellIndex < 0) continue;

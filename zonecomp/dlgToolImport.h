@@ -68,6 +68,8 @@ class dlgToolImport : public wxDialog {
   wxString filePath;
   // The chosen file's text, read once at Browse.
   DelimitedText fileText;
+  // The package date the chosen file holds, when it is a completion file.
+  wxDateTime fileDate;
   int wellIndex = -1;
   CompPackage package;
 

@@ -43,21 +43,7 @@ std::string MixedData(size_t size) {
   return data;
 }
 
-// Collects the error messages logged while it lives.
-class ErrorLog : public wxLog {
- public:
-  ErrorLog() : previous_(wxLog::SetActiveTarget(this)) {}
-  ~ErrorLog() override { wxLog::SetActiveTarget(previous_); }
-  std::vector<std::string> errors;
-
- protected:
-  void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
-    if (level == wxLOG_Error) errors.push_back(std::string(message.utf8_str()));
-  }
-
- private:
-  wxLog* previous_;
-};
+using testsupport::ErrorLog;
 
 void MakeProjectTree(const wxString& folder) {
   WriteBytesMakingFolders(folder + "/Well/well.ini", "1000|Well A|0|0\n\r\n");

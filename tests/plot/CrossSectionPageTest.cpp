@@ -416,6 +416,23 @@ TEST_F(CrossSectionPageTest, ChangesReachTheProjectWithoutAnUpdate) {
   EXPECT_TRUE(page->plotEmpty);
 }
 
+TEST_F(CrossSectionPageTest, UseGlobalTemplateWithoutATemplateSaysWhyNothingIsDrawn) {
+  ClickBox(page->autoRefreshBox, false);
+  Add("One", 0, 0);
+  Click(page->updateButton);
+  ASSERT_EQ(page->canvas->model.columns.size(), 1u);
+  ClickBox(page->globalTemplateBox, true);
+  wxTEST_DIALOG(Click(page->updateButton),
+                ExpectMessage("\"Use Global Template\" is ticked but no global template is "
+                              "chosen, so no well can be drawn."));
+  EXPECT_TRUE(page->canvas->model.columns.empty());
+  // With a template chosen the section is drawn through it, without a word.
+  page->globalTemplateChoice->SetSelection(1);
+  Send(page->globalTemplateChoice, wxEVT_CHOICE, 1);
+  Click(page->updateButton);
+  EXPECT_EQ(page->canvas->model.columns.size(), 1u);
+}
+
 TEST_F(CrossSectionPageTest, ZoomStaysWithinItsLimits) {
   Add("One", 0, 0);
   for (int i = 0; i < 13; ++i) Click(page->zoomInButton);
