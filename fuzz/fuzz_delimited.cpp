@@ -6,7 +6,6 @@
 #include <wx/tokenzr.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "DelimitedTable.h"
 #include "FuzzSupport.h"
@@ -53,11 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           trimCells ? Trimmed(tokenizer.GetNextToken()) : tokenizer.GetNextToken();
       FUZZ_CHECK(column < table.GetColumnCount());
       FUZZ_CHECK(table.GetCell(row, column) == token);
-      FUZZ_CHECK(table.GetCellDouble(row, column) == StringToDouble(token) ||
-                 (std::isnan(StringToDouble(token)) && std::isnan(table.GetCellDouble(row, column))));
+      FUZZ_CHECK(table.IsCellBlank(row, column) == Trimmed(token).empty());
       double fromBytes = 7, fromText = 7;
-      FUZZ_CHECK(table.ReadCellNumber(row, column, fromBytes) ==
-                 ReadLeadingNumber(token, fromText));
+      FUZZ_CHECK(table.ReadCellTypedNumber(row, column, fromBytes) ==
+                 ReadTypedNumber(token, fromText));
       FUZZ_CHECK(fromBytes == fromText);
     }
     FUZZ_CHECK(table.GetCell(row, column).empty());
@@ -74,9 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DelimitedTable edited = table;
     const int r = data[1] % table.GetRowCount();
     const int c = flags % table.GetColumnCount();
-    edited.SetCell(r, c, "12.5 edited");
-    FUZZ_CHECK(edited.GetCell(r, c) == "12.5 edited");
-    FUZZ_CHECK(edited.GetCellDouble(r, c) == 12.5);
+    edited.SetCell(r, c, " 12.5 m");
+    FUZZ_CHECK(edited.GetCell(r, c) == " 12.5 m");
+    double value = 0;
+    FUZZ_CHECK(edited.ReadCellTypedNumber(r, c, value) && value == 12.5);
     edited.SetCell(r, table.GetColumnCount(), "outside");
     FUZZ_CHECK(edited.GetCell(r, table.GetColumnCount()).empty());
   }

@@ -42,6 +42,8 @@ class DelimitedText {
   const std::string& Bytes() const { return *bytes; }
   std::shared_ptr<const std::string> SharedBytes() const { return bytes; }
 
+  // The first count lines as text.
+  std::vector<wxString> GetLines(size_t count) const;
   // "Line-<n>\t: <line>\n" for each of the first kPreviewLines lines, n
   // counted from 1, each cut after kPreviewLineBytes with "..."; when the
   // file has more lines, a last line says how many.
@@ -88,10 +90,10 @@ class DelimitedTable {
   // The cell's UTF-8 bytes without making a string; an edited cell is
   // encoded into scratch. Valid until the cell is edited or scratch changes.
   std::string_view GetCellBytes(int row, int column, std::string& scratch) const;
-  // The cell read as StringToDouble reads text.
-  double GetCellDouble(int row, int column) const;
-  // The cell read as ReadLeadingNumber reads text.
-  bool ReadCellNumber(int row, int column, double& value) const;
+  // Whether the cell holds nothing but white space (or nothing).
+  bool IsCellBlank(int row, int column) const;
+  // The cell read as ReadTypedNumber reads text.
+  bool ReadCellTypedNumber(int row, int column, double& value) const;
   // Takes the place of the cell's text; a row or column outside the table is
   // ignored.
   void SetCell(int row, int column, const wxString& text);

@@ -397,17 +397,19 @@ int NewID() {
   return 1000 + handedOut++;
 }
 
-namespace {
-
-// The characters that can belong to a number ("1e5", "-inf", "nan(1)"); the
-// first other one ends the number anyway.
-bool IsNumberChar(unsigned code) {
-  return code < 0x80 && (std::isalnum(static_cast<int>(code)) || code == '+' || code == '-' ||
-                         code == '.' || code == '_' || code == '(' || code == ')');
-}
-
-// The number at the start of the narrow text, by the rules of StringToDouble.
-double NarrowToDouble(const std::string& narrow) {
+double StringToDouble(const wxString& text) {
+  // Only characters that can belong to a number ("1e5", "-inf", "nan(1)") are
+  // copied; the first other one ends the number anyway.
+  std::string narrow;
+  auto it = text.begin();
+  while (it != text.end() && IsCSpace(*it)) ++it;
+  for (; it != text.end(); ++it) {
+    const wxUniChar c = *it;
+    if (!c.IsAscii() ||
+        !(wxIsalnum(c) || c == '+' || c == '-' || c == '.' || c == '_' || c == '(' || c == ')'))
+      break;
+    narrow += static_cast<char>(c.GetValue());
+  }
   const char* begin = narrow.c_str();
   const char* end = begin + narrow.size();
   if (begin != end && *begin == '+') {
@@ -423,26 +425,6 @@ double NarrowToDouble(const std::string& narrow) {
   }
   if (result.ec != std::errc()) return 0.0;
   return value;
-}
-
-}  // namespace
-
-double StringToDouble(const wxString& text) {
-  std::string narrow;
-  auto it = text.begin();
-  while (it != text.end() && IsCSpace(*it)) ++it;
-  for (; it != text.end() && IsNumberChar((*it).GetValue()); ++it)
-    narrow += static_cast<char>((*it).GetValue());
-  return NarrowToDouble(narrow);
-}
-
-double BytesToDouble(const char* data, size_t length) {
-  const char* p = data;
-  const char* const end = data + length;
-  while (p < end && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
-  const char* const first = p;
-  while (p < end && IsNumberChar(static_cast<unsigned char>(*p))) ++p;
-  return NarrowToDouble(std::string(first, p));
 }
 
 int StringToInt(const wxString& text) {
@@ -476,38 +458,85 @@ bool IsUnitCharacter(wxUniChar c) {
 
 }  // namespace
 
-bool ReadTypedNumber(const wxString& text, double& value) {
-  const size_t length = text.length();
-  size_t i = 0;
-  while (i < length && IsCSpace(text[i])) ++i;
-  const size_t start = i;
-  if (i < length && (text[i] == '+' || text[i] == '-')) ++i;
+namespace {
+
+// The characters of a text, one at a time, from a string or from UTF-8 bytes.
+class TextCursor {
+ public:
+  TextCursor(wxString::const_iterator at, wxString::const_iterator end) : at_(at), end_(end) {}
+  bool AtEnd() const { return at_ == end_; }
+  wxUniChar Get() const { return *at_; }
+  void Next() { ++at_; }
+
+ private:
+  wxString::const_iterator at_;
+  wxString::const_iterator end_;
+};
+
+class Utf8Cursor {
+ public:
+  Utf8Cursor(const char* at, const char* end) : at_(at), end_(end) {}
+  bool AtEnd() const { return at_ >= end_; }
+  wxUniChar Get() const {
+    const unsigned char lead = static_cast<unsigned char>(*at_);
+    const size_t length = Length();
+    if (length == 1)
+      return lead < 0x80 ? wxUniChar(static_cast<unsigned>(lead)) : wxUniChar(0xFFFD);
+    unsigned code = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) code = (code << 6) | (at_[i] & 0x3F);
+    return wxUniChar(code);
+  }
+  void Next() { at_ += Length(); }
+
+ private:
+  // A sequence cut short counts its bytes one by one.
+  size_t Length() const {
+    const unsigned char lead = static_cast<unsigned char>(*at_);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return length <= static_cast<size_t>(end_ - at_) ? length : 1;
+  }
+
+  const char* at_;
+  const char* end_;
+};
+
+template <typename Cursor>
+bool ReadTypedNumberAt(Cursor at, double& value) {
+  while (!at.AtEnd() && IsCSpace(at.Get())) at.Next();
+  // The number's characters, all of them ASCII.
+  std::string narrow;
+  const auto take = [&narrow](Cursor& from) {
+    narrow += static_cast<char>(from.Get().GetValue());
+    from.Next();
+  };
+  if (!at.AtEnd() && (at.Get() == '+' || at.Get() == '-')) take(at);
   size_t digits = 0;
-  while (i < length && IsAsciiDigit(text[i])) ++i, ++digits;
-  if (i < length && text[i] == '.') {
-    ++i;
-    while (i < length && IsAsciiDigit(text[i])) ++i, ++digits;
+  while (!at.AtEnd() && IsAsciiDigit(at.Get())) take(at), ++digits;
+  if (!at.AtEnd() && at.Get() == '.') {
+    take(at);
+    while (!at.AtEnd() && IsAsciiDigit(at.Get())) take(at), ++digits;
   }
   if (digits == 0) return false;
-  if (i < length && (text[i] == 'e' || text[i] == 'E')) {
-    size_t e = i + 1;
-    if (e < length && (text[e] == '+' || text[e] == '-')) ++e;
-    if (e < length && IsAsciiDigit(text[e])) {
-      while (e < length && IsAsciiDigit(text[e])) ++e;
-      i = e;
+  if (!at.AtEnd() && (at.Get() == 'e' || at.Get() == 'E')) {
+    Cursor exponent = at;
+    const size_t mantissa = narrow.size();
+    take(exponent);
+    if (!exponent.AtEnd() && (exponent.Get() == '+' || exponent.Get() == '-')) take(exponent);
+    if (!exponent.AtEnd() && IsAsciiDigit(exponent.Get())) {
+      while (!exponent.AtEnd() && IsAsciiDigit(exponent.Get())) take(exponent);
+      at = exponent;
+    } else {
+      narrow.resize(mantissa);
     }
   }
-  const size_t end = i;
   // After the number: at most one unit word, and nothing else.
-  while (i < length && IsCSpace(text[i])) ++i;
-  if (i < length && IsUnitCharacter(text[i])) {
-    while (i < length && IsUnitCharacter(text[i])) ++i;
-    while (i < length && IsCSpace(text[i])) ++i;
+  while (!at.AtEnd() && IsCSpace(at.Get())) at.Next();
+  if (!at.AtEnd() && IsUnitCharacter(at.Get())) {
+    while (!at.AtEnd() && IsUnitCharacter(at.Get())) at.Next();
+    while (!at.AtEnd() && IsCSpace(at.Get())) at.Next();
   }
-  if (i != length) return false;
+  if (!at.AtEnd()) return false;
 
-  std::string narrow;
-  for (size_t k = start; k < end; ++k) narrow += static_cast<char>(text[k].GetValue());
   const char* first = narrow.c_str();
   if (*first == '+') ++first;
   double number = 0;
@@ -523,6 +552,16 @@ bool ReadTypedNumber(const wxString& text, double& value) {
   if (!std::isfinite(number)) return false;
   value = number;
   return true;
+}
+
+}  // namespace
+
+bool ReadTypedNumber(const wxString& text, double& value) {
+  return ReadTypedNumberAt(TextCursor(text.begin(), text.end()), value);
+}
+
+bool ReadTypedNumber(const char* data, size_t length, double& value) {
+  return ReadTypedNumberAt(Utf8Cursor(data, data + length), value);
 }
 
 wxString NotANumberMessage(const wxString& field, const wxString& text) {

@@ -20,8 +20,6 @@ class wxFileDialog;
 int NewID();
 
 double StringToDouble(const wxString& text);
-// The same from UTF-8 bytes, so a table's cells need not become strings.
-double BytesToDouble(const char* data, size_t length);
 // The leading decimal integer after white space (blank, tab, CR, LF, VT, FF)
 // and a sign; 0 when no digit follows, clamped to the limits of int.
 int StringToInt(const wxString& text);
@@ -30,6 +28,8 @@ int StringToInt(const wxString& text);
 // ("12.5 m", "7in"). A thousands separator, a decimal comma, a second number
 // or any other text make it no number: false, with value untouched.
 bool ReadTypedNumber(const wxString& text, double& value);
+// The same from UTF-8 bytes, so a table's cells need not become strings.
+bool ReadTypedNumber(const char* data, size_t length, double& value);
 // The refusal of a typed text that is no number, naming the field.
 wxString NotANumberMessage(const wxString& field, const wxString& text);
 // Tells how many rows of an imported table were left out, and why.

@@ -10,8 +10,8 @@
 
 #include "DelimitedTable.h"
 #include "TestSupport.h"
-#include "function.h"
 #include "WellCoordRow.h"
+#include "function.h"
 
 namespace {
 
@@ -95,12 +95,21 @@ TEST(DelimitedTable, TokenizeAgreesWithTheStringTokenizerOnRandomLines) {
 
 // Random files split into a table: every cell, read from the kept bytes, is
 // the token the string tokenizer gives for its trimmed line, and its number
-// is the one StringToDouble reads from that text.
+// is the one ReadTypedNumber reads from that text.
 TEST(DelimitedTable, ParsedCellsAgreeWithTheStringTokenizerOnRandomFiles) {
   std::mt19937 random(23);
-  const wxString alphabet = wxString::FromUTF8(" ,\t;ab1.5e-\"\xC3\xA9\xE2\x80\xA2\r\n");
-  const wxString delimiterSets[] = {",", " ",  " \t",  "\t",  " ,", ",\t;",
-                                    ";", "",   "\"",  " ;", wxString::FromUTF8("\xE2\x80\xA2"),
+  const wxString alphabet = wxString::FromUTF8(" ,\t;am1.5e-\"\xC3\xA9\xE2\x80\xA2\r\n");
+  const wxString delimiterSets[] = {",",
+                                    " ",
+                                    " \t",
+                                    "\t",
+                                    " ,",
+                                    ",\t;",
+                                    ";",
+                                    "",
+                                    "\"",
+                                    " ;",
+                                    wxString::FromUTF8("\xE2\x80\xA2"),
                                     wxString::FromUTF8(",\xC3\xA9")};
   for (int round = 0; round < 1500; ++round) {
     wxString file;
@@ -145,9 +154,9 @@ TEST(DelimitedTable, ParsedCellsAgreeWithTheStringTokenizerOnRandomFiles) {
       for (int c = 0; c <= table.GetColumnCount(); ++c) {
         const wxString cell = c < static_cast<int>(expected[r].size()) ? expected[r][c] : "";
         ASSERT_EQ(Utf8(table.GetCell(r, c)), Utf8(cell)) << trace << " cell " << r << "," << c;
-        ASSERT_EQ(table.GetCellDouble(r, c), StringToDouble(cell)) << trace;
+        ASSERT_EQ(table.IsCellBlank(r, c), Trimmed(cell).empty()) << trace;
         double fromBytes = 77, fromText = 77;
-        ASSERT_EQ(table.ReadCellNumber(r, c, fromBytes), ReadLeadingNumber(cell, fromText));
+        ASSERT_EQ(table.ReadCellTypedNumber(r, c, fromBytes), ReadTypedNumber(cell, fromText));
         ASSERT_EQ(fromBytes, fromText) << trace;
       }
   }
@@ -271,7 +280,7 @@ TEST(DelimitedTable, LinesEndAtEveryLineEndButAFinalOneAddsNone) {
     size_t lines;
     int rows;
   } cases[] = {{"a\r\n\r\nb\n", 3, 2}, {"a\r\rb", 3, 2}, {"\n", 1, 0}, {"", 0, 0},
-               {"a\n\rb", 3, 2},     {"a", 1, 1}};
+               {"a\n\rb", 3, 2},       {"a", 1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
     WriteBytes("ends.txt", c.bytes);
@@ -298,8 +307,9 @@ TEST(DelimitedTable, ALineOrAFileTooLongForATableIsRefused) {
   DelimitedText text = DelimitedText::FromLines(Lines({"stale"}));
   wxString error;
   EXPECT_FALSE(text.Read("long.txt", &error));
-  EXPECT_EQ(error, "Line 3 of the file \"long.txt\" is longer than 1 MB: it is no table that "
-                   "can be imported.");
+  EXPECT_EQ(error,
+            "Line 3 of the file \"long.txt\" is longer than 1 MB: it is no table that "
+            "can be imported.");
   EXPECT_EQ(text.GetLineCount(), 0u);
 
   // A line of exactly the bound is a table's.
@@ -315,8 +325,9 @@ TEST(DelimitedTable, ALineOrAFileTooLongForATableIsRefused) {
     ASSERT_EQ(ftruncate(sparse.fd(), DelimitedText::kMaxFileBytes + 1), 0);
   }
   EXPECT_FALSE(text.Read("huge.txt", &error));
-  EXPECT_EQ(error, "The file \"huge.txt\" is larger than 512 MB: it is no table that can be "
-                   "imported.");
+  EXPECT_EQ(error,
+            "The file \"huge.txt\" is larger than 512 MB: it is no table that can be "
+            "imported.");
   wxRemoveFile("huge.txt");
 }
 
