@@ -57,6 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(table.ReadCellTypedNumber(row, column, fromBytes) ==
                  ReadTypedNumber(token, fromText));
       FUZZ_CHECK(fromBytes == fromText);
+      double unused = 0;
+      FUZZ_CHECK(table.IsCellBlankOrNumber(row, column) ==
+                 (Trimmed(token).empty() || ReadTypedNumber(token, unused)));
     }
     FUZZ_CHECK(table.GetCell(row, column).empty());
     ++row;

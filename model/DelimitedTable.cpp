@@ -54,74 +54,117 @@ std::string Utf8Of(const wxString& text) {
   return std::string(utf8.data(), utf8.length());
 }
 
-// The delimiters of a split: ASCII ones looked up by their byte, others
-// matched by their UTF-8 bytes. A match can only begin where a character
-// does, since no UTF-8 lead byte is ever a continuation byte.
-struct DelimiterSet {
-  explicit DelimiterSet(const wxString& delimiters) {
-    for (const wxUniChar c : delimiters) {
-      const unsigned code = c.GetValue();
-      if (code < 0x80) {
-        ascii[code] = true;
-        whiteOnly = whiteOnly && IsWhite(static_cast<unsigned char>(code));
-        continue;
-      }
-      whiteOnly = false;
-      const std::string bytes = Utf8Of(code);
-      if (!bytes.empty() && std::find(wide.begin(), wide.end(), bytes) == wide.end())
-        wide.push_back(bytes);
+// What each byte is to a split: a delimiter of its own (ASCII), the first
+// byte of a longer one (UTF-8), a line end, or nothing. A multi-byte match
+// can only begin where a character does, since no UTF-8 lead byte is ever a
+// continuation byte.
+enum ByteKind : uint8_t { kText = 0, kDelimiter = 1, kWideLead = 2, kLineEnd = 3 };
+
+DelimitedTable::DelimiterBytes MakeDelimiterBytes(const wxString& delimiters) {
+  DelimitedTable::DelimiterBytes set;
+  set.kind['\n'] = kLineEnd;
+  set.kind['\r'] = kLineEnd;
+  for (const wxUniChar c : delimiters) {
+    const unsigned code = c.GetValue();
+    if (code < 0x80) {
+      if (set.kind[code] != kLineEnd) set.kind[code] = kDelimiter;
+      set.whiteOnly = set.whiteOnly && IsWhite(static_cast<unsigned char>(code));
+      continue;
     }
+    set.whiteOnly = false;
+    const std::string bytes = Utf8Of(code);
+    if (bytes.empty() || std::find(set.wide.begin(), set.wide.end(), bytes) != set.wide.end())
+      continue;
+    set.wide.push_back(bytes);
+    set.kind[static_cast<unsigned char>(bytes[0])] = kWideLead;
   }
+  int count = 0;
+  for (int c = 0; c < 256; ++c)
+    if (set.kind[c] == kDelimiter) {
+      ++count;
+      set.single = c;
+    }
+  if (count != 1 || !set.wide.empty()) set.single = -1;
+  return set;
+}
 
-  // The length of the delimiter at p, 0 when none begins there.
-  size_t At(const char* p, const char* end) const {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c < 0x80) return ascii[c] ? 1 : 0;
-    for (const std::string& delimiter : wide)
-      if (static_cast<size_t>(end - p) >= delimiter.size() &&
-          std::memcmp(p, delimiter.data(), delimiter.size()) == 0)
-        return delimiter.size();
-    return 0;
-  }
-
-  bool ascii[128] = {};
-  std::vector<std::string> wide;
-  // Every delimiter is white space (or there is none).
-  bool whiteOnly = true;
-};
+// The length of the delimiter at p, 0 when none begins there.
+inline size_t DelimiterAt(const DelimitedTable::DelimiterBytes& set, const char* p,
+                          const char* end) {
+  const uint8_t kind = set.kind[static_cast<unsigned char>(*p)];
+  if (kind == kDelimiter) return 1;
+  if (kind != kWideLead) return 0;
+  for (const std::string& delimiter : set.wide)
+    if (static_cast<size_t>(end - p) >= delimiter.size() &&
+        std::memcmp(p, delimiter.data(), delimiter.size()) == 0)
+      return delimiter.size();
+  return 0;
+}
 
 // Splits [begin, end) as DelimitedTable::Tokenize describes; token(start,
-// stop) receives each token. One pass: the tokens that would follow the last
-// character that is no delimiter are taken back at the end.
+// stop) receives each token.
 template <typename Token>
-void Split(const char* begin, const char* end, const DelimiterSet& delimiters, Token token) {
+void Split(const char* begin, const char* end, const DelimitedTable::DelimiterBytes& delimiters,
+           Token token) {
   if (begin == end) return;
   if (delimiters.whiteOnly) {
     const char* p = begin;
     for (;;) {
       while (p < end) {
-        const size_t length = delimiters.At(p, end);
+        const size_t length = DelimiterAt(delimiters, p, end);
         if (length == 0) break;
         p += length;
       }
       if (p == end) return;
       const char* start = p;
-      while (p < end && delimiters.At(p, end) == 0) ++p;
+      while (p < end && DelimiterAt(delimiters, p, end) == 0) ++p;
       token(start, p);
     }
   }
   // Past the last character that is no delimiter only delimiters remain,
   // and they give no further token; the first token is always given.
+  if (delimiters.wide.empty()) {
+    const char* textEnd = end;
+    while (textEnd > begin &&
+           delimiters.kind[static_cast<unsigned char>(textEnd[-1])] == kDelimiter)
+      --textEnd;
+    const char* start = begin;
+    if (delimiters.single >= 0) {
+      // One delimiter, the common case: found by the library's search.
+      for (;;) {
+        const void* found = std::memchr(start, delimiters.single, static_cast<size_t>(end - start));
+        if (!found) {
+          token(start, end);
+          return;
+        }
+        const char* p = static_cast<const char*>(found);
+        token(start, p);
+        start = p + 1;
+        if (start >= textEnd) return;
+      }
+    }
+    for (const char* p = begin;; ++p) {
+      if (p == end) {
+        token(start, p);
+        return;
+      }
+      if (delimiters.kind[static_cast<unsigned char>(*p)] != kDelimiter) continue;
+      token(start, p);
+      start = p + 1;
+      if (start >= textEnd) return;
+    }
+  }
+  // With delimiters beyond ASCII the line is walked forward once and the
+  // tokens past the last text are taken back.
   struct Found {
     const char* start;
     const char* stop;
   };
-  thread_local std::vector<Found> found;
-  found.clear();
+  std::vector<Found> found;
   const char* lastText = nullptr;
   const char* start = begin;
   for (const char* p = begin; p < end;) {
-    const size_t length = delimiters.At(p, end);
+    const size_t length = DelimiterAt(delimiters, p, end);
     if (length == 0) {
       lastText = p++;
       continue;
@@ -248,7 +291,7 @@ wxString DelimitedTable::Delimiters(bool space, bool comma, bool tab, bool other
 std::vector<wxString> DelimitedTable::Tokenize(const wxString& line, const wxString& delimiters) {
   const std::string bytes = Utf8Of(line);
   std::vector<wxString> tokens;
-  Split(bytes.data(), bytes.data() + bytes.size(), DelimiterSet(delimiters),
+  Split(bytes.data(), bytes.data() + bytes.size(), MakeDelimiterBytes(delimiters),
         [&tokens](const char* start, const char* stop) {
           tokens.push_back(wxString::FromUTF8(start, static_cast<size_t>(stop - start)));
         });
@@ -262,15 +305,17 @@ DelimitedTable DelimitedTable::Parse(const DelimitedText& text, const wxString& 
   DelimitedTable table;
   table.bytes = text.SharedBytes();
   table.trimCells = trimCells;
-  const DelimiterSet set(delimiters);
-  std::copy(std::begin(set.ascii), std::end(set.ascii), std::begin(table.asciiDelimiter));
-  table.wideDelimiters = set.wide;
+  table.delimiters = MakeDelimiterBytes(delimiters);
+  const DelimiterBytes& set = table.delimiters;
 
   const char* const base = table.bytes->data();
   const char* const end = base + table.bytes->size();
   const char* p = base;
   for (int line = 1; line < startLine && p < end; ++line) p = NextLine(LineEnd(p, end), end);
   std::vector<uint32_t>& starts = table.cellStart;
+  // Room for cells of four bytes; untouched room costs no memory, and the
+  // list is cut to its size at the end.
+  starts.reserve(table.bytes->size() / 4);
   while (p < end) {
     const char* stop = LineEnd(p, end);
     const char* first = p;
@@ -300,20 +345,16 @@ size_t DelimitedTable::CellEnd(size_t start) const {
   const char* const base = bytes->data();
   const char* const end = base + bytes->size();
   const char* p = base + start;
-  for (; p < end && !IsLineEnd(*p); ++p) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c < 0x80) {
-      if (asciiDelimiter[c]) break;
-      continue;
+  for (; p < end; ++p) {
+    const uint8_t kind = delimiters.kind[static_cast<unsigned char>(*p)];
+    if (kind == kText) continue;
+    if (kind == kLineEnd) break;
+    if (kind == kDelimiter) {
+      // A delimiter that is no white space is never trailing white space.
+      if (!IsWhite(static_cast<unsigned char>(*p))) return static_cast<size_t>(p - base);
+      break;
     }
-    bool delimiter = false;
-    for (const std::string& wide : wideDelimiters)
-      if (static_cast<size_t>(end - p) >= wide.size() &&
-          std::memcmp(p, wide.data(), wide.size()) == 0) {
-        delimiter = true;
-        break;
-      }
-    if (delimiter) break;
+    if (DelimiterAt(delimiters, p, end) > 0) break;
   }
   // The line's last cell ends where the trimmed line does: the white space
   // that ends the line is not its own.
@@ -332,39 +373,65 @@ const wxString* DelimitedTable::Edited(int row, int column) const {
 
 std::string_view DelimitedTable::GetCellBytes(int row, int column, std::string& scratch) const {
   if (row < 0 || row >= GetRowCount() || column < 0) return std::string_view();
-  if (const wxString* edited = Edited(row, column)) {
+  if (const wxString* edited = edits.empty() ? nullptr : Edited(row, column)) {
     scratch = Utf8Of(*edited);
     return scratch;
   }
   const uint32_t cell = rowFirstCell[row] + static_cast<uint32_t>(column);
   if (cell >= rowFirstCell[row + 1]) return std::string_view();
   const char* first = bytes->data() + cellStart[cell];
-  const char* last = bytes->data() + CellEnd(cellStart[cell]);
+  // Where single delimiters of one byte part the cells, a cell ends just
+  // before the next one starts; the line's last cell is looked for.
+  const bool singleByteDelimiters = !delimiters.whiteOnly && delimiters.wide.empty();
+  const char* last = singleByteDelimiters && cell + 1 < rowFirstCell[row + 1]
+                         ? bytes->data() + cellStart[cell + 1] - 1
+                         : bytes->data() + CellEnd(cellStart[cell]);
   if (trimCells) Trim(first, last);
   return std::string_view(first, static_cast<size_t>(last - first));
 }
 
 wxString DelimitedTable::GetCell(int row, int column) const {
-  if (const wxString* edited = Edited(row, column)) return *edited;
+  if (const wxString* edited = edits.empty() ? nullptr : Edited(row, column)) return *edited;
   std::string scratch;
   const std::string_view cell = GetCellBytes(row, column, scratch);
   return wxString::FromUTF8(cell.data(), cell.size());
 }
 
 bool DelimitedTable::IsCellBlank(int row, int column) const {
-  if (const wxString* edited = Edited(row, column)) return Trimmed(*edited).empty();
+  double unused = 0;
+  bool blank = false;
+  ReadCellTypedNumber(row, column, unused, &blank);
+  return blank;
+}
+
+bool DelimitedTable::IsCellBlankOrNumber(int row, int column) const {
+  if (const wxString* edited = edits.empty() ? nullptr : Edited(row, column)) {
+    double unused = 0;
+    return Trimmed(*edited).empty() || ReadTypedNumber(*edited, unused);
+  }
   std::string scratch;
   const std::string_view cell = GetCellBytes(row, column, scratch);
+  if (IsTypedNumber(cell.data(), cell.size())) return true;
   const char* first = cell.data();
   const char* last = first + cell.size();
   Trim(first, last);
   return first == last;
 }
 
-bool DelimitedTable::ReadCellTypedNumber(int row, int column, double& value) const {
-  if (const wxString* edited = Edited(row, column)) return ReadTypedNumber(*edited, value);
+bool DelimitedTable::ReadCellTypedNumber(int row, int column, double& value, bool* blank) const {
+  if (const wxString* edited = Edited(row, column)) {
+    if (blank) *blank = Trimmed(*edited).empty();
+    return ReadTypedNumber(*edited, value);
+  }
   std::string scratch;
   const std::string_view cell = GetCellBytes(row, column, scratch);
+  if (blank) {
+    const char* first = cell.data();
+    const char* last = first + cell.size();
+    Trim(first, last);
+    *blank = first == last;
+    if (*blank) return false;
+  }
   return ReadTypedNumber(cell.data(), cell.size(), value);
 }
 

@@ -92,11 +92,25 @@ class DelimitedTable {
   std::string_view GetCellBytes(int row, int column, std::string& scratch) const;
   // Whether the cell holds nothing but white space (or nothing).
   bool IsCellBlank(int row, int column) const;
-  // The cell read as ReadTypedNumber reads text.
-  bool ReadCellTypedNumber(int row, int column, double& value) const;
+  // Whether it is blank or one number by ReadTypedNumber, its value unread.
+  bool IsCellBlankOrNumber(int row, int column) const;
+  // The cell read as ReadTypedNumber reads text; blank, when given, tells
+  // whether the cell holds nothing but white space (which is no number).
+  bool ReadCellTypedNumber(int row, int column, double& value, bool* blank = nullptr) const;
   // Takes the place of the cell's text; a row or column outside the table is
   // ignored.
   void SetCell(int row, int column, const wxString& text);
+
+  // The delimiters as bytes: what each byte is to a split (see the source),
+  // the UTF-8 bytes of the delimiters beyond ASCII, and whether every
+  // delimiter is white space.
+  struct DelimiterBytes {
+    uint8_t kind[256] = {};
+    std::vector<std::string> wide;
+    bool whiteOnly = true;
+    // The one delimiter byte when there is exactly one, else -1.
+    int single = -1;
+  };
 
  private:
   // Ends the cell that starts at the offset: at the next delimiter, or at the
@@ -111,9 +125,7 @@ class DelimitedTable {
   std::vector<uint32_t> rowFirstCell{0};
   int columnCount = 0;
   bool trimCells = false;
-  // Delimiters: ASCII ones by their byte, others by their UTF-8 bytes.
-  bool asciiDelimiter[128] = {};
-  std::vector<std::string> wideDelimiters;
+  DelimiterBytes delimiters;
   // Cells edited in the grid, keyed by row and column.
   std::unordered_map<uint64_t, wxString> edits;
 };

@@ -7,7 +7,8 @@ namespace {
 // An empty cell is no coordinate typed: 0, as for a column the table lacks.
 bool ReadCoordinate(const DelimitedTable& table, int row, int column, double& value) {
   value = 0;
-  return table.IsCellBlank(row, column) || table.ReadCellTypedNumber(row, column, value);
+  bool blank = false;
+  return table.ReadCellTypedNumber(row, column, value, &blank) || blank;
 }
 
 }  // namespace

@@ -97,10 +97,8 @@ int ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNa
     while (last > first && IsWhiteByte(last[-1])) --last;
     key.assign(first, last);
     bool numbers = !key.empty();
-    double depth = 0;
     for (size_t c = 0; numbers && c < usedColumns.size(); ++c)
-      numbers = table.IsCellBlank(row, usedColumns[c]) ||
-                table.ReadCellTypedNumber(row, usedColumns[c], depth);
+      numbers = table.IsCellBlankOrNumber(row, usedColumns[c]);
     if (!numbers) {
       ++leftOut;
       continue;
@@ -126,7 +124,7 @@ int ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNa
     // Each column is read once, however many wells share it.
     for (int column : usedColumns) {
       double depth = kNullDepth;
-      if (!table.IsCellBlank(row, column)) table.ReadCellTypedNumber(row, column, depth);
+      if (!table.ReadCellTypedNumber(row, column, depth)) depth = kNullDepth;
       depthOfColumn[column] = depth;
     }
     for (size_t i = 0; i < wellCount; ++i) {

@@ -446,26 +446,26 @@ int StringToInt(const wxString& text) {
 
 namespace {
 
-bool IsAsciiDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
+// The tests of a typed number, on code points.
+bool IsSpaceCode(unsigned c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool IsDigitCode(unsigned c) { return c - '0' < 10u; }
 
 // Letters and the marks units are written with ("ft", "m", "in", 7", 10%,
 // "°"): never a digit, a sign, a separator or a point.
-bool IsUnitCharacter(wxUniChar c) {
-  if (!c.IsAscii()) return !wxIsspace(c) && c != 0xA0 && c != 0x202F;
+bool IsUnitCode(unsigned c) {
+  if (c >= 0x80) return !wxIsspace(wxUniChar(c)) && c != 0xA0 && c != 0x202F;
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '"' || c == '\'' || c == '%' ||
          c == '/';
 }
 
-}  // namespace
-
-namespace {
-
-// The characters of a text, one at a time, from a string or from UTF-8 bytes.
+// The code points of a text, one at a time, from a string or from UTF-8
+// bytes.
 class TextCursor {
  public:
   TextCursor(wxString::const_iterator at, wxString::const_iterator end) : at_(at), end_(end) {}
   bool AtEnd() const { return at_ == end_; }
-  wxUniChar Get() const { return *at_; }
+  unsigned Get() const { return static_cast<unsigned>((*at_).GetValue()); }
   void Next() { ++at_; }
 
  private:
@@ -477,18 +477,21 @@ class Utf8Cursor {
  public:
   Utf8Cursor(const char* at, const char* end) : at_(at), end_(end) {}
   bool AtEnd() const { return at_ >= end_; }
-  wxUniChar Get() const {
+  unsigned Get() const {
     const unsigned char lead = static_cast<unsigned char>(*at_);
-    const size_t length = Length();
-    if (length == 1)
-      return lead < 0x80 ? wxUniChar(static_cast<unsigned>(lead)) : wxUniChar(0xFFFD);
-    unsigned code = lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) code = (code << 6) | (at_[i] & 0x3F);
-    return wxUniChar(code);
+    return lead < 0x80 ? lead : Decode();
   }
-  void Next() { at_ += Length(); }
+  void Next() { at_ += static_cast<unsigned char>(*at_) < 0x80 ? 1 : Length(); }
 
  private:
+  unsigned Decode() const {
+    const size_t length = Length();
+    if (length == 1) return 0xFFFD;
+    unsigned code = static_cast<unsigned char>(*at_) & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) code = (code << 6) | (at_[i] & 0x3F);
+    return code;
+  }
+
   // A sequence cut short counts its bytes one by one.
   size_t Length() const {
     const unsigned char lead = static_cast<unsigned char>(*at_);
@@ -501,41 +504,60 @@ class Utf8Cursor {
 };
 
 template <typename Cursor>
-bool ReadTypedNumberAt(Cursor at, double& value) {
-  while (!at.AtEnd() && IsCSpace(at.Get())) at.Next();
+bool ReadTypedNumberAt(Cursor at, double* value) {
+  const Cursor start = at;
+  while (!at.AtEnd() && IsSpaceCode(at.Get())) at.Next();
   // The number's characters, all of them ASCII.
   std::string narrow;
-  const auto take = [&narrow](Cursor& from) {
-    narrow += static_cast<char>(from.Get().GetValue());
+  // Only a number whose value is asked for keeps its characters.
+  const bool keep = value != nullptr;
+  const auto take = [&narrow, keep](Cursor& from) {
+    if (keep) narrow += static_cast<char>(from.Get());
     from.Next();
   };
   if (!at.AtEnd() && (at.Get() == '+' || at.Get() == '-')) take(at);
   size_t digits = 0;
-  while (!at.AtEnd() && IsAsciiDigit(at.Get())) take(at), ++digits;
+  while (!at.AtEnd() && IsDigitCode(at.Get())) take(at), ++digits;
+  // Below 10 to the power of 300 a number is finite whatever its digits.
+  long magnitude = static_cast<long>(digits);
   if (!at.AtEnd() && at.Get() == '.') {
     take(at);
-    while (!at.AtEnd() && IsAsciiDigit(at.Get())) take(at), ++digits;
+    while (!at.AtEnd() && IsDigitCode(at.Get())) take(at), ++digits;
   }
   if (digits == 0) return false;
   if (!at.AtEnd() && (at.Get() == 'e' || at.Get() == 'E')) {
     Cursor exponent = at;
     const size_t mantissa = narrow.size();
     take(exponent);
-    if (!exponent.AtEnd() && (exponent.Get() == '+' || exponent.Get() == '-')) take(exponent);
-    if (!exponent.AtEnd() && IsAsciiDigit(exponent.Get())) {
-      while (!exponent.AtEnd() && IsAsciiDigit(exponent.Get())) take(exponent);
+    bool negative = false;
+    if (!exponent.AtEnd() && (exponent.Get() == '+' || exponent.Get() == '-')) {
+      negative = exponent.Get() == '-';
+      take(exponent);
+    }
+    if (!exponent.AtEnd() && IsDigitCode(exponent.Get())) {
+      long power = 0;
+      while (!exponent.AtEnd() && IsDigitCode(exponent.Get())) {
+        power = std::min(100000L, power * 10 + static_cast<long>(exponent.Get() - '0'));
+        take(exponent);
+      }
+      magnitude += negative ? -power : power;
       at = exponent;
     } else {
       narrow.resize(mantissa);
     }
   }
   // After the number: at most one unit word, and nothing else.
-  while (!at.AtEnd() && IsCSpace(at.Get())) at.Next();
-  if (!at.AtEnd() && IsUnitCharacter(at.Get())) {
-    while (!at.AtEnd() && IsUnitCharacter(at.Get())) at.Next();
-    while (!at.AtEnd() && IsCSpace(at.Get())) at.Next();
+  while (!at.AtEnd() && IsSpaceCode(at.Get())) at.Next();
+  if (!at.AtEnd() && IsUnitCode(at.Get())) {
+    while (!at.AtEnd() && IsUnitCode(at.Get())) at.Next();
+    while (!at.AtEnd() && IsSpaceCode(at.Get())) at.Next();
   }
   if (!at.AtEnd()) return false;
+  if (!value) {
+    // Only a number that may lie beyond the range is read to tell.
+    double unused = 0;
+    return magnitude < 300 || ReadTypedNumberAt(start, &unused);
+  }
 
   const char* first = narrow.c_str();
   if (*first == '+') ++first;
@@ -550,18 +572,37 @@ bool ReadTypedNumberAt(Cursor at, double& value) {
     return false;
   }
   if (!std::isfinite(number)) return false;
-  value = number;
+  if (value) *value = number;
   return true;
 }
 
 }  // namespace
 
 bool ReadTypedNumber(const wxString& text, double& value) {
-  return ReadTypedNumberAt(TextCursor(text.begin(), text.end()), value);
+  return ReadTypedNumberAt(TextCursor(text.begin(), text.end()), &value);
 }
 
 bool ReadTypedNumber(const char* data, size_t length, double& value) {
-  return ReadTypedNumberAt(Utf8Cursor(data, data + length), value);
+  return ReadTypedNumberAt(Utf8Cursor(data, data + length), &value);
+}
+
+bool IsTypedNumber(const char* data, size_t length) {
+  // Most cells are plain decimals ("1234.56"): those pass without the
+  // general reading, which takes every other text.
+  const char* p = data;
+  const char* const end = data + length;
+  while (p < end && IsSpaceCode(static_cast<unsigned char>(*p))) ++p;
+  if (p < end && (*p == '+' || *p == '-')) ++p;
+  size_t digits = 0;
+  while (p < end && IsDigitCode(static_cast<unsigned char>(*p))) ++p, ++digits;
+  const bool small = digits < 300;
+  if (p < end && *p == '.') {
+    ++p;
+    while (p < end && IsDigitCode(static_cast<unsigned char>(*p))) ++p, ++digits;
+  }
+  while (p < end && IsSpaceCode(static_cast<unsigned char>(*p))) ++p;
+  if (p == end && digits > 0 && small) return true;
+  return ReadTypedNumberAt(Utf8Cursor(data, end), nullptr);
 }
 
 wxString NotANumberMessage(const wxString& field, const wxString& text) {

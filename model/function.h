@@ -30,6 +30,8 @@ int StringToInt(const wxString& text);
 bool ReadTypedNumber(const wxString& text, double& value);
 // The same from UTF-8 bytes, so a table's cells need not become strings.
 bool ReadTypedNumber(const char* data, size_t length, double& value);
+// Whether ReadTypedNumber takes the UTF-8 bytes for a number.
+bool IsTypedNumber(const char* data, size_t length);
 // The refusal of a typed text that is no number, naming the field.
 wxString NotANumberMessage(const wxString& field, const wxString& text);
 // Tells how many rows of an imported table were left out, and why.

@@ -158,6 +158,10 @@ TEST(DelimitedTable, ParsedCellsAgreeWithTheStringTokenizerOnRandomFiles) {
         double fromBytes = 77, fromText = 77;
         ASSERT_EQ(table.ReadCellTypedNumber(r, c, fromBytes), ReadTypedNumber(cell, fromText));
         ASSERT_EQ(fromBytes, fromText) << trace;
+        double unused = 0;
+        ASSERT_EQ(table.IsCellBlankOrNumber(r, c),
+                  Trimmed(cell).empty() || ReadTypedNumber(cell, unused))
+            << trace;
       }
   }
 }
