@@ -474,7 +474,7 @@ void pnlLogPlot::OnNormalView(wxCommandEvent&) {
 
 void pnlLogPlot::OnExportPlot(wxCommandEvent&) {
   if (!canvas->HasPlot()) return;
-  const wxString path = AskPngExportPath(this);
+  const wxString path = AskPngExportPath(this, "Export Log Plot");
   if (path.empty()) return;
   if (!WritePngReplacing(canvas->GetBitmap(), path))
     wxMessageBox("Unable to save the plot picture to " + path, "Stravik++", wxOK | wxICON_ERROR,

@@ -472,7 +472,11 @@ TEST_F(LasMergerTest, TheKeyBoxShowsTheKeyInUseAfterARefusal) {
   EXPECT_EQ(merged.curves[1].samples.front(), 1000);
 }
 
-TEST_F(LasMergerTest, TheRowShownSelectedIsTheOneDeleteColumnActsOn) {
+// It clicks with the real pointer, so it runs while no other test has
+// windows on the screen.
+class LasMergerOnScreenTest : public LasMergerTest {};
+
+TEST_F(LasMergerOnScreenTest, TheRowShownSelectedIsTheOneDeleteColumnActsOn) {
   dlgLasMerger merger(nullptr);
   RunMerger(merger, [](dlgLasMerger& m) {
     Prepare(m);
