@@ -5,6 +5,8 @@
 
 #include <wx/grid.h>
 
+#include <string>
+
 #include "DelimitedTable.h"
 
 class DelimitedTableGrid : public wxGridTableBase {
@@ -20,7 +22,10 @@ class DelimitedTableGrid : public wxGridTableBase {
 
   int GetNumberRows() override { return table.GetRowCount(); }
   int GetNumberCols() override { return parsedTable ? table.GetColumnCount() : emptyColumnCount; }
-  bool IsEmptyCell(int row, int col) override { return table.GetCell(row, col).empty(); }
+  bool IsEmptyCell(int row, int col) override {
+    std::string scratch;
+    return table.GetCellBytes(row, col, scratch).empty();
+  }
   wxString GetValue(int row, int col) override { return table.GetCell(row, col); }
   void SetValue(int row, int col, const wxString& value) override {
     table.SetCell(row, col, value);
@@ -32,3 +37,16 @@ class DelimitedTableGrid : public wxGridTableBase {
   int emptyColumnCount = 0;
   bool parsedTable = false;
 };
+
+class wxTextCtrl;
+
+// Browse of the import dialogs: reads the file once into text and shows its
+// preview. A file that cannot be imported is reported through the toolkit's
+// log and leaves the text and the preview empty.
+void ReadImportFile(const wxString& path, DelimitedText& text, wxTextCtrl& preview);
+
+// Parse Table of the import dialogs: the text read at Browse split into a
+// table that the grid shows from then on; returns that table.
+const DelimitedTable& ShowImportTable(wxGrid& grid, const DelimitedText& text,
+                                      const wxString& delimiters, const wxString& startLine,
+                                      bool trimCells);

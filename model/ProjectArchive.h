@@ -5,11 +5,22 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
+
 #include "LasLog.h"
 
 class Project;
 class ProgressSink;
 struct ProjectContents;
+
+// What writing an archive cost (for the benchmarks): the worker threads, the
+// seconds they spent in deflate, and the bytes in and out of it.
+struct ArchiveWriteFigures {
+  unsigned threads = 0;
+  double deflateSeconds = 0;
+  uint64_t bytesIn = 0;
+  uint64_t bytesOut = 0;
+};
 
 // The project's extension, added when the name lacks it (in any letter case).
 wxString WithProjectExtension(const wxString& path);
@@ -20,7 +31,7 @@ wxString WithProjectExtension(const wxString& path);
 // or path + ".bak" has changed and error holds the message to show. Progress
 // runs from 2 to 100 with the steps' texts; the last report is always 100.
 bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSink& progress,
-                        wxString* error = nullptr);
+                        wxString* error = nullptr, ArchiveWriteFigures* figures = nullptr);
 
 // Unpacks the archive into a private folder and reads its wells, logs,
 // packages, templates and zones into out, each with a new id. The project
