@@ -1,5 +1,7 @@
-// The pages' selections made with their controls, saved with the project and
-// opened in a fresh window: every page comes back as the user left it.
+// The pages' state saved with the project comes back when it is opened: the
+// cross section restored, given its global options and drawn once, in that
+// order; and every page's selection made with its controls shown again in a
+// fresh window as the user left it.
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -63,7 +65,7 @@ LasLog DepthLog(const wxString& name, double top, double bottom) {
   log.AddCurve("GR");
   for (double depth = top; depth <= bottom; depth += 10) {
     log.curves[0].samples.push_back(depth);
-    log.curves[1].samples.push_back(depth / 20);
+    log.curves[1].samples.push_back(50);
   }
   log.UpdateMinMax();
   log.loaded = true;
@@ -80,6 +82,16 @@ Template OneTrack(const wxString& name) {
   t.tracks[0].Width = 200;
   t.nTrack = 1;
   return t;
+}
+
+PlotSetting SectionItem(int item, int well, int las, int templ, bool shown) {
+  PlotSetting setting;
+  setting.name = wxString::Format("Item %d", item);
+  setting.wellIndex = well;
+  setting.lasIndex = las;
+  setting.templateIndex = templ;
+  setting.shown = shown;
+  return setting;
 }
 
 // What the user sees of every page's selection, with objects named by their
@@ -170,6 +182,84 @@ void ExpectSameShown(const PagesShown& actual, const PagesShown& expected) {
 
 class PageStateTest : public FrameTest {};
 
+TEST_F(PageStateTest, SavedSectionComesBackWhenTheProjectIsOpened) {
+  for (int i = 0; i < 3; ++i) {
+    Well well(wxString::Format("W%d", i + 1));
+    const int wellId = well.GetID();
+    frame->AddWell(well);
+    frame->AddLog(wellId, DepthLog("L", 100.0 * i, 1000 + 100.0 * i), well.GetName());
+  }
+  frame->AddTemplate(OneTrack("T1"));
+  frame->AddTemplate(OneTrack("T2"));
+  Zone first("Z1"), second("Z2");
+  for (const Well& well : frame->project.wells) {
+    first.SetDepth(well.GetID(), 500);
+    second.SetDepth(well.GetID(), 700);
+  }
+  frame->AddZone(first);
+  frame->AddZone(second);
+
+  pnlCrossSection* page = frame->crossSection;
+  std::vector<PlotSetting> settings;
+  for (int i = 0; i < 3; ++i) settings.push_back(SectionItem(i + 1, i, 0, i % 2, i != 1));
+  page->LoadState(settings, 1000, -1, {true, false}, 0);
+  page->flatZoneRadio->SetValue(true);
+  Send(page->flatZoneRadio, wxEVT_RADIOBUTTON, 1);
+  page->flatZoneChoice->SetSelection(0);
+  Send(page->flatZoneChoice, wxEVT_CHOICE, 0);
+  page->SetGlobalOptions(true, true, 1, 200, 900);
+  ASSERT_EQ(page->canvas->model.columns.size(), 2u);
+
+  const wxString path = Here("section.pro++");
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVEAS), wxExpectModal<wxFileDialog>(path));
+  ASSERT_TRUE(wxFileExists(path));
+
+  auto* opened = new Stravik2Frame(nullptr);
+  wxTEST_DIALOG(Click(opened, Stravik2Frame::ID_RIBBON_OPEN), wxExpectModal<wxFileDialog>(path));
+  const Project& project = opened->project;
+  pnlCrossSection* restored = opened->crossSection;
+  ASSERT_EQ(restored->items.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(restored->items[i].name, wxString::Format("Item %d", i + 1));
+    EXPECT_EQ(restored->items[i].wellId, project.wells[i].GetID());
+    EXPECT_EQ(restored->items[i].lasId, project.wells[i].logs[0].GetID());
+    EXPECT_EQ(restored->items[i].shown, i != 1);
+    EXPECT_EQ(restored->plotList->IsChecked(i), i != 1);
+  }
+  EXPECT_TRUE(restored->wellTopsList->IsChecked(0));
+  EXPECT_FALSE(restored->wellTopsList->IsChecked(1));
+  EXPECT_TRUE(restored->flatZoneRadio->GetValue());
+  EXPECT_EQ(restored->flatZoneChoice->GetSelection(), 0);
+  EXPECT_TRUE(restored->globalTemplateBox->GetValue());
+  EXPECT_EQ(restored->globalTemplateChoice->GetSelection(), 1);
+  EXPECT_TRUE(restored->globalDepthBox->GetValue());
+
+  // Drawn once, after the global options were in place: every column uses
+  // the global template and range, flattened on Z1.
+  EXPECT_EQ(restored->canvas->redraws, 1);
+  EXPECT_FALSE(restored->plotEmpty);
+  EXPECT_TRUE(restored->GetAutoRefresh());
+  EXPECT_EQ(restored->flattening, 1002);
+  const CrossSectionModel& model = restored->canvas->model;
+  ASSERT_EQ(model.columns.size(), 2u);
+  for (const CrossSectionColumn& column : model.columns) {
+    EXPECT_EQ(column.plot.plotTemplate.GetID(), project.templates[1].GetID());
+    EXPECT_TRUE(column.plot.useCustomDepth);
+    EXPECT_EQ(column.plot.customTop, 200);
+    EXPECT_EQ(column.plot.customBottom, 900);
+    EXPECT_EQ(column.yShift, 0);  // Z1 lies at 500 in both
+  }
+  EXPECT_TRUE(restored->canvas->HasPicture());
+  // And a save stores it as it came.
+  opened->StorePageStates();
+  EXPECT_EQ(project.crossSectionFlatZone, 0);
+  EXPECT_EQ(project.crossSectionGlobalTemplate, 1);
+
+  opened->Destroy();
+  wxTheApp->ProcessIdle();
+}
+
 TEST_F(PageStateTest, EveryPageComesBackAsLeftAfterSaveAndOpen) {
   // Two wells of two logs, the first with two packages; two templates; two
   // zones: nothing a page shows sits at position 0 of every list.
@@ -214,15 +304,7 @@ TEST_F(PageStateTest, EveryPageComesBackAsLeftAfterSaveAndOpen) {
   Send(plot->updateButton, wxEVT_BUTTON, 0);
   pnlCrossSection* section = frame->crossSection;
   std::vector<PlotSetting> items;
-  for (int w = 0; w < 2; ++w) {
-    PlotSetting item;
-    item.name = wxString::Format("Item %d", w + 1);
-    item.wellIndex = w;
-    item.lasIndex = 1;
-    item.templateIndex = 1 - w;
-    item.shown = true;
-    items.push_back(item);
-  }
+  for (int w = 0; w < 2; ++w) items.push_back(SectionItem(w + 1, w, 1, 1 - w, true));
   section->LoadState(items, 1000, -1, {}, 0);
   Tick(section->plotList, 0, false);
   Tick(section->wellTopsList, 1, false);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "IniReader.h"
+#include "PageStateSupport.h"
 #include "ProgressSink.h"
 #include "Project.h"
 #include "ProjectArchive.h"
@@ -434,18 +435,12 @@ TEST_F(LogEditorTest, StoredStateRestoresAFreshPage) {
       page->RestoreState(restored);
     }
     c.act();
-    Project saved = project;
-    page->StoreState(saved);
-    EXPECT_EQ(saved.logEditorWell, c.storedWell);
-    EXPECT_EQ(saved.logEditorLas, c.storedLog);
-
-    auto* fresh = new pnlLogEditor(frame);
-    fresh->RefreshLists(&project);
-    fresh->RestoreState(saved);
-    Project again = project;
-    fresh->StoreState(again);
-    EXPECT_EQ(again.logEditorWell, saved.logEditorWell);
-    EXPECT_EQ(again.logEditorLas, saved.logEditorLas);
+    const auto trip = testsupport::StoreAndRestoreFresh(*page, project, frame);
+    pnlLogEditor* fresh = trip.fresh;
+    for (const Project* stored : {&trip.saved, &trip.again}) {
+      EXPECT_EQ(stored->logEditorWell, c.storedWell);
+      EXPECT_EQ(stored->logEditorLas, c.storedLog);
+    }
     EXPECT_EQ(fresh->GetWellId(), page->GetWellId());
     EXPECT_EQ(fresh->GetLogId(), page->GetLogId());
     auto choice = [](wxWindow* parent, const char* name) {

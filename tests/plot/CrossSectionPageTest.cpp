@@ -15,6 +15,7 @@
 
 #include "CrossSectionFixture.h"
 #include "ExpectMessage.h"
+#include "PageStateSupport.h"
 #include "SavedStateSupport.h"
 #include "function.h"
 #include "myCrossView.h"
@@ -406,15 +407,9 @@ TEST_F(CrossSectionPageTest, StoredStateRestoresAFreshPage) {
   page->flatZoneChoice->SetSelection(1);
   Send(page->flatZoneChoice, wxEVT_CHOICE, 1);
   page->UpdatePlot();
-  Project saved = project;
-  page->StoreState(saved);
-
-  auto* fresh = new pnlCrossSection(frame);
-  fresh->RefreshLists(&project);
-  fresh->RestoreState(saved);
-  Project again = project;
-  fresh->StoreState(again);
-  testsupport::ExpectSameSavedState(again, saved);
+  const auto trip = testsupport::StoreAndRestoreFresh(*page, project, frame);
+  pnlCrossSection* fresh = trip.fresh;
+  testsupport::ExpectSameSavedState(trip.again, trip.saved);
 
   ASSERT_EQ(fresh->items.size(), page->items.size());
   for (size_t i = 0; i < page->items.size(); ++i) {

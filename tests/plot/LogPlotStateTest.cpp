@@ -4,6 +4,7 @@
 
 #include "IniReader.h"
 #include "LogPlotFixture.h"
+#include "PageStateSupport.h"
 #include "ProgressSink.h"
 #include "ProjectArchive.h"
 #include "ProjectContents.h"
@@ -68,17 +69,7 @@ TEST_F(LogPlotTest, StoredStateRestoresAFreshPage) {
     bool showsWhatItStores;
   };
   const Case cases[] = {
-      {"a plot with package, well tops and a custom range",
-       [this] {
-         Pick(1, 1, 1);
-         Choose(page->packageChoice, 1);
-         Tick(1, true);
-         ClickCustomDepth(true);
-         page->topText->SetValue("50");
-         page->bottomText->SetValue("350");
-         Click(page->updateButton);
-       },
-       true},
+      {"a plot with package, well tops and a custom range", [this] { PlotEverything(); }, true},
       {"nothing chosen", [] {}, true},
       {"another well chosen after a plot",
        [this] {
@@ -93,15 +84,9 @@ TEST_F(LogPlotTest, StoredStateRestoresAFreshPage) {
     page->Reset();
     page->RefreshLists(&project);
     c.leave();
-    Project saved = project;
-    page->StoreState(saved);
-
-    auto* fresh = new pnlLogPlot(frame);
-    fresh->RefreshLists(&project);
-    fresh->RestoreState(saved);
-    Project again = project;
-    fresh->StoreState(again);
-    testsupport::ExpectSameSavedState(again, saved);
+    const auto trip = testsupport::StoreAndRestoreFresh(*page, project, frame);
+    pnlLogPlot* fresh = trip.fresh;
+    testsupport::ExpectSameSavedState(trip.again, trip.saved);
     if (c.showsWhatItStores) {
       EXPECT_TRUE(ShownBy(*fresh) == ShownBy(*page));
       EXPECT_EQ(fresh->GetLasId(), page->GetLasId());
@@ -113,13 +98,7 @@ TEST_F(LogPlotTest, StoredStateRestoresAFreshPage) {
 }
 
 TEST_F(LogPlotTest, StateSurvivesASavedAndReopenedProject) {
-  Pick(1, 1, 1);
-  Choose(page->packageChoice, 1);
-  Tick(1, true);
-  ClickCustomDepth(true);
-  page->topText->SetValue("50");
-  page->bottomText->SetValue("350");
-  Click(page->updateButton);
+  PlotEverything();
   ASSERT_TRUE(page->canvas->HasPlot());
 
   page->StoreState(project);

@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 #include <wx/splitter.h>
 
+#include "PageStateSupport.h"
 #include "TemplateEditorFixture.h"
 
 using namespace templatefixture;
@@ -60,16 +61,10 @@ TEST_F(TemplateEditorTest, StoredStateRestoresAFreshPage) {
       page->RestoreState(restored);
     }
     if (c.chosen >= 0) ChooseTemplate(c.chosen);
-    Project saved = project;
-    page->StoreState(saved);
-    EXPECT_EQ(saved.templateEditorTemplate, c.stored);
-
-    auto* fresh = new pnlTemplateEditor(frame);
-    fresh->RefreshLists(&project);
-    fresh->RestoreState(saved);
-    Project again = project;
-    fresh->StoreState(again);
-    EXPECT_EQ(again.templateEditorTemplate, saved.templateEditorTemplate);
+    const auto trip = testsupport::StoreAndRestoreFresh(*page, project, frame);
+    pnlTemplateEditor* fresh = trip.fresh;
+    EXPECT_EQ(trip.saved.templateEditorTemplate, c.stored);
+    EXPECT_EQ(trip.again.templateEditorTemplate, c.stored);
     EXPECT_EQ(fresh->GetTemplateId(), page->GetTemplateId());
     EXPECT_EQ(fresh->templateChoice->GetSelection(), page->templateChoice->GetSelection());
     EXPECT_EQ(TreeLines(fresh->tree), TreeLines(page->tree));

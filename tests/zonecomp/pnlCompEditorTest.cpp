@@ -7,6 +7,7 @@
 #include "CompletionTestSupport.h"
 #include "ExpectMessage.h"
 #include "ImportDialogSupport.h"
+#include "PageStateSupport.h"
 #include "function.h"
 #include "pnlCompEditor.h"
 
@@ -214,18 +215,12 @@ TEST_F(CompEditorTest, StoredStateRestoresAFreshPage) {
     page->Reset();
     page->RefreshLists(&project);
     c.leave();
-    Project saved = project;
-    page->StoreState(saved);
-    EXPECT_EQ(saved.compEditorWell, c.storedWell);
-    EXPECT_EQ(saved.compEditorPackage, c.storedPackage);
-
-    auto* fresh = new pnlCompEditor(frame);
-    fresh->RefreshLists(&project);
-    fresh->RestoreState(saved);
-    Project again = project;
-    fresh->StoreState(again);
-    EXPECT_EQ(again.compEditorWell, saved.compEditorWell);
-    EXPECT_EQ(again.compEditorPackage, saved.compEditorPackage);
+    const auto trip = testsupport::StoreAndRestoreFresh(*page, project, frame);
+    pnlCompEditor* fresh = trip.fresh;
+    for (const Project* stored : {&trip.saved, &trip.again}) {
+      EXPECT_EQ(stored->compEditorWell, c.storedWell);
+      EXPECT_EQ(stored->compEditorPackage, c.storedPackage);
+    }
     EXPECT_EQ(Control<wxChoice>(fresh, "ID_CHOICE1")->GetSelection(), Wells()->GetSelection());
     EXPECT_EQ(Control<wxChoice>(fresh, "ID_CHOICE2")->GetSelection(), Packages()->GetSelection());
     EXPECT_EQ(GridCells(Control<wxGrid>(fresh, "ID_GRID1")), Table());
