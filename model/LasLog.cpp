@@ -173,14 +173,6 @@ wxString PlainNumberText(double value, int precision = 14) {
   return wxString::FromAscii(buffer, result.ec == std::errc() ? result.ptr - buffer : 0);
 }
 
-// Header text is UTF-8 unless it is not valid UTF-8, then ISO 8859-1.
-wxString DecodeHeader(const char* data, size_t length) {
-  if (length == 0) return wxString();
-  wxString text = wxString::FromUTF8(data, length);
-  if (text.empty()) text = wxString(data, wxConvISO8859_1, length);
-  return text;
-}
-
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 bool IsInlineSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
@@ -344,8 +336,7 @@ class ByteSource {
       return true;
     wxString text;
     if (!ReadTextFile(path, text)) return false;
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    bytes_.assign(utf8.data(), utf8.length());
+    bytes_ = EncodeText(text);
     length_ = bytes_.size();
     atEnd_ = true;
     return true;
@@ -373,8 +364,8 @@ class ByteWriter {
   explicit ByteWriter(wxFile& file) : file_(file), buffer_(new char[kBlock + kSlack]) {}
 
   void Text(const wxString& text) {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    Bytes(utf8.data(), utf8.length());
+    const std::string utf8 = EncodeText(text);
+    Bytes(utf8.data(), utf8.size());
   }
   void Line(const wxString& text) {
     Text(text);
@@ -632,7 +623,7 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
     return false;
   }
 
-  const wxArrayString rawLines = SplitLines(DecodeHeader(bytes.data() + start, dataLine - start));
+  const wxArrayString rawLines = SplitLines(DecodeText(bytes.data() + start, dataLine - start));
   std::vector<wxString> lines;
   lines.reserve(rawLines.size());
   for (const wxString& raw : rawLines) lines.push_back(wxString(raw).Trim(true).Trim(false));

@@ -40,8 +40,7 @@ bool StageBytes(const char* data, size_t size, const wxString& target, Replaceme
 
 // The text as WriteTextFile stores it: UTF-8, then one CR LF.
 bool StageText(const wxString& text, const wxString& target, Replacements& files) {
-  const wxScopedCharBuffer utf8 = text.utf8_str();
-  std::string bytes(utf8.data(), utf8.length());
+  std::string bytes = EncodeText(text);
   bytes += "\r\n";
   return StageBytes(bytes.data(), bytes.size(), target, files);
 }
@@ -218,8 +217,8 @@ bool Project::ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
     addLine(ReplaceSeparators(item.name, ",\r\n") + "\t," + ReplaceSeparators(toolName, ",\r\n") +
             "\t," + DoubleToString(item.top) + "\t," + DoubleToString(item.bottom));
   }
-  const wxScopedCharBuffer bytes = text.utf8_str();
+  const std::string bytes = EncodeText(text);
   return ReplaceFile(path, [&](wxFile& file) {
-           return file.Write(bytes.data(), bytes.length()) == bytes.length();
+           return file.Write(bytes.data(), bytes.size()) == bytes.size();
          }) == ReplaceStatus::Replaced;
 }

@@ -11,8 +11,8 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/utils.h>
 #include <wx/stream.h>
+#include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -198,40 +198,64 @@ class WideAppender {
   size_t used_ = 0;
 };
 
-bool DecodeUtf8(const std::string& bytes, size_t skip, wxString& text) {
-  text.clear();
-  text.reserve(bytes.size() - skip);
-  WideAppender out(text);
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data()) + skip;
-  const unsigned char* const end =
-      reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
+// The length of the UTF-8 sequence starting at p, 0 when it is not one the
+// program accepts: overlong forms, surrogates and codes above U+10FFFF are
+// refused, since no wide string holding them can be written back.
+size_t Utf8Sequence(const unsigned char* p, const unsigned char* end, unsigned& code) {
+  const unsigned lead = *p;
+  if (lead < 0x80) {
+    code = lead;
+    return 1;
+  }
+  size_t extra;
+  unsigned minimum;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    extra = 1, code = lead & 0x1F, minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    extra = 2, code = lead & 0x0F, minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    extra = 3, code = lead & 0x07, minimum = 0x10000;
+  } else {
+    return 0;
+  }
+  if (static_cast<size_t>(end - p) <= extra) return 0;
+  for (size_t i = 1; i <= extra; ++i) {
+    if ((p[i] & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (p[i] & 0x3F);
+  }
+  if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return extra + 1;
+}
+
+bool IsValidUtf8(const char* data, size_t length) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(data);
+  const unsigned char* const end = p + length;
+  unsigned code;
   while (p < end) {
-    const unsigned lead = *p;
-    if (lead < 0x80) {
-      out.Add(static_cast<wchar_t>(lead));
+    // Runs of ASCII are the common case.
+    if (*p < 0x80) {
       ++p;
       continue;
     }
-    size_t extra;
-    unsigned code;
-    unsigned minimum;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      extra = 1, code = lead & 0x1F, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      extra = 2, code = lead & 0x0F, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      extra = 3, code = lead & 0x07, minimum = 0x10000;
-    } else {
-      return false;
-    }
-    if (static_cast<size_t>(end - p) <= extra) return false;
-    for (size_t i = 1; i <= extra; ++i) {
-      if ((p[i] & 0xC0) != 0x80) return false;
-      code = (code << 6) | (p[i] & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    const size_t length = Utf8Sequence(p, end, code);
+    if (length == 0) return false;
+    p += length;
+  }
+  return true;
+}
+
+bool DecodeUtf8(const char* data, size_t length, wxString& text) {
+  text.clear();
+  text.reserve(length);
+  WideAppender out(text);
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(data);
+  const unsigned char* const end = p + length;
+  unsigned code;
+  while (p < end) {
+    const size_t sequence = Utf8Sequence(p, end, code);
+    if (sequence == 0) return false;
     out.Add(static_cast<wchar_t>(code));
-    p += extra + 1;
+    p += sequence;
   }
   return true;
 }
@@ -272,12 +296,28 @@ bool DecodeWide(const std::string& bytes, size_t skip, size_t unit, bool bigEndi
   return true;
 }
 
-void DecodeLatin1(const std::string& bytes, size_t skip, wxString& text) {
+void DecodeLatin1(const char* data, size_t length, wxString& text) {
   text.clear();
-  text.reserve(bytes.size() - skip);
+  text.reserve(length);
   WideAppender out(text);
-  for (size_t i = skip; i < bytes.size(); ++i)
-    out.Add(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i])));
+  for (size_t i = 0; i < length; ++i)
+    out.Add(static_cast<wchar_t>(static_cast<unsigned char>(data[i])));
+}
+
+// ISO 8859-1 bytes as UTF-8.
+std::string Latin1ToUtf8(const char* data, size_t length) {
+  std::string utf8;
+  utf8.reserve(length + length / 8);
+  for (size_t i = 0; i < length; ++i) {
+    const unsigned char c = static_cast<unsigned char>(data[i]);
+    if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return utf8;
 }
 
 unsigned EncodableCode(wxStringCharType c) {
@@ -743,34 +783,112 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
   return allUnpacked;
 }
 
+namespace {
+
+// How a file's bytes are text: the byte-order mark (UTF-32, UTF-8 or UTF-16
+// in either order) and its length.
+struct TextEncoding {
+  size_t bom = 0;
+  size_t unit = 1;  // 2 or 4 for the wide encodings
+  bool bigEndian = false;
+};
+
+TextEncoding DetectEncoding(const std::string& bytes) {
+  if (StartsWith(bytes, "\xFF\xFE\0\0", 4)) return {4, 4, false};
+  if (StartsWith(bytes, "\0\0\xFE\xFF", 4)) return {4, 4, true};
+  if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) return {3, 1, false};
+  if (StartsWith(bytes, "\xFF\xFE", 2)) return {2, 2, false};
+  if (StartsWith(bytes, "\xFE\xFF", 2)) return {2, 2, true};
+  return {};
+}
+
+// The bytes after the mark as text in the detected encoding; ISO 8859-1
+// where they do not decode.
+void DecodeFileText(const std::string& bytes, const TextEncoding& encoding, wxString& text) {
+  const char* data = bytes.data() + encoding.bom;
+  const size_t length = bytes.size() - encoding.bom;
+  const bool decoded =
+      encoding.unit == 1 ? DecodeUtf8(data, length, text)
+                         : DecodeWide(bytes, encoding.bom, encoding.unit, encoding.bigEndian, text);
+  if (!decoded) DecodeLatin1(data, length, text);
+}
+
+bool IsLineEndByte(char c) { return c == '\n' || c == '\r'; }
+
+// The 1-based number of the first line longer than maxLine bytes, 0 when
+// there is none.
+size_t FirstLongLine(const std::string& text, size_t maxLine) {
+  size_t line = 1;
+  size_t start = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && !IsLineEndByte(text[i])) continue;
+    if (i - start > maxLine) return line;
+    if (i < text.size() && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+    ++line;
+  }
+  return 0;
+}
+
+}  // namespace
+
+wxString DecodeText(const char* data, size_t length) {
+  wxString text;
+  if (!DecodeUtf8(data, length, text)) DecodeLatin1(data, length, text);
+  return text;
+}
+
+std::string EncodeText(const wxString& text) { return EncodeUtf8(text, 0); }
+
 bool ReadTextFile(const wxString& path, wxString& text) {
   std::string bytes;
   if (!ReadFileBytes(path, bytes)) {
     text.clear();
     return false;
   }
-  bool decoded = false;
-  size_t bomLength = 0;
-  if (StartsWith(bytes, "\xFF\xFE\0\0", 4)) {
-    bomLength = 4;
-    decoded = DecodeWide(bytes, 4, 4, false, text);
-  } else if (StartsWith(bytes, "\0\0\xFE\xFF", 4)) {
-    bomLength = 4;
-    decoded = DecodeWide(bytes, 4, 4, true, text);
-  } else if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) {
-    bomLength = 3;
-    decoded = DecodeUtf8(bytes, 3, text);
-  } else if (StartsWith(bytes, "\xFF\xFE", 2)) {
-    bomLength = 2;
-    decoded = DecodeWide(bytes, 2, 2, false, text);
-  } else if (StartsWith(bytes, "\xFE\xFF", 2)) {
-    bomLength = 2;
-    decoded = DecodeWide(bytes, 2, 2, true, text);
-  } else {
-    decoded = DecodeUtf8(bytes, 0, text);
-  }
-  if (!decoded) DecodeLatin1(bytes, bomLength, text);
+  DecodeFileText(bytes, DetectEncoding(bytes), text);
   return true;
+}
+
+TextRead ReadTextUtf8(const wxString& path, std::string& utf8, size_t maxLine) {
+  utf8.clear();
+  if (!ReadFileBytes(path, utf8)) return TextRead::Unreadable;
+  const TextEncoding encoding = DetectEncoding(utf8);
+  if (encoding.unit == 1 && IsValidUtf8(utf8.data() + encoding.bom, utf8.size() - encoding.bom)) {
+    // Valid UTF-8 is taken as it stands: no second copy of a large file.
+    utf8.erase(0, encoding.bom);
+  } else if (encoding.unit == 1) {
+    utf8 = Latin1ToUtf8(utf8.data() + encoding.bom, utf8.size() - encoding.bom);
+  } else {
+    wxString text;
+    DecodeFileText(utf8, encoding, text);
+    utf8 = EncodeUtf8(text, 0);
+  }
+  const size_t longLine = FirstLongLine(utf8, maxLine);
+  if (longLine == 0) return TextRead::Read;
+  wxLogError(
+      "Can not read '%s': line %s is longer than %s bytes, more than any file of the "
+      "program holds.",
+      path, IntToString(static_cast<long>(longLine)), IntToString(static_cast<long>(maxLine)));
+  utf8.clear();
+  return TextRead::LineTooLong;
+}
+
+TextRead ReadTextLines(const wxString& path, const std::function<bool(const wxString&)>& visit,
+                       size_t maxLine) {
+  std::string utf8;
+  const TextRead read = ReadTextUtf8(path, utf8, maxLine);
+  if (read != TextRead::Read) return read;
+  size_t start = 0;
+  const size_t length = utf8.size();
+  for (size_t i = 0; i < length; ++i) {
+    if (!IsLineEndByte(utf8[i])) continue;
+    if (!visit(DecodeText(utf8.data() + start, i - start))) return read;
+    if (utf8[i] == '\r' && i + 1 < length && utf8[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < length) visit(DecodeText(utf8.data() + start, length - start));
+  return read;
 }
 
 wxArrayString SplitLines(const wxString& text) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class wxFile;
@@ -111,9 +112,33 @@ class ProgramLogScope {
 bool ZipFolder(const wxString& archivePath, const wxString& folder);
 bool ExtractZipFiles(const wxString& archivePath, const wxString& folder);
 
+// The one decoder of text from files: UTF-8 when the bytes are valid UTF-8
+// (no overlong forms, surrogates or codes above U+10FFFF, which no writer
+// could encode back), else ISO 8859-1.
+wxString DecodeText(const char* data, size_t length);
+// The text as UTF-8; a character UTF-8 cannot hold (a lone surrogate, a code
+// above U+10FFFF) becomes U+FFFD, so no field is ever written empty.
+std::string EncodeText(const wxString& text);
+
 // Reads a whole text file: byte-order mark when present, else UTF-8, else
 // ISO 8859-1. False when the file cannot be read.
 bool ReadTextFile(const wxString& path, wxString& text);
+
+// No text file of the program has lines anywhere near this long; a longer
+// one is no such file, and reading on would hold all of it in memory.
+constexpr size_t kMaxTextLine = 1 << 20;
+
+enum class TextRead { Read, Unreadable, LineTooLong };
+
+// The file's text as ReadTextFile decodes it, in UTF-8. A file with a line
+// longer than maxLine bytes is refused (LineTooLong) with an error in the
+// toolkit's log naming the file and the line.
+TextRead ReadTextUtf8(const wxString& path, std::string& utf8, size_t maxLine = kMaxTextLine);
+// The same, handing each line (split as SplitLines splits) to visit in
+// order, without holding the whole file as wide text; visit returns false to
+// stop. No line is visited in a refused file.
+TextRead ReadTextLines(const wxString& path, const std::function<bool(const wxString&)>& visit,
+                       size_t maxLine = kMaxTextLine);
 // Splits at LF, CRLF and CR; no trailing empty line for a final line end.
 wxArrayString SplitLines(const wxString& text);
 // Splits at every separator; empty fields count, a separator at the very end

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ArchiveTestSupport.h"
+#include "ErrorLog.h"
 #include "function.h"
 
 namespace {
@@ -18,6 +19,7 @@ namespace {
 using archivetest::EntryNames;
 using archivetest::UnzipAccepts;
 using archivetest::WriteZip;
+using testsupport::ErrorLog;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 using testsupport::WriteBytesMakingFolders;
@@ -42,22 +44,6 @@ std::string MixedData(size_t size) {
   }
   return data;
 }
-
-// Collects the error messages logged while it lives.
-class ErrorLog : public wxLog {
- public:
-  ErrorLog() : previous_(wxLog::SetActiveTarget(this)) {}
-  ~ErrorLog() override { wxLog::SetActiveTarget(previous_); }
-  std::vector<std::string> errors;
-
- protected:
-  void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
-    if (level == wxLOG_Error) errors.push_back(std::string(message.utf8_str()));
-  }
-
- private:
-  wxLog* previous_;
-};
 
 void MakeProjectTree(const wxString& folder) {
   WriteBytesMakingFolders(folder + "/Well/well.ini", "1000|Well A|0|0\n\r\n");
