@@ -518,11 +518,8 @@ double LasLog::Interpolate(int keyCurve, int valueCurve, double x) const {
       std::swap(a, b);
       std::swap(va, vb);
     }
-    if (a <= x && x <= b) {
-      // Equal keys bracket only x itself; take the first value of the pair.
-      if (b == a) return va;
-      return (x - a) / (b - a) * (vb - va) + va;
-    }
+    // Equal keys bracket only x itself: the first value of the pair.
+    if (a <= x && x <= b) return InterpolateBetween(x, a, b, va, vb);
   }
   return 0;
 }

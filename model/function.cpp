@@ -20,6 +20,7 @@
 #include <charconv>
 #include <climits>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -478,6 +479,20 @@ wxString ReplaceSeparators(const wxString& text, const wxString& separators) {
     }
   }
   return result;
+}
+
+double InterpolateBetween(double x, double x0, double x1, double y0, double y1) {
+  if (!(x0 < x1) || !(x > x0) || y0 == y1) return y0;
+  if (!(x < x1)) return y1;
+  const double span = x1 - x0;
+  // Halves keep the span of keys near the limit of a double finite.
+  const double t =
+      std::isfinite(span) ? (x - x0) / span : (x * 0.5 - x0 * 0.5) / (x1 * 0.5 - x0 * 0.5);
+  const double rise = y1 - y0;
+  // Where the rise overflows the values have opposite signs, and the
+  // weighted sum of the two cannot.
+  const double y = std::isfinite(rise) ? y0 + t * rise : y0 * (1 - t) + y1 * t;
+  return std::clamp(y, std::min(y0, y1), std::max(y0, y1));
 }
 
 wxString RandomColourString() {

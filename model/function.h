@@ -34,6 +34,11 @@ bool StringToBool(const wxString& text);
 // blank), so a name written into a split-on-separator file reads back whole.
 wxString ReplaceSeparators(const wxString& text, const wxString& separators);
 
+// The value at x on the line through (x0, y0) and (x1, y1), x0 <= x <= x1:
+// never outside the two values, and finite whenever they are, however large
+// (no difference of keys or values may overflow). Equal keys give y0.
+double InterpolateBetween(double x, double x0, double x1, double y0, double y1);
+
 wxString RandomColourString();
 wxBitmap CreateBlankBitmap();
 
