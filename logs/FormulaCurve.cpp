@@ -2,7 +2,9 @@
 
 #include <wx/msgdlg.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fparser.hh>
 #include <string>
 #include <vector>
@@ -21,6 +23,54 @@ void Report(const FormulaMessageSink& onError, const wxString& message) {
 }
 
 std::string VariableName(size_t curve) { return "x" + std::to_string(curve); }
+
+// The parser compiles a formula by recursion: one level for each open
+// bracket (functions included), each sign ("-", "!") before an operand, and
+// each "^" of a chain of powers. Far deeper than any real formula, and far
+// below what overflows the stack.
+constexpr int kMaxFormulaNesting = 200;
+
+const char kTooDeep[] =
+    "The formula is nested more than 200 levels deep (brackets, functions, signs and powers "
+    "inside one another). Please write it in simpler steps.";
+
+// The deepest level of the parser's recursion the formula would take.
+int FormulaNesting(const std::string& formula) {
+  // Per open bracket: the signs and powers chained since its last operator
+  // that the parser handles in a loop (+ - * / % comparisons & | ,).
+  std::vector<int> chains(1, 0);
+  int open = 0;
+  int chained = 0;
+  int deepest = 0;
+  bool operandExpected = true;
+  for (const char c : formula) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+    if (c == '(') {
+      chains.push_back(0);
+      ++open;
+      operandExpected = true;
+    } else if (c == ')') {
+      if (open > 0) {
+        chained -= chains.back();
+        chains.pop_back();
+        --open;
+      }
+      operandExpected = false;
+    } else if ((c == '-' && operandExpected) || c == '!' || c == '^') {
+      ++chains.back();
+      ++chained;
+      operandExpected = true;
+    } else if (c != '\0' && std::strchr("+-*/%=<>&|,", c)) {
+      chained -= chains.back();
+      chains.back() = 0;
+      operandExpected = true;
+    } else {
+      operandExpected = false;
+    }
+    deepest = std::max(deepest, open + chained);
+  }
+  return deepest;
+}
 
 // The curves a parsed formula reads: every identifier the library does not
 // know as its own that names a curve.
@@ -61,7 +111,12 @@ bool AppendFormulaCurve(LasLog& log, const wxString& formula, const wxString& na
   }
   // One parser for every row: the curves are its variables, so each row
   // only hands over its values.
-  const std::string text = std::string(formula.Lower().utf8_str());
+  const std::string text = EncodeText(formula.Lower());
+  // Refused before the parser sees it: its compiler would overflow the stack.
+  if (FormulaNesting(text) > kMaxFormulaNesting) {
+    Report(onError, kTooDeep);
+    return false;
+  }
   FunctionParser parser;
   if (parser.Parse(text, variables, false) >= 0) {
     Report(onError, wxString::FromUTF8(parser.ErrorMsg()));

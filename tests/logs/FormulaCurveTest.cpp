@@ -125,6 +125,49 @@ TEST(FormulaCurve, AFormulaThatDoesNotParseIsReportedAndChangesNothing) {
   }
 }
 
+// Formulas nested deeper than the parser's recursion can take are refused
+// before it sees them; long formulas that are not nested still compute.
+TEST(FormulaCurve, AFormulaNestedTooDeeplyIsRefusedBeforeTheParser) {
+  auto repeat = [](const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+  };
+  const char kTooDeep[] = "The formula is nested more than 200 levels deep";
+  const struct {
+    const char* what;
+    std::string formula;
+    bool refused;
+  } cases[] = {
+      {"20,000 brackets", repeat("(", 20000) + "x1" + repeat(")", 20000), true},
+      {"100,000 functions", repeat("abs(", 100000) + "x1" + repeat(")", 100000), true},
+      {"200,000 signs", repeat("-", 200000) + "x1", true},
+      {"200,000 negated powers", "x1" + repeat("^-x1", 100000), true},
+      {"nested ifs", repeat("if(x1,", 50000) + "x1" + repeat(",x1)", 50000), true},
+      {"201 brackets", repeat("(", 201) + "x1" + repeat(")", 201), true},
+      {"200 brackets", repeat("(", 200) + "x1" + repeat(")", 200), false},
+      {"brackets and signs inside one another", repeat("-(", 101) + "x1" + repeat(")", 101), true},
+      {"200 brackets one after another", repeat("(x1)+", 200) + "x1", false},
+      {"100,000 sums", "x1" + repeat("+x1", 100000), false},
+      {"signs that each end an operand", "x1" + repeat("*-x1", 1000), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LasLog log = ThreeCurves();
+    Messages messages;
+    const bool appended =
+        AppendFormulaCurve(log, wxString::FromUTF8(c.formula), "NEW", nullptr, messages.sink());
+    EXPECT_EQ(!c.refused, appended);
+    if (c.refused) {
+      ASSERT_EQ(messages.texts.size(), 1u);
+      EXPECT_TRUE(messages.texts[0].StartsWith(kTooDeep)) << messages.texts[0];
+      EXPECT_EQ(log.curves.size(), 3u);
+    } else {
+      EXPECT_TRUE(messages.texts.empty());
+    }
+  }
+}
+
 TEST(FormulaCurve, ANameThatRepeatsAMnemonicIsRefused) {
   for (const char* name : {"GR", "gr", " GR ", "DEPT"}) {
     LasLog log = ThreeCurves();
