@@ -111,22 +111,25 @@ std::vector<Case> Cases() {
                      t.Save(PathOf("saved.template"));
                    }});
   // A template as the writer makes it, of 100,000 log tracks spelt out.
-  cases.push_back({"template: 100,000 tracks spelt out, load",
-                   [] {
-                     std::string text = "All.nTrack=100000\n";
-                     for (int t = 1; t <= 100000; ++t) {
-                       const std::string p = "Track" + std::to_string(t) + ".";
-                       text += p + "PosX=" + std::to_string(t * 100) + "\n" + p + "Width=100\n" +
-                               p + "Type=0\n" + p + "BorderLineColor=rgb(0,0,0)\n" + p +
-                               "nCurve=0\n";
-                     }
-                     WriteFile("spelt.template", text);
-                     return text.size();
-                   },
-                   [] {
+  const auto makeSpelt = [] {
+    std::string text = "All.nTrack=100000\n";
+    for (int t = 1; t <= 100000; ++t) {
+      const std::string p = "Track" + std::to_string(t) + ".";
+      text += p + "PosX=" + std::to_string(t * 100) + "\n" + p + "Width=100\n" + p + "Type=0\n" +
+              p + "BorderLineColor=rgb(0,0,0)\n" + p + "nCurve=0\n";
+    }
+    WriteFile("spelt.template", text);
+    return text.size();
+  };
+  cases.push_back({"template: 100,000 tracks spelt out, load", makeSpelt, [] {
                      Template t;
                      t.Load(PathOf("spelt.template"));
                      std::printf("  loaded %d tracks\n", static_cast<int>(t.tracks.size()));
+                   }});
+  cases.push_back({"template: 100,000 tracks spelt out, load and save", makeSpelt, [] {
+                     Template t;
+                     t.Load(PathOf("spelt.template"));
+                     t.Save(PathOf("saved.template"));
                    }});
   cases.push_back({"template: one 50 MB line",
                    [] {

@@ -182,28 +182,19 @@ bool Project::ExportWellTops(const wxString& filePath) const {
   return WriteTextFileChecked(text, filePath);
 }
 
-std::vector<Zone> Project::ReadWellTops(const wxString& filePath) const {
-  std::vector<Zone> result;
-  wxString text;
-  if (!ReadTextFile(filePath, text)) return result;
-  const wxArrayString lines = SplitLines(text);
-  if (lines.empty()) return result;
+namespace {
 
-  // One column per header field after the marker: the id of its well, -1 none.
-  // The wells' names are indexed once, so a table of many columns stays
-  // linear: the first well of a name counts, and a name holding a separator
-  // was written with its look-alike.
-  std::unordered_map<std::wstring, int> byName;
-  std::unordered_map<std::wstring, int> byWrittenName;
-  for (size_t w = 0; w < wells.size(); ++w) {
-    byName.emplace(wells[w].name.ToStdWstring(), wells[w].id);
-    byWrittenName.emplace(
-        Trimmed(ReplaceSeparators(wells[w].name, kWellTopsSeparators)).ToStdWstring(), wells[w].id);
-  }
+using WellIdsByName = std::unordered_map<std::wstring, int>;
+
+// One column per header field after the marker: the id of its well, -1 none.
+// The first well of a name counts, and a name holding a separator was
+// written with its look-alike.
+std::vector<int> WellTopsColumns(const wxString& header, const WellIdsByName& byName,
+                                 const WellIdsByName& byWrittenName) {
   std::vector<int> columnWellIds;
-  const std::vector<wxString> header = SplitFields(lines[0], ',');
-  for (size_t i = 1; i < header.size(); ++i) {
-    const std::wstring wellName = Trimmed(header[i]).ToStdWstring();
+  const std::vector<wxString> fields = SplitFields(header, ',');
+  for (size_t i = 1; i < fields.size(); ++i) {
+    const std::wstring wellName = Trimmed(fields[i]).ToStdWstring();
     int wellId = -1;
     const auto exact = byName.find(wellName);
     if (exact != byName.end()) {
@@ -214,34 +205,74 @@ std::vector<Zone> Project::ReadWellTops(const wxString& filePath) const {
     }
     columnWellIds.push_back(wellId);
   }
+  return columnWellIds;
+}
 
-  for (size_t l = 1; l < lines.size(); ++l) {
-    const wxString line = Trimmed(lines[l]);
-    if (line.empty()) continue;
-    const std::vector<wxString> fields = SplitFields(line, ',');
-    Zone zone(Trimmed(fields[0]));
-    // Where each well's entry lies; a well named twice keeps one entry, with
-    // the later depth.
-    std::unordered_map<int, size_t> entryOfWell;
-    for (size_t c = 0; c < columnWellIds.size(); ++c) {
-      const int wellId = columnWellIds[c];
-      if (wellId < 0) continue;
-      const auto entry = entryOfWell.find(wellId);
-      if (c + 1 < fields.size()) {
-        const double depth = StringToDouble(Trimmed(fields[c + 1]));
-        if (entry != entryOfWell.end()) {
-          zone.depths[entry->second].depth = depth;
-          continue;
-        }
-        entryOfWell.emplace(wellId, zone.depths.size());
-        zone.depths.push_back(ZoneDepth{wellId, depth});
-      } else if (entry == entryOfWell.end()) {
-        // A short row leaves the wells it lacks without a depth.
-        entryOfWell.emplace(wellId, zone.depths.size());
-        zone.depths.push_back(ZoneDepth{wellId, kNullDepth});
+// A zone from a trimmed, non-empty row: its name, then its depth in each
+// column's well.
+Zone WellTopsRow(const wxString& line, const std::vector<int>& columnWellIds) {
+  // Fields beyond the header's columns belong to no well.
+  const std::vector<wxString> fields = SplitFields(line, ',', columnWellIds.size() + 1);
+  Zone zone(Trimmed(fields[0]));
+  // Where each well's entry lies; a well named twice keeps one entry, with
+  // the later depth.
+  std::unordered_map<int, size_t> entryOfWell;
+  for (size_t c = 0; c < columnWellIds.size(); ++c) {
+    const int wellId = columnWellIds[c];
+    if (wellId < 0) continue;
+    const auto entry = entryOfWell.find(wellId);
+    if (c + 1 < fields.size()) {
+      const double depth = StringToDouble(Trimmed(fields[c + 1]));
+      if (entry != entryOfWell.end()) {
+        zone.depths[entry->second].depth = depth;
+        continue;
       }
+      entryOfWell.emplace(wellId, zone.depths.size());
+      zone.depths.push_back(ZoneDepth{wellId, depth});
+    } else if (entry == entryOfWell.end()) {
+      // A short row leaves the wells it lacks without a depth.
+      entryOfWell.emplace(wellId, zone.depths.size());
+      zone.depths.push_back(ZoneDepth{wellId, kNullDepth});
     }
-    result.push_back(zone);
+  }
+  return zone;
+}
+
+}  // namespace
+
+std::vector<Zone> Project::ReadWellTops(const wxString& filePath) const {
+  // The wells' names are indexed once, so a table of many columns stays
+  // linear.
+  WellIdsByName byName;
+  WellIdsByName byWrittenName;
+  for (size_t w = 0; w < wells.size(); ++w) {
+    byName.emplace(wells[w].name.ToStdWstring(), wells[w].id);
+    byWrittenName.emplace(
+        Trimmed(ReplaceSeparators(wells[w].name, kWellTopsSeparators)).ToStdWstring(), wells[w].id);
+  }
+  std::vector<Zone> result;
+  std::vector<int> columnWellIds;
+  bool atHeader = true;
+  bool tooMany = false;
+  ReadTextLines(filePath, [&](const wxString& rawLine) {
+    if (atHeader) {
+      atHeader = false;
+      columnWellIds = WellTopsColumns(rawLine, byName, byWrittenName);
+      return true;
+    }
+    const wxString line = Trimmed(rawLine);
+    if (line.empty()) return true;
+    if (result.size() == kMaxZones) {
+      tooMany = true;
+      return false;
+    }
+    result.push_back(WellTopsRow(line, columnWellIds));
+    return true;
+  });
+  if (tooMany) {
+    wxLogError("Can not read the well tops '%s': they hold more than %s zones.", filePath,
+               IntToString(static_cast<long>(kMaxZones)));
+    result.clear();
   }
   return result;
 }
@@ -255,19 +286,20 @@ bool Project::WriteZoneStyles(const wxString& filePath) const {
 }
 
 void Project::ReadZoneStyles(const wxString& filePath) {
-  wxString text;
-  if (!ReadTextFile(filePath, text)) return;
-  const wxArrayString lines = SplitLines(text);
-  for (size_t i = 0; i < lines.size() && i < zones.size(); ++i) {
+  size_t i = 0;
+  ReadTextLines(filePath, [&](const wxString& line) {
+    if (i >= zones.size()) return false;
+    Zone& zone = zones[i++];
     // An empty line (the file's final line end leaves one) sets nothing, so a
     // zone without a record keeps its own style.
-    if (Trimmed(lines[i]).empty()) continue;
-    std::vector<wxString> fields = SplitFields(lines[i], '#');
+    if (Trimmed(line).empty()) return true;
+    std::vector<wxString> fields = SplitFields(line, '#', 3);
     fields.resize(3);
-    zones[i].lineWidth = StringToInt(Trimmed(fields[0]));
-    zones[i].lineStyle = StringToInt(Trimmed(fields[1]));
-    zones[i].colour = Trimmed(fields[2]);
-  }
+    zone.lineWidth = StringToInt(Trimmed(fields[0]));
+    zone.lineStyle = StringToInt(Trimmed(fields[1]));
+    zone.colour = Trimmed(fields[2]);
+    return true;
+  });
 }
 
 bool Project::WriteSettings(const wxString& filePath) const {
@@ -353,7 +385,13 @@ void Project::ReadSettings(const IniReader& reader) {
   logPlotShownZones = ParseFlags(reader.GetValue("logplot_shown_zones", "0"));
 
   crossSectionItems.clear();
-  for (const wxString& itemName : SplitList(reader.GetValue("crossplot_plot_name", "0"))) {
+  const std::vector<wxString> itemNames = SplitList(reader.GetValue("crossplot_plot_name", "0"));
+  if (itemNames.size() > kMaxCrossSectionItems)
+    wxLogError("The cross section in '%s' lists %s plots: only the first %s are restored.",
+               reader.path, IntToString(static_cast<long>(itemNames.size())),
+               IntToString(static_cast<long>(kMaxCrossSectionItems)));
+  for (const wxString& itemName : itemNames) {
+    if (crossSectionItems.size() == kMaxCrossSectionItems) break;
     PlotSetting item;
     item.name = itemName;
     // Files written before the shown flags were kept show every item.

@@ -890,19 +890,35 @@ TextRead ReadTextUtf8(const wxString& path, std::string& utf8, size_t maxLine) {
 }
 
 TextRead ReadTextLines(const wxString& path, const std::function<bool(const wxString&)>& visit,
-                       size_t maxLine) {
+                       size_t maxLine, LongLines longLines) {
   std::string utf8;
-  const TextRead read = ReadTextUtf8(path, utf8, maxLine);
+  const bool skip = longLines == LongLines::Skip;
+  const TextRead read = ReadTextUtf8(path, utf8, skip ? static_cast<size_t>(-1) : maxLine);
   if (read != TextRead::Read) return read;
+  size_t skipped = 0;
+  // False once visit asks to stop.
+  auto take = [&](size_t start, size_t end) {
+    if (end - start > maxLine) {
+      ++skipped;
+      return true;
+    }
+    return visit(DecodeText(utf8.data() + start, end - start));
+  };
   size_t start = 0;
   const size_t length = utf8.size();
-  for (size_t i = 0; i < length; ++i) {
+  bool more = true;
+  for (size_t i = 0; i < length && more; ++i) {
     if (!IsLineEndByte(utf8[i])) continue;
-    if (!visit(DecodeText(utf8.data() + start, i - start))) return read;
+    more = take(start, i);
     if (utf8[i] == '\r' && i + 1 < length && utf8[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < length) visit(DecodeText(utf8.data() + start, length - start));
+  if (more && start < length) take(start, length);
+  if (skipped > 0)
+    wxLogError(
+        "Left out of '%s': %s line(s) longer than %s bytes, more than any file of the "
+        "program holds.",
+        path, IntToString(static_cast<long>(skipped)), IntToString(static_cast<long>(maxLine)));
   return read;
 }
 
@@ -922,18 +938,19 @@ wxArrayString SplitLines(const wxString& text) {
   return lines;
 }
 
-std::vector<wxString> SplitFields(const wxString& text, wxUniChar separator) {
+std::vector<wxString> SplitFields(const wxString& text, wxUniChar separator, size_t maxFields) {
   std::vector<wxString> fields;
   wxString field;
   for (const wxUniChar c : text) {
-    if (c == separator) {
-      fields.push_back(field);
-      field.clear();
-    } else {
+    if (c != separator) {
       field += c;
+      continue;
     }
+    fields.push_back(field);
+    field.clear();
+    if (fields.size() == maxFields) return fields;
   }
-  if (!field.empty()) fields.push_back(field);
+  if (!field.empty() && fields.size() < maxFields) fields.push_back(field);
   return fields;
 }
 

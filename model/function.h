@@ -139,16 +139,23 @@ enum class TextRead { Read, Unreadable, LineTooLong };
 // longer than maxLine bytes is refused (LineTooLong) with an error in the
 // toolkit's log naming the file and the line.
 TextRead ReadTextUtf8(const wxString& path, std::string& utf8, size_t maxLine = kMaxTextLine);
+// What a line reader does with a line longer than its bound: refuses the
+// whole file, or leaves the line out (reporting how many it left out) where
+// one bad line must not cost the rest of the file.
+enum class LongLines { Refuse, Skip };
+
 // The same, handing each line (split as SplitLines splits) to visit in
 // order, without holding the whole file as wide text; visit returns false to
 // stop. No line is visited in a refused file.
 TextRead ReadTextLines(const wxString& path, const std::function<bool(const wxString&)>& visit,
-                       size_t maxLine = kMaxTextLine);
+                       size_t maxLine = kMaxTextLine, LongLines longLines = LongLines::Refuse);
 // Splits at LF, CRLF and CR; no trailing empty line for a final line end.
 wxArrayString SplitLines(const wxString& text);
 // Splits at every separator; empty fields count, a separator at the very end
 // adds none.
-std::vector<wxString> SplitFields(const wxString& text, wxUniChar separator);
+// At most maxFields fields are taken; the text after them is not split.
+std::vector<wxString> SplitFields(const wxString& text, wxUniChar separator,
+                                  size_t maxFields = static_cast<size_t>(-1));
 // Without white space at either end.
 wxString Trimmed(wxString text);
 

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "CalculatorAnswers.h"
+#include "ErrorLog.h"
 #include "FormulaCurve.h"
 #include "FormulaFile.h"
 #include "LasLog.h"
 #include "ProgressSink.h"
 #include "TestSupport.h"
+#include "function.h"
 
 using formulatest::MakeLog;
 
@@ -293,6 +295,44 @@ TEST(FormulaFile, FormulaTextKeepsEveryLineAsItStands) {
   testsupport::WriteBytes("empty.FORMULA", "");
   EXPECT_EQ(ReadFormulaText("empty.FORMULA"), "");
   EXPECT_EQ(ReadFormulaText("missing.FORMULA"), "");
+}
+
+// Beyond the bounds: a history line too long for a formula is left out and
+// the others kept (the history is written back from what was read); a
+// formula file past a bound is refused whole. Each with one message.
+TEST(FormulaFile, FilesPastTheBoundsKeepWhatIsSafeWithAMessage) {
+  auto lines = [](size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) text += "x" + std::to_string(i) + "\n";
+    return text;
+  };
+  const std::string longLine(kMaxTextLine + 1, '(');
+  const struct {
+    const char* what;
+    std::string bytes;
+    size_t historyEntries;
+    std::string firstEntry;
+    bool formulaRead;
+    int errors;  // for each of the two readers
+  } cases[] = {
+      {"as many formulas as the bound", lines(kMaxFormulas), kMaxFormulas, "x0", true, 0},
+      {"one formula too many", lines(kMaxFormulas + 1), kMaxFormulas, "x1", false, 1},
+      {"a line too long between two formulas", "a\n" + longLine + "\nb\n", 2, "a", false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::WriteBytes("big.FORMULA", c.bytes);
+    {
+      testsupport::ErrorLog log;
+      const std::vector<wxString> history = ReadFormulaHistory("big.FORMULA");
+      ASSERT_EQ(history.size(), c.historyEntries);
+      EXPECT_EQ(history.front(), c.firstEntry);
+      EXPECT_EQ(log.errors.size(), static_cast<size_t>(c.errors));
+    }
+    testsupport::ErrorLog log;
+    EXPECT_EQ(ReadFormulaText("big.FORMULA").empty(), !c.formulaRead);
+    EXPECT_EQ(log.errors.size(), static_cast<size_t>(c.errors));
+  }
 }
 
 TEST(FormulaFile, TheShippedHistoryIsEmptyAndFoundWhateverTheFolderCase) {

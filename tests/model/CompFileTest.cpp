@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ErrorLog.h"
 #include "Project.h"
 #include "TestSupport.h"
 #include "function.h"
@@ -206,6 +207,43 @@ TEST(CompFile, HostileInputsGiveDefaultsNeverACrash) {
     package.Load("hostile.comp", project);
     EXPECT_EQ(Rows(package), c.rows);
     EXPECT_EQ(package.name, "hostile");
+  }
+}
+
+TEST(CompFile, FilesPastTheBoundsAreRefusedWithAMessage) {
+  Project project;
+  project.tools = {NamedTool("First")};
+  auto items = [](size_t count) {
+    std::string text = kHeader;
+    for (size_t i = 0; i < count; ++i) text += ",\n";
+    return text;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    size_t items;
+    const char* error;  // part of the one error logged, nullptr for none
+  } cases[] = {
+      {"as many items as the bound allows", items(CompPackage::kMaxItems), CompPackage::kMaxItems,
+       nullptr},
+      {"one item too many", items(CompPackage::kMaxItems + 1), 0, "holds more than 10000 items"},
+      {"a line past a megabyte", kHeader + "A,First,1,2\n" + std::string(2 << 20, ','), 0,
+       "line 6 is longer than"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes("big.comp", c.bytes);
+    testsupport::ErrorLog log;
+    CompPackage package;
+    package.Load("big.comp", project);
+    EXPECT_EQ(package.items.size(), c.items);
+    EXPECT_EQ(package.name, "big");
+    if (c.error) {
+      ASSERT_EQ(log.errors.size(), 1u);
+      EXPECT_NE(log.errors[0].find(c.error), std::string::npos) << log.errors[0];
+    } else {
+      EXPECT_TRUE(log.errors.empty());
+    }
   }
 }
 
