@@ -1,9 +1,11 @@
 // Hostile inputs that a user can open, each read by the program's own reader
 // in a child process of its own: prints the input's size beside the time and
-// the peak memory of reading it, so that no input costs far more than it
-// holds. Run under xvfb-run (the tool pictures become bitmaps).
+// the peak memory of reading it (the child's own peak, start-up included:
+// see the first line), so that no input costs far more than it holds. Run under xvfb-run (the tool
+// pictures become bitmaps).
 //   bench_hostile            every case
 //   bench_hostile <case>     one case, in this process
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -150,21 +152,24 @@ std::vector<Case> Cases() {
                      Project project;
                      project.LoadToolDB(PathOf("empty.list"), PathOf("line.tdb"));
                    }});
-  cases.push_back({"tool database: one 24x240 picture named 100,000 times",
-                   [] {
-                     wxImage picture(24, 240);
-                     picture.SaveFile(PathOf("0.png"), wxBITMAP_TYPE_PNG);
-                     const std::string line = (folder / "0.png").string() + "\n";
-                     const std::string list = Repeat(line, 100000);
-                     WriteFile("image.list", list);
-                     WriteFile("empty.tdb", "");
-                     return list.size();
-                   },
-                   [] {
-                     Project project;
-                     project.LoadToolDB(PathOf("image.list"), PathOf("empty.tdb"));
-                     std::printf("  %zu pictures\n", project.toolPictures.size());
-                   }});
+  for (size_t times : {1000, 100000}) {
+    const std::string name =
+        "tool database: one 24x240 picture named " + std::to_string(times) + " times";
+    cases.push_back({name,
+                     [times] {
+                       wxImage picture(24, 240);
+                       picture.SaveFile(PathOf("0.png"), wxBITMAP_TYPE_PNG);
+                       const std::string list = Repeat((folder / "0.png").string() + "\n", times);
+                       WriteFile("image.list", list);
+                       WriteFile("empty.tdb", "");
+                       return list.size();
+                     },
+                     [] {
+                       Project project;
+                       project.LoadToolDB(PathOf("image.list"), PathOf("empty.tdb"));
+                       std::printf("  %zu pictures\n", project.toolPictures.size());
+                     }});
+  }
   cases.push_back({"completion file: one 50 MB line",
                    [] {
                      WriteFile("line.comp",
@@ -195,10 +200,20 @@ double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
+// The peak memory of this process since its start (after exec), in kB.
+long PeakKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
 int RunOne(const Case& c) {
   const Clock::time_point start = Clock::now();
   c.read();
   std::printf("  read in %.3f s\n", Seconds(start));
+  std::ofstream((folder / "peak").string()) << PeakKilobytes();
   return 0;
 }
 
@@ -230,27 +245,35 @@ int main(int argc, char** argv) {
   char pattern[] = "/tmp/bench-hostile-XXXXXX";
   if (!mkdtemp(pattern)) return 1;
   folder = pattern;
-  std::printf("%-60s %10s %10s %12s %10s\n", "input", "size MB", "seconds", "peak MB", "peak/size");
+  std::printf("%-58s %8s %8s %8s %14s %10s\n", "input", "size MB", "seconds", "peak MB",
+              "over start MB", "over/size");
+  double startPeak = -1;
   for (const Case& c : cases) {
     if (!only.empty() && c.name != only) continue;
     const size_t size = c.make();
     // The child's own peak is the reader's: it starts from the same image.
     const Clock::time_point start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-      setenv("BENCH_HOSTILE_CASE", c.name.c_str(), 1);
-      setenv("BENCH_HOSTILE_FOLDER", folder.c_str(), 1);
-      execl("/proc/self/exe", argv[0], static_cast<char*>(nullptr));
-      _exit(127);
-    }
+    // Spawned, not forked: a forked child would count the parent's pages in
+    // its peak.
+    setenv("BENCH_HOSTILE_CASE", c.name.c_str(), 1);
+    setenv("BENCH_HOSTILE_FOLDER", folder.c_str(), 1);
+    pid_t child = 0;
+    char* const childArgv[] = {argv[0], nullptr};
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, childArgv, environ) != 0) return 1;
+    unsetenv("BENCH_HOSTILE_CASE");
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
+    waitpid(child, &status, 0);
     const double seconds = Seconds(start);
-    const double peak = usage.ru_maxrss / 1024.0;
+    long peakKilobytes = -1;
+    std::ifstream((folder / "peak").string()) >> peakKilobytes;
+    std::filesystem::remove(folder / "peak");
+    const double peak = peakKilobytes / 1024.0;
     const double megabytes = size / 1048576.0;
-    std::printf("%-60s %10.1f %10.2f %12.1f %10.1f%s\n", c.name.c_str(), megabytes, seconds, peak,
-                peak / megabytes,
+    // The first case reads nothing: its peak is the start-up's.
+    if (startPeak < 0) startPeak = peak;
+    const double over = peak - startPeak;
+    std::printf("%-58s %8.1f %8.2f %8.1f %14.1f %10.2f%s\n", c.name.c_str(), megabytes, seconds,
+                peak, over, over / megabytes,
                 WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "  (failed)");
     std::fflush(stdout);
   }
