@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <wx/log.h>
 
 #include <string>
@@ -14,6 +15,16 @@ class ErrorLog : public wxLog {
   ErrorLog() : previous_(wxLog::SetActiveTarget(this)) {}
   ~ErrorLog() override { wxLog::SetActiveTarget(previous_); }
   std::vector<std::string> errors;
+
+  // Exactly one error, holding part; none at all when part is null.
+  void ExpectOneHolding(const char* part) const {
+    if (!part) {
+      EXPECT_TRUE(errors.empty()) << errors.front();
+      return;
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0];
+  }
 
  protected:
   void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {

@@ -238,12 +238,7 @@ TEST(CompFile, FilesPastTheBoundsAreRefusedWithAMessage) {
     package.Load("big.comp", project);
     EXPECT_EQ(package.items.size(), c.items);
     EXPECT_EQ(package.name, "big");
-    if (c.error) {
-      ASSERT_EQ(log.errors.size(), 1u);
-      EXPECT_NE(log.errors[0].find(c.error), std::string::npos) << log.errors[0];
-    } else {
-      EXPECT_TRUE(log.errors.empty());
-    }
+    log.ExpectOneHolding(c.error);
   }
 }
 

@@ -103,11 +103,6 @@ TEST(IniReader, FilesPastTheBoundsAreRefusedWithAMessage) {
     const IniReader reader("big.ini");
     EXPECT_EQ(reader.keys.size(), c.keys);
     EXPECT_EQ(reader.values.size(), c.keys);
-    if (c.error) {
-      ASSERT_EQ(log.errors.size(), 1u);
-      EXPECT_NE(log.errors[0].find(c.error), std::string::npos) << log.errors[0];
-    } else {
-      EXPECT_TRUE(log.errors.empty());
-    }
+    log.ExpectOneHolding(c.error);
   }
 }

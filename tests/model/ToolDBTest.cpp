@@ -328,12 +328,7 @@ TEST(ToolDB, OversizedFilesAreRefusedWithAMessage) {
     EXPECT_EQ(c.error == nullptr, project.LoadToolDB("big.list", "big.tdb"));
     EXPECT_EQ(project.toolPictures.size(), c.pictures);
     EXPECT_EQ(project.tools.size(), c.tools);
-    if (c.error) {
-      ASSERT_EQ(log.errors.size(), 1u);
-      EXPECT_NE(log.errors[0].find(c.error), std::string::npos) << log.errors[0];
-    } else {
-      EXPECT_TRUE(log.errors.empty());
-    }
+    log.ExpectOneHolding(c.error);
   }
 }
 

@@ -219,12 +219,7 @@ TEST(ZoneWellTops, TablesPastTheBoundsAreRefusedWithAMessage) {
     WriteBytes("big.zone", c.bytes);
     testsupport::ErrorLog log;
     EXPECT_EQ(project.ReadWellTops("big.zone").size(), c.zones);
-    if (c.error) {
-      ASSERT_EQ(log.errors.size(), 1u);
-      EXPECT_NE(log.errors[0].find(c.error), std::string::npos) << log.errors[0];
-    } else {
-      EXPECT_TRUE(log.errors.empty());
-    }
+    log.ExpectOneHolding(c.error);
   }
 }
 
