@@ -11,8 +11,9 @@ cd "$(dirname "$0")"
 BUILD_DIR=${ASAN_BUILD_DIR:-build-asan}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRAVIK_SANITIZE=ON \
   -DSTRAVIK_BUILD_FUZZ_REPLAY=ON -DSTRAVIK_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD_DIR" --target model_tests plot_tests logs_tests zonecomp_tests app_tests \
-  fuzz_replays -j"$(nproc)"
+# The program itself too: a start-up test runs it.
+cmake --build "$BUILD_DIR" --target stravik model_tests plot_tests logs_tests zonecomp_tests \
+  app_tests fuzz_replays -j"$(nproc)"
 cd "$BUILD_DIR"
 export NO_AT_BRIDGE=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
