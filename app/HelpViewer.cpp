@@ -2,6 +2,8 @@
 
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
+#include <wx/process.h>
+#include <wx/time.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
@@ -15,6 +17,24 @@ void TellUser(const wxString& message) {
   wxMessageDialog box(nullptr, message, "Stravik++", wxOK | wxICON_INFORMATION);
   box.ShowModal();
 }
+
+// A viewer that fails does so at once; one that ends later ran a browser the
+// user has closed again, whatever it returned.
+const long kViewerFailureMillis = 15000;
+
+// Hands the exit status of a started program on, then goes.
+class ExitWatcher : public wxProcess {
+ public:
+  explicit ExitWatcher(ExitHandler handler) : handler_(std::move(handler)) {}
+  void OnTerminate(int, int status) override {
+    const ExitHandler handler = std::move(handler_);
+    delete this;
+    if (handler) handler(status);
+  }
+
+ private:
+  ExitHandler handler_;
+};
 
 }  // namespace
 
@@ -40,14 +60,17 @@ wxArrayString HelpViewerArguments(const wxString& viewer, const wxString& file) 
   return argv;
 }
 
-bool LaunchDetached(const wxArrayString& argv) {
+bool LaunchDetached(const wxArrayString& argv, const ExitHandler& onExit) {
   if (argv.empty()) return false;
   std::vector<wxWCharBuffer> buffers;
   for (const wxString& arg : argv) buffers.push_back(arg.wc_str());
   std::vector<const wchar_t*> pointers;
   for (const wxWCharBuffer& buffer : buffers) pointers.push_back(buffer.data());
   pointers.push_back(nullptr);
-  return wxExecute(pointers.data(), wxEXEC_ASYNC) > 0;
+  auto* watcher = onExit ? new ExitWatcher(onExit) : nullptr;
+  if (wxExecute(pointers.data(), wxEXEC_ASYNC, watcher) > 0) return true;
+  delete watcher;
+  return false;
 }
 
 bool ShowHelpFile(const wxString& path) {
@@ -70,7 +93,15 @@ bool ShowHelpFile(const wxString& path, const wxString& viewer, const ProgramLau
         fullPath);
     return false;
   }
-  if (!launch || !launch(HelpViewerArguments(viewer, fullPath))) {
+  const wxLongLong started = wxGetLocalTimeMillis();
+  auto ended = [fullPath, started](int status) {
+    if (status == 0 || wxGetLocalTimeMillis() - started > kViewerFailureMillis) return;
+    TellUser(
+        "The help file could not be shown: no web browser or other program for it was found.\n"
+        "Please open this file in a web browser:\n" +
+        fullPath);
+  };
+  if (!launch || !launch(HelpViewerArguments(viewer, fullPath), ended)) {
     TellUser("The help viewer could not be started.\nPlease open this file in a web browser:\n" +
              fullPath);
     return false;

@@ -2,7 +2,9 @@
 // completion package, and loads the same log from a LAS file, so the two
 // times can be compared. Run under a display (xvfb-run).
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/init.h>
 
@@ -14,6 +16,7 @@
 #include "LasLog.h"
 #include "PlotObject.h"
 #include "Project.h"
+#include "myStravik.h"
 
 namespace {
 
@@ -207,6 +210,41 @@ int main(int argc, char** argv) {
   marksOnly.Render();
   const double marksMs = Milliseconds(start);
 
+  // What the user sees after Zoom In: the canvas draws the plot again at the
+  // zoom for the part around the view, then moves within that part.
+  double canvasMs = 0, zoomedPaintMs = 0, nextPaintMs = 0;
+  {
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bench");
+    myStravik* canvas = new myStravik(frame);
+    frame->SetClientSize(1200, 900);
+    frame->Show();
+    canvas->plot.project = &project;
+    canvas->plot.messageHandler = [](const wxString&, const wxString&) {};
+    canvas->SetLog(&log);
+    canvas->SetPackage(package);
+    canvas->SetTemplate(MakeTemplate());
+    start = Clock::now();
+    canvas->Redraw();
+    canvasMs = Milliseconds(start);
+    auto paint = [&] {
+      const wxSize client = canvas->GetClientSize();
+      wxBitmap screen(client.x, client.y);
+      wxMemoryDC dc(screen);
+      canvas->DoPrepareDC(dc);
+      const Clock::time_point painted = Clock::now();
+      canvas->OnDraw(dc);
+      return Milliseconds(painted);
+    };
+    canvas->Scroll(0, canvas->GetVirtualSize().y / 2 / 20);
+    canvas->SetZoom(4, 4);
+    zoomedPaintMs = paint();
+    int unitsX = 0, unitsY = 0;
+    canvas->GetViewStart(&unitsX, &unitsY);
+    canvas->Scroll(unitsX, unitsY + 10);
+    nextPaintMs = paint();
+    frame->Destroy();
+  }
+
   double loadBest = 1e300;
   for (int run = 0; run < 3; ++run) {
     LasLog loaded;
@@ -224,6 +262,9 @@ int main(int argc, char** argv) {
               total / runs, runs);
   std::printf("render (marks only):       %.1f ms\n", marksMs);
   std::printf("render (200 m window):     %.1f ms\n", windowMs);
+  std::printf("canvas redraw at zoom 1:   %.1f ms\n", canvasMs);
+  std::printf("paint at zoom 4 (draws the part around the view): %.1f ms\n", zoomedPaintMs);
+  std::printf("paint after scrolling 200 pixels at zoom 4:      %.1f ms\n", nextPaintMs);
   std::printf("LasLog::Load of the same log: best %.1f ms over 3 runs\n", loadBest);
   wxEntryCleanup();
   return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "function.h"
 
@@ -227,13 +228,14 @@ DepthGridLines ComputeDepthGridLines(double lo, double hi, bool macroShown, doub
   return lines;
 }
 
-ToolPlacement PlaceTool(double trackX, double widthComp, double outerDiameter, double innerDiameter,
-                        double maxOD, bool centered) {
+ToolPlacement PlaceTool(double trackX, double trackWidth, double widthComp, double outerDiameter,
+                        double innerDiameter, double maxOD, bool centered) {
   ToolPlacement place;
   const double inner = widthComp - 12;
   if (!(maxOD > 0) || !(outerDiameter > 0) || !(inner > 0) || !std::isfinite(outerDiameter / maxOD))
     return place;
-  const double centre = trackX + 6 + inner * 0.5;
+  // The well stands in the middle of its track, whatever the track's width.
+  const double centre = trackX + trackWidth * 0.5;
   const double toolWidth = outerDiameter / maxOD * inner;
   if (centered) {
     place.width = std::max(toolWidth, 1.0);
@@ -308,6 +310,59 @@ wxImage ScaleImageRows(const wxImage& picture, int width, int height, int firstR
 }
 
 namespace {
+// 10^exponent; below 1 as a quotient, so that 0.1 and 0.01 are the numbers
+// their texts name.
+double PowerOf10(double exponent) {
+  return exponent >= 0 ? std::pow(10.0, exponent) : 1.0 / std::pow(10.0, -exponent);
+}
+}  // namespace
+
+double NiceGridStep(double atLeast) {
+  if (!(atLeast > 0) || !std::isfinite(atLeast)) return 1;
+  const double exponent = std::floor(std::log10(atLeast));
+  const double power = PowerOf10(exponent);
+  // A little tolerance: rounding noise must not push a step of exactly 20
+  // on to 50.
+  for (double factor : {1.0, 2.0, 5.0})
+    if (factor * power >= atLeast * (1 - 1e-9)) return factor * power;
+  return PowerOf10(exponent + 1);
+}
+
+double FinerGridStep(double step) {
+  if (!(step > 0) || !std::isfinite(step)) return 1;
+  const double power = PowerOf10(std::floor(std::log10(step)));
+  const bool two = std::fabs(step / power - 2) < 1e-9;
+  return step / (two ? 4 : 5);
+}
+
+int PictureTileHeight(const wxImage& picture, int width) {
+  if (!picture.IsOk() || width <= 0) return 0;
+  const double height = static_cast<double>(picture.GetHeight()) * width / picture.GetWidth();
+  return static_cast<int>(std::clamp(std::round(height), 1.0, static_cast<double>(kMaxBitmapSide)));
+}
+
+wxImage TileImageRows(const wxImage& picture, int width, int tileHeight, int firstRow,
+                      int rowCount) {
+  if (tileHeight <= 0 || firstRow < 0 || rowCount <= 0) return wxImage();
+  const wxImage tile = ScaleImageRows(picture, width, tileHeight, 0, tileHeight);
+  if (!tile.IsOk()) return wxImage();
+  wxImage part(width, rowCount, false);
+  const bool alpha = tile.HasAlpha();
+  if (alpha) part.SetAlpha();
+  const size_t rowBytes = static_cast<size_t>(width) * 3;
+  for (int j = 0; j < rowCount; ++j) {
+    const int sourceRow = (firstRow + j) % tileHeight;
+    std::memcpy(part.GetData() + j * rowBytes, tile.GetData() + sourceRow * rowBytes, rowBytes);
+    if (alpha)
+      std::memcpy(part.GetAlpha() + static_cast<size_t>(j) * width,
+                  tile.GetAlpha() + static_cast<size_t>(sourceRow) * width, width);
+  }
+  if (tile.HasMask())
+    part.SetMaskColour(tile.GetMaskRed(), tile.GetMaskGreen(), tile.GetMaskBlue());
+  return part;
+}
+
+namespace {
 // Far enough outside any bitmap, and inside the range the drawing library
 // can hold.
 constexpr double kFarPixel = 1e6;
@@ -316,7 +371,9 @@ double Clamp(double v) { return std::max(-kFarPixel, std::min(kFarPixel, v)); }
 }  // namespace
 
 std::vector<Polyline> ReducePolyline(const std::vector<double>& xs, const std::vector<double>& ys,
-                                     const std::vector<bool>* skip, double top, double bottom) {
+                                     const std::vector<bool>* skip, double top, double bottom,
+                                     double rowHeight) {
+  if (!(rowHeight > 0) || !std::isfinite(rowHeight)) rowHeight = 1.0;
   std::vector<Polyline> pieces;
   const size_t n = std::min(xs.size(), ys.size());
   auto usable = [&](size_t i) {
@@ -354,7 +411,7 @@ std::vector<Polyline> ReducePolyline(const std::vector<double>& xs, const std::v
         piece.y.push_back(Clamp(ys[k]));
         continue;
       }
-      const long row = static_cast<long>(std::floor(ys[k]));
+      const long row = static_cast<long>(std::floor(ys[k] / rowHeight));
       if (inRun && row == rowKey) {
         if (xs[k] < xs[runMin]) runMin = k;
         if (xs[k] > xs[runMax]) runMax = k;

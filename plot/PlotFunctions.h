@@ -86,8 +86,15 @@ struct ToolPlacement {
   double rightWallX = 0;
   int pictureWidth = 0;  // width the picture is scaled to
 };
-ToolPlacement PlaceTool(double trackX, double widthComp, double outerDiameter, double innerDiameter,
-                        double maxOD, bool centered);
+// The diagram, widthComp wide, stands centred in its track of trackWidth.
+ToolPlacement PlaceTool(double trackX, double trackWidth, double widthComp, double outerDiameter,
+                        double innerDiameter, double maxOD, bool centered);
+
+// The smallest step of 1, 2 or 5 times a power of ten that is at least
+// atLeast (1 for a value that is not a positive number), and a finer step
+// that divides it: a fifth of it, a quarter of a 2.
+double NiceGridStep(double atLeast);
+double FinerGridStep(double step);
 
 // Pen style of a stored line-style code; unknown codes draw solid.
 wxPenStyle PenStyleFromCode(int code);
@@ -99,6 +106,14 @@ wxFont PlotFont(int pointSize);
 // Same pixels as the toolkit's normal-quality scaling of the whole picture.
 wxImage ScaleImageRows(const wxImage& picture, int width, int height, int firstRow, int rowCount);
 
+// Height of a picture drawn width pixels wide in its own proportions (at
+// least 1), the length after which a wall picture repeats.
+int PictureTileHeight(const wxImage& picture, int width);
+// Rows firstRow to firstRow + rowCount - 1 of the picture, scaled to width x
+// tileHeight, repeated downwards without end.
+wxImage TileImageRows(const wxImage& picture, int width, int tileHeight, int firstRow,
+                      int rowCount);
+
 // A polyline reduced to what can be seen between the rows top and bottom:
 // runs of points wholly above or below are cut to their ends, and of the
 // points falling in one pixel row only the leftmost and the rightmost stay,
@@ -108,5 +123,8 @@ struct Polyline {
   std::vector<double> x;
   std::vector<double> y;
 };
+// A row is rowHeight units of y high: the pixel row of a drawing scaled by
+// 1 / rowHeight.
 std::vector<Polyline> ReducePolyline(const std::vector<double>& xs, const std::vector<double>& ys,
-                                     const std::vector<bool>* skip, double top, double bottom);
+                                     const std::vector<bool>* skip, double top, double bottom,
+                                     double rowHeight = 1.0);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "LasLog.h"
 #include "PlotFunctions.h"
@@ -59,6 +60,15 @@ std::unique_ptr<wxGraphicsContext> MakeContext(wxMemoryDC& dc) {
   // it and half of its neighbour.
   if (gc) gc->EnableOffset(true);
   return gc;
+}
+
+// What the program log was told about each plot (a log drawn through a
+// template, by their ids): redraws, zooms, updates and rebuilt cross-section
+// columns of the same plot tell it nothing new. A problem that goes away is
+// forgotten, so it is written again should it come back.
+std::set<wxString>& LoggedProblems(const LasLog& log, const Template& t) {
+  static std::map<std::pair<int, int>, std::set<wxString>> logged;
+  return logged[{log.GetID(), t.GetID()}];
 }
 
 }  // namespace
@@ -131,29 +141,32 @@ void PlotObject::ShowQueuedMessages() {
 }
 
 void PlotObject::ComputeDepthRange() {
-  // Warnings go to the program log when a plot is built, not on every redraw
-  // or zoom of a plot already built.
-  const bool building = !ready;
   pendingMessages.clear();
   // Without any log there is nothing a kept plot could still be drawn from.
   if (!log) ready = false;
   if (!plotTemplate.loaded || !log || !log->loaded) return;
   Template& t = plotTemplate;
+  std::set<wxString>& logged = LoggedProblems(*log, t);
 
   t.depthCurveIndex = log->FindCurve(t.AxisY);
   if (t.depthCurveIndex == -1) {
     const wxString line = "Error!, cannot find " + t.AxisY + " in log data.";
-    const wxString key = wxString::Format("%d/%d/", log->GetID(), t.GetID()) + line;
-    if (key != lastLoggedError) {
-      WriteLog(line);
-      lastLoggedError = key;
-    }
+    if (logged.insert(line).second) WriteLog(line);
     return;
   }
 
+  // Each missing name is written once for this plot; the line names only
+  // those not written before.
   const int nTrack = TrackCount(t);
+  std::set<wxString> missing;
   wxString warning = "Warning, data of: ";
-  bool missing = false;
+  bool anyNew = false;
+  auto miss = [&](const wxString& entry) {
+    if (!missing.insert(entry).second) return;
+    if (logged.count(entry)) return;
+    warning += entry + ", ";
+    anyNew = true;
+  };
   for (int k = 0; k < nTrack; ++k) {
     TemplateTrack& track = t.tracks[k];
     if (track.Type != TemplateTrack::LogTrack) continue;
@@ -161,18 +174,13 @@ void PlotObject::ComputeDepthRange() {
     for (int c = 0; c < nCurve; ++c) {
       TemplateCurve& curve = track.curves[c];
       curve.xCurveIndex = log->FindCurve(curve.NameX);
-      if (curve.xCurveIndex == -1) {
-        warning += curve.NameX + ", ";
-        missing = true;
-      }
+      if (curve.xCurveIndex == -1) miss(curve.NameX);
       curve.yCurveIndex = log->FindCurve(curve.NameY);
-      if (curve.yCurveIndex == -1) {
-        warning += "- " + curve.NameY + ", ";
-        missing = true;
-      }
+      if (curve.yCurveIndex == -1) miss("- " + curve.NameY);
     }
   }
-  if (missing && building) WriteLog(warning + "are not found.");
+  if (anyNew) WriteLog(warning + "are not found.");
+  logged = std::move(missing);
 
   // A template or range that cannot give a sensible bitmap gives no plot.
   auto refuse = [&](const wxString& text) {
@@ -232,7 +240,6 @@ void PlotObject::ComputeDepthRange() {
         "wide and high. Use a larger depth scale or a shorter depth range.",
         width, height, kMaxBitmapSide));
   }
-  lastLoggedError.clear();
   ready = true;
 }
 
@@ -349,9 +356,9 @@ void PlotObject::DrawCurve(wxGraphicsContext* gc, int k, int c) {
       for (size_t i = 0; i < values.size(); ++i) skip[i] = !(values[i] > 0);
     }
     const double margin = curve.LineWidth + 2;
-    const std::vector<Polyline> pieces =
-        ReducePolyline(xs, ys, curve.Logaritmic ? &skip : nullptr, t.PosY - margin,
-                       t.PosY + track.Height + margin);
+    const std::vector<Polyline> pieces = ReducePolyline(
+        xs, ys, curve.Logaritmic ? &skip : nullptr, std::max(t.PosY, drawTop) - margin,
+        std::min(t.PosY + track.Height, drawBottom) + margin, 1.0 / drawScale);
     // Stroked in runs: the drawing library rasterises many short paths
     // faster than one path of every sample.
     const size_t run = 500;
@@ -449,8 +456,15 @@ void PlotObject::DrawDepthGrid(wxGraphicsContext* gc, int k, int c) {
       ComputeDepthGridLines(lo, hi, macro.Shown, macro.Step, micro.Shown, micro.Step, t.PosY,
                             track.Height, MaxGridLines(track.Height));
 
-  auto drawLayer = [&](const std::vector<double>& depths, const GridLineStyle& layer,
-                       int fontSize) {
+  auto drawLayer = [&](std::vector<double> depths, const GridLineStyle& layer, int fontSize) {
+    // Lines and labels far from the rows being drawn are left out.
+    const double margin = 4.0 * std::max(fontSize, 5);
+    depths.erase(std::remove_if(depths.begin(), depths.end(),
+                                [&](double v) {
+                                  const double y = DepthToPixel(v, lo, hi, t.PosY, track.Height);
+                                  return y < drawTop - margin || y > drawBottom + margin;
+                                }),
+                 depths.end());
     if (depths.empty()) return;
     gc->SetPen(wxPen(wxColour(layer.LineColor), 1, wxPENSTYLE_SOLID));
     wxGraphicsPath path = gc->CreatePath();
@@ -496,8 +510,9 @@ void PlotObject::DrawCompletion(wxGraphicsContext* gc, int k) {
         }
       }
       if (!tool || !tool->picture.IsOk()) continue;
-      const ToolPlacement place = PlaceTool(track.PosX, track.WidthComp, tool->outerDiameter,
-                                            tool->innerDiameter, maxOD, tool->centered);
+      const ToolPlacement place =
+          PlaceTool(track.PosX, track.Width, track.WidthComp, tool->outerDiameter,
+                    tool->innerDiameter, maxOD, tool->centered);
       if (!place.drawn) continue;
 
       const double y1 = DepthToPixel(item.top, top, bottom, t.PosY, H);
@@ -520,14 +535,22 @@ void PlotObject::DrawCompletion(wxGraphicsContext* gc, int k) {
       auto found = pictures.find(tool->id);
       if (found == pictures.end())
         found = pictures.emplace(tool->id, tool->picture.ConvertToImage()).first;
+      // A centred tool is one object over its interval; a wall (casing,
+      // cement, perforations) repeats its picture in its own proportions,
+      // so a long interval is not one stretched picture.
+      const wxImage& picture = found->second;
       const wxImage part =
-          ScaleImageRows(found->second, place.pictureWidth, rows, firstRow, endRow - firstRow);
+          tool->centered
+              ? ScaleImageRows(picture, place.pictureWidth, rows, firstRow, endRow - firstRow)
+              : TileImageRows(picture, place.pictureWidth,
+                              PictureTileHeight(picture, place.pictureWidth), firstRow,
+                              endRow - firstRow);
       if (!part.IsOk()) continue;
-      const double drawTop = itemTop + firstRow * rowHeight;
+      const double partTop = itemTop + firstRow * rowHeight;
       const double drawHeight = (endRow - firstRow) * rowHeight;
-      gc->DrawBitmap(wxBitmap(part), place.left, drawTop, place.width, drawHeight);
+      gc->DrawBitmap(wxBitmap(part), place.left, partTop, place.width, drawHeight);
       if (!tool->centered)
-        gc->DrawBitmap(wxBitmap(part.Mirror(true)), place.rightWallX, drawTop, place.width,
+        gc->DrawBitmap(wxBitmap(part.Mirror(true)), place.rightWallX, partTop, place.width,
                        drawHeight);
     }
   }
@@ -635,7 +658,8 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
       // Rows wholly above or below the track add nothing but work: of each
       // such run only its two ends stay, and a straight edge between them
       // lies outside the track too.
-      const double top = t.PosY - 2, bottom = t.PosY + track.Height + 2;
+      const double top = std::max(t.PosY, drawTop) - 2,
+                   bottom = std::min(t.PosY + track.Height, drawBottom) + 2;
       auto side = [&](size_t i) { return ys[i] < top ? -1 : (ys[i] > bottom ? 1 : 0); };
       auto gap = [&](size_t i) {
         return !std::isfinite(ys[i]) || !std::isfinite(leftX[i]) || !std::isfinite(rightX[i]);
@@ -673,27 +697,54 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
 
 void PlotObject::DrawWellTops(wxGraphicsContext* gc) {
   const Template& t = plotTemplate;
-  gc->Clip(0, 0, image.IsOk() ? image.GetWidth() : ImageWidth(),
-           image.IsOk() ? image.GetHeight() : ImageHeight());
   const double left = GetMinTrackPosX();
   double right = 0;
   const int nTrack = TrackCount(t);
   for (int k = 0; k < nTrack; ++k) right = std::max(right, t.tracks[k].PosX + t.tracks[k].Width);
   const wxFont font = PlotFont(12);
 
+  // Only the marks within the plot's depth range are drawn: one above or
+  // below it (a custom range) would otherwise land on the headers or below
+  // the tracks. Their lines stay inside the tracks, their labels beside them.
+  std::vector<std::pair<const WellTopMark*, double>> shown;
   for (const WellTopMark& mark : marks) {
     // A zone without a depth in this well has no line in its plot.
     if (!mark.shown || !mark.HasDepth()) continue;
     const double y = DepthToPixel(mark.depth, t.depthTop, t.depthBottom, t.PosY, t.Height);
-    if (!std::isfinite(y) || y < -kMaxBitmapSide || y > 2.0 * kMaxBitmapSide) continue;
-    const wxColour colour(mark.colour);
-    gc->SetPen(wxPen(colour, mark.lineWidth, PenStyleFromCode(mark.lineStyle)));
+    if (!std::isfinite(y) || y < t.PosY - 0.5 || y > t.PosY + t.Height + 0.5) continue;
+    shown.emplace_back(&mark, y);
+  }
+  if (shown.empty()) return;
+
+  gc->Clip(left, t.PosY, right - left + 1, t.Height + 1);
+  for (const auto& [mark, y] : shown) {
+    gc->SetPen(wxPen(wxColour(mark->colour), mark->lineWidth, PenStyleFromCode(mark->lineStyle)));
     gc->StrokeLine(left, y, right, y);
-    gc->SetFont(font, colour);
-    double w = 0, h = 0;
-    gc->GetTextExtent(mark.name, &w, &h);
-    const double x = t.ZoneNamePosition == 0 ? left - w - 5 : right + 5;
-    gc->DrawText(mark.name, x, y - h * 0.5);
   }
   gc->ResetClip();
+  for (const auto& [mark, y] : shown) {
+    const wxColour colour(mark->colour);
+    gc->SetFont(font, colour);
+    double w = 0, h = 0;
+    gc->GetTextExtent(mark->name, &w, &h);
+    const double x = t.ZoneNamePosition == 0 ? left - w - 5 : right + 5;
+    gc->DrawText(mark->name, x, y - h * 0.5);
+  }
+}
+
+void PlotObject::DrawScaled(wxGraphicsContext* gc, double scale, double top, double bottom) {
+  if (!ready) return;
+  drawScale = scale > 0 && std::isfinite(scale) ? scale : 1.0;
+  drawTop = top;
+  drawBottom = bottom;
+  gc->SetPen(*wxTRANSPARENT_PEN);
+  gc->SetBrush(*wxWHITE_BRUSH);
+  gc->DrawRectangle(0, 0, ImageWidth(), ImageHeight());
+  DrawAreas(gc);
+  DrawTrackData(gc);
+  DrawWellTops(gc);
+  drawScale = 1.0;
+  drawTop = -1e9;
+  drawBottom = 1e9;
+  pendingMessages.clear();
 }

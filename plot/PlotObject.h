@@ -41,6 +41,13 @@ class PlotObject {
   void DrawWellTops(wxGraphicsContext* gc);
   void DrawTrackData(wxGraphicsContext* gc);
   void DrawCurveScale(wxGraphicsContext* gc, int track, int curve);
+  // Draws the plot, as the image shows it, on a context whose user space is
+  // the image's pixels, scaled by the caller to scale device pixels per image
+  // pixel: the plot drawn again at a zoom, sharp. Only the image rows from
+  // top to bottom need to come out right (the part the caller shows).
+  // Nothing when the plot is not ready; the rendering has shown its
+  // messages already.
+  void DrawScaled(wxGraphicsContext* gc, double scale, double top, double bottom);
 
   bool ready = false;
   const Project* project = nullptr;
@@ -70,9 +77,11 @@ class PlotObject {
   void DrawValueGrid(wxGraphicsContext* gc, int track, int curve, bool macro);
   void DrawDepthGrid(wxGraphicsContext* gc, int track, int curve);
 
+  // Device pixels per image pixel of the drawing under way, and the image
+  // rows it must get right.
+  double drawScale = 1.0;
+  double drawTop = -1e9;
+  double drawBottom = 1e9;
   // Messages gathered while a plot is drawn, shown once each at its end.
   std::vector<std::pair<wxString, wxString>> pendingMessages;
-  // The last error line written to the program log, so that redraws of a
-  // plot that cannot be built do not repeat it.
-  wxString lastLoggedError;
 };

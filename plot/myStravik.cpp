@@ -1,9 +1,12 @@
 #include "myStravik.h"
 
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "CompPackage.h"
@@ -59,6 +62,7 @@ void myStravik::Redraw() {
   plot.marksDirty = marksDirty;
   plot.Render();
   image = plot.GetBitmap();
+  zoomedViewStale = true;
   SetScrollExtent();
   Refresh(true);
   tracksDirty = false;
@@ -67,14 +71,27 @@ void myStravik::Redraw() {
 
 void myStravik::SetZoom(double zx, double zy) {
   if (zx < 0.1 || zy < 0.1) return;
+  // The image pixel at the middle of the view, to be brought back there.
+  int unitsX = 0, unitsY = 0;
+  GetViewStart(&unitsX, &unitsY);
+  const wxSize client = GetClientSize();
+  const double middleX = (unitsX * kPixelsPerUnit + client.x * 0.5) / zoomX;
+  const double middleY = (unitsY * kPixelsPerUnit + client.y * 0.5) / zoomY;
   zoomX = zx;
   zoomY = zy;
+  zoomedViewStale = true;
   // Measuring the plot again must not make a plot that was never rendered
   // look ready: the canvas would show an image of something else.
   const bool wasReady = plot.ready;
   plot.ComputeDepthRange();
   plot.ready = plot.ready && wasReady;
   SetScrollExtent();
+  auto start = [](double middle, double zoom, int clientSide) {
+    const double units = (middle * zoom - clientSide * 0.5) / kPixelsPerUnit;
+    if (!std::isfinite(units) || units <= 0) return 0;
+    return static_cast<int>(std::lround(std::min(units, 1e6)));
+  };
+  Scroll(start(middleX, zx, client.x), start(middleY, zy, client.y));
   Refresh(true);
 }
 
@@ -87,6 +104,8 @@ void myStravik::Reset() {
   zoomY = 1.0;
   tracksDirty = false;
   marksDirty = false;
+  zoomedView = wxBitmap();
+  zoomedViewStale = true;
   Refresh(true);
 }
 
@@ -124,6 +143,10 @@ void myStravik::OnDraw(wxDC& dc) {
     dc.Clear();
     return;
   }
+  if (zoomX != 1.0 || zoomY != 1.0) {
+    DrawZoomed(dc);
+    return;
+  }
   int unitsX = 0, unitsY = 0;
   GetViewStart(&unitsX, &unitsY);
   const wxRect part =
@@ -137,4 +160,48 @@ void myStravik::OnDraw(wxDC& dc) {
   dc.SetUserScale(zoomX, zoomY);
   dc.DrawBitmap(visiblePart, part.x, part.y);
   dc.SetUserScale(oldX, oldY);
+}
+
+wxBitmap myStravik::RenderZoomed(const wxRect& canvasRect) {
+  if (canvasRect.IsEmpty()) return wxBitmap();
+  wxBitmap view(canvasRect.width, canvasRect.height);
+  wxMemoryDC dc(view);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+  if (gc) {
+    // Odd-width lines on whole image pixels cover whole zoomed pixels, as
+    // they cover whole pixels of the image.
+    gc->EnableOffset(true);
+    gc->Translate(-canvasRect.x, -canvasRect.y);
+    gc->Scale(zoomX, zoomY);
+    plot.DrawScaled(gc.get(), std::max(zoomX, zoomY), canvasRect.y / zoomY,
+                    canvasRect.GetBottom() / zoomY + 1);
+  }
+  gc.reset();
+  dc.SelectObject(wxNullBitmap);
+  return view;
+}
+
+void myStravik::DrawZoomed(wxDC& dc) {
+  const wxSize client = GetClientSize();
+  int unitsX = 0, unitsY = 0;
+  GetViewStart(&unitsX, &unitsY);
+  const wxRect extent(0, 0, static_cast<int>(std::ceil(image.GetWidth() * zoomX)),
+                      static_cast<int>(std::ceil(image.GetHeight() * zoomY)));
+  wxRect view(unitsX * kPixelsPerUnit, unitsY * kPixelsPerUnit, client.x, client.y);
+  view.Intersect(extent);
+  if (view.IsEmpty()) return;
+  if (zoomedViewStale || !zoomedView.IsOk() || !zoomedViewRect.Contains(view)) {
+    // Half a view more on every side, so that scrolling a little does not
+    // draw the plot again; never the whole plot, which at a high zoom would
+    // not fit in memory.
+    wxRect around = view;
+    around.Inflate(client.x / 2, client.y / 2);
+    around.Intersect(extent);
+    zoomedView = RenderZoomed(around);
+    zoomedViewRect = around;
+    zoomedViewStale = false;
+  }
+  if (zoomedView.IsOk()) dc.DrawBitmap(zoomedView, zoomedViewRect.x, zoomedViewRect.y);
 }

@@ -24,7 +24,8 @@ class myStravik : public wxScrolledWindow {
   void AddWellTop(int zoneId, int lineWidth, int lineStyle, bool shown, wxString name, double depth,
                   wxString colour);
   void Redraw();
-  // Factors below 0.1 are ignored.
+  // Factors below 0.1 are ignored. The depth (and the place across) at the
+  // middle of the view stays there.
   void SetZoom(double zx, double zy);
   void Reset();
   wxBitmap GetBitmap() const;
@@ -41,6 +42,10 @@ class myStravik : public wxScrolledWindow {
                                  const wxSize& clientSize, double zoomX, double zoomY);
   // Scroll units across and down that a plot of that template takes.
   static wxSize ScrollUnits(const Template& t, double zoomX, double zoomY);
+  // The plot drawn at the zoom over the rectangle of the canvas (in canvas
+  // pixels, the image's pixels times the zoom): lines and texts drawn at that
+  // size, not an enlarged picture of them.
+  wxBitmap RenderZoomed(const wxRect& canvasRect);
 
   static constexpr int kPixelsPerUnit = 20;
 
@@ -57,4 +62,11 @@ class myStravik : public wxScrolledWindow {
 
  private:
   void SetScrollExtent();
+  // Shows the plot at a zoom other than 1: a part of it around the view,
+  // drawn at the zoom, kept while the view moves within it.
+  void DrawZoomed(wxDC& dc);
+
+  wxBitmap zoomedView;
+  wxRect zoomedViewRect;
+  bool zoomedViewStale = true;
 };

@@ -49,6 +49,10 @@ namespace {
 
 const char* const kSampleLogPath = "Data/templatelog.stravik++";
 const int kPreviewSamples = 200;
+// What the property grid keeps below the tree, and the width of its value
+// column beside the labels.
+const int kGridMinHeight = 320;
+const int kValueColumnWidth = 150;
 
 wxButton* IconButton(wxWindow* parent, long id, const wxString& label, const wxString& windowName,
                      const wxString& icon) {
@@ -270,6 +274,9 @@ void pnlTemplateEditor::LoadTemplate(const Template& source) {
   templateCopy = source;
   shownMessages.clear();
   BuildTree();
+  FitTreePane(false);
+  // Another template is looked at from its start.
+  preview->Scroll(0, 0);
   modified = false;
 }
 
@@ -313,8 +320,41 @@ void pnlTemplateEditor::BuildTree() {
   tree->ExpandAll();
   tree->UnselectAll();
   rebuildingTree = false;
+  FitTreePane(true);
   modified = true;
   RefreshPreview();
+}
+
+void pnlTemplateEditor::FitTreePane(bool growOnly) {
+  if (!innerSplitter->IsSplit()) return;
+  const int rows = 1 + static_cast<int>(trackItems.size() + curveItems.size() + areaItems.size());
+  int rowHeight = tree->GetCharHeight() + 8;
+  wxRect rootRect;
+  const wxTreeItemId root = tree->GetRootItem();
+  if (root.IsOk() && tree->GetBoundingRect(root, rootRect) && rootRect.height > 0)
+    rowHeight = rootRect.height;
+  const int border = tree->GetSize().y - tree->GetClientSize().y;
+  // The tree's top in its pane, its rows, its border and the sizer's margin.
+  int wanted = tree->GetPosition().y + rows * rowHeight + border + 10;
+  const int limit = innerSplitter->GetSize().y - kGridMinHeight;
+  wanted = std::min(wanted, limit);
+  wanted = std::max(wanted, innerSplitter->GetMinimumPaneSize());
+  if (growOnly && wanted <= innerSplitter->GetSashPosition()) return;
+  innerSplitter->SetSashPosition(wanted);
+}
+
+void pnlTemplateEditor::FitPropertyColumns() {
+  propertyGrid->SetSplitterLeft(true);
+  const int wanted = propertyGrid->GetSplitterPosition() + kValueColumnWidth;
+  const int missing = wanted - propertyGrid->GetClientSize().x;
+  if (missing <= 0 || !outerSplitter->IsSplit()) return;
+  // The preview keeps at least half of the page.
+  const int sash = outerSplitter->GetSashPosition();
+  const int widest = std::max(sash, outerSplitter->GetClientSize().x / 2);
+  outerSplitter->SetSashPosition(std::min(sash + missing, widest));
+  // The panes take their new sizes now, not at the next idle time.
+  outerSplitter->UpdateSize();
+  propertyGrid->GetParent()->Layout();
 }
 
 void pnlTemplateEditor::RefreshPreview() {
@@ -325,7 +365,13 @@ void pnlTemplateEditor::RefreshPreview() {
   shown.loaded = true;
   preview->SetTemplate(std::move(shown));
   previewMessages.clear();
+  // An edit keeps the part of the preview the user was looking at.
+  int unitsX = 0, unitsY = 0;
+  preview->GetViewStart(&unitsX, &unitsY);
+  preview->Freeze();
   preview->Redraw();
+  preview->Scroll(unitsX, unitsY);
+  preview->Thaw();
   shownMessages = previewMessages;
 }
 

@@ -41,6 +41,16 @@ void BuildPreviewLog(LasLog& log, const Template& plotTemplate,
 // The five line styles with a picture of each, valued by their codes.
 wxPGChoices MakeLineTypeChoices();
 
+// A track the editor adds to the template: right of its tracks, leaving room
+// at the left for depth labels where a curve of the new track may draw them.
+TemplateTrack NewTrackFor(const Template& plotTemplate, bool completion);
+// A curve the editor adds to track of the template, drawn cleanly as it
+// comes: a colour of its own that reads on white, depth lines far enough
+// apart for their labels at the template's depth scale, a few value lines,
+// light grey grids, and depth labels only where no curve of the template
+// draws them yet. The later curves of a track leave the grids to the first.
+TemplateCurve NewCurveFor(const Template& plotTemplate, int track);
+
 class pnlTemplateEditor : public wxPanel {
  public:
   pnlTemplateEditor(wxWindow* parent, wxWindowID id = wxID_ANY,
@@ -148,6 +158,21 @@ class pnlTemplateEditor : public wxPanel {
   wxPGChoices CurveNameChoices() const;
   // Shows a renderer message, once while the same problem lasts.
   void ShowPreviewMessage(const wxString& text, const wxString& caption);
+  // The value scale of the curve whose page is shown; after an edit of it,
+  // value grid steps that were those a new curve gets for the old scale
+  // become those for the new one (a step the user chose stays).
+  struct ValueScale {
+    bool shown = false;
+    double minimum = 0, maximum = 0;
+  };
+  ValueScale ShownValueScale() const;
+  void FollowValueScale(const ValueScale& before);
+  // Gives the tree the height that shows all its rows, as far as the grid
+  // keeps room below; with grow only, never less than it has.
+  void FitTreePane(bool growOnly);
+  // Makes the grid's label column as wide as its longest label, and the
+  // left pane wide enough for a value column beside it.
+  void FitPropertyColumns();
 
   Project* project = nullptr;
   Template templateCopy;

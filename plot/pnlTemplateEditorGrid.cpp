@@ -197,7 +197,7 @@ void pnlTemplateEditor::ShowGeneralPage() {
   sides.Add("Right", 1);
   propertyGrid->Append(
       new wxEnumProperty("Zone Name Position", "Zone Name Position", sides, t.ZoneNamePosition));
-  propertyGrid->CenterSplitter(false);
+  FitPropertyColumns();
 }
 
 void pnlTemplateEditor::ShowTrackPage(int track) {
@@ -215,7 +215,7 @@ void pnlTemplateEditor::ShowTrackPage(int track) {
   propertyGrid->Append(new wxIntProperty("Font Size", "Font Size", k.HeaderFontSize));
   if (k.Type == TemplateTrack::CompletionTrack)
     propertyGrid->Append(new wxFloatProperty("Width of Well", "Width of Well", k.WidthComp));
-  propertyGrid->CenterSplitter(false);
+  FitPropertyColumns();
 }
 
 void pnlTemplateEditor::ShowCurvePage(int track, int curve) {
@@ -236,7 +236,7 @@ void pnlTemplateEditor::ShowCurvePage(int track, int curve) {
   propertyGrid->Append(new wxColourProperty("Line Colour", "Line Colour", TemplateColour(c.Color)));
   AppendAxisGrid(propertyGrid, "Grid-X", c.GridX);
   AppendAxisGrid(propertyGrid, "Grid-Y", c.GridY);
-  propertyGrid->CenterSplitter(false);
+  FitPropertyColumns();
 }
 
 void pnlTemplateEditor::ShowAreaPage(int track, int area) {
@@ -254,7 +254,7 @@ void pnlTemplateEditor::ShowAreaPage(int track, int area) {
   propertyGrid->Append(new wxEditEnumProperty("Curve Left", "Curve Left", edges, a.CurveLeft));
   propertyGrid->Append(new wxEditEnumProperty("Curve Right", "Curve Right", edges, a.CurveRight));
   propertyGrid->Append(new wxColourProperty("Fill Colour", "Fill Colour", TemplateColour(a.Color)));
-  propertyGrid->CenterSplitter(false);
+  FitPropertyColumns();
 }
 
 void pnlTemplateEditor::ApplyPageValues() {
@@ -329,7 +329,9 @@ void pnlTemplateEditor::OnPropertyChanging(wxPropertyGridEvent& event) {
 
 void pnlTemplateEditor::OnPropertyChanged(wxPropertyGridEvent&) {
   Freeze();
+  const ValueScale before = ShownValueScale();
   ApplyPageValues();
+  FollowValueScale(before);
   RefreshPreview();
   modified = true;
   Thaw();

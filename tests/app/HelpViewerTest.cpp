@@ -40,7 +40,7 @@ TEST(HelpViewer, HandsTheViewerTheAbsoluteFileAsOneArgument) {
   const wxString file = "my guide; $(touch pwned) -x.html";
   WriteFile(file, "<html></html>");
   std::vector<wxArrayString> calls;
-  auto record = [&](const wxArrayString& argv) {
+  auto record = [&](const wxArrayString& argv, const ExitHandler&) {
     calls.push_back(argv);
     return true;
   };
@@ -59,26 +59,31 @@ TEST(HelpViewer, TellsTheUserWhenItCannotShowTheFile) {
     bool fileExists;
     const char* viewer;
     bool launchWorks;
+    int exitStatus;  // the viewer's, when it starts
     int expectedLaunches;
+    bool shown;
     const char* message;
   };
   const Case cases[] = {
-      {"missing file", false, "/usr/bin/xdg-open", true, 0, "could not be found"},
-      {"no viewer", true, "", true, 0, "xdg-open is not installed"},
-      {"viewer fails", true, "/usr/bin/xdg-open", false, 1, "could not be started"},
+      {"missing file", false, "/usr/bin/xdg-open", true, 0, 0, false, "could not be found"},
+      {"no viewer", true, "", true, 0, 0, false, "xdg-open is not installed"},
+      {"viewer fails", true, "/usr/bin/xdg-open", false, 0, 1, false, "could not be started"},
+      // xdg-open without any browser to hand the file to ends with 3.
+      {"no browser", true, "/usr/bin/xdg-open", true, 3, 1, true, "no web browser"},
   };
   WriteFile("guide.html", "<html></html>");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const wxString file = c.fileExists ? "guide.html" : "nothing-here.html";
     int launches = 0;
-    auto launch = [&](const wxArrayString&) {
+    auto launch = [&](const wxArrayString&, const ExitHandler& onExit) {
       ++launches;
+      if (c.launchWorks && onExit) onExit(c.exitStatus);
       return c.launchWorks;
     };
-    bool shown = true;
+    bool shown = !c.shown;
     wxTEST_DIALOG(shown = ShowHelpFile(file, c.viewer, launch), ExpectMessage(c.message));
-    EXPECT_FALSE(shown);
+    EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(launches, c.expectedLaunches);
   }
 }
@@ -131,6 +136,39 @@ TEST(HelpViewer, StartsTheViewerWithoutAShell) {
   for (int i = 0; i < 500 && !wxFileExists("args.txt"); ++i) wxMilliSleep(20);
   EXPECT_EQ(ReadFile("args.txt"), Absolute(file) + "\n");
   EXPECT_FALSE(wxFileExists("pwned"));
+}
+
+// A viewer that ends well says nothing; one that ends in failure soon after
+// it started (as xdg-open does without a browser) has the user told.
+TEST(HelpViewer, AViewerEndingInFailureIsReported) {
+  if (!wxTheApp || !wxTheApp->IsGUI()) GTEST_SKIP() << "message boxes need a GUI application";
+  const wxString cwd = wxGetCwd();
+  WriteFile("guide.html", "<html></html>");
+  for (int status : {0, 3}) {
+    SCOPED_TRACE(status);
+    const wxString script = wxString::Format("viewer%d.sh", status);
+    WriteFile(script, wxString::Format("#!/bin/sh\nexit %d\n", status));
+    ASSERT_TRUE(wxFileName(script).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_EXECUTE));
+    bool ended = false;
+    auto launch = [&](const wxArrayString& argv, const ExitHandler& onExit) {
+      return LaunchDetached(argv, [&ended, onExit](int code) {
+        onExit(code);
+        ended = true;
+      });
+    };
+    auto showAndWait = [&] {
+      EXPECT_TRUE(ShowHelpFile("guide.html", cwd + "/" + script, launch));
+      for (int i = 0; i < 500 && !ended; ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+      }
+    };
+    if (status == 0)
+      showAndWait();  // an unexpected message would fail the test
+    else
+      wxTEST_DIALOG(showAndWait(), ExpectMessage("no web browser"));
+    EXPECT_TRUE(ended);
+  }
 }
 
 TEST(HelpViewer, ShipsTheUserGuideInTheWorkingFolder) {

@@ -181,8 +181,10 @@ TEST(PlotRefusal, UnloadedTemplateOrLogDrawsNothingQuietly) {
   EXPECT_TRUE(other.messages.empty());
 }
 
-TEST(PlotLog, MissingCurvesWrittenOnceWhenThePlotIsBuilt) {
-  const LasLog log = MakeLog(0, 100, 1, {{"GR", Constant(50)}});
+// The warning names each missing curve once for a plot (a log through a
+// template): redraws, zooms, updates and copies of the plot add no line.
+TEST(PlotLog, MissingCurvesWrittenOncePerPlotAndCurve) {
+  LasLog log = MakeLog(0, 100, 1, {{"GR", Constant(50)}});
   Template t = MakeTemplate(250);
   TemplateTrack track = LogTrack(50, 100);
   TemplateCurve first = Curve("AAA", 0, 150, "rgb(255,0,0)");
@@ -190,19 +192,45 @@ TEST(PlotLog, MissingCurvesWrittenOnceWhenThePlotIsBuilt) {
   AddCurve(track, first);
   AddCurve(track, Curve("BBB", 0, 150, "rgb(0,0,255)"));
   AddCurve(track, Curve("GR", 0, 150, "rgb(0,0,255)"));
+  AddCurve(track, Curve("AAA", 0, 150, "rgb(0,0,255)"));
   AddTrack(t, track);
   Plot plot(log, t);
   const wxString line = "Warning, data of: AAA, - BBB, BBB, are not found.";
   plot.Render();
   plot.Render();
   plot.object.ComputeDepthRange();  // as a zoom does
+  plot.object.ready = false;        // as "Update Plot" does
+  plot.Render();
+  Plot copy(log, t);  // a cross-section column of the same well
+  copy.Render();
   EXPECT_EQ(LogLines(line), 1);
   EXPECT_TRUE(plot.object.ready);
   EXPECT_EQ(plot.object.plotTemplate.tracks[0].curves[2].xCurveIndex, 1);
-  // A new build (the owner changed something) writes it again.
-  plot.object.ready = false;
+
+  // A curve added to the template later is named on its own.
+  TemplateCurve cali = Curve("CALI", 0, 16, "rgb(0,0,255)");
+  plot.object.plotTemplate.tracks[0].curves.push_back(cali);
+  plot.object.plotTemplate.tracks[0].nCurve = 5;
   plot.Render();
+  EXPECT_EQ(LogLines("Warning, data of: CALI, are not found."), 1);
+  EXPECT_EQ(LogLines(line), 1);
+
+  // Another plot (another template) is told on its own.
+  Template fresh;
+  static_cast<TemplateLayout&>(fresh) = static_cast<const TemplateLayout&>(t);
+  fresh.loaded = true;
+  Plot another(log, fresh);
+  another.Render();
   EXPECT_EQ(LogLines(line), 2);
+
+  // A curve that comes into the log and goes again is missed again.
+  log.AddCurve("CALI");
+  log.curves.back().samples.assign(log.curves[0].samples.size(), 8);
+  log.UpdateMinMax();
+  plot.Render();
+  log.curves.pop_back();
+  plot.Render();
+  EXPECT_EQ(LogLines("Warning, data of: CALI, are not found."), 2);
 }
 
 TEST(PlotLog, MissingDepthCurveWrittenOnce) {

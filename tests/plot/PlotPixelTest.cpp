@@ -397,6 +397,76 @@ TEST_F(PlotCompletion, UndrawableItemsAreSkipped) {
   EXPECT_TRUE(HasColour(image, 57, DepthY(1350), kBlue));
 }
 
+TEST_F(PlotCompletion, DiagramCentredInAWiderTrack) {
+  t.tracks[0].Width = 200;  // track from x 50 to 250, its middle at 150
+  AddItem(package, project.tools[0], 1050, 1150);
+  AddItem(package, project.tools[1], 1300, 1400);
+  const wxImage image = Render();
+  const int y = DepthY(1100);
+  for (int x : {131, 150, 169}) EXPECT_TRUE(HasColour(image, x, y, kRed)) << x;
+  for (int x : {100, 127, 173}) EXPECT_TRUE(IsWhite(image, x, y)) << x;
+}
+
+// A picture whose top half is red and bottom half blue shows which rows of it
+// land where.
+wxBitmap TwoBandPicture() {
+  wxImage picture(10, 20);
+  picture.SetRGB(wxRect(0, 0, 10, 10), 255, 0, 0);
+  picture.SetRGB(wxRect(0, 10, 10, 10), 0, 0, 255);
+  return wxBitmap(picture);
+}
+
+// A wall (casing, cement, perforations) repeats its picture along the
+// interval in the picture's own proportions; a centred tool is one object
+// stretched over its interval.
+TEST_F(PlotCompletion, WallPicturesRepeatCentredOnesStretch) {
+  struct Case {
+    const char* what;
+    bool centred;
+    double od, id;
+    int x;  // a column inside the drawn picture
+    double top, bottom;
+    // Rows below the plot's top (y 100) and whether each is red.
+    std::vector<std::pair<int, bool>> rows;
+  };
+  // Walls 5 pixels wide of a 10 x 20 picture repeat every 10 rows.
+  const Case cases[] = {
+      {"wall",
+       false,
+       9.625,
+       8.5,
+       58,
+       1100,
+       1300,
+       {{52, true}, {57, false}, {62, true}, {67, false}, {142, true}, {147, false}}},
+      {"wall beginning above the plot keeps its phase",
+       false,
+       9.625,
+       8.5,
+       58,
+       994,
+       1300,
+       {{1, true}, {2, false}, {6, false}, {7, true}, {11, true}, {12, false}}},
+      {"centred tool",
+       true,
+       9.625,
+       0,
+       100,
+       1100,
+       1300,
+       {{52, true}, {57, true}, {95, true}, {105, false}, {147, false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    project.tools = {MakeTool("pictured", c.od, c.id, c.centred, 1, TwoBandPicture())};
+    package = CompPackage();
+    AddItem(package, project.tools[0], c.top, c.bottom);
+    const wxImage image = Render();
+    for (const auto& [row, red] : c.rows)
+      EXPECT_TRUE(HasColour(image, c.x, 100 + row, red ? kRed : kBlue, 30)) << row;
+  }
+}
+
 TEST_F(PlotCompletion, ItemLongerThanThePlotIsDrawnWhereItShows) {
   AddItem(package, project.tools[0], -50000, 90000);
   const wxImage image = Render();
@@ -457,6 +527,30 @@ TEST_F(WellTopPlot, HiddenAndDepthlessMarksAreNotDrawn) {
   EXPECT_TRUE(IsWhite(image, 300, yHidden));
   EXPECT_TRUE(IsWhite(image, 300, yNull));
   EXPECT_FALSE(HasInk(image, 0, yNull - 10, 115, yNull + 10));
+}
+
+// A custom depth range shows only the marks within it: one below the range is
+// not drawn under the tracks, one above it not over the scale headers.
+TEST_F(WellTopPlot, MarksOutsideTheDepthRangeAreNotDrawn) {
+  Plot plot(log, t);
+  plot.SetRange(kTop, kBottom);
+  plot.object.AddMark(1, 3, 0, true, "ABOVE", 900, "rgb(200,0,200)");
+  plot.object.AddMark(2, 3, 0, true, "BELOW", 1600, "rgb(200,0,200)");
+  plot.object.AddMark(3, 3, 0, true, "BOTTOM", kBottom, "rgb(200,0,200)");
+  const wxImage image = plot.Render();
+  auto magentaRows = [&](int y0, int y1) {
+    int rows = 0;
+    for (int y = std::max(0, y0); y <= std::min(y1, image.GetHeight() - 1); ++y)
+      if (HasColour(image, 300, y, kMagenta, 40)) ++rows;
+    return rows;
+  };
+  const int trackTop = DepthY(kTop), trackBottom = DepthY(kBottom);
+  EXPECT_EQ(magentaRows(0, trackTop - 1), 0);
+  EXPECT_EQ(magentaRows(trackBottom + 2, image.GetHeight() - 1), 0);
+  EXPECT_FALSE(HasInk(image, 0, 0, 115, trackTop - 12));
+  EXPECT_FALSE(HasInk(image, 0, trackBottom + 12, 115, image.GetHeight() - 1));
+  // The mark on the range's bottom is drawn, its line inside the track.
+  EXPECT_GT(magentaRows(trackBottom - 2, trackBottom + 1), 0);
 }
 
 TEST_F(WellTopPlot, ChangedMarksReuseTheTrackLayer) {

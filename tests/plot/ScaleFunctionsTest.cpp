@@ -206,13 +206,13 @@ TEST(ScaleDepthGrid, TinyStepNeverHangs) {
 
 TEST(ScaleToolPlacement, CentredAndMirrored) {
   // Completion track at x 0 with a 100 pixel diagram, largest OD 9.625.
-  const ToolPlacement centred = PlaceTool(0, 100, 4.5, 3.0, 9.625, true);
+  const ToolPlacement centred = PlaceTool(0, 100, 100, 4.5, 3.0, 9.625, true);
   ASSERT_TRUE(centred.drawn);
   EXPECT_NEAR(centred.width, 4.5 / 9.625 * 88, 1e-9);
   EXPECT_NEAR(centred.left + centred.width / 2, 50, 1e-9);
   EXPECT_EQ(centred.pictureWidth, 41);
 
-  const ToolPlacement walls = PlaceTool(0, 100, 9.625, 8.5, 9.625, false);
+  const ToolPlacement walls = PlaceTool(0, 100, 100, 9.625, 8.5, 9.625, false);
   ASSERT_TRUE(walls.drawn);
   EXPECT_NEAR(walls.width, (88 - 8.5 / 9.625 * 88) / 2, 1e-9);
   EXPECT_NEAR(walls.width, 5.14, 0.01);
@@ -221,16 +221,32 @@ TEST(ScaleToolPlacement, CentredAndMirrored) {
   EXPECT_EQ(walls.pictureWidth, 5);
 
   // A sliver of a tool is still one pixel wide.
-  const ToolPlacement thin = PlaceTool(10, 100, 0.01, 0, 9.625, true);
+  const ToolPlacement thin = PlaceTool(10, 100, 100, 0.01, 0, 9.625, true);
   ASSERT_TRUE(thin.drawn);
   EXPECT_DOUBLE_EQ(thin.width, 1);
 }
 
+// The diagram stands in the middle of its track, also when the track is wider
+// or narrower than the diagram.
+TEST(ScaleToolPlacement, DiagramCentredInItsTrack) {
+  struct Case {
+    double trackX, trackWidth, widthComp;
+    double centre;
+  };
+  for (const Case& c : {Case{0, 200, 100, 100}, Case{50, 100, 100, 100}, Case{20, 60, 100, 50}}) {
+    const ToolPlacement centred = PlaceTool(c.trackX, c.trackWidth, c.widthComp, 4, 2, 8, true);
+    ASSERT_TRUE(centred.drawn);
+    EXPECT_NEAR(centred.left + centred.width / 2, c.centre, 1e-9) << c.trackWidth;
+    const ToolPlacement walls = PlaceTool(c.trackX, c.trackWidth, c.widthComp, 8, 4, 8, false);
+    EXPECT_NEAR((walls.left + walls.rightWallX + walls.width) / 2, c.centre, 1e-9) << c.trackWidth;
+  }
+}
+
 TEST(ScaleToolPlacement, UndrawableTools) {
-  EXPECT_FALSE(PlaceTool(0, 100, 0, 0, 9.625, true).drawn);  // OD 0
-  EXPECT_FALSE(PlaceTool(0, 100, 4, 2, 0, true).drawn);      // largest OD 0
-  EXPECT_FALSE(PlaceTool(0, 100, 4, 2, -1, false).drawn);    // empty package
-  EXPECT_FALSE(PlaceTool(0, 10, 4, 2, 8, true).drawn);       // no room inside the margins
+  EXPECT_FALSE(PlaceTool(0, 100, 100, 0, 0, 9.625, true).drawn);  // OD 0
+  EXPECT_FALSE(PlaceTool(0, 100, 100, 4, 2, 0, true).drawn);      // largest OD 0
+  EXPECT_FALSE(PlaceTool(0, 100, 100, 4, 2, -1, false).drawn);    // empty package
+  EXPECT_FALSE(PlaceTool(0, 10, 10, 4, 2, 8, true).drawn);        // no room inside the margins
 }
 
 TEST(ScaleImageRows, SameAsScalingTheWholePicture) {
@@ -279,6 +295,10 @@ TEST(ScaleReducePolyline, KeepsTheExtentOfEachPixelRow) {
   ASSERT_EQ(pieces.size(), 1u);
   EXPECT_EQ(pieces[0].x, (std::vector<double>{1, 9, 3}));
   EXPECT_EQ(pieces[0].y, (std::vector<double>{10.2, 10.3, 11.2}));
+  // Drawn at a zoom of 5 the rows are a fifth as high, and more points show.
+  const std::vector<Polyline> zoomed = ReducePolyline(xs, ys, nullptr, 0, 100, 0.2);
+  ASSERT_EQ(zoomed.size(), 1u);
+  EXPECT_EQ(zoomed[0].x, (std::vector<double>{5, 1, 9, 4, 6, 3}));
 }
 
 TEST(ScaleReducePolyline, NonFiniteSplitsAndFarPointsAreHeld) {

@@ -58,6 +58,131 @@ TEST_F(TemplateEditorTest, AddedTracksAreNamedInOrder) {
   EXPECT_TRUE(page->IsModified());
 }
 
+// A new curve of a new track over the preview, as the user adds them: its
+// depth labels stand apart (not a black smear of one label per metre), in a
+// colour of its own that reads on white.
+TEST_F(TemplateEditorTest, ANewTrackAndCurveDrawCleanly) {
+  for (double scale : {250.0, 50.0}) {
+    SCOPED_TRACE(scale);
+    project.templates[1].Scale = scale;
+    page->Reset();
+    OpenBeta();
+    Click(&pnlTemplateEditor::OnAddTrack);
+    wxTEST_DIALOG(Click(&pnlTemplateEditor::OnAddCurve), PickTrack(0));
+    ASSERT_TRUE(page->preview->HasPlot());
+    const TemplateTrack& track = Copy().tracks[0];
+    const wxImage image = page->preview->GetBitmap().ConvertToImage();
+    const int top = static_cast<int>(Copy().PosY), bottom = top + 124 * 250 / scale;
+    // Rows of the label column left of the track that hold ink.
+    int inked = 0, rows = 0;
+    for (int y = top; y <= bottom && y < image.GetHeight(); ++y, ++rows)
+      if (HasInk(image, 0, y, static_cast<int>(track.PosX) - 2, y)) ++inked;
+    EXPECT_GT(inked, 0) << "no depth label";
+    EXPECT_LT(inked, rows / 2) << "labels run into each other";
+    const wxColour colour(Copy().tracks[0].curves[0].Color);
+    EXPECT_LT(colour.Red() + colour.Green() + colour.Blue(), 3 * 160);
+  }
+}
+
+// Set to GR's scale 0 to 150, a new curve's value grid keeps a few lines
+// rather than one every 0.2; a step the user chose is left alone.
+TEST_F(TemplateEditorTest, ANewCurvesValueGridFollowsItsScale) {
+  OpenBeta();
+  Click(&pnlTemplateEditor::OnAddTrack);
+  wxTEST_DIALOG(Click(&pnlTemplateEditor::OnAddCurve), PickTrack(0));
+  Select("Curve-1");
+  const TemplateCurve& curve = Copy().tracks[0].curves[0];
+  ASSERT_TRUE(Change("Max", 150.0));
+  EXPECT_DOUBLE_EQ(curve.GridX.Macro.Step, 50);
+  EXPECT_DOUBLE_EQ(curve.GridX.Micro.Step, 10);
+  EXPECT_DOUBLE_EQ(page->propertyGrid->GetPropertyValueAsDouble("Grid-X.Macro Step"), 50);
+  ASSERT_TRUE(Change("Min", 100.0));
+  EXPECT_DOUBLE_EQ(curve.GridX.Macro.Step, 10);
+  ASSERT_TRUE(Change("Grid-X.Macro Step", 25.0));
+  ASSERT_TRUE(Change("Max", 300.0));
+  EXPECT_DOUBLE_EQ(curve.GridX.Macro.Step, 25);
+  EXPECT_DOUBLE_EQ(curve.GridX.Micro.Step, 2);
+}
+
+struct NewCurveCase {
+  const char* what;
+  double scale;
+  int curvesBefore;  // in the track the curve joins
+  double depthStep, depthFine, valueStep;
+  bool gridsShown, labelsShown;
+};
+
+void PrintTo(const NewCurveCase& c, std::ostream* os) { *os << c.what; }
+
+class NewCurveTest : public ::testing::TestWithParam<NewCurveCase> {};
+
+// Depth lines 50 pixels or more apart at the template's scale, a few lines
+// across the value scale 0 to 1, grids and depth labels drawn by one curve.
+TEST_P(NewCurveTest, GridsFollowTheScales) {
+  const NewCurveCase& c = GetParam();
+  Template t = MakeTemplate(c.scale);
+  AddTrack(t, NewTrackFor(t, false));
+  for (int i = 0; i < c.curvesBefore; ++i) AddCurve(t.tracks[0], NewCurveFor(t, 0));
+  const TemplateCurve curve = NewCurveFor(t, 0);
+  EXPECT_DOUBLE_EQ(curve.GridY.Macro.Step, c.depthStep);
+  EXPECT_DOUBLE_EQ(curve.GridY.Micro.Step, c.depthFine);
+  EXPECT_DOUBLE_EQ(curve.GridX.Macro.Step, c.valueStep);
+  EXPECT_EQ(curve.GridY.Macro.Shown, c.gridsShown);
+  EXPECT_EQ(curve.GridX.Macro.Shown, c.gridsShown);
+  EXPECT_EQ(curve.GridY.Macro.LabelShown, c.labelsShown);
+  EXPECT_FALSE(curve.GridY.Micro.LabelShown);
+  EXPECT_EQ(curve.NameY, t.AxisY);
+  // Its colour differs from those of the curves before it.
+  for (const TemplateCurve& other : t.tracks[0].curves)
+    EXPECT_NE(wxColour(other.Color), wxColour(curve.Color));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Template, NewCurveTest,
+    ::testing::Values(NewCurveCase{"scale 250", 250, 0, 100, 20, 0.2, true, true},
+                      NewCurveCase{"scale 50", 50, 0, 20, 5, 0.2, true, true},
+                      NewCurveCase{"scale 1000", 1000, 0, 500, 100, 0.2, true, true},
+                      NewCurveCase{"scale 1", 1, 0, 0.5, 0.1, 0.2, true, true},
+                      NewCurveCase{"second curve of a track", 250, 1, 100, 20, 0.2, false, false},
+                      NewCurveCase{"no scale", 0, 0, 1, 0.2, 0.2, true, true}));
+
+// A new curve takes a colour that reads on white and that no curve of the
+// template has, nor one near it.
+TEST(NewCurveColourTest, AColourOfItsOwn) {
+  Template t = MakeTemplate(250);
+  TemplateTrack track = LogTrack(60, 100);
+  for (const char* colour : {"rgb(0,0,190)", "rgb(210,0,0)", "rgb(0,150,0)", "rgb(0, 0, 0)"})
+    AddCurve(track, Curve("GR", 0, 1, colour));
+  AddTrack(t, track);
+  for (int i = 0; i < 4; ++i) {
+    const wxColour colour(NewCurveFor(t, 0).Color);
+    ASSERT_TRUE(colour.IsOk());
+    EXPECT_LT(colour.Red() + colour.Green() + colour.Blue(), 3 * 160);
+    for (const TemplateCurve& other : t.tracks[0].curves) {
+      const wxColour used(other.Color);
+      EXPECT_GE(std::abs(used.Red() - colour.Red()) + std::abs(used.Green() - colour.Green()) +
+                    std::abs(used.Blue() - colour.Blue()),
+                90)
+          << other.Color;
+    }
+    AddCurve(t.tracks[0], NewCurveFor(t, 0));
+  }
+}
+
+// New tracks line up from the left, with room for depth labels left of the
+// track whose curve will draw them, and close together after that.
+TEST(NewTrackTest, PlacedRightOfTheTracks) {
+  Template t = MakeTemplate(250);
+  AddTrack(t, NewTrackFor(t, false));
+  EXPECT_DOUBLE_EQ(t.tracks[0].PosX, 60);
+  AddTrack(t, NewTrackFor(t, true));  // no curve draws labels yet
+  EXPECT_DOUBLE_EQ(t.tracks[1].PosX, 170);
+  EXPECT_EQ(t.tracks[1].Type, TemplateTrack::CompletionTrack);
+  AddCurve(t.tracks[0], NewCurveFor(t, 0));
+  AddTrack(t, NewTrackFor(t, false));
+  EXPECT_DOUBLE_EQ(t.tracks[2].PosX, 170 + 200 + 10);
+}
+
 TEST_F(TemplateEditorTest, AddCurveRefusesACompletionTrackAndAsksAgain) {
   page->SetSelection(0);
   wxTEST_DIALOG(

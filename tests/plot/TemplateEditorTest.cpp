@@ -2,6 +2,7 @@
 // modified flag and storing the copy back into the project.
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/splitter.h>
 
 #include "TemplateEditorFixture.h"
 
@@ -206,6 +207,60 @@ TEST_F(TemplateEditorTest, PreviewDrawsTheCopyOverTheSyntheticLog) {
   const wxImage second = page->preview->GetBitmap().ConvertToImage();
   ASSERT_EQ(first.GetSize(), second.GetSize());
   EXPECT_EQ(0, memcmp(first.GetData(), second.GetData(), first.GetWidth() * first.GetHeight() * 3));
+}
+
+// An edit redraws the preview where the user was looking, not at its start;
+// another template starts at its top left.
+TEST_F(TemplateEditorTest, AnEditKeepsThePreviewWhereItWas) {
+  // A preview far taller and wider than the page.
+  project.templates[0].Scale = 10;
+  project.templates[0].tracks[1].PosX = 1600;
+  page->SetSelection(0);
+  Select("Alpha");
+  page->preview->Scroll(10, 20);
+  int unitsX = 0, unitsY = 0;
+  page->preview->GetViewStart(&unitsX, &unitsY);
+  ASSERT_EQ(unitsX, 10);
+  ASSERT_EQ(unitsY, 20);
+  ASSERT_TRUE(Change("Pos Y", 120.0));
+  Click(&pnlTemplateEditor::OnAddTrack);
+  int afterX = -1, afterY = -1;
+  page->preview->GetViewStart(&afterX, &afterY);
+  EXPECT_EQ(afterX, 10);
+  EXPECT_EQ(afterY, 20);
+  OpenBeta();
+  ChooseTemplate(0);
+  page->preview->GetViewStart(&afterX, &afterY);
+  EXPECT_EQ(afterX, 0);
+  EXPECT_EQ(afterY, 0);
+}
+
+// The tree is as tall as its rows, so each one shows without scrolling.
+TEST_F(TemplateEditorTest, TheTreeShowsAllItsRows) {
+  Template tall = MakeTemplate(100);
+  tall.SetName("Tall");
+  for (int k = 0; k < 4; ++k) {
+    TemplateTrack track = LogTrack(20 + 120 * k, 100);
+    for (const char* name : {"GR", "RHOB", "NPHI"})
+      AddCurve(track, Curve(name, 0, 1, "rgb(0,0,0)"));
+    AddTrack(tall, track);
+  }
+  project.templates.push_back(tall);
+  page->RefreshLists(&project);
+  // A tree pane as small as it may be made.
+  page->innerSplitter->SetSashPosition(200);
+  ChooseTemplate(2);
+  wxTheApp->ProcessIdle();
+  wxYield();
+  const std::vector<std::string> lines = TreeLines(page->tree);
+  ASSERT_EQ(lines.size(), 17u);
+  // The last row of all: Curve-3 of Track-4.
+  const wxTreeItemId lastRow =
+      page->tree->GetLastChild(page->tree->GetLastChild(page->tree->GetRootItem()));
+  ASSERT_EQ(page->tree->GetItemText(lastRow), "Curve-3");
+  wxRect rect;
+  ASSERT_TRUE(page->tree->GetBoundingRect(lastRow, rect));
+  EXPECT_LE(rect.GetBottom(), page->tree->GetClientSize().y);
 }
 
 // A template that cannot be drawn shows nothing and says why once, not at

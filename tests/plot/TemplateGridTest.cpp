@@ -63,6 +63,19 @@ TEST_F(TemplateGridTest, EachTreeItemShowsItsPage) {
   EXPECT_FALSE(page->IsModified());
 }
 
+// Every label of the Curve page shows in full (the grid children too), with a
+// value column beside them.
+TEST_F(TemplateGridTest, LabelsShowInFullBesideTheirValues) {
+  Select("Curve-2");
+  wxTheApp->ProcessIdle();
+  wxPropertyGrid* grid = page->propertyGrid;
+  const int splitter = grid->GetSplitterPosition();
+  // Where the grid itself puts the splitter to show every label in full.
+  grid->SetSplitterLeft(true);
+  EXPECT_GE(splitter, grid->GetSplitterPosition());
+  EXPECT_GE(grid->GetClientSize().x - splitter, 120);
+}
+
 TEST_F(TemplateGridTest, PagesShowTheTemplateValues) {
   Select("Curve-2");
   wxPropertyGrid* grid = page->propertyGrid;

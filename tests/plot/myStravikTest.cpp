@@ -160,9 +160,99 @@ TEST_F(CanvasTest, ZoomedAndScrolledPaintShowsTheMatchingPartScaled) {
     }
   EXPECT_GT(green, 100);
   EXPECT_GT(checked, 1000);
+  // The blue GR line runs through the view too.
+  int blue = 0;
+  for (int y = 0; y < screen.GetHeight(); ++y)
+    for (int x = 0; x < screen.GetWidth(); ++x)
+      if (HasColour(screen, x, y, wxColour(0, 0, 255), 40)) ++blue;
+  EXPECT_GT(blue, screen.GetHeight());
   // The zoom changes the screen only: the image stays the plot at zoom 1.
   EXPECT_EQ(canvas->GetBitmap().GetSize(),
             wxSize(canvas->plot.ImageWidth(), canvas->plot.ImageHeight()));
+}
+
+// Zooming keeps the place in the middle of the view there, in and out, and
+// never scrolls before the plot's start.
+TEST_F(CanvasTest, ZoomKeepsTheMiddleOfTheView) {
+  Plot();
+  struct Case {
+    double zoom;
+    int scrollY;  // units before the zoom
+  };
+  const wxSize client = canvas->GetClientSize();
+  for (const Case& c : {Case{2.0, 30}, Case{1.2, 40}, Case{1.0, 50}, Case{3.0, 100}}) {
+    SCOPED_TRACE(c.zoom);
+    canvas->Scroll(0, c.scrollY);
+    int unitsX = 0, unitsY = 0;
+    canvas->GetViewStart(&unitsX, &unitsY);
+    const double before = (unitsY * 20 + client.y * 0.5) / canvas->zoomY;
+    canvas->SetZoom(c.zoom, c.zoom);
+    canvas->GetViewStart(&unitsX, &unitsY);
+    // Within the half scroll unit the view moves in.
+    EXPECT_NEAR((unitsY * 20 + client.y * 0.5) / c.zoom, before, 10.5 / c.zoom);
+  }
+  // Across as well, from a view scrolled to the right.
+  canvas->SetZoom(2.0, 2.0);
+  canvas->Scroll(10, 0);
+  int unitsX = 0, unitsY = 0;
+  canvas->GetViewStart(&unitsX, &unitsY);
+  ASSERT_EQ(unitsX, 10);
+  const double beforeX = (200 + client.x * 0.5) / 2.0;
+  canvas->SetZoom(3.0, 3.0);
+  canvas->GetViewStart(&unitsX, &unitsY);
+  EXPECT_NEAR((unitsX * 20 + client.x * 0.5) / 3.0, beforeX, 10.5 / 3.0);
+
+  // Zoomed out so far that the plot fits: the view starts at its top.
+  canvas->SetZoom(0.2, 0.2);
+  canvas->GetViewStart(&unitsX, &unitsY);
+  EXPECT_EQ(unitsY, 0);
+  EXPECT_EQ(unitsX, 0);
+}
+
+// At a zoom the plot is drawn again at that size: a text is as sharp as at
+// zoom 1, not an enlarged copy of its pixels (blocks of one colour, or a blur).
+TEST_F(CanvasTest, ZoomedTextIsDrawnAtTheZoom) {
+  Template t = RampTemplate();
+  t.tracks[0].PosX = 60;
+  t.tracks[0].curves[0].GridY.Macro.Shown = true;
+  t.tracks[0].curves[0].GridY.Macro.LabelShown = true;
+  t.tracks[0].curves[0].GridY.Macro.Step = 100;
+  canvas->SetLog(&log);
+  canvas->SetTemplate(t);
+  canvas->Redraw();
+  const int zoom = 4;
+  canvas->SetZoom(zoom, zoom);
+  // The label "500" stands left of the track (x 60) on the line at y 725.
+  const auto label = TextSize("500", 9);
+  const int imageX = static_cast<int>(60 - label.first - 2), imageY = 725;
+  canvas->Scroll(0, (imageY * zoom - 200) / 20);
+  int unitsX = 0, unitsY = 0;
+  canvas->GetViewStart(&unitsX, &unitsY);
+  const wxImage screen = Paint();
+  const int x0 = imageX * zoom, x1 = 58 * zoom;
+  const int y0 = static_cast<int>((imageY - label.second / 2) * zoom) - unitsY * 20;
+  const int y1 = static_cast<int>((imageY + label.second / 2) * zoom) - unitsY * 20;
+  int ink = 0, grey = 0, mixedBlocks = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const int sum = screen.GetRed(x, y) + screen.GetGreen(x, y) + screen.GetBlue(x, y);
+      if (sum < 3 * 128) ++ink;
+      if (sum > 3 * 40 && sum < 3 * 215) ++grey;
+    }
+  // Blocks of zoom x zoom pixels that stand for one pixel of the image.
+  for (int by = (y0 + unitsY * 20) / zoom; by < (y1 + unitsY * 20) / zoom; ++by)
+    for (int bx = x0 / zoom; bx < x1 / zoom; ++bx) {
+      const int sy = by * zoom - unitsY * 20, sx = bx * zoom;
+      const wxColour first = Pixel(screen, sx, sy);
+      bool mixed = false;
+      for (int dy = 0; dy < zoom && !mixed; ++dy)
+        for (int dx = 0; dx < zoom && !mixed; ++dx)
+          mixed = !HasColour(screen, sx + dx, sy + dy, first, 12);
+      if (mixed) ++mixedBlocks;
+    }
+  ASSERT_GT(ink, 200);
+  EXPECT_LT(grey, ink / 2) << "blurred: " << grey << " grey pixels of " << ink;
+  EXPECT_GT(mixedBlocks, 10) << "enlarged pixels";
 }
 
 TEST_F(CanvasTest, ZoomSetsTheScrollExtentWithoutRendering) {
