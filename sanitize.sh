@@ -7,6 +7,7 @@
 # (.ci/lsan.supp).
 set -euo pipefail
 cd "$(dirname "$0")"
+ROOT=$PWD
 ./install-deps.sh
 BUILD_DIR=${ASAN_BUILD_DIR:-build-asan}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRAVIK_SANITIZE=ON \
@@ -17,7 +18,9 @@ cmake --build "$BUILD_DIR" --target stravik model_tests plot_tests logs_tests zo
 cd "$BUILD_DIR"
 export NO_AT_BRIDGE=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
-export LSAN_OPTIONS=suppressions=$PWD/../.ci/lsan.supp:print_suppressions=0
+# The build folder may lie anywhere ($ASAN_BUILD_DIR): the suppressions are
+# found from the checkout.
+export LSAN_OPTIONS=suppressions=$ROOT/.ci/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 xvfb-run -a -s '-screen 0 1600x1200x24' \
   ctest --output-on-failure -j"$(nproc)" -L '^(model|plot|logs|zonecomp|app|sanitize)$' "$@"
