@@ -306,6 +306,11 @@ void Stravik2Frame::NewWell() {
       ShowInformation("Well name is already exists.", "Message");
       continue;
     }
+    const wxString refusal = dialog.CheckCoords();
+    if (!refusal.empty()) {
+      ShowInformation(refusal, "Stravik++");
+      continue;
+    }
     const auto [x, y] = dialog.GetCoords();
     AddWell(Well(name, x, y));
     RefreshPanelsExceptCompletion();
@@ -329,6 +334,11 @@ void Stravik2Frame::EditWell(int wellId) {
     }
     if (check == WellNameCheck::Taken) {
       ShowInformation("Well name is already exists.", "Message");
+      continue;
+    }
+    const wxString refusal = dialog.CheckCoords();
+    if (!refusal.empty()) {
+      ShowInformation(refusal, "Stravik++");
       continue;
     }
     Well& well = project.wells[wellIndex];

@@ -1,7 +1,6 @@
 // Well import and zone commands.
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
-#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/treectrl.h>
@@ -56,7 +55,34 @@ void Stravik2Frame::ImportWells() {
   }
   loading = wasLoading;
   if (added) RefreshPanels();
+  if (dialog.GetRowsLeftOut() > 0)
+    wxMessageBox(LeftOutRowsMessage(dialog.GetRowsLeftOut(),
+                                    "a coordinate must be one number, such as 1784.5, with \".\" "
+                                    "as the decimal point."),
+                 "Stravik++", wxOK | wxICON_INFORMATION, this);
 }
+
+namespace {
+
+// A zone name the table and the tree keep as it is: trimmed (the well-tops
+// table trims names on reading), not empty and no other zone's. Tells the
+// user and returns false otherwise.
+bool AcceptZoneName(const Project& project, const wxString& name, int ownZoneId) {
+  if (name.empty()) {
+    wxMessageBox("Empty zone name is not allowed", "Message", wxOK | wxICON_INFORMATION);
+    return false;
+  }
+  bool taken = false;
+  for (const Zone& zone : project.zones)
+    if (zone.GetID() != ownZoneId && zone.GetName() == name) taken = true;
+  if (taken) {
+    wxMessageBox("Zone is already exists.", "Message", wxOK | wxICON_INFORMATION);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void Stravik2Frame::NewZone() {
   dlgZone dialog(this);
@@ -64,12 +90,12 @@ void Stravik2Frame::NewZone() {
   dialog.SetZoneName(project.NewZoneName());
   while (dialog.ShowModal() == wxID_OK) {
     Zone zone = dialog.GetZone();
-    if (!project.ZoneNameExists(zone.GetName())) {
-      AddZone(std::move(zone));
-      RefreshPanelsExceptCompletion();
-      return;
-    }
-    wxMessageBox("Zone is already exists.", "Message", wxOK | wxICON_INFORMATION, this);
+    const wxString name = Trimmed(zone.GetName());
+    if (!AcceptZoneName(project, name, zone.GetID())) continue;
+    zone.SetName(name);
+    AddZone(std::move(zone));
+    RefreshPanelsExceptCompletion();
+    return;
   }
 }
 
@@ -78,18 +104,22 @@ void Stravik2Frame::EditZone(int zoneId) {
   dlgZone dialog(this);
   dialog.SetProject(&project);
   dialog.SetZone(zoneId);
-  if (dialog.ShowModal() != wxID_OK) return;
-  const int position = project.FindZoneById(zoneId);
-  if (position < 0) return;
-  const Zone edited = dialog.GetZone();
-  Zone& zone = project.zones[position];
-  zone.SetName(edited.GetName());
-  zone.SetLineStyle(edited.GetLineStyle());
-  zone.SetLineWidth(edited.GetLineWidth());
-  zone.SetColour(edited.GetColour());
-  const int link = project.FindTreeLink(zoneId);
-  if (link >= 0) dataTree->SetItemText(project.treeLinks[link].item, zone.GetName());
-  RefreshPanelsExceptCompletion();
+  while (dialog.ShowModal() == wxID_OK) {
+    const int position = project.FindZoneById(zoneId);
+    if (position < 0) return;
+    const Zone edited = dialog.GetZone();
+    const wxString name = Trimmed(edited.GetName());
+    if (!AcceptZoneName(project, name, zoneId)) continue;
+    Zone& zone = project.zones[position];
+    zone.SetName(name);
+    zone.SetLineStyle(edited.GetLineStyle());
+    zone.SetLineWidth(edited.GetLineWidth());
+    zone.SetColour(edited.GetColour());
+    const int link = project.FindTreeLink(zoneId);
+    if (link >= 0) dataTree->SetItemText(project.treeLinks[link].item, zone.GetName());
+    RefreshPanelsExceptCompletion();
+    return;
+  }
 }
 
 void Stravik2Frame::DeleteZone(int zoneId) {
@@ -117,16 +147,12 @@ void Stravik2Frame::ExportWellTops() {
                     "Text delimited files (*.*)|*.*", wxFD_SAVE);
   if (save.ShowModal() != wxID_OK) return;
   const wxString path = GetDialogPath(save);
-  if (wxFileExists(path)) {
-    if (wxMessageBox("File is already exist. Overwrite anyway?", "Export well tops",
-                     wxYES_NO | wxICON_QUESTION, this) != wxYES)
-      return;
-    if (!wxRemoveFile(path)) {
-      wxLogSysError("Cannot remove the file \"%s\"", path);
-      return;
-    }
-  }
-  if (!project.ExportWellTops(path)) wxLogError("Cannot write the file \"%s\".", path);
+  if (wxFileExists(path) &&
+      wxMessageBox("File is already exist. Overwrite anyway?", "Export well tops",
+                   wxYES_NO | wxICON_QUESTION, this) != wxYES)
+    return;
+  // Replaced in one step: a failed write keeps the old file and says so.
+  project.ExportWellTops(path);
 }
 
 void Stravik2Frame::ImportZones() {
@@ -140,8 +166,14 @@ void Stravik2Frame::ImportZones() {
   // after the last row.
   const bool wasLoading = loading;
   loading = true;
-  ImportWellTopTable(project, dialog.GetTable(), dialog.GetZoneNameColumn(), wellColumns,
-                     dialog.IsCreateZone(), [this](Zone zone) { AddZone(std::move(zone)); });
+  const int leftOut =
+      ImportWellTopTable(project, dialog.GetTable(), dialog.GetZoneNameColumn(), wellColumns,
+                         dialog.IsCreateZone(), [this](Zone zone) { AddZone(std::move(zone)); });
   loading = wasLoading;
   RefreshPanelsExceptCompletion();
+  if (leftOut > 0)
+    wxMessageBox(LeftOutRowsMessage(leftOut,
+                                    "each needs a zone name, and a depth must be one number, such "
+                                    "as 1784.5, with \".\" as the decimal point."),
+                 "Stravik++", wxOK | wxICON_INFORMATION, this);
 }

@@ -26,7 +26,8 @@ double Milliseconds(Clock::time_point since) {
   return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
 
-LasLog MakeLog(int rows) {
+// rows samples every step metres from depth 0.
+LasLog MakeLog(int rows, double step = 0.1524) {
   std::mt19937 random(7);
   std::normal_distribution<double> noise(0.0, 1.0);
   LasLog log;
@@ -34,8 +35,10 @@ LasLog MakeLog(int rows) {
   for (const char* name : {"DEPT", "GR", "CALI", "ILD", "RHOB", "NPHI"}) log.AddCurve(name);
   double shale = 0.5;
   for (int i = 0; i < rows; ++i) {
-    const double depth = i * 0.1524;
-    if (i % 200 == 0) shale = (i / 200) % 3 == 0 ? 0.8 : 0.2;
+    const double depth = i * step;
+    // Beds of about 30 m whatever the sampling.
+    const int bed = static_cast<int>(depth / 30.48);
+    shale = bed % 3 == 0 ? 0.8 : 0.2;
     const double porosity = (1 - shale) * 0.25 + 0.02;
     log.curves[0].samples.push_back(depth);
     log.curves[1].samples.push_back(20 + 110 * shale + 4 * noise(random));
@@ -120,6 +123,20 @@ Tool MakeTool(const wxString& name, double od, double id, bool centered, int zOr
   tool.zOrder = zOrder;
   tool.picture = wxBitmap(picture);
   return tool;
+}
+
+// A plot of the log through the benchmark's template, with the package
+// (when given) and one well-top mark; its messages are dropped.
+PlotObject NewPlot(const Project& project, const LasLog& log, const CompPackage* package,
+                   double markDepth) {
+  PlotObject plot;
+  plot.project = &project;
+  plot.log = &log;
+  plot.plotTemplate = MakeTemplate();
+  if (package) plot.SetPackage(*package);
+  plot.AddMark(1, 2, 0, true, "TOP A", markDepth, "rgb(200,0,0)");
+  plot.messageHandler = [](const wxString&, const wxString&) {};
+  return plot;
 }
 
 }  // namespace
@@ -256,6 +273,42 @@ int main(int argc, char** argv) {
   }
   wxRemoveFile(lasPath);
 
+  // The same 3,048 m drawn from 200,000 and from 2,000,000 rows: the picture
+  // is the same size, so the denser log should cost little more than its
+  // extra samples (curves and fills are reduced to pixel rows).
+  double densityMs[2] = {0, 0};
+  const int densityRows[2] = {200000, 2000000};
+  for (int d = 0; d < 2; ++d) {
+    const LasLog dense = MakeLog(densityRows[d], 3048.0 / densityRows[d]);
+    double best = 1e300;
+    for (int run = 0; run < 3; ++run) {
+      PlotObject plot = NewPlot(project, dense, nullptr, 1500);
+      const Clock::time_point begin = Clock::now();
+      plot.Render();
+      best = std::min(best, Milliseconds(begin));
+    }
+    densityMs[d] = best;
+  }
+
+  // A plot drawn a second time (its tracks dirty again, as a new template
+  // makes them) against its first drawing: a redraw reuses the bitmaps the
+  // plot has instead of clearing and copying fresh ones.
+  double firstMs = 0, againMs = 1e300;
+  {
+    PlotObject plot = NewPlot(project, log, &package, 5000);
+    Clock::time_point begin = Clock::now();
+    plot.Render();
+    firstMs = Milliseconds(begin);
+    for (int run = 0; run < 3; ++run) {
+      plot.plotTemplate = MakeTemplate();
+      plot.ready = false;
+      plot.tracksDirty = true;
+      begin = Clock::now();
+      plot.Render();
+      againMs = std::min(againMs, Milliseconds(begin));
+    }
+  }
+
   std::printf("plot of %d rows, 4 tracks, 1 fill, %zu package items: %d x %d pixels\n", rows,
               package.items.size(), width, height);
   std::printf("render (tracks and marks): best %.1f ms, mean %.1f ms over %d runs\n", best,
@@ -266,6 +319,12 @@ int main(int argc, char** argv) {
   std::printf("paint at zoom 4 (draws the part around the view): %.1f ms\n", zoomedPaintMs);
   std::printf("paint after scrolling 200 pixels at zoom 4:      %.1f ms\n", nextPaintMs);
   std::printf("LasLog::Load of the same log: best %.1f ms over 3 runs\n", loadBest);
+  std::printf("first render %.1f ms, a redraw of the same plot %.1f ms (ratio %.2f)\n", firstMs,
+              againMs, firstMs / againMs);
+  std::printf(
+      "3,048 m from 200,000 rows: %.1f ms; from 2,000,000 rows: %.1f ms (ratio %.1f, "
+      "target at most 10)\n",
+      densityMs[0], densityMs[1], densityMs[1] / densityMs[0]);
   wxEntryCleanup();
   return 0;
 }

@@ -201,12 +201,22 @@ wxString DefaultFormulaCurveName(const LasLog& log) {
   return "Column" + IntToString(static_cast<long>(log.curves.size()));
 }
 
-bool IsCurveNameUsed(const LasLog& log, const wxString& name) { return log.FindCurve(name) >= 0; }
+wxString FormulaCurveNameProblem(const LasLog& log, const wxString& name) {
+  const wxString curveName = Trimmed(name);
+  const wxString problem = MnemonicProblem(curveName);
+  if (!problem.empty()) return problem;
+  // A second curve of one name would be found in place of the first
+  // wherever the program looks curves up by name.
+  if (log.FindCurve(curveName) >= 0)
+    return "Column name is already used! Please use a different name.";
+  return wxString();
+}
 
 bool AppendFormulaCurve(LasLog& log, const wxString& formula, const wxString& name,
                         ProgressSink* progress, const FormulaMessageSink& onError) {
-  if (IsCurveNameUsed(log, name)) {
-    Report(onError, "Column name is already used! Please use a different name.");
+  const wxString problem = FormulaCurveNameProblem(log, name);
+  if (!problem.empty()) {
+    Report(onError, problem);
     return false;
   }
 
@@ -271,7 +281,7 @@ bool AppendFormulaCurve(LasLog& log, const wxString& formula, const wxString& na
     result[row] = parser.EvalError() != 0 || !std::isfinite(value) ? nullValue : value;
   }
 
-  log.AddCurve(name);
+  log.AddCurve(Trimmed(name));
   log.curves.back().samples = std::move(result);
   log.UpdateCurveMinMax(static_cast<int>(log.curves.size()) - 1);
   if (progress) progress->Update(100, wxString());

@@ -16,17 +16,19 @@ using FormulaMessageSink = std::function<void(const wxString& message)>;
 // The default name of a log's next formula curve: "Column" + curve count.
 wxString DefaultFormulaCurveName(const LasLog& log);
 
-// Whether the name would be taken for one of the log's curves (as the log
-// looks curves up: trimmed, any letter case).
-bool IsCurveNameUsed(const LasLog& log, const wxString& name);
+// Why a new curve of the log cannot take the name typed for it (trimmed at
+// both ends, as the curve will be named): a LAS file could not carry it
+// (MnemonicProblem), or one of the log's curves has it already (as the log
+// looks curves up: any letter case). Empty when the name is fine.
+wxString FormulaCurveNameProblem(const LasLog& log, const wxString& name);
 
 // Computes the formula for every row (the rows of the first curve) and
-// appends the values as a curve of that name. A row where a curve the formula
-// uses holds the null value, or lacks a sample, and a row the formula cannot
-// compute (division by zero, log of a negative, an infinite result) get the
-// null value. Progress goes from 0 to 100 when given. False, after a message
-// and with the log unchanged, when the formula does not parse or the name
-// is already a curve's.
+// appends the values as a curve of the name, trimmed at both ends. A row
+// where a curve the formula uses holds the null value, or lacks a sample,
+// and a row the formula cannot compute (division by zero, log of a
+// negative, an infinite result) get the null value. Progress goes from 0 to 100 when given. False,
+// after a message and with the log unchanged, when the formula does not parse or the name is
+// refused (FormulaCurveNameProblem).
 bool AppendFormulaCurve(LasLog& log, const wxString& formula, const wxString& name,
                         ProgressSink* progress = nullptr,
                         const FormulaMessageSink& onError = FormulaMessageSink());

@@ -98,6 +98,10 @@ bool LasMerge::Execute(ProgressSink& progress) {
 
   progress.Update(10, "Equalizing scale...");
   mergedLog = LasLog();
+  // The merged file describes the same well: file 1's "~W" and "~P" lines,
+  // then those only file 2 has.
+  CarryWellHeader(file1, mergedLog);
+  CarryWellHeader(file2, mergedLog);
   // Curves are filled as they are added; without room for all of them a
   // growing list would copy the samples of every curve already filled.
   mergedLog.curves.reserve(mergeColumns.size());
@@ -232,13 +236,15 @@ void LasMerge::EmitRows(int file, int mode) {
       // The first part emitted creates every merged curve, in column order,
       // with the unit and description of the curve it comes from.
       mergedLog.AddCurve(column.name);
-      LasCurve from;
+      const LasCurve* from = nullptr;
       if (HasCurve(*sources[0].log, column.column1))
-        from = CurveInformation(*sources[0].log, column.column1);
+        from = &sources[0].log->curves[column.column1];
       else if (HasCurve(*sources[1].log, column.column2))
-        from = CurveInformation(*sources[1].log, column.column2);
-      mergedLog.curves.back().unit = from.unit;
-      mergedLog.curves.back().description = from.description;
+        from = &sources[1].log->curves[column.column2];
+      if (from) {
+        mergedLog.curves.back().unit = from->unit;
+        mergedLog.curves.back().description = from->description;
+      }
       mergedCurves.push_back(static_cast<int>(mergedLog.curves.size()) - 1);
     }
     std::vector<double>& target = mergedLog.curves[mergedCurves[i]].samples;

@@ -1,39 +1,29 @@
 #include "PartialLog.h"
 
 #include <algorithm>
+#include <set>
 
 #include "LasLog.h"
 #include "ProgressSink.h"
+#include "function.h"
 
 namespace {
 
-wxString MnemonicKey(const wxString& mnemonic) {
-  return wxString(mnemonic).Trim(true).Trim(false).Upper();
-}
+wxString MnemonicKey(const wxString& mnemonic) { return Trimmed(mnemonic).Upper(); }
+
+bool IsWellHeaderSection(int section) { return section == 1 || section == 3; }
 
 }  // namespace
 
-LasCurve CurveInformation(const LasLog& log, int curve) {
-  LasCurve information;
-  if (curve < 0 || curve >= static_cast<int>(log.curves.size())) return information;
-  const LasCurve& own = log.curves[curve];
-  information.mnemonic = own.mnemonic;
-  information.unit = own.unit;
-  information.value = own.value;
-  information.description = own.description;
-  const wxString key = MnemonicKey(own.mnemonic);
-  size_t occurrence = 0;
-  for (int i = 0; i < curve; ++i)
-    if (MnemonicKey(log.curves[i].mnemonic) == key) ++occurrence;
-  for (const LasParam& param : log.params) {
-    if (param.section != 2 || MnemonicKey(param.mnemonic) != key) continue;
-    if (occurrence-- > 0) continue;
-    if (information.unit.empty()) information.unit = param.unit;
-    if (information.value.empty()) information.value = param.value;
-    if (information.description.empty()) information.description = param.description;
-    break;
-  }
-  return information;
+void CarryWellHeader(const LasLog& from, LasLog& to) {
+  std::set<std::pair<int, wxString>> present;
+  for (const LasParam& param : to.params)
+    if (IsWellHeaderSection(param.section))
+      present.insert({param.section, MnemonicKey(param.mnemonic)});
+  for (const LasParam& param : from.params)
+    if (IsWellHeaderSection(param.section) &&
+        present.count({param.section, MnemonicKey(param.mnemonic)}) == 0)
+      to.params.push_back(param);
 }
 
 void CutPartialLog(const LasLog& source, const std::vector<int>& curves, int firstRow, int lastRow,
@@ -45,18 +35,18 @@ void CutPartialLog(const LasLog& source, const std::vector<int>& curves, int fir
   result.sourcePath = name;
   result.nullValue = source.nullValue;
   result.wrap = false;
+  CarryWellHeader(source, result);
   const int sourceCount = static_cast<int>(source.curves.size());
   const int total = static_cast<int>(curves.size());
   for (int i = 0; i < total; ++i) {
     const int position = curves[i];
     if (position < 0 || position >= sourceCount) continue;
     const LasCurve& from = source.curves[position];
-    const LasCurve information = CurveInformation(source, position);
     result.AddCurve(from.mnemonic);
     LasCurve& to = result.curves.back();
-    to.unit = information.unit;
-    to.value = information.value;
-    to.description = information.description;
+    to.unit = from.unit;
+    to.value = from.value;
+    to.description = from.description;
     const long long count = static_cast<long long>(from.samples.size());
     const long long first = std::max(1LL, static_cast<long long>(firstRow));
     const long long last = std::min(count, static_cast<long long>(lastRow));
@@ -68,12 +58,31 @@ void CutPartialLog(const LasLog& source, const std::vector<int>& curves, int fir
   result.loaded = true;
 }
 
+wxString PartialRowsProblem(const LasLog& source, const std::vector<int>& curves, int firstRow,
+                            int lastRow) {
+  if (firstRow > lastRow)
+    return "First Row is after Last Row. Please choose a First Row not greater than the Last "
+           "Row.";
+  size_t longest = 0;
+  bool chosen = false;
+  for (int position : curves) {
+    if (position < 0 || position >= static_cast<int>(source.curves.size())) continue;
+    chosen = true;
+    longest = std::max(longest, source.curves[position].samples.size());
+  }
+  if (chosen && static_cast<long long>(firstRow) > static_cast<long long>(longest))
+    return "The chosen columns have " + IntToString(static_cast<long>(longest)) +
+           " rows: First Row must not be greater than that.";
+  return wxString();
+}
+
 CurveRenameCheck CheckCurveRename(const LasLog& log, int curve, const wxString& name) {
   if (curve < 0 || curve >= static_cast<int>(log.curves.size())) return CurveRenameCheck::NoColumn;
-  const wxString key = wxString(name).Trim(true).Trim(false).Upper();
-  if (key.empty()) return CurveRenameCheck::InvalidName;
+  if (Trimmed(name).empty()) return CurveRenameCheck::InvalidName;
+  if (!MnemonicProblem(name).empty()) return CurveRenameCheck::UnwritableName;
+  const wxString key = MnemonicKey(name);
   for (int i = 0; i < static_cast<int>(log.curves.size()); ++i)
-    if (i != curve && wxString(log.curves[i].mnemonic).Trim(true).Trim(false).Upper() == key)
+    if (i != curve && MnemonicKey(log.curves[i].mnemonic) == key)
       return CurveRenameCheck::NameInUse;
   return CurveRenameCheck::Accepted;
 }

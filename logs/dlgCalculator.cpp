@@ -285,11 +285,11 @@ void dlgCalculator::OnExecuteClick(wxCommandEvent&) {
 }
 
 bool dlgCalculator::Execute() {
-  // A second curve of one name would be found in place of the first
-  // wherever the program looks curves up by name.
-  if (IsCurveNameUsed(curveNames, GetVariableName())) {
-    wxMessageBox("Column name is already used! Please use a different name.", "Stravik++",
-                 wxOK | wxICON_INFORMATION, this);
+  // The name is refused here, with the dialog still open and the typed name
+  // in it, rather than after the formula has run.
+  const wxString problem = FormulaCurveNameProblem(curveNames, GetVariableName());
+  if (!problem.empty()) {
+    wxMessageBox(problem, "Stravik++", wxOK | wxICON_INFORMATION, this);
     return false;
   }
   for (int i = 0; i < TextCtrl3->GetNumberOfLines(); ++i) {
@@ -310,7 +310,8 @@ void dlgCalculator::OnExportClick(wxCommandEvent&) {
   wxFileDialog dialog(this, "Save Formula As", wxEmptyString, wxEmptyString, kFormulaFilter,
                       wxFD_SAVE);
   if (dialog.ShowModal() != wxID_OK) return;
-  const wxString path = GetDialogPath(dialog);
+  // Without its extension the file would not be listed by the Load dialog.
+  const wxString path = WithExtension(GetDialogPath(dialog), ".FORMULA");
   // The old file is replaced only once the new one is written whole.
   if (wxFileExists(path) && wxMessageBox("File already exists. Overwrite file?", "Stravik++",
                                          wxYES_NO | wxICON_QUESTION, this) != wxYES)

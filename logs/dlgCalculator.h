@@ -36,7 +36,7 @@ class dlgCalculator : public wxDialog {
 
   // What "<< Execute >>" does before it closes the dialog: moves the
   // formula's lines into the history. False, after a message, when the new
-  // curve's name is already one of the log's.
+  // curve's name is refused (FormulaCurveNameProblem).
   bool Execute();
 
   dlgHelp* GetHelpViewer() const { return help; }

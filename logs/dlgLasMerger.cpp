@@ -162,8 +162,15 @@ void dlgLasMerger::BrowseFile(const wxString& message, LasLog& log, wxTextCtrl* 
     Tell(this, "File doesn't exists.");
     return;
   }
-  log.Load(path);
-  if (log.loaded) pathBox->ChangeValue(path);
+  // A file that cannot be read leaves no log behind: its curves are gone,
+  // so the file counts as not loaded and its box shows no path. The
+  // reader's message stands in front of the merger.
+  if (log.Load(path, [this](const wxString& message) { Tell(this, message); })) {
+    pathBox->ChangeValue(path);
+  } else {
+    log.loaded = false;
+    pathBox->Clear();
+  }
   ForgetColumns();
 }
 
@@ -180,7 +187,14 @@ void dlgLasMerger::ForgetColumns() {
   ListBox1->Clear();
   Choice1->Clear();
   keyColumn = -1;
+  ForgetSelectedRow();
+}
+
+void dlgLasMerger::ForgetSelectedRow() {
   selectedRow = -1;
+  // The list shows no row as selected, so what looks selected is always
+  // what "Delete Column" acts on.
+  ListBox1->SetSelection(wxNOT_FOUND);
 }
 
 void dlgLasMerger::RefillKeyChoice() {
@@ -197,7 +211,7 @@ void dlgLasMerger::OnUseDataSelect(wxCommandEvent&) {
 void dlgLasMerger::OnColumnSelect(wxCommandEvent&) { selectedRow = ListBox1->GetSelection(); }
 
 void dlgLasMerger::OnAddColumn(wxCommandEvent&) {
-  selectedRow = -1;
+  ForgetSelectedRow();
   if (!lasFile1.loaded) {
     Tell(this, "LAS File-1 is not ready");
     return;
@@ -217,6 +231,11 @@ void dlgLasMerger::OnAddColumn(wxCommandEvent&) {
       Tell(this, "Empty data is not allowed!");
       continue;
     }
+    const wxString problem = MnemonicProblem(name);
+    if (!problem.empty()) {
+      Tell(this, problem);
+      continue;
+    }
     if (IsMergeColumnNameUsed(mergeColumns, name)) {
       Tell(this, "The selected Name is already used. Please give another name.");
       continue;
@@ -233,7 +252,7 @@ void dlgLasMerger::OnDeleteColumn(wxCommandEvent&) {
   ListBox1->Delete(selectedRow);
   mergeColumns.erase(mergeColumns.begin() + selectedRow);
   RefillKeyChoice();
-  selectedRow = -1;
+  ForgetSelectedRow();
 }
 
 void dlgLasMerger::OnKeyColumnSelect(wxCommandEvent&) {
@@ -244,6 +263,8 @@ void dlgLasMerger::OnKeyColumnSelect(wxCommandEvent&) {
     return;
   }
   Tell(this, "This column cannot be used as key because one of the source is null.");
+  // The box goes back to the key in use, so it never shows a refused one.
+  Choice1->SetSelection(keyColumn >= 0 ? keyColumn : wxNOT_FOUND);
 }
 
 void dlgLasMerger::OnExecute(wxCommandEvent&) {

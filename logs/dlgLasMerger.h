@@ -57,6 +57,8 @@ class dlgLasMerger : public wxDialog {
   // Columns and key start again, as after a file is read.
   void ForgetColumns();
   void RefillKeyChoice();
+  // No row is selected, in the list as in selectedRow.
+  void ForgetSelectedRow();
 
   wxStaticText* StaticText4 = nullptr;
   wxPanel* Panel1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/checklst.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
@@ -132,12 +133,21 @@ void dlgPartialLog::OnCreate(wxCommandEvent&) {
     EndModal(wxID_CANCEL);
     return;
   }
-  wxBusyCursor busy;
-  NullProgressSink quiet;
   // Entries stand in curve order, so a checked position is the curve's
   // position: curves of one mnemonic in other letter case stay apart.
-  CutPartialLog(*source, GetCheckedPositions(), SpinCtrl1->GetValue(), SpinCtrl2->GetValue(),
-                GetName(), result, quiet);
+  const std::vector<int> curves = GetCheckedPositions();
+  const int firstRow = SpinCtrl1->GetValue();
+  const int lastRow = SpinCtrl2->GetValue();
+  // Rows that hold no data would make a log without samples: the dialog
+  // stays open for the rows to be put right.
+  const wxString problem = PartialRowsProblem(*source, curves, firstRow, lastRow);
+  if (!problem.empty()) {
+    wxMessageBox(problem, "Stravik++", wxOK | wxICON_INFORMATION, this);
+    return;
+  }
+  wxBusyCursor busy;
+  NullProgressSink quiet;
+  CutPartialLog(*source, curves, firstRow, lastRow, GetName(), result, quiet);
   EndModal(wxID_OK);
 }
 

@@ -65,5 +65,17 @@ void dlgWell::SetCoords(double x, double y) {
 }
 
 std::pair<double, double> dlgWell::GetCoords() const {
-  return {StringToDouble(TextCtrl2->GetValue()), StringToDouble(TextCtrl3->GetValue())};
+  double x = 0, y = 0;
+  if (!ReadTypedNumber(TextCtrl2->GetValue(), x)) x = 0;
+  if (!ReadTypedNumber(TextCtrl3->GetValue(), y)) y = 0;
+  return {x, y};
+}
+
+wxString dlgWell::CheckCoords() const {
+  double value = 0;
+  if (!ReadTypedNumber(TextCtrl2->GetValue(), value))
+    return NotANumberMessage("Coord-X", TextCtrl2->GetValue());
+  if (!ReadTypedNumber(TextCtrl3->GetValue(), value))
+    return NotANumberMessage("Coord-Y", TextCtrl3->GetValue());
+  return wxString();
 }

@@ -18,9 +18,11 @@ class dlgWell : public wxDialog {
   // Exactly as typed, not trimmed.
   wxString GetWellName() const;
   void SetCoords(double x, double y);
-  // A text that is no number reads as 0, one that starts with a number as
-  // that number.
+  // The typed coordinates; one that is not one number (see ReadTypedNumber)
+  // reads as 0, and CheckCoords says so.
   std::pair<double, double> GetCoords() const;
+  // Why the coordinates cannot be stored, naming the field; empty when they can.
+  wxString CheckCoords() const;
 
   static const long ID_STATICTEXT1;
   static const long ID_TEXTCTRL1;

@@ -209,7 +209,7 @@ void dlgWellImport::OnParseTable(wxCommandEvent&) {
   DelimitedTable table =
       DelimitedTable::Parse(lines, delimiters, DelimitedTable::StartLine(TextCtrl4->GetValue()));
   rows = BuildWellCoordRows(table, SpinCtrl1->GetValue() - 1, SpinCtrl2->GetValue() - 1,
-                            SpinCtrl3->GetValue() - 1);
+                            SpinCtrl3->GetValue() - 1, &rowsLeftOut);
   Grid1->SetTable(new DelimitedTableGrid(std::move(table)), true);
   Grid1->ForceRefresh();
 }

@@ -25,6 +25,8 @@ class dlgWellImport : public wxDialog {
   // Empty for a row outside the parsed rows.
   wxString GetWellName(int row) const;
   const std::vector<WellCoordRow>& GetRows() const { return rows; }
+  // Rows of the last parse left out because a coordinate is not a number.
+  int GetRowsLeftOut() const { return rowsLeftOut; }
 
   static const long ID_TEXTCTRL1;
   static const long ID_BUTTON1;
@@ -85,4 +87,5 @@ class dlgWellImport : public wxDialog {
   // The file that "Parse Table" reads, whatever the path box shows.
   wxString filePath;
   std::vector<WellCoordRow> rows;
+  int rowsLeftOut = 0;
 };

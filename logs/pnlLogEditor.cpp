@@ -381,24 +381,34 @@ void pnlLogEditor::OnRenameColumn(wxCommandEvent&) {
   dlgLasColumnRename dialog(this);
   dialog.SetLog(*log);
   dialog.SetColumn(ClickedCurve());
-  if (dialog.ShowModal() != wxID_OK) return;
-  // The chosen curve goes by position: two curves may share a mnemonic.
-  const int curve = dialog.GetColumn();
-  const wxString name = wxString(dialog.GetNewName()).Trim(true).Trim(false);
-  switch (CheckCurveRename(*log, curve, name)) {
-    case CurveRenameCheck::NoColumn:
-      Tell(this, "No column selected!");
-      return;
-    case CurveRenameCheck::InvalidName:
-      Tell(this, "Invalid column name!");
-      return;
-    case CurveRenameCheck::NameInUse:
-      // Curves are found by mnemonic in plots and formulas; a second curve
-      // of one name would be found in place of the other.
-      Tell(this, "The selected Name is already used. Please give another name.");
-      return;
-    case CurveRenameCheck::Accepted:
-      break;
+  // A refused name shows the dialog again as the user left it, to be put
+  // right or cancelled.
+  int curve = -1;
+  wxString name;
+  for (bool accepted = false; !accepted;) {
+    if (dialog.ShowModal() != wxID_OK) return;
+    // The chosen curve goes by position: two curves may share a mnemonic.
+    curve = dialog.GetColumn();
+    name = Trimmed(dialog.GetNewName());
+    switch (CheckCurveRename(*log, curve, name)) {
+      case CurveRenameCheck::NoColumn:
+        Tell(this, "No column selected!");
+        break;
+      case CurveRenameCheck::InvalidName:
+        Tell(this, "Invalid column name!");
+        break;
+      case CurveRenameCheck::UnwritableName:
+        Tell(this, MnemonicProblem(name));
+        break;
+      case CurveRenameCheck::NameInUse:
+        // Curves are found by mnemonic in plots and formulas; a second curve
+        // of one name would be found in place of the other.
+        Tell(this, "The selected Name is already used. Please give another name.");
+        break;
+      case CurveRenameCheck::Accepted:
+        accepted = true;
+        break;
+    }
   }
   log->RenameCurve(curve, name);
   if (curve < dataGrid->GetNumberCols()) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "Project.h"
 #include "function.h"
@@ -77,10 +78,11 @@ std::vector<ZOrderGroup> CompPackage::GroupByZOrder() const {
 
 namespace {
 
-// The tool an item read from a completion file gets: the record of that name;
-// else one whose name differs only where a writer put look-alikes for
-// separators (this file's "," or the tool database's ";"); else the first
-// record; else a default tool. The names are indexed once per file, so a
+// The tool an item read from a completion file gets: the record of that name,
+// or one whose name differs only where a writer put look-alikes for
+// separators (this file's "," or the tool database's ";"). A name no record
+// has is kept on a tool of its own, which names no record, so the item is
+// never swapped for another tool. The names are indexed once per file, so a
 // long file against a large database stays linear.
 class ToolFinder {
  public:
@@ -98,8 +100,9 @@ class ToolFinder {
     const auto written =
         byWrittenName_.find(ReplaceSeparators(toolName, kSeparators).ToStdWstring());
     if (written != byWrittenName_.end()) return project_.tools[written->second];
-    if (!project_.tools.empty()) return project_.tools.front();
-    return Tool();
+    Tool unknown;
+    unknown.name = toolName;
+    return unknown;
   }
 
  private:
@@ -142,4 +145,26 @@ void CompPackage::Load(const wxString& path, const Project& project) {
   }
   name = wxFileName(path).GetName();
   date = wxDateTime::Now();
+}
+
+wxString DescribeUnknownTools(const Project& project) {
+  std::unordered_set<int> known;
+  for (const Tool& tool : project.tools) known.insert(tool.id);
+  wxString list;
+  size_t count = 0;
+  constexpr size_t kListed = 20;
+  for (const Well& well : project.wells)
+    for (const CompPackage& package : well.packages)
+      for (const CompItem& item : package.items) {
+        if (known.count(item.toolId)) continue;
+        if (++count <= kListed)
+          list += "\n" + item.GetName() + " (tool \"" + item.tool.GetName() + "\") in package " +
+                  package.GetName() + " of well " + well.GetName();
+      }
+  if (count == 0) return wxString();
+  if (count > kListed)
+    list += "\n... and " + IntToString(static_cast<long>(count - kListed)) + " more";
+  return "These completion items name a tool that is not in the tool database. They keep "
+         "their tool names and are not drawn until the database has a tool of that name:" +
+         list;
 }

@@ -40,8 +40,10 @@ class CompPackage {
   static constexpr size_t kMaxItems = 10000;
 
   // Replaces the items by those of a completion file, finding each tool by
-  // name in the project's tool database; names the package after the file.
-  // A file past the line or item bounds is reported and gives no items.
+  // name in the project's tool database; an item whose tool name no record
+  // has keeps that name on a tool of its own, which names no record (see
+  // DescribeUnknownTools). Names the package after the file. A file past
+  // the line or item bounds is reported and gives no items.
   void Load(const wxString& path, const Project& project);
 
   wxString name;
@@ -50,3 +52,7 @@ class CompPackage {
   // Invalid until set.
   wxDateTime date;
 };
+
+// The items of the project's packages whose tool is in no record of the tool
+// database, named for the user; empty when there are none.
+wxString DescribeUnknownTools(const Project& project);

@@ -164,16 +164,3 @@ void DelimitedTable::SetCell(int row, int column, const wxString& text) {
   if (column >= static_cast<int>(cells.size())) cells.resize(column + 1);
   cells[column] = text;
 }
-
-bool ReadLeadingNumber(const wxString& text, double& value) {
-  size_t i = 0;
-  const size_t length = text.length();
-  while (i < length && IsWhite(text[i].GetValue())) ++i;
-  if (i < length && (text[i] == '+' || text[i] == '-')) ++i;
-  if (i < length && text[i] == '.') ++i;
-  if (i >= length || !wxIsdigit(text[i])) return false;
-  const double number = StringToDouble(text);
-  if (!std::isfinite(number)) return false;
-  value = number;
-  return true;
-}

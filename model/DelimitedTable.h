@@ -53,8 +53,3 @@ class DelimitedTable {
   std::vector<std::vector<wxString>> rows;
   int columnCount = 0;
 };
-
-// Reads a number typed into a table cell or a grid the way StringToDouble
-// does (a leading decimal number, anything after it ignored). False, with
-// value untouched, when the text does not begin with a finite number.
-bool ReadLeadingNumber(const wxString& text, double& value);

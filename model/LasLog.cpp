@@ -15,7 +15,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "function.h"
 
@@ -43,14 +42,21 @@ constexpr size_t kMaxHeaderLine = 1 << 20;
 constexpr size_t kPaddingFloor = 1 << 18;
 constexpr size_t kPaddingFactor = 100;
 
-void ReportLasError(const LasMessageSink& onError, const wxString& message) {
+// The message names the file: a user reading several files at once (a
+// merge, a project) must see which one failed.
+void ReportLasError(const LasMessageSink& onError, const wxString& message, const wxString& path) {
+  const wxString text = message + "\n" + path;
   if (onError)
-    onError(message);
+    onError(text);
   else
-    wxMessageBox(message, "Stravik++", wxOK | wxICON_INFORMATION);
+    wxMessageBox(text, "Stravik++", wxOK | wxICON_INFORMATION);
 }
 
 bool IsBlank(wxUniChar c) { return c == ' ' || c == '\t'; }
+
+// The split of ParseLasHeaderLine; a curve line (of the "~C" section) takes
+// the word after its period as the unit whatever it is.
+LasParam ParseHeaderLine(const wxString& text, bool curveLine);
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -176,6 +182,31 @@ wxString PlainNumberText(double value, int precision = 14) {
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 bool IsInlineSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
+// The number a data field [first, last) holds: the whole field must be one
+// number, where a comma between two digits stands for the decimal point
+// ("123,42" is 123.42). Anything else ("12xyz", "-1.#IND0000", "1,234.5")
+// is no number, never its leading digits.
+bool ParseDataField(const char* first, const char* last, double& value) {
+  // A field is read trimmed: a tab before a blank or at the line's end is
+  // not part of it.
+  while (last > first && IsInlineSpace(last[-1])) --last;
+  const char* after = first;
+  if (ParseLeadingNumber(first, last, value, after) && after == last) return true;
+  // Only a field that stopped at a comma between digits is looked at again,
+  // so ordinary fields never leave the fast path.
+  if (after == first || after >= last || *after != ',' || !IsDigit(after[-1]) ||
+      after + 1 >= last || !IsDigit(after[1]))
+    return false;
+  char text[64];
+  const size_t length = static_cast<size_t>(last - first);
+  if (length >= sizeof text) return false;
+  std::memcpy(text, first, length);
+  text[after - first] = '.';
+  const char* end = text + length;
+  const char* parsed = text;
+  return ParseLeadingNumber(text, end, value, parsed) && parsed == end;
+}
+
 const char* SkipLine(const char* p, const char* last) {
   while (p < last && !IsLineEnd(*p)) ++p;
   return p;
@@ -211,15 +242,11 @@ class DataReader {
       size_t column = 0;
       for (;;) {
         ++fields_;
-        if (column < columns) {
-          double value;
-          const char* after = p;
-          if (!ParseLeadingNumber(p, last, value, after)) value = nullValue_;
-          Append(column, value);
-          p = after;
-        }
+        if (column < columns)
+          Append(column, ReadField(p, last, true));
+        else
+          while (p < last && *p != ' ' && *p != '\t' && !IsLineEnd(*p)) ++p;
         ++column;
-        while (p < last && *p != ' ' && *p != '\t' && !IsLineEnd(*p)) ++p;
         while (p < last && IsInlineSpace(*p)) ++p;
         if (p >= last || IsLineEnd(*p)) break;
       }
@@ -238,21 +265,33 @@ class DataReader {
     while (p < last) {
       if (!StartRow(p, last)) continue;
       for (;;) {
-        double value;
-        const char* after = p;
-        if (!ParseLeadingNumber(p, last, value, after)) value = nullValue_;
-        row_[filled_++] = value;
+        row_[filled_++] = ReadField(p, last, false);
         if (filled_ == columns) {
           for (size_t column = 0; column < columns; ++column) Append(column, row_[column]);
           filled_ = 0;
-          RowDone(after);
+          RowDone(p);
         }
-        p = after;
-        while (p < last && *p != ' ' && !IsLineEnd(*p)) ++p;
         while (p < last && IsInlineSpace(*p)) ++p;
         if (p >= last || IsLineEnd(*p)) break;
       }
     }
+  }
+
+  // The value of the field at p, the null value when it is no number; p
+  // moves to the end of the field. A tab ends a field only in unwrapped rows.
+  double ReadField(const char*& p, const char* last, bool tabSeparates) const {
+    double value;
+    const char* after = p;
+    // Nearly every field is a plain number followed by its separator: one
+    // pass over its characters.
+    if (ParseLeadingNumber(p, last, value, after) &&
+        (after == last || *after == ' ' || IsLineEnd(*after) || (tabSeparates && *after == '\t'))) {
+      p = after;
+      return value;
+    }
+    const char* field = p;
+    while (p < last && *p != ' ' && !(tabSeparates && *p == '\t') && !IsLineEnd(*p)) ++p;
+    return ParseDataField(field, p, value) ? value : nullValue_;
   }
 
   // Moves to the first field of the next line that holds data; false after
@@ -567,7 +606,7 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
 
   ByteSource source;
   if (!source.Open(path) || !source.DecodeWide(path)) {
-    ReportLasError(onError, kMissingSection);
+    ReportLasError(onError, kMissingSection, path);
     return false;
   }
   std::string& bytes = source.Bytes();
@@ -612,11 +651,11 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
     more = source.ReadMore(bytes);
   }
   if (longLine) {
-    ReportLasError(onError, kLongHeaderLine);
+    ReportLasError(onError, kLongHeaderLine, path);
     return false;
   }
   if (dataLine == std::string::npos) {
-    ReportLasError(onError, kMissingSection);
+    ReportLasError(onError, kMissingSection, path);
     return false;
   }
 
@@ -635,7 +674,7 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
       if (key == keys[section]) sectionLine[section] = static_cast<int>(i);
   }
   if (sectionLine[0] < 0 || sectionLine[1] < 0 || sectionLine[2] < 0) {
-    ReportLasError(onError, kMissingSection);
+    ReportLasError(onError, kMissingSection, path);
     return false;
   }
 
@@ -645,10 +684,17 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
       const wxString& line = lines[i];
       if (!line.empty() && line[0] == '~') break;
       if (!(section == 2 ? IsLasCurveLine(line) : IsLasHeaderLine(line))) continue;
-      LasParam param = ParseLasHeaderLine(line);
+      LasParam param = ParseHeaderLine(line, section == 2);
       param.section = section;
       params.push_back(param);
-      if (section == 2) AddCurve(param.mnemonic);
+      if (section == 2) {
+        // The curve keeps its own unit, value and description, so they go
+        // with it through a rename, a delete, a cut or a merge.
+        AddCurve(param.mnemonic);
+        curves.back().unit = param.unit;
+        curves.back().value = param.value;
+        curves.back().description = param.description;
+      }
     }
   }
 
@@ -686,7 +732,7 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
       if (cut > 0) {
         if (!reader.Feed(bytes.data(), bytes.data() + cut)) {
           Clear();
-          ReportLasError(onError, kTooFewValues);
+          ReportLasError(onError, kTooFewValues, path);
           return false;
         }
         bytes.erase(0, cut);
@@ -730,34 +776,6 @@ bool LasLog::WriteLasText(wxFile& file, bool formatted) const {
     if (param.section == 0 && !isKey(param, "VERS") && !isKey(param, "WRAP"))
       out.Line(HeaderLine(param));
 
-  // Curve lines take unit, value and description from their own "~C" line
-  // where the curve's fields are empty; repeated mnemonics pair in order.
-  // The "~C" lines of each mnemonic are listed once, so this stays linear in
-  // the number of curves.
-  std::unordered_map<std::wstring, std::vector<const LasParam*>> curveLines;
-  for (const LasParam& param : params)
-    if (param.section == 2) curveLines[CurveKey(param.mnemonic).ToStdWstring()].push_back(&param);
-  std::unordered_map<std::wstring, size_t> seen;
-  std::vector<LasCurve> written;
-  written.reserve(curves.size());
-  for (size_t i = 0; i < curves.size(); ++i) {
-    LasCurve curve;
-    curve.mnemonic = curves[i].mnemonic;
-    curve.unit = curves[i].unit;
-    curve.value = curves[i].value;
-    curve.description = curves[i].description;
-    const std::wstring key = CurveKey(curve.mnemonic).ToStdWstring();
-    const size_t occurrence = seen[key]++;
-    const auto lines = curveLines.find(key);
-    if (lines != curveLines.end() && occurrence < lines->second.size()) {
-      const LasParam& param = *lines->second[occurrence];
-      if (curve.unit.empty()) curve.unit = param.unit;
-      if (curve.value.empty()) curve.value = param.value;
-      if (curve.description.empty()) curve.description = param.description;
-    }
-    written.push_back(curve);
-  }
-
   // Start, stop and step come from the data so that strict readers accept
   // the file; the step is 0 unless every step is the same.
   const size_t rows = curves.empty() ? 0 : curves[0].samples.size();
@@ -780,7 +798,7 @@ bool LasLog::WriteLasText(wxFile& file, bool formatted) const {
   const double rangeValues[] = {startDepth, stopDepth, step};
   for (int k = 0; k < 3; ++k) {
     const LasParam* old = findIn(1, rangeKeys[k]);
-    const wxString unit = old ? old->unit : (written.empty() ? wxString() : written[0].unit);
+    const wxString unit = old ? old->unit : (curves.empty() ? wxString() : curves[0].unit);
     // The step is a quotient of depths: ten digits keep 0.1524 from showing
     // its rounding noise.
     const wxString text = PlainNumberText(rangeValues[k], k == 2 ? 10 : 14);
@@ -792,8 +810,10 @@ bool LasLog::WriteLasText(wxFile& file, bool formatted) const {
         !isKey(param, "STEP") && !isKey(param, "NULL"))
       out.Line(HeaderLine(param));
 
+  // Each curve line is the curve's own: the "~C" lines read with the file
+  // are not paired with curves by name, which a rename or a delete changes.
   out.Line("~Curve Information");
-  for (const LasCurve& curve : written)
+  for (const LasCurve& curve : curves)
     out.Line(HeaderLine(curve.mnemonic, curve.unit, curve.value, curve.description));
 
   bool hasParameters = false;
@@ -837,7 +857,11 @@ bool IsLasHeaderLine(const wxString& text) {
   return !(mnemonicEmpty && middleEmpty && descriptionEmpty);
 }
 
-LasParam ParseLasHeaderLine(const wxString& text) {
+LasParam ParseLasHeaderLine(const wxString& text) { return ParseHeaderLine(text, false); }
+
+namespace {
+
+LasParam ParseHeaderLine(const wxString& text, bool curveLine) {
   const wxString line = wxString(text).Trim(true).Trim(false);
   LasParam param;
   const size_t dot = line.find('.');
@@ -862,7 +886,9 @@ LasParam ParseLasHeaderLine(const wxString& text) {
   while (blank < middle.length() && !IsBlank(middle[blank])) ++blank;
   const wxString word = middle.substr(0, blank);
   const wxString rest = wxString(middle.substr(blank)).Trim(true).Trim(false);
-  if (rest.empty() && (IsWholeNumber(word) || IsValueOnlyMnemonic(param.mnemonic))) {
+  // A curve line's word after the period is always its unit: a curve named
+  // NULL or measured in "1" keeps it.
+  if (!curveLine && rest.empty() && (IsWholeNumber(word) || IsValueOnlyMnemonic(param.mnemonic))) {
     param.value = word;
     return param;
   }
@@ -870,6 +896,8 @@ LasParam ParseLasHeaderLine(const wxString& text) {
   param.value = rest;
   return param;
 }
+
+}  // namespace
 
 bool IsLasCurveLine(const wxString& text) {
   if (IsLasHeaderLine(text)) return true;
@@ -879,4 +907,24 @@ bool IsLasCurveLine(const wxString& text) {
   if (line.empty() || line[0] == '#' || line[0] == '~') return false;
   const size_t dot = line.find('.');
   return dot != wxString::npos && !wxString(line.substr(0, dot)).Trim(true).Trim(false).empty();
+}
+
+wxString MnemonicProblem(const wxString& name) {
+  if (Trimmed(name).empty()) return "Empty column name is not allowed! Please set a column name.";
+  const wxString refused = "Column name \"" + name + "\" cannot be used: ";
+  if (Trimmed(name) != name) return refused + "it begins or ends with a blank.";
+  if (name[0] == '#') return refused + "a LAS file reads a line beginning with \"#\" as a comment.";
+  if (name[0] == '~') return refused + "a LAS file reads a line beginning with \"~\" as a section.";
+  for (const wxUniChar c : name) {
+    const wxUint32 code = c.GetValue();
+    if (c == '.') return refused + "in a LAS file the name ends at its first period (\".\").";
+    if (c == ':') return refused + "in a LAS file the colon (\":\") begins the description.";
+    if (code < 0x20 || (code >= 0x7F && code < 0xA0))
+      return "A column name cannot hold a tab, a line break or another control character.";
+  }
+  // A character without a UTF-8 form (a lone surrogate) would be lost.
+  const wxScopedCharBuffer utf8 = name.utf8_str();
+  if (wxString::FromUTF8(utf8.data(), utf8.length()) != name)
+    return refused + "it holds a character that a file cannot store.";
+  return wxString();
 }

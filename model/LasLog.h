@@ -78,3 +78,11 @@ LasParam ParseLasHeaderLine(const wxString& line);
 // Whether a trimmed line of the "~C" section names a curve: a header line,
 // or a mnemonic and a period without the colon.
 bool IsLasCurveLine(const wxString& line);
+
+// Why a LAS file could not carry the name as a curve mnemonic that reads back
+// exactly as given: empty, blanks at either end, a period or a colon (which
+// end the mnemonic on reading), a leading "#" (a comment line) or "~" (a
+// section line), a control character (tab, line break) or a character that
+// has no UTF-8 form. Empty when the name is fine. Every place that names a
+// curve refuses with this message.
+wxString MnemonicProblem(const wxString& name);

@@ -3,6 +3,7 @@
 #include <wx/ffile.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -240,7 +241,9 @@ Zone WellTopsRow(const wxString& line, const std::vector<int>& columnWellIds) {
 
 }  // namespace
 
-std::vector<Zone> Project::ReadWellTops(const wxString& filePath) const {
+std::vector<Zone> Project::ReadWellTops(const wxString& filePath,
+                                        std::vector<size_t>* zoneLines) const {
+  if (zoneLines) zoneLines->clear();
   // The wells' names are indexed once, so a table of many columns stays
   // linear.
   WellIdsByName byName;
@@ -254,12 +257,15 @@ std::vector<Zone> Project::ReadWellTops(const wxString& filePath) const {
   std::vector<int> columnWellIds;
   bool atHeader = true;
   bool tooMany = false;
+  // Position of the line among the table's zone lines, empty ones counted.
+  size_t lineIndex = 0;
   ReadTextLines(filePath, [&](const wxString& rawLine) {
     if (atHeader) {
       atHeader = false;
       columnWellIds = WellTopsColumns(rawLine, byName, byWrittenName);
       return true;
     }
+    const size_t index = lineIndex++;
     const wxString line = Trimmed(rawLine);
     if (line.empty()) return true;
     if (result.size() == kMaxZones) {
@@ -267,12 +273,14 @@ std::vector<Zone> Project::ReadWellTops(const wxString& filePath) const {
       return false;
     }
     result.push_back(WellTopsRow(line, columnWellIds));
+    if (zoneLines) zoneLines->push_back(index);
     return true;
   });
   if (tooMany) {
     wxLogError("Can not read the well tops '%s': they hold more than %s zones.", filePath,
                IntToString(static_cast<long>(kMaxZones)));
     result.clear();
+    if (zoneLines) zoneLines->clear();
   }
   return result;
 }
@@ -285,21 +293,32 @@ bool Project::WriteZoneStyles(const wxString& filePath) const {
   return WriteTextFileChecked(text, filePath);
 }
 
-void Project::ReadZoneStyles(const wxString& filePath) {
-  size_t i = 0;
+void Project::ReadZoneStyles(const wxString& filePath, const std::vector<size_t>* zoneLines) {
+  // Zone k takes record k, or that of the table line it was read from.
+  auto recordOf = [zoneLines](size_t k) {
+    return zoneLines && k < zoneLines->size() ? (*zoneLines)[k] : k;
+  };
+  size_t needed = 0;
+  for (size_t k = 0; k < zones.size(); ++k) needed = std::max(needed, recordOf(k) + 1);
+  // The records up to the last one a zone takes, and no further.
+  std::vector<wxString> lines;
   ReadTextLines(filePath, [&](const wxString& line) {
-    if (i >= zones.size()) return false;
-    Zone& zone = zones[i++];
-    // An empty line (the file's final line end leaves one) sets nothing, so a
-    // zone without a record keeps its own style.
-    if (Trimmed(line).empty()) return true;
-    std::vector<wxString> fields = SplitFields(line, '#', 3);
-    fields.resize(3);
-    zone.lineWidth = StringToInt(Trimmed(fields[0]));
-    zone.lineStyle = StringToInt(Trimmed(fields[1]));
-    zone.colour = Trimmed(fields[2]);
+    if (lines.size() >= needed) return false;
+    lines.push_back(line);
     return true;
   });
+  for (size_t k = 0; k < zones.size(); ++k) {
+    const size_t i = recordOf(k);
+    if (i >= lines.size()) continue;
+    // An empty line (the file's final line end leaves one) sets nothing, so a
+    // zone without a record keeps its own style.
+    if (Trimmed(lines[i]).empty()) continue;
+    std::vector<wxString> fields = SplitFields(lines[i], '#', 3);
+    fields.resize(3);
+    zones[k].lineWidth = StringToInt(Trimmed(fields[0]));
+    zones[k].lineStyle = StringToInt(Trimmed(fields[1]));
+    zones[k].colour = Trimmed(fields[2]);
+  }
 }
 
 bool Project::WriteSettings(const wxString& filePath) const {

@@ -51,11 +51,16 @@ class Project {
   // name; the caller adds them. A missing or unreadable file gives none, and
   // so, with a message, does one of more than kMaxZones zones (far more than
   // any field holds) or of a line longer than any table's.
+  // zoneLines, when given, receives the position of each zone's line among
+  // the table's zone lines (an empty line gives no zone but has its place).
   static constexpr size_t kMaxZones = 10000;
-  std::vector<Zone> ReadWellTops(const wxString& filePath) const;
+  std::vector<Zone> ReadWellTops(const wxString& filePath,
+                                 std::vector<size_t>* zoneLines = nullptr) const;
   // Zone line styles, one "width#style#colour" record per zone, in order.
   bool WriteZoneStyles(const wxString& filePath) const;
-  void ReadZoneStyles(const wxString& filePath);
+  // Record k styles zone k, or with zoneLines the zone read from line k of
+  // the table, so each style stays on its own zone.
+  void ReadZoneStyles(const wxString& filePath, const std::vector<size_t>* zoneLines = nullptr);
 
   // setting.ini: the saved page state as key=value lines.
   bool WriteSettings(const wxString& filePath) const;

@@ -4,6 +4,7 @@
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include <memory>
 #include <utility>
@@ -147,9 +148,13 @@ bool ReadContents(const wxString& root, const Project& toolSource, ProjectConten
   // just read, whose ids the zones' depths then carry.
   Project scratch;
   for (const ProjectContents::WellEntry& entry : out.wells) scratch.wells.push_back(entry.well);
+  // Styles are paired with the table's lines, so a line that gives no zone
+  // does not hand its style to the next zone.
+  std::vector<size_t> zoneLines;
   if (wxFileExists(root + "/ZONES/zones.zone"))
-    scratch.zones = scratch.ReadWellTops(root + "/ZONES/zones.zone");
-  if (wxFileExists(root + "/ZONES/zones.ini")) scratch.ReadZoneStyles(root + "/ZONES/zones.ini");
+    scratch.zones = scratch.ReadWellTops(root + "/ZONES/zones.zone", &zoneLines);
+  if (wxFileExists(root + "/ZONES/zones.ini"))
+    scratch.ReadZoneStyles(root + "/ZONES/zones.ini", &zoneLines);
   out.zones = std::move(scratch.zones);
 
   if (wxFileExists(root + "/setting.ini")) out.settingsPath = root + "/setting.ini";
@@ -174,6 +179,9 @@ bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSi
   };
   if (path.empty()) return fail("the project has no file");
   if (wxDirExists(path)) return fail("'" + path + "' is a folder");
+  // The caller shows the one message above; the files written on the way
+  // report nothing of their own.
+  wxLogNull quiet;
 
   // The new archive is written complete beside the project file under the
   // ".tmp" name (a leftover or a link there is removed, not written through),

@@ -197,6 +197,8 @@ bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString
 
   if (writeRecords) {
     // Items follow the records in memory whether or not the files were written.
+    // An item whose tool is in no record keeps its tool until a record of
+    // that name appears: it is never given another tool.
     for (Well& well : wells)
       for (CompPackage& package : well.packages)
         for (CompItem& item : package.items) {
@@ -206,7 +208,13 @@ bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString
               current = &tool;
               break;
             }
-          item.SetTool(current ? *current : Tool());
+          if (!current && !item.tool.name.empty())
+            for (const Tool& tool : tools)
+              if (tool.name == item.tool.name) {
+                current = &tool;
+                break;
+              }
+          if (current) item.SetTool(*current);
         }
   }
   return ok;
@@ -232,9 +240,11 @@ bool Project::ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
   addLine("#COMPLETION");
   addLine("#" + ReplaceSeparators(well.name, "\r\n"));
   addLine("#" + ReplaceSeparators(package.name, "\r\n"));
-  addLine("#" + (package.date.IsValid() ? package.date.Format("%c") : wxString("Invalid")));
+  // A date the package import reads back (the "%c" form depends on the locale).
+  addLine("#" + (package.date.IsValid() ? package.date.Format("%Y-%m-%d") : wxString("Invalid")));
   for (const CompItem& item : package.items) {
-    wxString toolName;
+    // An item whose tool is in no record keeps the name it was read with.
+    wxString toolName = item.tool.name;
     for (const Tool& tool : tools)
       if (tool.id == item.toolId) {
         toolName = tool.name;

@@ -6,6 +6,7 @@
 
 #include "DelimitedTable.h"
 #include "Project.h"
+#include "function.h"
 
 namespace {
 
@@ -53,28 +54,41 @@ class ZoneDepthIndex {
 
 }  // namespace
 
-void ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNameColumn,
-                        const std::vector<int>& wellColumns, bool createZones,
-                        const std::function<void(Zone)>& addZone) {
+int ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNameColumn,
+                       const std::vector<int>& wellColumns, bool createZones,
+                       const std::function<void(Zone)>& addZone) {
   // The first zone of each name, as FindZoneByName gives it.
   std::map<wxString, int> zoneByName;
   for (size_t k = 0; k < project.zones.size(); ++k)
     zoneByName.emplace(project.zones[k].GetName(), static_cast<int>(k));
 
+  // Only columns the table has are read: a typed column number sizes nothing.
+  const int columnCount = table.GetColumnCount();
   const size_t wellCount = std::min(wellColumns.size(), project.wells.size());
   std::vector<int> usedColumns;
   for (size_t i = 0; i < wellCount; ++i)
-    if (wellColumns[i] >= 0) usedColumns.push_back(wellColumns[i]);
+    if (wellColumns[i] >= 0 && wellColumns[i] < columnCount) usedColumns.push_back(wellColumns[i]);
   std::sort(usedColumns.begin(), usedColumns.end());
   usedColumns.erase(std::unique(usedColumns.begin(), usedColumns.end()), usedColumns.end());
-  std::vector<double> depthOfColumn;
-  int widestColumn = -1;
-  for (int column : usedColumns) widestColumn = std::max(widestColumn, column);
-  depthOfColumn.resize(widestColumn + 1);
+  std::vector<double> depthOfColumn(usedColumns.empty() ? 0 : usedColumns.back() + 1, kNullDepth);
 
   ZoneDepthIndex index(project);
+  int leftOut = 0;
   for (int row = 0; row < table.GetRowCount(); ++row) {
-    const wxString zoneName = table.GetCell(row, zoneNameColumn);
+    const wxString zoneName = Trimmed(table.GetCell(row, zoneNameColumn));
+    // Each column is read once per row, however many wells share it; the
+    // whole row is checked before anything of it is stored.
+    bool numbers = !zoneName.empty();
+    for (int column : usedColumns) {
+      const wxString& cell = table.GetCell(row, column);
+      double depth = kNullDepth;
+      if (!Trimmed(cell).empty() && !ReadTypedNumber(cell, depth)) numbers = false;
+      depthOfColumn[column] = depth;
+    }
+    if (!numbers) {
+      ++leftOut;
+      continue;
+    }
     auto zone = zoneByName.find(zoneName);
     if (zone == zoneByName.end()) {
       if (!createZones) continue;
@@ -82,13 +96,12 @@ void ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneN
       zone = zoneByName.emplace(zoneName, project.FindZoneByName(zoneName)).first;
     }
     if (zone->second < 0) continue;
-    // Each column is read once per row, however many wells share it.
-    for (int column : usedColumns) {
-      double depth = kNullDepth;
-      if (!ReadLeadingNumber(table.GetCell(row, column), depth)) depth = kNullDepth;
-      depthOfColumn[column] = depth;
+    for (size_t i = 0; i < wellCount; ++i) {
+      const int column = wellColumns[i];
+      if (column < 0) continue;
+      index.Set(project, zone->second, i,
+                column < columnCount ? depthOfColumn[column] : kNullDepth);
     }
-    for (size_t i = 0; i < wellCount; ++i)
-      if (wellColumns[i] >= 0) index.Set(project, zone->second, i, depthOfColumn[wellColumns[i]]);
   }
+  return leftOut;
 }

@@ -10,10 +10,12 @@ class Project;
 class Zone;
 
 // wellColumns holds one 0-based table column per project well, below 0 for a
-// well to leave alone. A row whose zone name no zone has creates the zone
-// through addZone (which must append it to project.zones) when createZones is
-// set, and is skipped otherwise. A cell that holds no number, and a column
-// beyond the table, give the null depth -999.25.
-void ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNameColumn,
-                        const std::vector<int>& wellColumns, bool createZones,
-                        const std::function<void(Zone)>& addZone);
+// well to leave alone; a column beyond the table gives the null depth
+// -999.25, as does an empty cell. A row whose zone name no zone has creates
+// the zone through addZone (which must append it to project.zones) when
+// createZones is set, and is skipped otherwise. Zone names are trimmed. A row
+// without a zone name, or with a depth cell that is not one number (see
+// ReadTypedNumber), is left out whole; the result is how many were.
+int ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNameColumn,
+                       const std::vector<int>& wellColumns, bool createZones,
+                       const std::function<void(Zone)>& addZone);

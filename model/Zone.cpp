@@ -2,7 +2,8 @@
 
 #include "function.h"
 
-Zone::Zone(const wxString& zoneName) : name(zoneName), colour(RandomColourString()), id(NewID()) {}
+Zone::Zone(const wxString& zoneName)
+    : name(zoneName), colour(ContrastingColourString()), id(NewID()) {}
 
 void Zone::SetDepth(int wellId, double depth) {
   for (ZoneDepth& entry : depths) {

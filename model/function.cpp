@@ -78,7 +78,7 @@ wxString TemporarySibling(const wxString& path) {
 }
 
 FileReplacement::FileReplacement(const wxString& path, const ReplaceOptions& options)
-    : path_(path), backup_(options.backup), file_(new wxFile) {
+    : path_(path), backup_(options.backup), quiet_(options.quiet), file_(new wxFile) {
   temporary_ = options.temporary.empty() ? TemporarySibling(path) : options.temporary;
   // A leftover at a fixed name goes; a link there is removed, not followed.
   if (!options.temporary.empty()) ::unlink(Native(temporary_).c_str());
@@ -86,11 +86,23 @@ FileReplacement::FileReplacement(const wxString& path, const ReplaceOptions& opt
   const int fd = ::open(Native(temporary_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
     createError_ = errno;
+    Fail("Cannot write the file", createError_);
     return;
   }
   file_->Attach(fd);
   created_ = true;
 }
+
+ReplaceStatus FileReplacement::Fail(const wxString& what, int error) const {
+  if (!quiet_) {
+    wxString message = what + " \"" + path_ + "\"";
+    if (error != 0) message += ": " + wxString(std::strerror(error));
+    wxLogError("%s.", message);
+  }
+  return StatusOf(error);
+}
+
+void FileReplacement::ReportWriteFailure(int error) const { Fail("Cannot write the file", error); }
 
 FileReplacement::~FileReplacement() {
   if (file_->IsOpened()) file_->Close();
@@ -112,7 +124,10 @@ ReplaceStatus FileReplacement::Commit() {
     synced = fd >= 0 && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
   }
-  if (!synced) return ReplaceStatus::Failed;
+  if (!synced) {
+    Fail("Cannot write the file", errno);
+    return ReplaceStatus::Failed;
+  }
 
   const std::string target = Native(path_);
   const std::string temporary = Native(temporary_);
@@ -121,11 +136,13 @@ ReplaceStatus FileReplacement::Commit() {
     struct stat info;
     if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
       const std::string backup = Native(backup_);
-      if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return StatusOf(errno);
+      if (::unlink(backup.c_str()) != 0 && errno != ENOENT)
+        return Fail("Cannot keep the previous file as \"" + backup_ + "\" to replace", errno);
       // The old file gets the backup name as a second name, so the target's
       // name never goes missing; without hard links it moves there.
       if (::link(target.c_str(), backup.c_str()) != 0) {
-        if (::rename(target.c_str(), backup.c_str()) != 0) return StatusOf(errno);
+        if (::rename(target.c_str(), backup.c_str()) != 0)
+          return Fail("Cannot keep the previous file as \"" + backup_ + "\" to replace", errno);
         movedAway = true;
       }
     }
@@ -134,7 +151,7 @@ ReplaceStatus FileReplacement::Commit() {
   if (::rename(temporary.c_str(), target.c_str()) != 0) {
     const int error = errno;
     if (movedAway) ::rename(Native(backup_).c_str(), target.c_str());
-    return StatusOf(error);
+    return Fail("Cannot replace the file", error);
   }
   committed_ = true;
   return ReplaceStatus::Replaced;
@@ -144,7 +161,10 @@ ReplaceStatus ReplaceFile(const wxString& path, const std::function<bool(wxFile&
                           const ReplaceOptions& options) {
   FileReplacement replacement(path, options);
   if (!replacement.IsOk()) return replacement.Commit();
-  if (!write(replacement.File())) return ReplaceStatus::Failed;
+  if (!write(replacement.File())) {
+    replacement.ReportWriteFailure();
+    return ReplaceStatus::Failed;
+  }
   return replacement.Commit();
 }
 
@@ -152,8 +172,10 @@ namespace {
 
 // Writes the bytes to a new file beside the target and renames it over the
 // target, so a failed write never leaves the target half-written.
-bool ReplaceFileContents(const wxString& path, const char* data, size_t size) {
-  return ReplaceFile(path, [&](wxFile& file) { return file.Write(data, size) == size; }) ==
+bool ReplaceFileContents(const wxString& path, const char* data, size_t size,
+                         const ReplaceOptions& options = ReplaceOptions()) {
+  return ReplaceFile(
+             path, [&](wxFile& file) { return file.Write(data, size) == size; }, options) ==
          ReplaceStatus::Replaced;
 }
 
@@ -418,6 +440,80 @@ int StringToInt(const wxString& text) {
   return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+namespace {
+
+bool IsAsciiDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
+
+// Letters and the marks units are written with ("ft", "m", "in", 7", 10%,
+// "°"): never a digit, a sign, a separator or a point.
+bool IsUnitCharacter(wxUniChar c) {
+  if (!c.IsAscii()) return !wxIsspace(c) && c != 0xA0 && c != 0x202F;
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '"' || c == '\'' || c == '%' ||
+         c == '/';
+}
+
+}  // namespace
+
+bool ReadTypedNumber(const wxString& text, double& value) {
+  const size_t length = text.length();
+  size_t i = 0;
+  while (i < length && IsCSpace(text[i])) ++i;
+  const size_t start = i;
+  if (i < length && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < length && IsAsciiDigit(text[i])) ++i, ++digits;
+  if (i < length && text[i] == '.') {
+    ++i;
+    while (i < length && IsAsciiDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < length && (text[i] == 'e' || text[i] == 'E')) {
+    size_t e = i + 1;
+    if (e < length && (text[e] == '+' || text[e] == '-')) ++e;
+    if (e < length && IsAsciiDigit(text[e])) {
+      while (e < length && IsAsciiDigit(text[e])) ++e;
+      i = e;
+    }
+  }
+  const size_t end = i;
+  // After the number: at most one unit word, and nothing else.
+  while (i < length && IsCSpace(text[i])) ++i;
+  if (i < length && IsUnitCharacter(text[i])) {
+    while (i < length && IsUnitCharacter(text[i])) ++i;
+    while (i < length && IsCSpace(text[i])) ++i;
+  }
+  if (i != length) return false;
+
+  std::string narrow;
+  for (size_t k = start; k < end; ++k) narrow += static_cast<char>(text[k].GetValue());
+  const char* first = narrow.c_str();
+  if (*first == '+') ++first;
+  double number = 0;
+  const auto result =
+      std::from_chars(first, narrow.c_str() + narrow.size(), number, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too small comes out as 0 or a denormal, too large as infinity.
+    CLocaleScope cLocale;
+    number = std::strtod(narrow.c_str(), nullptr);
+  } else if (result.ec != std::errc()) {
+    return false;
+  }
+  if (!std::isfinite(number)) return false;
+  value = number;
+  return true;
+}
+
+wxString NotANumberMessage(const wxString& field, const wxString& text) {
+  return "\"" + Trimmed(text) + "\" is not a number for " + field +
+         ". Type one number, such as 1784.5, with \".\" as the decimal point and no "
+         "thousands separator.";
+}
+
+wxString LeftOutRowsMessage(int count, const wxString& why) {
+  return IntToString(count) + (count == 1 ? " row of the table was" : " rows of the table were") +
+         " left out: " + why;
+}
+
 wxString FormatDouble(const wxString& format, double value) {
   CLocaleScope cLocale;
   const wxScopedCharBuffer narrowFormat = format.utf8_str();
@@ -502,6 +598,31 @@ wxString RandomColourString() {
   return "rgb(" + IntToString(red) + "," + IntToString(green) + "," + IntToString(blue) + ")";
 }
 
+namespace {
+
+// The relative luminance of an sRGB colour, 0 for black to 1 for white.
+double Luminance(int red, int green, int blue) {
+  auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+}  // namespace
+
+wxString ContrastingColourString() {
+  // Drawn as RandomColourString draws; a colour too light to see on white
+  // (contrast below 3 to 1) is drawn again.
+  for (;;) {
+    const int red = rand() % 255;
+    const int green = rand() % 255;
+    const int blue = rand() % 255;
+    if ((1.05) / (Luminance(red, green, blue) + 0.05) >= 3.0)
+      return "rgb(" + IntToString(red) + "," + IntToString(green) + "," + IntToString(blue) + ")";
+  }
+}
+
 wxBitmap CreateBlankBitmap() {
   wxBitmap bitmap(100, 100);
   wxMemoryDC dc(bitmap);
@@ -531,7 +652,11 @@ void WriteLog(const wxString& message) {
   const wxDateTime now = wxDateTime::Now();
   text += now.Format("%Y-%m-%d") + " " + now.Format("%H:%M:%S") + "\t" + message + "\r\n";
   const std::string bytes = EncodeUtf8(text, 0);
-  ReplaceFileContents(path, bytes.data(), bytes.size());
+  // The program log is where the toolkit's log may be going: it never
+  // reports into itself.
+  ReplaceOptions options;
+  options.quiet = true;
+  ReplaceFileContents(path, bytes.data(), bytes.size(), options);
 }
 
 namespace {

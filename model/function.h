@@ -22,6 +22,15 @@ double StringToDouble(const wxString& text);
 // The leading decimal integer after white space (blank, tab, CR, LF, VT, FF)
 // and a sign; 0 when no digit follows, clamped to the limits of int.
 int StringToInt(const wxString& text);
+// A number typed by the user: one finite number (a sign, digits, a decimal
+// point, an exponent) between blanks, optionally followed by one unit word
+// ("12.5 m", "7in"). A thousands separator, a decimal comma, a second number
+// or any other text make it no number: false, with value untouched.
+bool ReadTypedNumber(const wxString& text, double& value);
+// The refusal of a typed text that is no number, naming the field.
+wxString NotANumberMessage(const wxString& field, const wxString& text);
+// Tells how many rows of an imported table were left out, and why.
+wxString LeftOutRowsMessage(int count, const wxString& why);
 wxString FormatDouble(const wxString& format, double value);
 wxString DoubleToString(double value);
 wxString IntToString(long value);
@@ -40,6 +49,9 @@ wxString ReplaceSeparators(const wxString& text, const wxString& separators);
 double InterpolateBetween(double x, double x0, double x1, double y0, double y1);
 
 wxString RandomColourString();
+// A random colour, in the same form, that stands out on white: its contrast
+// with white is at least 3 to 1.
+wxString ContrastingColourString();
 wxBitmap CreateBlankBitmap();
 
 // False when the file could not be written; the old file then stays whole.
@@ -61,11 +73,16 @@ struct ReplaceOptions {
   wxString temporary;
   // When not empty, the replaced file stays under this name too.
   wxString backup;
+  // A failure is reported by the caller alone; otherwise the replacement
+  // tells the user through the toolkit's log, naming the target file.
+  bool quiet = false;
 };
 
 // The one way every writer replaces a file: the new file is created beside
 // the target, written, flushed to disk and renamed over the target in one
-// step, so a failed or cut-off write leaves the old file whole. Write into
+// step, so a failed or cut-off write leaves the old file whole. A file that
+// cannot be created, written or put in the target's place is reported as an
+// error of the toolkit's log naming the target, unless options.quiet. Write into
 // File() (or at TemporaryPath() for writers that only take a path), then
 // Commit(); without a successful Commit the new file is removed again.
 // Several replacements can be written first and committed together.
@@ -82,11 +99,16 @@ class FileReplacement {
   const wxString& TemporaryPath() const { return temporary_; }
   const wxString& TargetPath() const { return path_; }
   ReplaceStatus Commit();
+  // Reports that the target could not be written (see quiet).
+  void ReportWriteFailure(int error = 0) const;
 
  private:
+  ReplaceStatus Fail(const wxString& what, int error) const;
+
   wxString path_;
   wxString temporary_;
   wxString backup_;
+  bool quiet_ = false;
   std::unique_ptr<wxFile> file_;
   bool created_ = false;
   bool committed_ = false;

@@ -1,6 +1,8 @@
 // One well of a cross section: its own log plot and where it stands.
 #pragma once
 
+#include <cstdint>
+
 #include "PlotObject.h"
 
 class CrossSectionColumn {
@@ -18,4 +20,8 @@ class CrossSectionColumn {
   // removing logs and wells moves the logs in memory.
   int wellId = -1;
   int logId = -1;
+  // What the column's picture is drawn from: the key of its kept tiles,
+  // worked out when the column is first drawn after a Draw.
+  uint64_t signature = 0;
+  bool signatureKnown = false;
 };

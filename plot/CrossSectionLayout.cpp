@@ -48,10 +48,3 @@ std::vector<double> FlatteningShifts(const std::vector<double>& ys) {
 }
 
 bool ShiftFits(double shift) { return std::isfinite(shift) && std::fabs(shift) <= kMaxBitmapSide; }
-
-wxString TooLargeMessage(double width, double height) {
-  return wxString::Format(
-      "Plot is too large to draw: %.0f x %.0f pixels, while a plot can be at most %d pixels "
-      "wide and high. Use a larger depth scale or a shorter depth range.",
-      width, height, kMaxBitmapSide);
-}

@@ -38,6 +38,3 @@ std::vector<double> FlatteningShifts(const std::vector<double>& ys);
 
 // Whether a shift keeps a column within the largest bitmap that can be drawn.
 bool ShiftFits(double shift);
-
-// The renderer's refusal of a picture beyond the largest bitmap.
-wxString TooLargeMessage(double width, double height);

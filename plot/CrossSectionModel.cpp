@@ -1,6 +1,7 @@
 #include "CrossSectionModel.h"
 
 #include <wx/dcmemory.h>
+#include <wx/geometry.h>
 #include <wx/graphics.h>
 #include <wx/msgdlg.h>
 
@@ -176,6 +177,224 @@ bool CrossSectionModel::FlattenOnZone(int zoneId) {
   return true;
 }
 
+void CrossSectionModel::DrawCorrelationLines(wxGraphicsContext* gc, const CrossSectionColumn& left,
+                                             const CrossSectionColumn& right, double scaleX,
+                                             double scaleY) const {
+  // A plot that cannot be drawn has no tops to join.
+  if (!left.plot.ready || !right.plot.ready || !project) return;
+  // The lines meet the tracks where the columns' pictures stand, in the
+  // section's own pixels (the context scales them).
+  const wxRect leftRect = ColumnRect(left, scaleX, scaleY);
+  const wxRect rightRect = ColumnRect(right, scaleX, scaleY);
+  const double leftX = leftRect.x / scaleX + TracksRight(left.plot.plotTemplate);
+  const double rightX = rightRect.x / scaleX + right.plot.GetMinTrackPosX();
+  const double leftTop = leftRect.y / scaleY, rightTop = rightRect.y / scaleY;
+  for (size_t j = 0; j < zoneFlags.size(); ++j) {
+    const ZoneFlag& flag = zoneFlags[j];
+    if (!flag.shown) continue;
+    if (j >= left.plot.marks.size() || j >= right.plot.marks.size()) continue;
+    const double leftDepth = left.plot.marks[j].depth;
+    const double rightDepth = right.plot.marks[j].depth;
+    if (leftDepth == kNullDepth || rightDepth == kNullDepth) continue;
+    const double leftY = DepthToY(left, leftDepth);
+    const double rightY = DepthToY(right, rightDepth);
+    if (leftY == kMissingY || rightY == kMissingY) continue;
+    const int zoneIndex = project->FindZoneById(flag.zoneId);
+    if (zoneIndex < 0) continue;
+    const Zone& zone = project->zones[zoneIndex];
+    gc->SetPen(wxPen(wxColour(zone.GetColour()), zone.GetLineWidth(),
+                     PenStyleFromCode(zone.GetLineStyle())));
+    gc->StrokeLine(leftX, leftY + leftTop, rightX, rightY + rightTop);
+  }
+}
+
+void CrossSectionModel::Draw() {
+  LayoutColumns();
+  sectionHeight = GetHeight();
+  std::vector<std::pair<wxString, wxString>> messages;
+  pictureHashes_.clear();
+  for (CrossSectionColumn& column : columns) {
+    PlotObject& plot = column.plot;
+    // The column's title names its well as well as its log: side by side,
+    // logs of one name are otherwise told apart by nothing.
+    plot.title.clear();
+    if (project && plot.log) {
+      const int wellIndex = project->FindWellById(column.wellId);
+      if (wellIndex >= 0)
+        plot.title = project->wells[wellIndex].GetName() + " - " + plot.log->GetName();
+    }
+    for (const auto& message : plot.TakeDrawingMessages())
+      if (std::find(messages.begin(), messages.end(), message) == messages.end())
+        messages.push_back(message);
+    // Known when the column is first drawn: a column never in view costs
+    // nothing, not even reading its samples.
+    column.signatureKnown = false;
+    column.imageWidth = plot.ImageWidth();
+    column.imageHeight = plot.ImageHeight();
+    column.tracksDirty = false;
+    column.marksDirty = false;
+  }
+  Tell(messages);
+}
+
+wxSize CrossSectionModel::SectionSize() const {
+  if (columns.empty()) return wxSize(0, 0);
+  return wxSize(static_cast<int>(totalWidth), static_cast<int>(sectionHeight));
+}
+
+wxRect CrossSectionModel::ColumnRect(const CrossSectionColumn& column, double scaleX,
+                                     double scaleY) const {
+  // Whole pixels, so that every tile of a column lands on the same grid.
+  return wxRect(static_cast<int>(std::lround(column.x * scaleX)),
+                static_cast<int>(std::lround(column.yShift * scaleY)),
+                static_cast<int>(std::ceil(column.imageWidth * scaleX)),
+                static_cast<int>(std::ceil(column.imageHeight * scaleY)));
+}
+
+wxBitmap DrawColumnPiece(PlotObject& plot, const wxRect& local, double scaleX, double scaleY) {
+  wxBitmap piece(local.GetSize());
+  wxMemoryDC dc(piece);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  std::unique_ptr<wxGraphicsContext> gc = MakePlotContext(dc);
+  if (gc) {
+    gc->Translate(-local.x, -local.y);
+    gc->Scale(scaleX, scaleY);
+    const wxRect2DDouble area(local.x / scaleX, local.y / scaleY, local.width / scaleX,
+                              local.height / scaleY);
+    plot.DrawTrackPart(gc.get(), area, scaleY);
+  }
+  gc.reset();
+  dc.SelectObject(wxNullBitmap);
+  return piece;
+}
+
+wxBitmap CrossSectionModel::Tile(CrossSectionColumn& column, int tileColumn, int tileRow,
+                                 double scaleX, double scaleY) {
+  if (!column.signatureKnown) {
+    column.signature = PictureSignature(column.plot, project, &pictureHashes_);
+    column.signatureKnown = true;
+  }
+  const ColumnPictures::Key key{column.signature, scaleX, scaleY, tileColumn, tileRow};
+  wxBitmap tile = pictures.Find(key);
+  if (tile.IsOk()) return tile;
+  const wxRect whole(wxPoint(0, 0), ColumnRect(column, scaleX, scaleY).GetSize());
+  const int side = ColumnPictures::kTileSide;
+  const wxRect local = wxRect(tileColumn * side, tileRow * side, side, side).Intersect(whole);
+  if (local.IsEmpty()) return wxBitmap();
+  tile = DrawColumnPiece(column.plot, local, scaleX, scaleY);
+  pictures.Keep(key, tile);
+  return tile;
+}
+
+void CrossSectionModel::RenderPart(wxBitmap& target, const wxRect& area, double scaleX,
+                                   double scaleY, bool keepPictures) {
+  if (keepPictures) pictures.BeginUse();
+  wxMemoryDC dc(target);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  const int side = ColumnPictures::kTileSide;
+  std::vector<size_t> shown;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    CrossSectionColumn& column = columns[i];
+    const wxRect rect = ColumnRect(column, scaleX, scaleY);
+    const wxRect part = rect.Intersect(area);
+    if (part.IsEmpty()) continue;
+    shown.push_back(i);
+    // A plot that cannot be drawn shows the white ground alone.
+    if (!column.plot.ready) continue;
+    if (!keepPictures) {
+      const wxRect local(part.GetPosition() - rect.GetPosition(), part.GetSize());
+      dc.DrawBitmap(DrawColumnPiece(column.plot, local, scaleX, scaleY), part.x - area.x,
+                    part.y - area.y);
+      continue;
+    }
+    const int firstColumn = (part.x - rect.x) / side,
+              lastColumn = (part.GetRight() - rect.x) / side;
+    const int firstRow = (part.y - rect.y) / side, lastRow = (part.GetBottom() - rect.y) / side;
+    for (int row = firstRow; row <= lastRow; ++row)
+      for (int tileColumn = firstColumn; tileColumn <= lastColumn; ++tileColumn) {
+        const wxBitmap tile = Tile(column, tileColumn, row, scaleX, scaleY);
+        if (tile.IsOk())
+          dc.DrawBitmap(tile, rect.x + tileColumn * side - area.x, rect.y + row * side - area.y);
+      }
+  }
+
+  // The marks over the columns' pictures, then the lines between them.
+  std::unique_ptr<wxGraphicsContext> gc = MakePlotContext(dc);
+  if (gc) {
+    gc->Translate(-area.x, -area.y);
+    for (size_t i : shown) {
+      CrossSectionColumn& column = columns[i];
+      if (!column.plot.ready) continue;
+      const wxRect rect = ColumnRect(column, scaleX, scaleY);
+      gc->PushState();
+      gc->Translate(rect.x, rect.y);
+      // The marks stay on the column's own picture, as its image holds
+      // them: a layer the size of the picture keeps a label from reaching
+      // the gap or the next well whatever clipping the drawing does.
+      gc->Clip(0, 0, rect.width, rect.height);
+      gc->BeginLayer(1.0);
+      gc->Scale(scaleX, scaleY);
+      column.plot.DrawWellTops(gc.get());
+      gc->EndLayer();
+      gc->PopState();
+    }
+    gc->Scale(scaleX, scaleY);
+    for (size_t i = 1; i < columns.size(); ++i) {
+      const wxRect left = ColumnRect(columns[i - 1], scaleX, scaleY);
+      const wxRect right = ColumnRect(columns[i], scaleX, scaleY);
+      // A line stays between the tracks of its two columns.
+      if (left.x > area.GetRight() || right.GetRight() < area.x) continue;
+      DrawCorrelationLines(gc.get(), columns[i - 1], columns[i], scaleX, scaleY);
+    }
+  }
+  gc.reset();
+  dc.SelectObject(wxNullBitmap);
+}
+
+void CrossSectionModel::KeepColumnPictures(const wxRect& area, double scaleX, double scaleY) {
+  if (area.IsEmpty()) return;
+  pictures.BeginUse();
+  const int side = ColumnPictures::kTileSide;
+  // The columns in view, and the tiles of each in the order they are
+  // wanted: the rows of the view, then outwards from it.
+  struct Wanted {
+    size_t column;
+    int tileColumn, row, distance;
+  };
+  std::vector<Wanted> wanted;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const CrossSectionColumn& column = columns[i];
+    if (!column.plot.ready) continue;
+    const wxRect rect = ColumnRect(column, scaleX, scaleY);
+    const wxRect part = rect.Intersect(wxRect(area.x, rect.y, area.width, rect.height));
+    if (part.IsEmpty()) continue;
+    const int firstColumn = (part.x - rect.x) / side,
+              lastColumn = (part.GetRight() - rect.x) / side;
+    const int rows = (rect.height + side - 1) / side;
+    const int viewTop = (std::max(area.y, rect.y) - rect.y) / side;
+    const int viewBottom =
+        (std::max(area.y, std::min(area.GetBottom(), rect.GetBottom())) - rect.y) / side;
+    for (int row = 0; row < rows; ++row) {
+      const int distance =
+          row < viewTop ? viewTop - row : (row > viewBottom ? row - viewBottom : 0);
+      for (int tileColumn = firstColumn; tileColumn <= lastColumn; ++tileColumn)
+        wanted.push_back({i, tileColumn, row, distance});
+    }
+  }
+  std::stable_sort(wanted.begin(), wanted.end(),
+                   [](const Wanted& a, const Wanted& b) { return a.distance < b.distance; });
+  size_t bytes = 0;
+  const size_t tileBytes = size_t(side) * side * 4;
+  for (const Wanted& w : wanted) {
+    // Tiles beyond half the budget would only push out others soon wanted.
+    if (bytes + tileBytes > pictures.budget / 2 && w.distance > 0) break;
+    bytes += tileBytes;
+    Tile(columns[w.column], w.tileColumn, w.row, scaleX, scaleY);
+  }
+}
+
 void CrossSectionModel::Tell(const std::vector<std::pair<wxString, wxString>>& messages) const {
   // One box per caption, holding every distinct message of the drawing.
   std::vector<std::pair<wxString, wxString>> boxes;
@@ -193,97 +412,4 @@ void CrossSectionModel::Tell(const std::vector<std::pair<wxString, wxString>>& m
     else
       wxMessageBox(box.first, box.second, wxOK | wxICON_INFORMATION);
   }
-}
-
-void CrossSectionModel::DrawCorrelationLines(wxGraphicsContext* gc, const CrossSectionColumn& left,
-                                             const CrossSectionColumn& right) const {
-  // A plot that cannot be drawn has no tops to join.
-  if (!left.plot.ready || !right.plot.ready || !project) return;
-  const double leftX = left.x + TracksRight(left.plot.plotTemplate);
-  const double rightX = right.x + right.plot.GetMinTrackPosX();
-  for (size_t j = 0; j < zoneFlags.size(); ++j) {
-    const ZoneFlag& flag = zoneFlags[j];
-    if (!flag.shown) continue;
-    if (j >= left.plot.marks.size() || j >= right.plot.marks.size()) continue;
-    const double leftDepth = left.plot.marks[j].depth;
-    const double rightDepth = right.plot.marks[j].depth;
-    if (leftDepth == kNullDepth || rightDepth == kNullDepth) continue;
-    const double leftY = DepthToY(left, leftDepth);
-    const double rightY = DepthToY(right, rightDepth);
-    if (leftY == kMissingY || rightY == kMissingY) continue;
-    const int zoneIndex = project->FindZoneById(flag.zoneId);
-    if (zoneIndex < 0) continue;
-    const Zone& zone = project->zones[zoneIndex];
-    gc->SetPen(wxPen(wxColour(zone.GetColour()), zone.GetLineWidth(),
-                     PenStyleFromCode(zone.GetLineStyle())));
-    gc->StrokeLine(leftX, leftY + left.yShift, rightX, rightY + right.yShift);
-  }
-}
-
-void CrossSectionModel::Draw() {
-  LayoutColumns();
-  const double height = GetHeight();
-  // An empty section is no bitmap at all, and one beyond the largest bitmap
-  // is refused rather than left blank.
-  if (columns.empty()) {
-    image = wxBitmap();
-    return;
-  }
-  if (!(totalWidth >= 1) || totalWidth > kMaxBitmapSide || !(height >= 1) ||
-      height > kMaxBitmapSide) {
-    image = wxBitmap();
-    Tell({{TooLargeMessage(totalWidth, height), "Stravik++"}});
-    return;
-  }
-  image = wxBitmap(static_cast<int>(totalWidth), static_cast<int>(height));
-  std::vector<std::pair<wxString, wxString>> messages;
-  {
-    wxMemoryDC dc(image);
-    // The white ground and the column images go through the device context:
-    // a straight copy, far quicker on a large section than the graphics
-    // context, which is kept for the lines.
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    for (CrossSectionColumn& column : columns) {
-      PlotObject& plot = column.plot;
-      // A column whose tracks and tops are as last drawn keeps its image: a
-      // flattening only moves it.
-      if (column.tracksDirty || column.marksDirty || !plot.GetBitmap().IsOk()) {
-        plot.tracksDirty = column.tracksDirty;
-        plot.marksDirty = true;
-        // The column's messages are gathered so that each is told once.
-        const PlotMessageHandler own = plot.messageHandler;
-        plot.messageHandler = [&messages](const wxString& text, const wxString& caption) {
-          for (const auto& message : messages)
-            if (message.first == text && message.second == caption) return;
-          messages.emplace_back(text, caption);
-        };
-        plot.Render();
-        plot.messageHandler = own;
-        column.tracksDirty = false;
-        column.marksDirty = false;
-      }
-
-      const wxBitmap picture = plot.GetBitmap();
-      column.imageWidth = picture.IsOk() ? picture.GetWidth() : 0;
-      column.imageHeight = picture.IsOk() ? picture.GetHeight() : 0;
-      if (picture.IsOk())
-        dc.DrawBitmap(picture, static_cast<int>(std::lround(column.x)),
-                      static_cast<int>(std::lround(column.yShift)));
-    }
-    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-    if (gc) {
-      gc->EnableOffset(true);
-      for (size_t i = 1; i < columns.size(); ++i)
-        DrawCorrelationLines(gc.get(), columns[i - 1], columns[i]);
-    }
-    gc.reset();
-    dc.SelectObject(wxNullBitmap);
-  }
-  Tell(messages);
-}
-
-wxBitmap CrossSectionModel::GetBitmap() {
-  Draw();
-  return image;
 }

@@ -10,8 +10,8 @@
 
 #include "function.h"
 
-wxString AskPngExportPath(wxWindow* parent) {
-  wxFileDialog dialog(parent, "Export Log Plot", "", "", "PNG File (*.PNG)|*.PNG",
+wxString AskPngExportPath(wxWindow* parent, const wxString& title) {
+  wxFileDialog dialog(parent, title, "", "", "PNG File (*.PNG)|*.PNG",
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize,
                       "filedlg");
   if (dialog.ShowModal() != wxID_OK) return wxString();
@@ -20,7 +20,7 @@ wxString AskPngExportPath(wxWindow* parent) {
   if (path.empty()) return path;
   // The dialog asked about the name as typed, not the one with the extension.
   if (path != typed && wxFileExists(path) &&
-      wxMessageBox("File is already exist. Overwrite anyway?", "Export Log Plot",
+      wxMessageBox("File is already exist. Overwrite anyway?", title,
                    wxYES_NO | wxICON_QUESTION, parent) != wxYES)
     return wxString();
   return path;

@@ -1,5 +1,8 @@
 #include "PlotFunctions.h"
 
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -267,9 +270,26 @@ wxPenStyle PenStyleFromCode(int code) {
   }
 }
 
+wxString TooLargeAdvice(double width, double height, double limit, const wxString& widthAdvice) {
+  const bool tooHigh = !(height <= limit);
+  const bool tooWide = !(width <= limit);
+  wxString advice;
+  if (tooHigh) advice = "Use a larger depth scale or a shorter depth range.";
+  if (tooWide) advice += (advice.empty() ? "" : " ") + widthAdvice;
+  return advice;
+}
+
 wxFont PlotFont(int pointSize) {
   return wxFont(pointSize, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false,
                 wxEmptyString, wxFONTENCODING_DEFAULT);
+}
+
+std::unique_ptr<wxGraphicsContext> MakePlotContext(wxMemoryDC& dc) {
+  std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+  // Odd-width lines on whole pixel positions cover that pixel, not half of
+  // it and half of its neighbour.
+  if (gc) gc->EnableOffset(true);
+  return gc;
 }
 
 wxImage ScaleImageRows(const wxImage& picture, int width, int height, int firstRow, int rowCount) {
@@ -360,6 +380,18 @@ wxImage TileImageRows(const wxImage& picture, int width, int tileHeight, int fir
   if (tile.HasMask())
     part.SetMaskColour(tile.GetMaskRed(), tile.GetMaskGreen(), tile.GetMaskBlue());
   return part;
+}
+
+std::pair<size_t, size_t> RisingSpan(const std::vector<double>& values, double lo, double hi) {
+  const size_t n = values.size();
+  for (size_t i = 1; i < n; ++i)
+    if (!(values[i] >= values[i - 1])) return {0, n};
+  if (n == 0 || !(lo <= hi)) return {0, n};
+  const size_t below =
+      static_cast<size_t>(std::lower_bound(values.begin(), values.end(), lo) - values.begin());
+  const size_t above =
+      static_cast<size_t>(std::upper_bound(values.begin(), values.end(), hi) - values.begin());
+  return {below > 0 ? below - 1 : 0, std::min(n, above + 1)};
 }
 
 namespace {

@@ -7,8 +7,12 @@
 #include <wx/pen.h>
 
 #include <limits>
+#include <memory>
 #include <polyclipping/clipper.hpp>
 #include <vector>
+
+class wxGraphicsContext;
+class wxMemoryDC;
 
 // The largest bitmap side this toolkit can draw into; beyond it the bitmap
 // stays blank without any error.
@@ -96,10 +100,18 @@ ToolPlacement PlaceTool(double trackX, double trackWidth, double widthComp, doub
 double NiceGridStep(double atLeast);
 double FinerGridStep(double step);
 
+// What to change in a picture beyond the largest size allowed (limit pixels
+// a side): a depth scale or range when it is too high, widthAdvice when it
+// is too wide, both when both.
+wxString TooLargeAdvice(double width, double height, double limit, const wxString& widthAdvice);
+
 // Pen style of a stored line-style code; unknown codes draw solid.
 wxPenStyle PenStyleFromCode(int code);
 // The plot font: Swiss, bold, default face, in the given point size.
 wxFont PlotFont(int pointSize);
+// The graphics context every plot picture is drawn with, on a memory device
+// context; null when none can be made.
+std::unique_ptr<wxGraphicsContext> MakePlotContext(wxMemoryDC& dc);
 
 // Scales a picture to width x height with nearest-neighbour sampling, but
 // builds only the rows firstRow to firstRow + rowCount - 1 of that result.
@@ -113,6 +125,12 @@ int PictureTileHeight(const wxImage& picture, int width);
 // tileHeight, repeated downwards without end.
 wxImage TileImageRows(const wxImage& picture, int width, int tileHeight, int firstRow,
                       int rowCount);
+
+// The samples [first, last) of a curve that never falls (a depth curve)
+// whose values lie from lo to hi, with one more on each side so that lines
+// leaving the range keep their slope; all of the samples when the values
+// fall anywhere or are not numbers.
+std::pair<size_t, size_t> RisingSpan(const std::vector<double>& values, double lo, double hi);
 
 // A polyline reduced to what can be seen between the rows top and bottom:
 // runs of points wholly above or below are cut to their ends, and of the

@@ -1,11 +1,13 @@
 #include "PlotObject.h"
 
 #include <wx/dcmemory.h>
+#include <wx/geometry.h>
 #include <wx/graphics.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -28,6 +30,8 @@ const double kLeftEdgeCode = -9999;
 const double kRightEdgeCode = 9999;
 // Closes an area's boundary polygon on the left, far from any track.
 const double kFarLeftAnchor = -999999999;
+// Pixel rows in one path of a curve's line.
+const long kLineBlockRows = 256;
 
 int TrackCount(const Template& t) {
   return std::max(0, std::min(t.nTrack, static_cast<int>(t.tracks.size())));
@@ -54,12 +58,26 @@ bool ValidAxis(const TemplateCurve& curve) {
   return !curve.Logaritmic || (curve.ScaleXMin > 0 && curve.ScaleXMax > 0);
 }
 
-std::unique_ptr<wxGraphicsContext> MakeContext(wxMemoryDC& dc) {
-  std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-  // Odd-width lines on whole pixel positions cover that pixel, not half of
-  // it and half of its neighbour.
-  if (gc) gc->EnableOffset(true);
-  return gc;
+// A logarithmic axis without room for a layer's lines: the micro layer
+// needs both ends above 0, the macro layer neither end below 0.
+bool MicroLogGridRefused(const TemplateCurve& curve) {
+  return curve.Logaritmic && curve.GridX.Micro.Shown &&
+         (curve.ScaleXMin <= 0 || curve.ScaleXMax <= 0);
+}
+bool MacroLogGridRefused(const TemplateCurve& curve) {
+  return curve.Logaritmic && curve.GridX.Macro.Shown &&
+         (curve.ScaleXMin < 0 || curve.ScaleXMax < 0);
+}
+const char kMicroLogGridMessage[] = "Scale for logaritmic must be more than 0.";
+const char kMacroLogGridMessage[] = "Scale for logaritmic must be positive.";
+
+// Room a text of this point size takes above and below its position, in
+// image pixels, generously: texts beyond it from the drawn part are not
+// measured at all.
+double TextReach(int pointSize) { return 3.0 * std::max(pointSize, 5) + 4.0; }
+
+bool SharesData(const wxBitmap& bitmap) {
+  return bitmap.IsOk() && bitmap.GetRefData() && bitmap.GetRefData()->GetRefCount() > 1;
 }
 
 // What the program log was told about each plot (a log drawn through a
@@ -235,10 +253,10 @@ void PlotObject::ComputeDepthRange() {
   const double height = t.PosY + t.Height + 100;
   if (!std::isfinite(width) || !std::isfinite(height) || width > kMaxBitmapSide ||
       height > kMaxBitmapSide) {
-    return refuse(wxString::Format(
-        "Plot is too large to draw: %.0f x %.0f pixels, while a plot can be at most %d pixels "
-        "wide and high. Use a larger depth scale or a shorter depth range.",
-        width, height, kMaxBitmapSide));
+    return refuse(wxString::Format("Plot is too large to draw: %.0f x %.0f pixels, while a plot "
+                                   "can be at most %d pixels wide and high. ",
+                                   width, height, kMaxBitmapSide) +
+                  TooLargeAdvice(width, height, kMaxBitmapSide, "Use fewer or narrower tracks."));
   }
   ready = true;
 }
@@ -246,21 +264,30 @@ void PlotObject::ComputeDepthRange() {
 void PlotObject::Render() {
   wxBusyCursor busy;
   ComputeDepthRange();
-  image = wxBitmap(ImageWidth(), ImageHeight());
+  // A plot that cannot be drawn shows nothing: its image is one white
+  // pixel, not a blank of the refused size (which may be gigabytes).
+  const wxSize size = ready ? wxSize(ImageWidth(), ImageHeight()) : wxSize(1, 1);
   if (ready && tracksDirty) DrawTracks();
-  {
+  const bool layerFits = ready && trackLayer.IsOk() && trackLayer.GetSize() == size;
+  bool anyMark = false;
+  for (const WellTopMark& mark : marks) anyMark = anyMark || (mark.shown && mark.HasDepth());
+  const bool withMarks = ready && (tracksDirty || marksDirty) && anyMark;
+  if (layerFits && !withMarks) {
+    // Without marks the image is the layer itself: nothing to copy.
+    image = trackLayer;
+  } else {
+    // A bitmap of the right size is drawn over in place; one that another
+    // holder shares is left to it rather than copied for nothing.
+    if (!image.IsOk() || image.GetSize() != size || SharesData(image)) image = wxBitmap(size);
     wxMemoryDC dc(image);
-    // Clearing is only needed where the track layer does not cover it all.
-    const bool covered = ready && trackLayer.IsOk() && trackLayer.GetWidth() >= image.GetWidth() &&
-                         trackLayer.GetHeight() >= image.GetHeight();
-    if (!covered) {
+    if (!layerFits) {
       dc.SetBackground(*wxWHITE_BRUSH);
       dc.Clear();
     }
     if (ready) {
       if (trackLayer.IsOk()) dc.DrawBitmap(trackLayer, 0, 0);
-      if (tracksDirty || marksDirty) {
-        std::unique_ptr<wxGraphicsContext> gc = MakeContext(dc);
+      if (withMarks) {
+        std::unique_ptr<wxGraphicsContext> gc = MakePlotContext(dc);
         if (gc) DrawWellTops(gc.get());
       }
     }
@@ -271,13 +298,17 @@ void PlotObject::Render() {
 
 void PlotObject::DrawTracks() {
   const Template& t = plotTemplate;
-  trackLayer = wxBitmap(ImageWidth(), ImageHeight());
+  const wxSize size(ImageWidth(), ImageHeight());
+  // The image may be the old layer itself; it is made again from the new one.
+  if (image.IsSameAs(trackLayer)) image = wxBitmap();
+  if (!trackLayer.IsOk() || trackLayer.GetSize() != size || SharesData(trackLayer))
+    trackLayer = wxBitmap(size);
   {
     wxMemoryDC dc(trackLayer);
     // White all over: the background of the tracks and the margin around it.
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    std::unique_ptr<wxGraphicsContext> gc = MakeContext(dc);
+    std::unique_ptr<wxGraphicsContext> gc = MakePlotContext(dc);
     if (gc) {
       if (t.nTrack <= 0) {
         QueueMessage("Template is not containing any track. Plot might not complete.", "Stravik++");
@@ -292,14 +323,82 @@ void PlotObject::DrawTracks() {
   ShowQueuedMessages();
 }
 
+void PlotObject::DrawTrackPart(wxGraphicsContext* gc, const wxRect2DDouble& area, double scale) {
+  // The white ground of the layer, a pixel beyond the part on every side so
+  // that no edge of it is blended.
+  gc->SetPen(*wxTRANSPARENT_PEN);
+  gc->SetBrush(*wxWHITE_BRUSH);
+  gc->DrawRectangle(area.m_x - 1, area.m_y - 1, area.m_width + 2, area.m_height + 2);
+  if (ready && TrackCount(plotTemplate) > 0 && scale > 0 && std::isfinite(scale)) {
+    const DrawWindow whole = window;
+    window.left = area.m_x;
+    window.top = area.m_y;
+    window.right = area.m_x + area.m_width;
+    window.bottom = area.m_y + area.m_height;
+    window.rowHeight = 1.0 / scale;
+    DrawAreas(gc);
+    DrawTrackData(gc);
+    window = whole;
+  }
+  // Told once per drawing by the owner, not once per part.
+  pendingMessages.clear();
+}
+
+std::vector<std::pair<wxString, wxString>> PlotObject::TakeDrawingMessages() {
+  if (ready) {
+    const int nTrack = TrackCount(plotTemplate);
+    const int nCurves = static_cast<int>(log->curves.size());
+    for (int k = 0; k < nTrack; ++k) {
+      const TemplateTrack& track = plotTemplate.tracks[k];
+      if (track.Type != TemplateTrack::LogTrack) continue;
+      const int nCurve = CurveCount(track);
+      for (int c = 0; c < nCurve; ++c) {
+        const TemplateCurve& curve = track.curves[c];
+        // A curve whose data is missing gets no grids and no message.
+        if (curve.xCurveIndex < 0 || curve.yCurveIndex < 0 || curve.xCurveIndex >= nCurves ||
+            curve.yCurveIndex >= nCurves)
+          continue;
+        if (MicroLogGridRefused(curve))
+          QueueMessage(kMicroLogGridMessage, "Message");
+        else if (MacroLogGridRefused(curve))
+          QueueMessage(kMacroLogGridMessage, "Message");
+      }
+    }
+  }
+  std::vector<std::pair<wxString, wxString>> taken;
+  taken.swap(pendingMessages);
+  return taken;
+}
+
+std::pair<size_t, size_t> PlotObject::SamplesReaching(const std::vector<double>& depths,
+                                                      double depthTop, double depthBottom,
+                                                      double top, double bottom) const {
+  const Template& t = plotTemplate;
+  const bool whole = top <= t.PosY && bottom >= t.PosY + t.Height;
+  if (whole || !(depthBottom > depthTop) || !(t.Height > 0)) return {0, depths.size()};
+  const double perPixel = (depthBottom - depthTop) / t.Height;
+  return RisingSpan(depths, depthTop + (top - t.PosY) * perPixel,
+                    depthTop + (bottom - t.PosY) * perPixel);
+}
+
+wxString PlotObject::TitleText() const { return title.empty() ? log->GetName() : title; }
+
+bool PlotObject::TextMayShow(double left, double top, double right, double bottom,
+                             int pointSize) const {
+  const double reach = TextReach(pointSize);
+  return bottom + reach >= window.top && top - reach <= window.bottom &&
+         right + 1e4 >= window.left && left - 1e4 <= window.right;
+}
+
 void PlotObject::DrawTrackData(wxGraphicsContext* gc) {
   Template& t = plotTemplate;
-  if (t.ShowTitle) {
+  // The title and the line under it lie within a text's reach below y 10.
+  if (t.ShowTitle && TextMayShow(-1e300, 10, 1e300, 10, 14)) {
     gc->SetFont(PlotFont(14), *wxBLACK);
     double textWidth = 0, textHeight = 0;
-    const wxString title = log->GetName();
-    gc->GetTextExtent(title, &textWidth, &textHeight);
-    gc->DrawText(title, t.Width * 0.5 - textWidth * 0.5, 10);
+    const wxString text = TitleText();
+    gc->GetTextExtent(text, &textWidth, &textHeight);
+    gc->DrawText(text, t.Width * 0.5 - textWidth * 0.5, 10);
     gc->SetPen(*wxBLACK_PEN);
     gc->StrokeLine(0, textHeight + 10, t.Width, textHeight + 10);
   }
@@ -336,39 +435,89 @@ void PlotObject::DrawCurve(wxGraphicsContext* gc, int k, int c) {
 
   // A logarithmic axis with an end not above 0 has no place for any value:
   // the line is left out, its header and grids still follow.
-  if (ValidAxis(curve)) {
+  const double margin = curve.LineWidth + 2;
+  const bool lineShows =
+      track.PosX + track.Width + margin >= window.left && track.PosX - margin <= window.right;
+  if (ValidAxis(curve) && lineShows) {
     gc->Clip(track.PosX, t.PosY, track.Width + 1, track.Height + 1);
     gc->SetPen(PlotPen(curve.Color, curve.LineWidth, curve.LineType));
-    const std::vector<double>& values = log->curves[curve.xCurveIndex].samples;
-    const std::vector<double>& depths = log->curves[curve.yCurveIndex].samples;
+    // The line goes in paths of whole blocks of pixel rows, each from the
+    // last point before its block: a dash pattern starts afresh there and
+    // nowhere else, so any part of the plot draws the blocks it meets point
+    // for point as the whole plot does, and tiles join without a seam.
+    // Rows as the reduction counts them.
+    const double rowHeight = window.rowHeight;
+    auto rowOf = [rowHeight](double y) {
+      return std::isfinite(y) ? static_cast<long>(std::floor(y / rowHeight)) : LONG_MIN;
+    };
+    auto blockOf = [&](double y) {
+      const long row = rowOf(y);
+      return row >= 0 ? row / kLineBlockRows : -((-row - 1) / kLineBlockRows) - 1;
+    };
+    const double trackTop = t.PosY - margin, trackBottom = t.PosY + track.Height + margin;
+    const double partTop = std::max(trackTop, window.top - margin);
+    const double partBottom = std::min(trackBottom, window.bottom + margin);
+    const long firstBlock = blockOf(partTop), lastBlock = blockOf(partBottom);
+    const double blocksTop = static_cast<double>(firstBlock) * kLineBlockRows * rowHeight;
+    const double blocksBottom = static_cast<double>(lastBlock + 1) * kLineBlockRows * rowHeight;
+
+    // Only the samples that can reach those blocks, when the depths allow
+    // finding them, with two rows to spare on either side.
+    const std::vector<double>& allDepths = log->curves[curve.yCurveIndex].samples;
+    const std::vector<double>& allValues = log->curves[curve.xCurveIndex].samples;
+    const size_t count = std::min(allDepths.size(), allValues.size());
+    const std::pair<size_t, size_t> span =
+        SamplesReaching(allDepths, curve.ScaleYMin, curve.ScaleYMax, blocksTop - 2 * rowHeight,
+                        blocksBottom + 2 * rowHeight);
+    const size_t last = std::min(span.second, count);
+    const size_t first = std::min(span.first, last);
+    std::vector<double> values(allValues.begin() + first, allValues.begin() + last);
+    std::vector<double> depths(allDepths.begin() + first, allDepths.begin() + last);
     const double minimum = curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin;
     const double maximum = curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax;
     // Missing samples (the log's null value, in either curve) get no
     // position, so the line breaks there rather than reaching for the edge.
-    const std::vector<double> xs = ScaleToPixels(values, minimum, maximum, track.Width, track.PosX,
-                                                 curve.Logaritmic, log->nullValue);
-    const std::vector<double> ys = ScaleToPixels(depths, curve.ScaleYMin, curve.ScaleYMax,
-                                                 track.Height, t.PosY, false, log->nullValue);
+    std::vector<double> xs = ScaleToPixels(values, minimum, maximum, track.Width, track.PosX,
+                                           curve.Logaritmic, log->nullValue);
+    std::vector<double> ys = ScaleToPixels(depths, curve.ScaleYMin, curve.ScaleYMax, track.Height,
+                                           t.PosY, false, log->nullValue);
+    if (last - first < count) {
+      // From the whole run of pixel rows before the first block, which the
+      // whole plot reduces alike, to the end of the last block.
+      size_t begin = 0;
+      while (begin < ys.size() && !(rowOf(ys[begin]) >= firstBlock * kLineBlockRows)) ++begin;
+      if (begin > 0) {
+        --begin;
+        const long row = rowOf(ys[begin]);
+        while (begin > 0 && rowOf(ys[begin - 1]) == row) --begin;
+      }
+      size_t end = begin;
+      while (end < ys.size() && !(rowOf(ys[end]) >= (lastBlock + 1) * kLineBlockRows)) ++end;
+      xs = std::vector<double>(xs.begin() + begin, xs.begin() + end);
+      ys = std::vector<double>(ys.begin() + begin, ys.begin() + end);
+      values = std::vector<double>(values.begin() + begin, values.begin() + end);
+    }
     // On a logarithmic axis values not above 0 have no position either.
     std::vector<bool> skip;
     if (curve.Logaritmic) {
       skip.resize(values.size());
       for (size_t i = 0; i < values.size(); ++i) skip[i] = !(values[i] > 0);
     }
-    const double margin = curve.LineWidth + 2;
-    const std::vector<Polyline> pieces = ReducePolyline(
-        xs, ys, curve.Logaritmic ? &skip : nullptr, std::max(t.PosY, drawTop) - margin,
-        std::min(t.PosY + track.Height, drawBottom) + margin, 1.0 / drawScale);
-    // Stroked in runs: the drawing library rasterises many short paths
-    // faster than one path of every sample.
-    const size_t run = 500;
+    const std::vector<Polyline> pieces = ReducePolyline(xs, ys, curve.Logaritmic ? &skip : nullptr,
+                                                        trackTop, trackBottom, rowHeight);
     for (const Polyline& piece : pieces) {
-      if (piece.x.empty()) continue;
-      for (size_t from = 0; from == 0 || from + 1 < piece.x.size(); from += run) {
+      const size_t n = piece.x.size();
+      size_t start = 0;
+      for (size_t i = 1; i <= n; ++i) {
+        if (i < n && blockOf(piece.y[i]) == blockOf(piece.y[i - 1])) continue;
+        const size_t from = start > 0 ? start - 1 : 0, to = i - 1;
+        start = i;
+        if (to <= from) continue;
+        const auto extent = std::minmax_element(piece.y.begin() + from, piece.y.begin() + to + 1);
+        if (*extent.second < partTop || *extent.first > partBottom) continue;
         wxGraphicsPath path = gc->CreatePath();
         path.MoveToPoint(piece.x[from], piece.y[from]);
-        const size_t end = std::min(piece.x.size(), from + run + 1);
-        for (size_t i = from + 1; i < end; ++i) path.AddLineToPoint(piece.x[i], piece.y[i]);
+        for (size_t j = from + 1; j <= to; ++j) path.AddLineToPoint(piece.x[j], piece.y[j]);
         gc->StrokePath(path);
       }
     }
@@ -392,27 +541,30 @@ void PlotObject::DrawCurveScale(wxGraphicsContext* gc, int k, int c) {
   gc->SetPen(PlotPen(curve.Color, curve.LineWidth, curve.LineType));
   gc->StrokeLine(X, yh, X + W, yh);
 
-  gc->SetFont(PlotFont(std::max(track.HeaderFontSize, 5)), wxColour(curve.Color));
-  double w = 0, h = 0;
-  const wxString leftText = DoubleToString(left);
-  gc->GetTextExtent(leftText, &w, &h);
-  gc->DrawText(leftText, X, yh - h);
-  const wxString rightText = DoubleToString(right);
-  gc->GetTextExtent(rightText, &w, &h);
-  gc->DrawText(rightText, X + W - w, yh - h);
-  gc->GetTextExtent(curve.NameX, &w, &h);
-  gc->DrawText(curve.NameX, X + W * 0.5 - w * 0.5, yh - h);
+  const int fontSize = std::max(track.HeaderFontSize, 5);
+  if (TextMayShow(X - W, yh, X + W, yh, fontSize)) {
+    gc->SetFont(PlotFont(fontSize), wxColour(curve.Color));
+    double w = 0, h = 0;
+    const wxString leftText = DoubleToString(left);
+    gc->GetTextExtent(leftText, &w, &h);
+    gc->DrawText(leftText, X, yh - h);
+    const wxString rightText = DoubleToString(right);
+    gc->GetTextExtent(rightText, &w, &h);
+    gc->DrawText(rightText, X + W - w, yh - h);
+    gc->GetTextExtent(curve.NameX, &w, &h);
+    gc->DrawText(curve.NameX, X + W * 0.5 - w * 0.5, yh - h);
+  }
 
   if (curve.GridX.Micro.Shown) {
-    if (curve.Logaritmic && (curve.ScaleXMin <= 0 || curve.ScaleXMax <= 0)) {
-      QueueMessage("Scale for logaritmic must be more than 0.", "Message");
+    if (MicroLogGridRefused(curve)) {
+      QueueMessage(kMicroLogGridMessage, "Message");
       return;
     }
     DrawValueGrid(gc, k, c, false);
   }
   if (curve.GridX.Macro.Shown) {
-    if (curve.Logaritmic && (curve.ScaleXMin < 0 || curve.ScaleXMax < 0)) {
-      QueueMessage("Scale for logaritmic must be positive.", "Message");
+    if (MacroLogGridRefused(curve)) {
+      QueueMessage(kMacroLogGridMessage, "Message");
       return;
     }
     DrawValueGrid(gc, k, c, true);
@@ -462,7 +614,7 @@ void PlotObject::DrawDepthGrid(wxGraphicsContext* gc, int k, int c) {
     depths.erase(std::remove_if(depths.begin(), depths.end(),
                                 [&](double v) {
                                   const double y = DepthToPixel(v, lo, hi, t.PosY, track.Height);
-                                  return y < drawTop - margin || y > drawBottom + margin;
+                                  return y < window.top - margin || y > window.bottom + margin;
                                 }),
                  depths.end());
     if (depths.empty()) return;
@@ -474,7 +626,8 @@ void PlotObject::DrawDepthGrid(wxGraphicsContext* gc, int k, int c) {
       path.AddLineToPoint(track.PosX + track.Width, y);
     }
     gc->StrokePath(path);
-    if (!layer.LabelShown) return;
+    // Labels end 2 pixels left of the track: none reaches a part beyond it.
+    if (!layer.LabelShown || track.PosX - 2 < window.left) return;
     gc->SetFont(PlotFont(std::max(fontSize, 5)), *wxBLACK);
     for (double v : depths) {
       const double y = DepthToPixel(v, lo, hi, t.PosY, track.Height);
@@ -567,6 +720,7 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
     // The depth positions come from the first curve: without one there are
     // no fills in this track; the other tracks keep theirs.
     if (nArea == 0 || nCurve == 0) continue;
+    if (track.PosX + track.Width + 1 < window.left || track.PosX > window.right) continue;
     const TemplateCurve& first = track.curves[0];
     if (first.yCurveIndex < 0 || first.yCurveIndex >= static_cast<int>(log->curves.size()))
       continue;
@@ -574,8 +728,13 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
     if (depthSamples.empty()) continue;
 
     gc->Clip(track.PosX, t.PosY, track.Width + 1, track.Height + 1);
-    const std::vector<double> ys = ScaleToPixels(depthSamples, first.ScaleYMin, first.ScaleYMax,
-                                                 track.Height, t.PosY, false, log->nullValue);
+    // Only the rows that can reach the drawn part, when the depths allow
+    // finding them.
+    const std::pair<size_t, size_t> span = SamplesReaching(
+        depthSamples, first.ScaleYMin, first.ScaleYMax, window.top - 2, window.bottom + 2);
+    const std::vector<double> ys = ScaleToPixels(
+        std::vector<double>(depthSamples.begin() + span.first, depthSamples.begin() + span.second),
+        first.ScaleYMin, first.ScaleYMax, track.Height, t.PosY, false, log->nullValue);
     const size_t n = ys.size();
     const double rightEdge = track.PosX + track.Width;
 
@@ -607,7 +766,9 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
           drawable = false;
           return std::vector<double>();
         }
-        const std::vector<double>& values = log->curves[curve.xCurveIndex].samples;
+        const std::vector<double>& samples = log->curves[curve.xCurveIndex].samples;
+        const std::vector<double> values(samples.begin() + std::min(span.first, samples.size()),
+                                         samples.begin() + std::min(span.second, samples.size()));
         const double minimum = curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin;
         const double maximum = curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax;
         std::vector<double> xs = ScaleToPixels(values, minimum, maximum, track.Width, track.PosX,
@@ -655,37 +816,91 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
         subjectX.clear();
       };
 
-      // Rows wholly above or below the track add nothing but work: of each
-      // such run only its two ends stay, and a straight edge between them
-      // lies outside the track too.
-      const double top = std::max(t.PosY, drawTop) - 2,
-                   bottom = std::min(t.PosY + track.Height, drawBottom) + 2;
+      // Rows wholly above or below the track (or the part being drawn) add
+      // nothing but work: of each such run only its two ends stay, and a
+      // straight edge between them lies outside too. Of the rows inside,
+      // each pixel row keeps the rows where either boundary reaches furthest
+      // left and right, in their order, with the first and last row of the
+      // stretch: the fill's extent in that pixel row, at the cost of at most
+      // four positions a row however dense the log.
+      const double top = std::max(t.PosY, window.top) - 2;
+      const double bottom = std::min(t.PosY + track.Height, window.bottom) + 2;
       auto side = [&](size_t i) { return ys[i] < top ? -1 : (ys[i] > bottom ? 1 : 0); };
       auto gap = [&](size_t i) {
         return !std::isfinite(ys[i]) || !std::isfinite(leftX[i]) || !std::isfinite(rightX[i]);
       };
-      size_t previous = n;  // last kept row of the current stretch
+      auto keep = [&](size_t i) {
+        clipX.push_back(leftX[i]);
+        subjectX.push_back(rightX[i]);
+        clipY.push_back(ys[i]);
+      };
+      // The pixel row being gathered and its extreme rows: furthest left and
+      // right of the left boundary, then of the right one.
+      long rowKey = LONG_MIN;
+      bool inRow = false;
+      size_t extremes[4] = {0, 0, 0, 0};
+      size_t lastInStretch = n;
+      auto flushRow = [&]() {
+        if (!inRow) return;
+        size_t order[4] = {extremes[0], extremes[1], extremes[2], extremes[3]};
+        std::sort(order, order + 4);
+        for (int j = 0; j < 4; ++j)
+          if (j == 0 || order[j] != order[j - 1]) keep(order[j]);
+        inRow = false;
+      };
+      // Ends a stretch: its last row is kept as it is, so the fill ends
+      // where the data does.
+      auto endStretch = [&]() {
+        flushRow();
+        if (lastInStretch != n &&
+            (clipY.empty() || ys[lastInStretch] != clipY.back() ||
+             leftX[lastInStretch] != clipX.back() || rightX[lastInStretch] != subjectX.back()))
+          keep(lastInStretch);
+        lastInStretch = n;
+        addRegion();
+      };
+      size_t previous = n;  // last row taken into the current stretch
       for (size_t i = 0; i < n; ++i) {
         if (gap(i)) {
-          addRegion();
+          endStretch();
           previous = n;
           continue;
         }
         if (skip[i]) continue;
+        const bool first = previous == n;
         const int s = side(i);
         if (s != 0) {
           size_t next = i + 1;
           while (next < n && skip[next]) ++next;
           // Rows dropped before a gap lie outside the track as well.
-          const bool needed = previous == n || side(previous) != s || next >= n || side(next) != s;
+          const bool needed = first || side(previous) != s || next >= n || side(next) != s;
+          previous = i;
           if (!needed) continue;
+          flushRow();
+          keep(i);
+          lastInStretch = n;
+          continue;
         }
-        clipX.push_back(leftX[i]);
-        subjectX.push_back(rightX[i]);
-        clipY.push_back(ys[i]);
         previous = i;
+        lastInStretch = i;
+        if (first) {
+          keep(i);
+          continue;
+        }
+        const long row = static_cast<long>(std::floor(ys[i] / window.rowHeight));
+        if (inRow && row == rowKey) {
+          if (leftX[i] < leftX[extremes[0]]) extremes[0] = i;
+          if (leftX[i] > leftX[extremes[1]]) extremes[1] = i;
+          if (rightX[i] < rightX[extremes[2]]) extremes[2] = i;
+          if (rightX[i] > rightX[extremes[3]]) extremes[3] = i;
+          continue;
+        }
+        flushRow();
+        inRow = true;
+        rowKey = row;
+        for (size_t& e : extremes) e = i;
       }
-      addRegion();
+      endStretch();
       if (!anyPolygon) continue;
       gc->SetPen(*wxTRANSPARENT_PEN);
       gc->SetBrush(wxBrush(wxColour(area.Color), wxBRUSHSTYLE_SOLID));
@@ -734,17 +949,15 @@ void PlotObject::DrawWellTops(wxGraphicsContext* gc) {
 
 void PlotObject::DrawScaled(wxGraphicsContext* gc, double scale, double top, double bottom) {
   if (!ready) return;
-  drawScale = scale > 0 && std::isfinite(scale) ? scale : 1.0;
-  drawTop = top;
-  drawBottom = bottom;
+  window.top = top;
+  window.bottom = bottom;
+  window.rowHeight = scale > 0 && std::isfinite(scale) ? 1.0 / scale : 1.0;
   gc->SetPen(*wxTRANSPARENT_PEN);
   gc->SetBrush(*wxWHITE_BRUSH);
   gc->DrawRectangle(0, 0, ImageWidth(), ImageHeight());
   DrawAreas(gc);
   DrawTrackData(gc);
   DrawWellTops(gc);
-  drawScale = 1.0;
-  drawTop = -1e9;
-  drawBottom = 1e9;
+  window = DrawWindow();
   pendingMessages.clear();
 }

@@ -1,11 +1,10 @@
 #include "myCrossView.h"
 
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
 
 #include <algorithm>
 #include <cmath>
-
-#include "myStravik.h"
 
 namespace {
 
@@ -25,16 +24,21 @@ myCrossView::myCrossView(wxWindow* parent) {
 myCrossView::~myCrossView() = default;
 
 void myCrossView::Redraw() {
-  image = model.GetBitmap();
-  const int width = image.IsOk() ? image.GetWidth() : 0;
-  const int height = image.IsOk() ? image.GetHeight() : 0;
-  SetScrollbars(kPixelsPerUnit, kPixelsPerUnit, Units((width / kPixelsPerUnit) * zoomX),
-                Units((height / kPixelsPerUnit) * zoomY), 0, 0);
+  ++redraws;
+  model.Draw();
+  const wxSize size = model.SectionSize();
+  SetScrollbars(kPixelsPerUnit, kPixelsPerUnit, Units((size.x / kPixelsPerUnit) * zoomX),
+                Units((size.y / kPixelsPerUnit) * zoomY), 0, 0);
+  // The columns in view keep their whole pictures, so that a flattening or
+  // a scroll up and down after this moves pictures instead of drawing.
+  model.KeepColumnPictures(VisibleArea(), zoomX, zoomY);
 }
 
 void myCrossView::Reset() {
   model.ClearZoneFlags();
   model.columns.clear();
+  // The pictures of a closed project are of no further use.
+  model.pictures.Clear();
   ClearBackground();
   Refresh(true);
 }
@@ -52,19 +56,37 @@ void myCrossView::SetZoom(double zx, double zy) {
   Refresh(true);
 }
 
-void myCrossView::OnDraw(wxDC& dc) {
-  if (model.columns.empty() || !image.IsOk()) return;
+bool myCrossView::HasPicture() const {
+  const wxSize size = model.SectionSize();
+  return !model.columns.empty() && size.x > 0 && size.y > 0;
+}
+
+wxRect myCrossView::VisibleArea() const {
   int unitsX = 0, unitsY = 0;
   GetViewStart(&unitsX, &unitsY);
-  const wxRect part =
-      myStravik::VisibleImageRect(image.GetSize(), unitsX, unitsY, GetClientSize(), zoomX, zoomY);
-  if (part.IsEmpty()) return;
-  visiblePart = image.GetSubBitmap(part);
-  // The dc's origin is the scroll position in screen pixels; scaled by the
-  // zoom, the part's own image position lands at the top left of the view.
-  double oldX = 1, oldY = 1;
-  dc.GetUserScale(&oldX, &oldY);
-  dc.SetUserScale(zoomX, zoomY);
-  dc.DrawBitmap(visiblePart, part.x, part.y);
-  dc.SetUserScale(oldX, oldY);
+  return wxRect(wxPoint(unitsX * kPixelsPerUnit, unitsY * kPixelsPerUnit), GetClientSize());
+}
+
+wxBitmap myCrossView::RenderVisible() {
+  const wxRect area = VisibleArea();
+  wxBitmap view(std::max(area.width, 1), std::max(area.height, 1));
+  if (HasPicture() && !area.IsEmpty()) model.RenderPart(view, area, zoomX, zoomY, true);
+  return view;
+}
+
+void myCrossView::OnDraw(wxDC& dc) {
+  if (!HasPicture()) return;
+  const wxRect visible = VisibleArea();
+  // Only what the paint uncovers: a scroll moves the rest on screen.
+  wxRect area = GetUpdateClientRect();
+  if (area.IsEmpty()) area = wxRect(wxPoint(0, 0), visible.GetSize());
+  area.Offset(visible.GetPosition());
+  if (area.IsEmpty()) return;
+  if (!viewPart.IsOk() || viewPart.GetWidth() < area.width || viewPart.GetHeight() < area.height)
+    viewPart = wxBitmap(std::max(area.width, visible.width), std::max(area.height, visible.height));
+  model.RenderPart(viewPart, area, zoomX, zoomY, true);
+  wxMemoryDC source(viewPart);
+  // The dc's origin is the scroll position: the part lands where it lies.
+  dc.Blit(area.x, area.y, area.width, area.height, &source, 0, 0);
+  source.SelectObject(wxNullBitmap);
 }

@@ -1,5 +1,7 @@
-// The scrolled, zoomable view of a cross section: owns the section model,
-// keeps the image it drew last and paints only the visible part of it.
+// The scrolled, zoomable view of a cross section: owns the section model and
+// paints the part of the section in view at its zoom, from the pictures the
+// columns keep. Columns off screen cost nothing, and no picture of the whole
+// section is ever made.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -12,15 +14,19 @@ class myCrossView : public wxScrolledWindow {
   explicit myCrossView(wxWindow* parent);
   ~myCrossView() override;
 
-  // Draws the whole section again and takes its image.
+  // Lays the section out again and draws the pictures of the columns in
+  // view; the page asks for the repaint.
   void Redraw();
-  // Empties the model; the last image and the zoom stay.
+  // Empties the model and its kept pictures; the zoom stays.
   void Reset();
   // Factors below 0.1 are ignored.
   void SetZoom(double zx, double zy);
-  wxBitmap GetBitmap() const { return image; }
-  // True when the section on show has an image that can be exported.
-  bool HasPicture() const { return !model.columns.empty() && image.IsOk(); }
+  // True when the section on show has columns to draw and export.
+  bool HasPicture() const;
+  // The part of the section in view, in pixels of the section at the zoom.
+  wxRect VisibleArea() const;
+  // Draws the part of the section in view into a bitmap, as a paint does.
+  wxBitmap RenderVisible();
 
   void OnDraw(wxDC& dc) override;
 
@@ -29,6 +35,10 @@ class myCrossView : public wxScrolledWindow {
   CrossSectionModel model;
   double zoomX = 1.0;
   double zoomY = 1.0;
-  wxBitmap image;
-  wxBitmap visiblePart;
+  // How many times the section was laid out and drawn by Redraw.
+  int redraws = 0;
+
+ private:
+  // The paint's piece of the view, kept between paints.
+  wxBitmap viewPart;
 };

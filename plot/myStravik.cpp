@@ -60,6 +60,10 @@ void myStravik::AddWellTop(int zoneId, int lineWidth, int lineStyle, bool shown,
 void myStravik::Redraw() {
   plot.tracksDirty = tracksDirty;
   plot.marksDirty = marksDirty;
+  // The canvas lets go of the last image, so that the plot draws the new
+  // one over it in place rather than into a fresh copy.
+  image = wxBitmap();
+  visiblePart = wxBitmap();
   plot.Render();
   image = plot.GetBitmap();
   zoomedViewStale = true;

@@ -8,6 +8,7 @@
 #include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -17,6 +18,8 @@
 #include <utility>
 
 #include "PictureExport.h"
+#include "ProgressSink.h"
+#include "SectionPicture.h"
 #include "Project.h"
 #include "Resources.h"
 #include "dlgCrossSection.h"
@@ -64,6 +67,18 @@ wxStaticLine* Line(wxWindow* parent, const wxString& windowName) {
 void Tell(const wxString& text) {
   wxMessageBox(text, "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
 }
+
+// The progress dialog of an export: a wide section takes a while.
+class SectionProgress : public ProgressSink {
+ public:
+  explicit SectionProgress(wxWindow* parent)
+      : dialog_("Stravik++", "Exporting cross section...", 100, parent,
+                wxPD_APP_MODAL | wxPD_AUTO_HIDE) {}
+  void Update(int percent, const wxString& text) override { dialog_.Update(percent, text); }
+
+ private:
+  wxProgressDialog dialog_;
+};
 
 }  // namespace
 
@@ -353,6 +368,10 @@ void pnlCrossSection::UpdatePlot() {
   model.columns.clear();
   model.ClearZoneFlags();
   const int globalTemplate = useGlobalTemplate ? project->FindTemplateById(globalTemplateId) : -1;
+  if (useGlobalTemplate && globalTemplate < 0 && !items.empty())
+    Tell(
+        "\"Use Global Template\" is ticked but no global template is chosen, so no well can be "
+        "drawn. Choose a template beside it, or untick \"Use Global Template\".");
   for (const CrossSectionItem& item : items) {
     const int wellIndex = project->FindWellById(item.wellId);
     if (!item.shown || wellIndex < 0) continue;
@@ -643,9 +662,22 @@ void pnlCrossSection::OnNormalView(wxCommandEvent&) {
 
 void pnlCrossSection::OnExportPicture(wxCommandEvent&) {
   if (plotEmpty || !canvas->HasPicture()) return;
-  const wxString path = AskPngExportPath(this);
+  // A section no PNG file can hold is refused before anything is asked or
+  // drawn.
+  const wxString refusal = SectionPngRefusal(canvas->model.SectionSize());
+  if (!refusal.empty()) {
+    Tell(refusal);
+    return;
+  }
+  const wxString path = AskPngExportPath(this, "Export Cross Section");
   if (path.empty()) return;
-  if (!WritePngReplacing(canvas->GetBitmap(), path))
+  bool written = false;
+  {
+    wxBusyCursor busy;
+    SectionProgress progress(this);
+    written = WriteSectionPng(canvas->model, path, progress);
+  }
+  if (!written)
     wxMessageBox("Unable to save the picture to " + path, "Stravik++", wxOK | wxICON_ERROR,
                  nullptr);
 }

@@ -392,13 +392,13 @@ void pnlLogPlot::OnUseCustomDepth(wxCommandEvent& event) {
 void pnlLogPlot::OnCustomTopText(wxCommandEvent&) {
   customDepthBox->SetValue(true);
   if (project) project->logPlot.useCustomDepth = true;
-  customTop = StringToDouble(topText->GetValue());
+  ReadTypedNumber(topText->GetValue(), customTop);
 }
 
 void pnlLogPlot::OnCustomBottomText(wxCommandEvent&) {
   customDepthBox->SetValue(true);
   if (project) project->logPlot.useCustomDepth = true;
-  customBottom = StringToDouble(bottomText->GetValue());
+  ReadTypedNumber(bottomText->GetValue(), customBottom);
 }
 
 void pnlLogPlot::OnUpdatePlot(wxCommandEvent&) {
@@ -419,10 +419,18 @@ void pnlLogPlot::OnUpdatePlot(wxCommandEvent&) {
     return;
   }
   const bool useCustomDepth = customDepthBox->GetValue();
-  double top = 0, bottom = 0;
+  // What is typed is kept, used or not, as the Cross Section page keeps it; a
+  // text that is no number keeps the range stored before.
+  double top = project->logPlot.top, bottom = project->logPlot.bottom;
+  const bool topRead = ReadTypedNumber(topText->GetValue(), top);
+  const bool bottomRead = ReadTypedNumber(bottomText->GetValue(), bottom);
   if (useCustomDepth) {
-    top = StringToDouble(topText->GetValue());
-    bottom = StringToDouble(bottomText->GetValue());
+    if (!topRead || !bottomRead) {
+      wxMessageBox(topRead ? NotANumberMessage("Custom Bottom Depth", bottomText->GetValue())
+                           : NotANumberMessage("Custom Top Depth", topText->GetValue()),
+                   "Stravik++", wxOK | wxICON_WARNING, this);
+      return;
+    }
     if (!(top < bottom)) {
       wxMessageBox(wxString::Format("Custom Top Depth (%s) must be less than Custom Bottom "
                                     "Depth (%s). The plot was not updated.",
@@ -466,7 +474,7 @@ void pnlLogPlot::OnNormalView(wxCommandEvent&) {
 
 void pnlLogPlot::OnExportPlot(wxCommandEvent&) {
   if (!canvas->HasPlot()) return;
-  const wxString path = AskPngExportPath(this);
+  const wxString path = AskPngExportPath(this, "Export Log Plot");
   if (path.empty()) return;
   if (!WritePngReplacing(canvas->GetBitmap(), path))
     wxMessageBox("Unable to save the plot picture to " + path, "Stravik++", wxOK | wxICON_ERROR,

@@ -405,7 +405,11 @@ void pnlTemplateEditor::OfferToSaveEdits() {
   if (!modified || !HoldsProjectTemplate()) return;
   const int answer = wxMessageBox("Template has been modified. Save the template?", "Stravik++",
                                   wxYES_NO | wxICON_QUESTION, nullptr);
-  if (answer == wxYES) SaveTemplate();
+  if (answer == wxYES)
+    SaveTemplate();
+  else
+    // No answers for these edits: the page asks again only about new ones.
+    modified = false;
 }
 
 void pnlTemplateEditor::OnSave(wxCommandEvent&) { SaveTemplate(); }

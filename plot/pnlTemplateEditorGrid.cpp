@@ -315,6 +315,19 @@ wxString pnlTemplateEditor::CheckChangedValue(const wxString& name, const wxVari
     if (entry.rule == Rule::NotNegative && !(number >= 0)) return name + " must not be negative.";
     if (entry.rule == Rule::AboveZero && !(number > 0)) return name + " must be more than 0.";
   }
+  // A logarithmic scale has no place for 0 or less: its ends must be above 0.
+  if (pageKind == "CURVE" && (name == "Min" || name == "Max" || name == "Logaritmic Scale")) {
+    const bool logarithmic = name == "Logaritmic Scale"
+                                 ? !value.IsNull() && value.GetBool()
+                                 : propertyGrid->GetPropertyValueAsBool("Logaritmic Scale");
+    if (!logarithmic) return "";
+    for (const char* end : {"Min", "Max"}) {
+      double number = 0;
+      const wxVariant scaleEnd = name == end ? value : propertyGrid->GetPropertyValue(end);
+      if (!scaleEnd.IsNull() && scaleEnd.Convert(&number) && number > 0) continue;
+      return wxString(end) + " must be more than 0 on a logarithmic scale.";
+    }
+  }
   return "";
 }
 

@@ -3,6 +3,7 @@
 // Plain code: the two import pages show and edit what this gives.
 #pragma once
 
+#include <wx/datetime.h>
 #include <wx/string.h>
 
 #include <vector>
@@ -25,3 +26,7 @@ std::vector<PackageImportRow> PackageImportRows(const DelimitedTable& table, int
 // The position of the first name equal to type (case and blanks count); -1
 // when there is none.
 int FindToolType(const std::vector<wxString>& toolNames, const wxString& type);
+
+// The package date of a completion file (its fourth line, "#" and the date),
+// so an exported package comes back with its date; invalid for any other file.
+wxDateTime CompletionFileDate(const std::vector<wxString>& lines);

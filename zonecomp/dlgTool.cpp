@@ -8,8 +8,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <cmath>
-
 #include "CompItem.h"
 #include "Project.h"
 #include "function.h"
@@ -23,15 +21,6 @@ const long dlgTool::ID_TEXTCTRL2 = wxNewId();
 const long dlgTool::ID_STATICTEXT4 = wxNewId();
 const long dlgTool::ID_TEXTCTRL3 = wxNewId();
 const long dlgTool::ID_STATICLINE1 = wxNewId();
-
-bool ReadDepthText(const wxString& text, double& value) {
-  const wxString trimmed = Trimmed(text);
-  double number = 0;
-  // The C locale reading: a comma is no decimal separator here either.
-  if (trimmed.empty() || !trimmed.ToCDouble(&number) || !std::isfinite(number)) return false;
-  value = number;
-  return true;
-}
 
 dlgTool::dlgTool(wxWindow* parent, wxWindowID)
     : wxDialog(parent, wxID_ANY, "Completion Tool", wxDefaultPosition, wxDefaultSize,
@@ -101,17 +90,27 @@ wxString dlgTool::GetToolName() const { return TextCtrl1->GetValue(); }
 
 int dlgTool::GetToolTypeIndex() const { return Choice1->GetSelection(); }
 
-double dlgTool::GetTop() const { return StringToDouble(TextCtrl2->GetValue()); }
+double dlgTool::GetTop() const {
+  double top = 0;
+  return ReadTypedNumber(TextCtrl2->GetValue(), top) ? top : 0;
+}
 
-double dlgTool::GetBottom() const { return StringToDouble(TextCtrl3->GetValue()); }
+double dlgTool::GetBottom() const {
+  double bottom = 0;
+  return ReadTypedNumber(TextCtrl3->GetValue(), bottom) ? bottom : 0;
+}
 
 bool dlgTool::Validate() {
   if (!wxDialog::Validate()) return false;
   double top = 0;
   double bottom = 0;
-  if (!ReadDepthText(TextCtrl2->GetValue(), top) || !ReadDepthText(TextCtrl3->GetValue(), bottom)) {
-    wxMessageBox("Top Depth and Bottom Depth must be numbers, for example 1234.5.", "Stravik++",
-                 wxOK | wxICON_INFORMATION, this);
+  wxString refusal;
+  if (!ReadTypedNumber(TextCtrl2->GetValue(), top))
+    refusal = NotANumberMessage("Top Depth", TextCtrl2->GetValue());
+  else if (!ReadTypedNumber(TextCtrl3->GetValue(), bottom))
+    refusal = NotANumberMessage("Bottom Depth", TextCtrl3->GetValue());
+  if (!refusal.empty()) {
+    wxMessageBox(refusal, "Stravik++", wxOK | wxICON_INFORMATION, this);
     return false;
   }
   if (top > bottom) {

@@ -57,8 +57,3 @@ class dlgTool : public wxDialog {
   wxTextCtrl* TextCtrl3 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;
 };
-
-// The depth typed in a depth field: the whole text, blanks around it allowed,
-// must be one finite decimal number ("12,5", "12 m" and "" are not). False,
-// value untouched, otherwise.
-bool ReadDepthText(const wxString& text, double& value);

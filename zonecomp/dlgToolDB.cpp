@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 
@@ -38,6 +39,7 @@ dlgToolDB::dlgToolDB(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
                wxDEFAULT_DIALOG_STYLE, "wxID_ANY") {
   auto* outer = new wxBoxSizer(wxHORIZONTAL);
   Grid1 = new wxGrid(this, ID_GRID1, wxDefaultPosition, wxSize(600, 400), 0, "ID_GRID1");
+  Grid1->SetMinSize(wxSize(600, 400));
   Grid1->CreateGrid(10, 5);
   Grid1->SetSelectionMode(wxGrid::wxGridSelectRows);
   Grid1->EnableEditing(false);
@@ -102,6 +104,17 @@ void dlgToolDB::RefreshGrid() {
     Grid1->SetCellValue(row, 3, "Bitmap[" + IntToString(tool.pictureIndex) + "]");
     Grid1->SetCellValue(row, 4, tool.centered ? "CENTER" : "MIRRORED");
   }
+  // Names are read whole; the other columns keep their width.
+  Grid1->AutoSizeColumn(0, false);
+  if (Grid1->GetColSize(0) < Grid1->GetDefaultColSize())
+    Grid1->SetColSize(0, Grid1->GetDefaultColSize());
+  // The dialog grows to show every column whole.
+  int width = Grid1->GetRowLabelSize() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) + 4;
+  for (int col = 0; col < Grid1->GetNumberCols(); ++col) width += Grid1->GetColSize(col);
+  if (width > Grid1->GetMinSize().x) {
+    Grid1->SetMinSize(wxSize(width, Grid1->GetMinSize().y));
+    GetSizer()->SetSizeHints(this);
+  }
   // Edit and Delete act on the remembered row, so the user sees it chosen.
   if (HasValidRow()) {
     Grid1->SetGridCursor(selectedRow, 0);
@@ -127,14 +140,15 @@ bool dlgToolDB::RunEditor(Tool& tool, int keptId) {
   if (keptId >= 0) editor.SetTool(tool);
   for (;;) {
     if (editor.ShowModal() != wxID_OK) return false;
+    wxString refusal = editor.CheckFields();
     tool = editor.GetTool();
     // Completion files name tools by name: a second record of one name
     // would take the first one's place when a project is opened again.
-    if (!IsToolNameTaken(*project, tool.name, keptId)) return true;
-    wxMessageBox("A tool named \"" + tool.name +
-                     "\" is already in the database. Give the tool "
-                     "another name.",
-                 "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
+    if (refusal.empty() && IsToolNameTaken(*project, tool.name, keptId))
+      refusal = "A tool named \"" + tool.name +
+                "\" is already in the database. Give the tool another name.";
+    if (refusal.empty()) return true;
+    wxMessageBox(refusal, "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
   }
 }
 

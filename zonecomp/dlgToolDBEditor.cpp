@@ -146,12 +146,28 @@ Tool dlgToolDBEditor::GetTool() const {
     tool.pictureId = -1;
     tool.picture = CreateBlankBitmap();
   }
-  tool.name = TextCtrl1->GetValue();
-  tool.outerDiameter = StringToDouble(TextCtrl2->GetValue());
-  tool.innerDiameter = StringToDouble(TextCtrl3->GetValue());
+  // Completion files and the record file name tools by their trimmed names.
+  tool.name = Trimmed(TextCtrl1->GetValue());
+  double diameter = 0;
+  tool.outerDiameter = ReadTypedNumber(TextCtrl2->GetValue(), diameter) ? diameter : 0;
+  diameter = 0;
+  tool.innerDiameter = ReadTypedNumber(TextCtrl3->GetValue(), diameter) ? diameter : 0;
   tool.centered = Choice1->GetSelection() == 0;
   tool.zOrder = SpinCtrl1->GetValue();
   return tool;
+}
+
+wxString dlgToolDBEditor::CheckFields() const {
+  if (Trimmed(TextCtrl1->GetValue()).empty()) return "A tool needs a name.";
+  double outer = 0, inner = 0;
+  if (!ReadTypedNumber(TextCtrl2->GetValue(), outer))
+    return NotANumberMessage("the outer diameter", TextCtrl2->GetValue());
+  if (!ReadTypedNumber(TextCtrl3->GetValue(), inner))
+    return NotANumberMessage("the inner diameter", TextCtrl3->GetValue());
+  if (inner > outer)
+    return "The inner diameter (" + DoubleToString(inner) +
+           ") may not be larger than the outer diameter (" + DoubleToString(outer) + ").";
+  return wxString();
 }
 
 void dlgToolDBEditor::OnPictureButton(wxCommandEvent&) {

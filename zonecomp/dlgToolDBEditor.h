@@ -21,7 +21,11 @@ class dlgToolDBEditor : public wxDialog {
 
   void Reset();
   void SetTool(Tool tool);
+  // The record of the fields: the name trimmed, the diameters as typed.
   Tool GetTool() const;
+  // Why the fields make no record (an empty name, a diameter that is not one
+  // number, an inner diameter above the outer one); empty when they do.
+  wxString CheckFields() const;
 
   Project* project = nullptr;
   int picturePosition = -1;

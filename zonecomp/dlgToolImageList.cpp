@@ -6,8 +6,11 @@
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
+#include <vector>
+
 #include "Project.h"
 #include "ToolDBEdit.h"
+#include "ToolPictureGrid.h"
 #include "function.h"
 
 const long dlgToolImageList::ID_LISTCTRL1 = wxNewId();
@@ -24,12 +27,10 @@ const wxString kRecordPath = "./ToolDB/db.tdb";
 
 dlgToolImageList::dlgToolImageList(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     : wxDialog(parent, wxID_ANY, "Tool Image Database", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id"),
-      thumbnails(200, 200, true) {
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "id") {
   auto* outer = new wxBoxSizer(wxHORIZONTAL);
-  ListCtrl1 = new wxListCtrl(this, ID_LISTCTRL1, wxDefaultPosition, wxSize(800, 400),
-                             wxLC_ICON | wxLC_NO_HEADER, wxDefaultValidator, "ID_LISTCTRL1");
-  outer->Add(ListCtrl1, 1, wxALL | wxEXPAND, 5);
+  pictureGrid = new ToolPictureGrid(this, ID_LISTCTRL1, wxSize(800, 480), "ID_LISTCTRL1");
+  outer->Add(pictureGrid, 1, wxALL | wxEXPAND, 5);
 
   auto* column = new wxBoxSizer(wxVERTICAL);
   Button1 = new wxButton(this, ID_BUTTON1, "Add New", wxDefaultPosition, wxDefaultSize, 0,
@@ -55,8 +56,8 @@ dlgToolImageList::dlgToolImageList(wxWindow* parent, wxWindowID, const wxPoint&,
   outer->SetSizeHints(this);
   Centre();
 
-  ListCtrl1->Bind(wxEVT_LIST_ITEM_SELECTED, &dlgToolImageList::OnItemSelected, this);
-  ListCtrl1->Bind(wxEVT_LIST_ITEM_DESELECTED, &dlgToolImageList::OnItemDeselected, this);
+  pictureGrid->Bind(wxEVT_LIST_ITEM_SELECTED, &dlgToolImageList::OnItemSelected, this);
+  pictureGrid->Bind(wxEVT_LIST_ITEM_DESELECTED, &dlgToolImageList::OnItemDeselected, this);
   Button1->Bind(wxEVT_BUTTON, &dlgToolImageList::OnAddNew, this);
   Button2->Bind(wxEVT_BUTTON, &dlgToolImageList::OnDeleteSelected, this);
   Button5->Bind(wxEVT_BUTTON, &dlgToolImageList::OnChangeSelected, this);
@@ -65,18 +66,13 @@ dlgToolImageList::dlgToolImageList(wxWindow* parent, wxWindowID, const wxPoint&,
 }
 
 void dlgToolImageList::RefreshList() {
-  rebuilding = true;
-  thumbnails.RemoveAll();
+  std::vector<wxBitmap> thumbnails;
   if (project)
     for (const wxBitmap& picture : project->toolPictures)
-      thumbnails.Add(MakeToolThumbnail(picture));
-  ListCtrl1->DeleteAllItems();
-  ListCtrl1->SetImageList(&thumbnails, wxIMAGE_LIST_NORMAL);
-  for (int i = 0; i < thumbnails.GetImageCount(); ++i) ListCtrl1->InsertItem(i, wxString(), i);
+      thumbnails.push_back(MakeToolThumbnail(picture));
+  pictureGrid->SetPictures(std::move(thumbnails));
   // The buttons act on the remembered picture, so it stays highlighted.
-  if (HasValidSelection())
-    ListCtrl1->SetItemState(selection, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-  rebuilding = false;
+  if (HasValidSelection()) pictureGrid->SetSelection(selection);
 }
 
 bool dlgToolImageList::HasValidSelection() const {
@@ -88,7 +84,7 @@ void dlgToolImageList::OnItemSelected(wxListEvent& event) { selection = event.Ge
 void dlgToolImageList::OnItemDeselected(wxListEvent&) {
   // Nothing highlighted means nothing chosen: the buttons never act on a
   // picture the user cannot see selected.
-  if (!rebuilding) selection = -1;
+  selection = -1;
 }
 
 void dlgToolImageList::OnAddNew(wxCommandEvent&) {

@@ -2,12 +2,11 @@
 #pragma once
 
 #include <wx/dialog.h>
-#include <wx/imaglist.h>
 
 class wxButton;
-class wxListCtrl;
 class wxListEvent;
 class Project;
+class ToolPictureGrid;
 
 class dlgToolImageList : public wxDialog {
  public:
@@ -42,14 +41,11 @@ class dlgToolImageList : public wxDialog {
   void Finish(int result);
 
   int selection = -1;
-  // Set while the list is rebuilt, so the control's own deselection
-  // events do not forget the user's choice.
-  bool rebuilding = false;
-  wxListCtrl* ListCtrl1 = nullptr;
+  // The thumbnails in rows that wrap, each with its number.
+  ToolPictureGrid* pictureGrid = nullptr;
   wxButton* Button1 = nullptr;
   wxButton* Button2 = nullptr;
   wxButton* Button5 = nullptr;
   wxButton* Button4 = nullptr;
   wxButton* Button3 = nullptr;
-  wxImageList thumbnails;
 };

@@ -176,6 +176,7 @@ void dlgToolImport::OnBrowse(wxCommandEvent&) {
                     "Text delimited files (*.*)|*.*", wxFD_OPEN);
   if (open.ShowModal() != wxID_OK) return;
   filePath = GetDialogPath(open);
+  fileDate = wxDateTime();
   if (!wxFileExists(filePath)) {
     wxMessageBox("File doesn't exists.", "Stravik++", wxOK | wxICON_INFORMATION, this);
     return;
@@ -188,6 +189,7 @@ void dlgToolImport::OnBrowse(wxCommandEvent&) {
     return;
   }
   TextCtrl2->SetValue(DelimitedTable::Preview(lines));
+  fileDate = CompletionFileDate(lines);
 }
 
 void dlgToolImport::OnParseTable(wxCommandEvent&) {
@@ -212,6 +214,7 @@ void dlgToolImport::OnNext(wxCommandEvent&) {
        PackageImportRows(table, SpinCtrl1->GetValue(), SpinCtrl2->GetValue(), SpinCtrl3->GetValue(),
                          SpinCtrl4->GetValue()))
     next.AddRow(row.name, row.type, row.top, row.bottom);
+  next.SetDate(fileDate);
   while (next.ShowModal() == wxID_OK) {
     if (!next.IsInputComplete()) {
       wxMessageBox("Please complete field of Well Name, Package Name, and each Tool Type!",
@@ -220,6 +223,12 @@ void dlgToolImport::OnNext(wxCommandEvent&) {
     }
     wellIndex = next.GetWellIndex();
     package = next.GetPackage();
+    const int leftOut = next.CountRowsLeftOut();
+    if (leftOut > 0)
+      wxMessageBox(LeftOutRowsMessage(leftOut,
+                                      "a Top Depth or Bottom Depth must be one number, such as "
+                                      "1784.5, with \".\" as the decimal point."),
+                   "Stravik++", wxOK | wxICON_INFORMATION);
     // Shown without a modal loop (a test hook answering for it), the page
     // only records its result.
     if (IsModal())

@@ -65,6 +65,8 @@ class dlgToolImport : public wxDialog {
   Project* project = nullptr;
   // The file that "Parse Table >>" reads, whatever the path box shows.
   wxString filePath;
+  // The package date the chosen file holds, when it is a completion file.
+  wxDateTime fileDate;
   int wellIndex = -1;
   CompPackage package;
 

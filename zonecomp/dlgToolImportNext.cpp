@@ -128,11 +128,28 @@ CompPackage dlgToolImportNext::GetPackage() const {
     const int tool = FindToolType(Grid1->GetCellValue(row, kTypeColumn));
     // The tool records may have changed since the names were taken.
     if (!project || tool < 0 || tool >= static_cast<int>(project->tools.size())) continue;
+    double top = 0, bottom = 0;
+    if (!ReadDepths(row, top, bottom)) continue;
     CompItem item;
-    const double bottom = StringToDouble(Grid1->GetCellValue(row, kBottomColumn));
-    const double top = StringToDouble(Grid1->GetCellValue(row, kTopColumn));
     item.Set(Grid1->GetCellValue(row, kNameColumn), project->tools[tool], top, bottom);
     package.items.push_back(std::move(item));
   }
   return package;
+}
+
+bool dlgToolImportNext::ReadDepths(int row, double& top, double& bottom) const {
+  return ReadTypedNumber(Grid1->GetCellValue(row, kTopColumn), top) &&
+         ReadTypedNumber(Grid1->GetCellValue(row, kBottomColumn), bottom);
+}
+
+int dlgToolImportNext::CountRowsLeftOut() const {
+  int count = 0;
+  double top = 0, bottom = 0;
+  for (int row = 0; row < Grid1->GetNumberRows(); ++row)
+    if (!ReadDepths(row, top, bottom)) ++count;
+  return count;
+}
+
+void dlgToolImportNext::SetDate(const wxDateTime& date) {
+  if (date.IsValid()) DatePickerCtrl1->SetValue(date);
 }

@@ -37,8 +37,13 @@ class dlgToolImportNext : public wxDialog {
   // A position in the project's wells; -1 when none is chosen.
   int GetWellIndex() const;
   // The package with its name as typed and one item per row, each with a
-  // copy of its tool record. Only after IsInputComplete.
+  // copy of its tool record. Only after IsInputComplete. A row whose top or
+  // bottom depth is not one number (see ReadTypedNumber) is left out.
   CompPackage GetPackage() const;
+  // How many rows GetPackage leaves out.
+  int CountRowsLeftOut() const;
+  // Shows this date instead of today's.
+  void SetDate(const wxDateTime& date);
 
   static const long ID_STATICTEXT1;
   static const long ID_CHOICE1;
@@ -51,6 +56,9 @@ class dlgToolImportNext : public wxDialog {
   static const long ID_STATICLINE2;
 
  private:
+  // The depths of a row; false when either is not one number.
+  bool ReadDepths(int row, double& top, double& bottom) const;
+
   Project* project = nullptr;
   std::vector<wxString> toolNames;
 

@@ -47,7 +47,7 @@ dlgZone::dlgZone(wxWindow* parent, wxWindowID)
   AddCaption(grid, StaticText2);
   Button1 = new wxButton(this, ID_BUTTON1, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                          wxDefaultValidator, "ID_BUTTON1");
-  Button1->SetBackgroundColour(wxColour(RandomColourString()));
+  Button1->SetBackgroundColour(wxColour(ContrastingColourString()));
   grid->Add(Button1, 1, wxALL | wxEXPAND, 5);
 
   StaticText3 = new wxStaticText(this, ID_STATICTEXT3, "Style", wxDefaultPosition, wxDefaultSize, 0,

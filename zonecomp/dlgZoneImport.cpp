@@ -7,11 +7,14 @@
 #include <wx/grid.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 #include "DelimitedTable.h"
 #include "DelimitedTableGrid.h"
@@ -140,11 +143,18 @@ dlgZoneImport::dlgZoneImport(wxWindow* parent, wxWindowID, const wxPoint&, const
   Grid2->SetRowLabelSize(1);
   Grid2->SetColLabelValue(0, "Well Name");
   Grid2->SetColLabelValue(1, "Column of Well Top");
-  Grid2->SetColSize(0, 140);
-  Grid2->SetColSize(1, 140);
   Grid2->SetDefaultColSize(140);
   Grid2->SetDefaultCellFont(GetFont());
   Grid2->SetDefaultCellTextColour(GetForegroundColour());
+  // The headers are read whole, and the grid shows both columns.
+  int gridWidth = Grid2->GetRowLabelSize() + 4;
+  for (int col = 0; col < 2; ++col) {
+    Grid2->AutoSizeColLabelSize(col);
+    Grid2->SetColSize(col, std::max(140, Grid2->GetColSize(col)));
+    gridWidth += Grid2->GetColSize(col);
+  }
+  Grid2->SetMinSize(
+      wxSize(std::max(311, gridWidth + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X)), 200));
   columnChoice->Add(Grid2, 1, wxALL | wxEXPAND, 5);
   StaticText4 =
       new wxStaticText(this, ID_STATICTEXT4, "Hints: \nUse 0 to ignore the well top column",
@@ -195,7 +205,10 @@ wxString dlgZoneImport::GetCell(int col, int row) const {
 
 int dlgZoneImport::GetWellTopColumn(int wellIndex) const {
   if (wellIndex < 0 || wellIndex >= Grid2->GetNumberRows()) return -1;
-  return StringToInt(Grid2->GetCellValue(wellIndex, 1)) - 1;
+  // Only a column of the table counts; anything else leaves the well alone.
+  const int column = StringToInt(Grid2->GetCellValue(wellIndex, 1));
+  if (column < 1 || column > Grid1->GetNumberCols()) return -1;
+  return column - 1;
 }
 
 int dlgZoneImport::GetRowCount() const { return Grid1->GetNumberRows(); }

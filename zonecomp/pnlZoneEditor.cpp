@@ -2,12 +2,12 @@
 
 #include <wx/font.h>
 #include <wx/grid.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include <unordered_map>
 
-#include "DelimitedTable.h"
 #include "Project.h"
 #include "function.h"
 
@@ -36,7 +36,9 @@ pnlZoneEditor::pnlZoneEditor(wxWindow* parent, wxWindowID, const wxPoint& pos, c
   sizer->Add(grid, 1, wxALL | wxEXPAND, 5);
   SetSizer(sizer);
 
+  grid->Bind(wxEVT_GRID_CELL_CHANGING, &pnlZoneEditor::OnGridCellChanging, this);
   grid->Bind(wxEVT_GRID_CELL_CHANGED, &pnlZoneEditor::OnGridCellChange, this);
+  grid->Bind(wxEVT_KEY_DOWN, &pnlZoneEditor::OnGridKeyDown, this);
 }
 
 void pnlZoneEditor::RefreshLists(Project* newProject) {
@@ -71,6 +73,12 @@ void pnlZoneEditor::RefreshLists(Project* newProject) {
   grid->BeginBatch();
   grid->SetTable(table, true);
   grid->SetRowLabelSize(200);
+  // Each column as wide as its well's name, and never narrower than a depth.
+  const int narrowest = grid->GetDefaultColSize();
+  for (int i = 0; i < cols; ++i) {
+    grid->AutoSizeColLabelSize(i);
+    if (grid->GetColSize(i) < narrowest) grid->SetColSize(i, narrowest);
+  }
   grid->EndBatch();
 }
 
@@ -79,18 +87,62 @@ void pnlZoneEditor::Reset() {
   if (grid->GetNumberRows() > 0) grid->DeleteRows(0, grid->GetNumberRows());
 }
 
+bool pnlZoneEditor::IsDepthCell(int row, int col) const {
+  return project && row >= 0 && row < static_cast<int>(project->zones.size()) && col >= 0 &&
+         col < static_cast<int>(project->wells.size()) && row < grid->GetNumberRows() &&
+         col < grid->GetNumberCols();
+}
+
+void pnlZoneEditor::StoreDepth(int row, int col, double depth) {
+  project->zones[row].SetDepth(project->wells[col].GetID(), depth);
+  grid->SetCellValue(row, col, depth == kNullDepth ? wxString() : DoubleToString(depth));
+}
+
+void pnlZoneEditor::OnGridCellChanging(wxGridEvent& event) {
+  const int row = event.GetRow();
+  const int col = event.GetCol();
+  if (!IsDepthCell(row, col)) return;
+  const wxString text = event.GetString();
+  double depth = 0;
+  if (Trimmed(text).empty() || ReadTypedNumber(text, depth)) return;
+  // Refused: the cell keeps the depth it had.
+  event.Veto();
+  wxMessageBox(NotANumberMessage("the depth of " + project->zones[row].GetName() + " in " +
+                                     project->wells[col].GetName(),
+                                 text),
+               "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
+}
+
 void pnlZoneEditor::OnGridCellChange(wxGridEvent& event) {
   const int row = event.GetRow();
   const int col = event.GetCol();
-  if (!project || row < 0 || row >= static_cast<int>(project->zones.size()) || col < 0 ||
-      col >= static_cast<int>(project->wells.size()))
-    return;
-  const wxString text = grid->GetCellValue(row, col);
+  if (!IsDepthCell(row, col)) return;
   double depth = kNullDepth;
-  // A cell that holds no number keeps its old value rather than a made-up depth.
-  if (!Trimmed(text).empty() && !ReadLeadingNumber(text, depth)) {
+  const wxString text = grid->GetCellValue(row, col);
+  if (!Trimmed(text).empty() && !ReadTypedNumber(text, depth)) {
     event.Veto();
     return;
   }
-  project->zones[row].SetDepth(project->wells[col].GetID(), depth);
+  StoreDepth(row, col, depth);
+}
+
+void pnlZoneEditor::OnGridKeyDown(wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  const bool clears = key == WXK_DELETE || key == WXK_NUMPAD_DELETE;
+  if (!clears || grid->IsCellEditControlEnabled() || event.HasModifiers()) {
+    event.Skip();
+    return;
+  }
+  // Delete clears the chosen cells to no depth, as in a spreadsheet; the
+  // grid would otherwise open the editor and remove one character.
+  bool cleared = false;
+  for (const wxGridBlockCoords& block : grid->GetSelectedBlocks())
+    for (int row = block.GetTopRow(); row <= block.GetBottomRow(); ++row)
+      for (int col = block.GetLeftCol(); col <= block.GetRightCol(); ++col)
+        if (IsDepthCell(row, col)) {
+          StoreDepth(row, col, kNullDepth);
+          cleared = true;
+        }
+  if (!cleared && IsDepthCell(grid->GetGridCursorRow(), grid->GetGridCursorCol()))
+    StoreDepth(grid->GetGridCursorRow(), grid->GetGridCursorCol(), kNullDepth);
 }

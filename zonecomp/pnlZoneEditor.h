@@ -8,6 +8,7 @@
 class Project;
 class wxGrid;
 class wxGridEvent;
+class wxKeyEvent;
 class wxStaticText;
 
 class pnlZoneEditor : public wxPanel {
@@ -25,7 +26,12 @@ class pnlZoneEditor : public wxPanel {
   static const long ID_GRID1;
 
  private:
+  void OnGridCellChanging(wxGridEvent& event);
   void OnGridCellChange(wxGridEvent& event);
+  void OnGridKeyDown(wxKeyEvent& event);
+  bool IsDepthCell(int row, int col) const;
+  // Stores the depth and shows it as stored; -999.25 is no depth.
+  void StoreDepth(int row, int col, double depth);
 
   Project* project = nullptr;
   wxStaticText* caption = nullptr;

@@ -109,6 +109,12 @@ void Stravik2Frame::OpenProject(wxString path) {
       if (!contents.settingsPath.empty()) LoadProjectSettings(contents.settingsPath);
     }
   }
+  if (read) {
+    // Once, naming them: such items keep their tool names and are not drawn.
+    const wxString unknownTools = DescribeUnknownTools(project);
+    if (!unknownTools.empty())
+      wxMessageBox(unknownTools, "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
+  }
   if (!read) {
     loading = false;
     // Without a path a later Save cannot write this empty project over the

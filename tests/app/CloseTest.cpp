@@ -107,15 +107,21 @@ TEST_F(TemplatePageTest, LeavingEditsAsksAndYesStoresThem) {
   EXPECT_FALSE(frame->templateEditor->IsModified());
 }
 
-TEST_F(TemplatePageTest, NoKeepsTheEditsAndAsksAgainNextTime) {
+TEST_F(TemplatePageTest, NoKeepsTheEditsAndAsksOnlyAboutNewOnes) {
   Edit();
   wxTEST_DIALOG(frame->notebook->SetSelection(0), wxExpectModal<wxMessageDialog>(wxNO));
   EXPECT_EQ(frame->notebook->GetSelection(), 0);
   EXPECT_EQ(StoredTracks(), 1);
-  // Coming back asks nothing; leaving again asks again.
+  EXPECT_EQ(frame->templateEditor->GetTemplateCopy().nTrack, 2);
+  // Coming back and leaving again asks nothing: the answer was given.
   frame->notebook->SetSelection(3);
+  frame->notebook->SetSelection(4);
+  EXPECT_EQ(frame->notebook->GetSelection(), 4);
+  // A new edit is asked about, and Yes stores every edit.
+  frame->notebook->SetSelection(3);
+  Edit();
   wxTEST_DIALOG(frame->notebook->SetSelection(4), wxExpectModal<wxMessageDialog>(wxYES));
-  EXPECT_EQ(StoredTracks(), 2);
+  EXPECT_EQ(StoredTracks(), 3);
 }
 
 // Unsaved template edits are offered for storing before the project is

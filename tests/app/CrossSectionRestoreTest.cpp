@@ -124,6 +124,7 @@ TEST_F(CrossSectionRestoreTest, SavedSectionComesBackWhenTheProjectIsOpened) {
 
   // Drawn once, after the global options were in place: every column uses
   // the global template and range, flattened on Z1.
+  EXPECT_EQ(restored->canvas->redraws, 1);
   EXPECT_FALSE(restored->plotEmpty);
   EXPECT_TRUE(restored->GetAutoRefresh());
   EXPECT_EQ(restored->flattening, 1002);

@@ -80,13 +80,21 @@ TEST_F(DuplicateTest, ALogCopyKeepsItsCurvesAndItsOwnNameWhateverItsFileSays) {
 }
 
 TEST_F(DuplicateTest, ScratchFilesAreNamedByIdNotByName) {
-  // A name that, used as a file name, would leave the scratch folder.
-  W(0).logs[0].SetName("../../escape");
+  // Names that, used as file names, would leave the scratch folder for the
+  // working folder. A file stands there already: written through and then
+  // removed with the scratch copy, it would be gone.
+  testsupport::WriteBytes("escape.las", "the user's own file");
+  testsupport::WriteBytes("escape.comp", "the user's own file");
+  W(0).logs[0].SetName("../escape");
+  W(0).packages[0].SetName("../escape");
   Duplicate(W(0).logs[0].GetID());
+  Duplicate(W(0).packages[0].GetID());
   ASSERT_EQ(W(0).logs.size(), 3u);
-  EXPECT_EQ(W(0).logs[2].GetName(), "../../escape-Copy");
-  EXPECT_FALSE(wxFileExists("../escape.las"));
-  EXPECT_FALSE(wxFileExists("escape.las"));
+  EXPECT_EQ(W(0).logs[2].GetName(), "../escape-Copy");
+  ASSERT_EQ(W(0).packages.size(), 2u);
+  EXPECT_EQ(W(0).packages[1].GetName(), "../escape-Copy");
+  EXPECT_EQ(testsupport::ReadBytes("escape.las"), "the user's own file");
+  EXPECT_EQ(testsupport::ReadBytes("escape.comp"), "the user's own file");
   EXPECT_TRUE(ScratchFolderEmpty());
 }
 

@@ -625,3 +625,42 @@ TEST_F(LifecycleTest, ALogThatIsNoLasFileIsReportedAndTheRestOpens) {
   EXPECT_EQ(Children(frame->dataTree, well.logFolderItem), Names{"Broken run"});
   EXPECT_EQ(Utf8(frame->project.GetPath()), Utf8(archive));
 }
+
+// A package from a colleague's database: its items keep their tool names,
+// none is drawn as another tool, and the user is told once which they are.
+TEST_F(LifecycleTest, ItemsOfToolsTheDatabaseLacksAreNamedOnceAtOpenAndKeepTheirNames) {
+  const wxString folder = Here("tree");
+  ASSERT_TRUE(wxFileName::Mkdir(folder + "/Well/7/COMP", 0777, wxPATH_MKDIR_FULL));
+  WriteBytes(folder + "/Well/well.ini", "7|Wildcat|10|20\n\r\n");
+  WriteBytes(folder + "/Well/7/comp.ini", "9|Main|2020-03-01\n\r\n");
+  const wxString known = frame->project.tools.at(0).name;
+  WriteBytes(folder + "/Well/7/COMP/9.comp",
+             "#COMPLETION\r\n#Wildcat\r\n#Main\r\n#Invalid\r\n"
+             "Shoe\t,Casing 9 5/8\" N-80\t,0\t,2230\r\n" +
+                 Utf8("Top\t," + known + " \t,10\t,20\r\n"));
+  const wxString archive = Here("colleague.pro++");
+  ASSERT_TRUE(ZipFolder(archive, folder));
+
+  wxTEST_DIALOG(frame->OpenProject(archive),
+                ExpectNotice("These completion items name a tool that is not in the tool "
+                             "database. They keep their tool names and are not drawn until the "
+                             "database has a tool of that name:\n"
+                             "Shoe (tool \"Casing 9 5/8\" N-80\") in package Main of well Wildcat",
+                             "Stravik++"));
+  ASSERT_EQ(frame->project.wells.size(), 1u);
+  const CompPackage& package = frame->project.wells[0].packages.at(0);
+  ASSERT_EQ(package.items.size(), 2u);
+  EXPECT_EQ(Utf8(package.items[0].tool.name), "Casing 9 5/8\" N-80");
+  EXPECT_EQ(package.items[1].toolId, frame->project.tools[0].id);
+  for (const Tool& tool : frame->project.tools) EXPECT_NE(package.items[0].toolId, tool.id);
+  EXPECT_EQ(Utf8(package.date.Format("%Y-%m-%d")), "2020-03-01");
+
+  // Saved and opened again, the item still names its own tool.
+  frame->project.path = Here("again.pro++");
+  ASSERT_TRUE(frame->SaveProject());
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_OPEN), ExpectSaveQuestion(wxNO),
+                ExpectProjectFile("Open File", Here("again.pro++")),
+                ExpectNotice("These completion items name a tool", "Stravik++"));
+  EXPECT_EQ(Utf8(frame->project.wells.at(0).packages.at(0).items.at(0).tool.name),
+            "Casing 9 5/8\" N-80");
+}

@@ -61,9 +61,18 @@ class StaleLogPick : public wxExpectModalBase<dlgDelete, StaleLogPick> {
 };
 
 TEST_F(LogCommandsTest, RibbonDeleteChecksALogPositionLeftFromAnotherWell) {
+  // W2 gets a second log, then loses its first: the place past its last log
+  // still holds the moved log's id, so a position read unchecked there finds
+  // a real log of W2, and the command would ask to delete it.
+  frame->AddLog(W(1).GetID(), MakeLog("SON", {1, 2, 3}), "W2");
+  RightClick(W(1).logs[0].GetID());
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE),
+                ExpectBox("Are you sure to delete well log: GR?", "Stravik++", wxID_YES));
+  ASSERT_EQ(LogNames(1), (std::vector<wxString>{"SON"}));
+
   wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_DELETELOG), StaleLogPick());
   EXPECT_EQ(LogNames(0).size(), 2u);
-  EXPECT_EQ(LogNames(1).size(), 1u);
+  EXPECT_EQ(LogNames(1), (std::vector<wxString>{"SON"}));
 }
 
 TEST_F(LogCommandsTest, DeleteAnsweredNoChangesNothingAndWritesNoLine) {

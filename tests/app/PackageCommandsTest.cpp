@@ -213,12 +213,10 @@ TEST_F(PackageCommandsTest, ExportWritesTheCompletionFileByteForByte) {
                   choosers::Pick(dialog, "ID_CHOICE2", 1);
                 }),
                 wxExpectModal<wxFileDialog>(path));
-  const std::string date = Utf8(wxDateTime(5, wxDateTime::Mar, 2024).Format("%c"));
   EXPECT_EQ(ReadBytes(path),
-            "#COMPLETION\r\n#A\r\n#Main\r\n#" + date +
-                "\r\n"
-                "Surface casing\t,Casing 9 5/8\" 47 ppf\t,0\t,1500.25\r\n"
-                "Packer\xE2\x80\x9A upper\t,Packer 7\" x 2 7/8\"\t,1234.5\t,1240\r\n");
+            "#COMPLETION\r\n#A\r\n#Main\r\n#2024-03-05\r\n"
+            "Surface casing\t,Casing 9 5/8\" 47 ppf\t,0\t,1500.25\r\n"
+            "Packer\xE2\x80\x9A upper\t,Packer 7\" x 2 7/8\"\t,1234.5\t,1240\r\n");
 }
 
 TEST_F(PackageCommandsTest, ExportWithoutAPackageAsksAgainWithTheWellStillChosen) {

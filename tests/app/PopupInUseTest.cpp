@@ -3,6 +3,7 @@
 
 #include "CommandFixture.h"
 #include "pnlCompEditor.h"
+#include "pnlCrossSection.h"
 #include "pnlLogEditor.h"
 #include "pnlLogPlot.h"
 #include "pnlTemplateEditor.h"
@@ -48,6 +49,20 @@ TEST_F(PopupInUseTest, EachPagesSelectionIsInUse) {
        [](Project& p) {
          return std::vector<int>{p.wells[0].GetID(), p.wells[0].packages[0].GetID()};
        }},
+      {"Cross Section",
+       [](Stravik2Frame* f) {
+         PlotSetting item;
+         item.name = "Section";
+         item.wellIndex = 1;
+         item.lasIndex = 0;
+         item.templateIndex = 1;
+         item.packageIndex = -1;
+         f->crossSection->LoadState({item}, 1000, -1, {}, 0);
+       },
+       [](Project& p) {
+         return std::vector<int>{p.wells[1].GetID(), p.wells[1].logs[0].GetID(),
+                                 p.templates[1].GetID()};
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
@@ -55,6 +70,7 @@ TEST_F(PopupInUseTest, EachPagesSelectionIsInUse) {
     frame->logPlot->Reset();
     frame->templateEditor->Reset();
     frame->compEditor->Reset();
+    frame->crossSection->LoadState({}, 1000, -1, {}, 0);
     c.select(frame);
     const std::vector<int> used = c.used(project());
     for (const TreeLink& link : project().treeLinks) {

@@ -128,8 +128,9 @@ TEST(StartupSplashTest, SplashIsTheShapedPictureCentredOnScreen) {
 }
 
 // The program blocks right after showing the splash, so the picture must be
-// on the screen before that, not at the next turn of the event loop.
-TEST(StartupSplashTest, PictureIsOnTheScreenBeforeThePause) {
+// on the screen before that, not at the next turn of the event loop. It reads
+// the screen itself, so it runs while no other test has windows there.
+TEST(StartupSplashOnScreenTest, PictureIsOnTheScreenBeforeThePause) {
   const wxImage picture = LoadResourceBitmap("splash").ConvertToImage();
   ASSERT_TRUE(picture.IsOk());
   auto* splash = new mySplash(nullptr);

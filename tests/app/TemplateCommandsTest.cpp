@@ -4,7 +4,6 @@
 #include <wx/filename.h>
 
 #include "CommandFixture.h"
-#include "ErrorLog.h"
 #include "TestSupport.h"
 #include "dlgTempExport.h"
 #include "pnlLogPlot.h"

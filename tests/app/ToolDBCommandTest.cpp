@@ -5,6 +5,8 @@
 
 #include "CommandFixture.h"
 #include "dlgToolDB.h"
+#include "dlgToolDBEditor.h"
+#include "pnlCompEditor.h"
 
 namespace {
 struct ManagerShown {
@@ -36,7 +38,6 @@ class wxExpectModal<dlgToolDB> : public wxExpectModalBase<dlgToolDB> {
   ManagerShown* shown_;
 };
 
-
 TEST_F(CommandTest, ToolDbShowsTheManagerOverTheProjectsToolsAndChangesNothingElse) {
   ASSERT_FALSE(project().tools.empty());
   const size_t links = project().treeLinks.size();
@@ -48,4 +49,52 @@ TEST_F(CommandTest, ToolDbShowsTheManagerOverTheProjectsToolsAndChangesNothingEl
   EXPECT_EQ(shown.firstName, project().tools[0].name);
   EXPECT_EQ(project().treeLinks.size(), links);
   EXPECT_EQ(TreeText(W(0).GetID()), wellText);
+}
+
+// The record editor, its name field set by the test.
+template <>
+class wxExpectModal<dlgToolDBEditor> : public wxExpectModalBase<dlgToolDBEditor> {
+ public:
+  explicit wxExpectModal(const wxString& name) : name_(name) {}
+
+ protected:
+  int OnInvoked(dlgToolDBEditor* editor) const override {
+    dynamic_cast<wxTextCtrl*>(editor->FindWindow("ID_TEXTCTRL1"))->SetValue(name_);
+    return wxID_OK;
+  }
+
+ private:
+  wxString name_;
+};
+
+// The manager with its first record renamed through the record editor.
+class RenameFirstTool : public wxExpectModalBase<dlgToolDB, RenameFirstTool> {
+ public:
+  explicit RenameFirstTool(const wxString& name) : name_(name) {}
+
+ protected:
+  int OnInvoked(dlgToolDB* manager) const override {
+    auto* grid = dynamic_cast<wxGrid*>(manager->FindWindow("ID_GRID1"));
+    wxGridEvent select(grid->GetId(), wxEVT_GRID_SELECT_CELL, grid, 0, 0);
+    grid->GetEventHandler()->ProcessEvent(select);
+    auto* edit = manager->FindWindow("ID_BUTTON2");
+    wxCommandEvent click(wxEVT_BUTTON, edit->GetId());
+    wxTEST_DIALOG(edit->GetEventHandler()->ProcessEvent(click),
+                  wxExpectModal<dlgToolDBEditor>(name_));
+    return wxID_OK;
+  }
+
+ private:
+  wxString name_;
+};
+
+TEST_F(CommandTest, ARecordRenamedInTheToolDbRenamesItsItemsWhereTheyAreShown) {
+  frame->compEditor->SetSelection(0, 0);
+  auto* items = dynamic_cast<wxGrid*>(frame->compEditor->FindWindow("ID_GRID1"));
+  ASSERT_EQ(items->GetNumberRows(), 1);
+  ASSERT_EQ(items->GetCellValue(0, 1), project().tools[0].name);
+  wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_TOOLDB), RenameFirstTool(" Packer 7in "));
+  EXPECT_EQ(project().tools[0].name, "Packer 7in");
+  EXPECT_EQ(W(0).packages[0].items[0].tool.name, "Packer 7in");
+  EXPECT_EQ(items->GetCellValue(0, 1), "Packer 7in");
 }

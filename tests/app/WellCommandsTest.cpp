@@ -4,6 +4,7 @@
 
 #include "CommandFixture.h"
 #include "WellCommands.h"
+#include "function.h"
 #include "pnlLogEditor.h"
 
 using commands::ExpectBox;
@@ -59,6 +60,26 @@ TEST_F(WellCommandsTest, NewWellRefusesEmptyAndTakenNamesAndShowsTheInputAgain) 
   }
 }
 
+TEST_F(WellCommandsTest, CoordinatesThatAreNotOneNumberAreRefusedNamingTheField) {
+  const struct {
+    const char *x, *y, *field, *refused;
+  } cases[] = {{"abc", "0", "Coord-X", "abc"},
+               {"0", "1e400", "Coord-Y", "1e400"},
+               {"1,784.5", "0", "Coord-X", "1,784.5"},
+               {"10", "", "Coord-Y", ""},
+               {"5 6", "0", "Coord-X", "5 6"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    WellAnswer::Shown shown;
+    wxTEST_DIALOG(frame->NewWell(), wxExpectModal<dlgWell>(WellAnswer{"N", c.x, c.y}),
+                  ExpectBox(NotANumberMessage(c.field, c.refused), "Stravik++"),
+                  wxExpectModal<dlgWell>(WellAnswer{"N", c.x, c.y, wxID_CANCEL, &shown}));
+    EXPECT_EQ(shown.x, c.x);
+    EXPECT_EQ(shown.y, c.y);
+    EXPECT_EQ(project().wells.size(), 2u);
+  }
+}
+
 TEST_F(WellCommandsTest, NewWellCancelledAddsNothing) {
   const size_t links = project().treeLinks.size();
   wxTEST_DIALOG(frame->NewWell(), wxExpectModal<dlgWell>(WellAnswer{"X", "1", "1", wxID_CANCEL}));
@@ -73,12 +94,14 @@ TEST_F(WellCommandsTest, SettingEditsNameAndCoordinatesInPlace) {
   wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
                 wxExpectModal<dlgWell>(WellAnswer{"W2", "1", "2"}), ExpectBox(kTaken, "Message"),
                 wxExpectModal<dlgWell>(WellAnswer{"", "1", "2"}), ExpectBox(kEmpty, "Message"),
-                wxExpectModal<dlgWell>(WellAnswer{"W1 east", "2500.75", "x", wxID_OK, &shown}));
+                wxExpectModal<dlgWell>(WellAnswer{"W1 east", "2500.75", "x", wxID_OK, &shown}),
+                ExpectBox(NotANumberMessage("Coord-Y", "x"), "Stravik++"),
+                wxExpectModal<dlgWell>(WellAnswer{"W1 east", "2500.75", "-12"}));
   EXPECT_EQ(shown.name, "");
   EXPECT_EQ(W(0).GetID(), id);
   EXPECT_EQ(W(0).GetName(), "W1 east");
   EXPECT_DOUBLE_EQ(W(0).x, 2500.75);
-  EXPECT_DOUBLE_EQ(W(0).y, 0);
+  EXPECT_DOUBLE_EQ(W(0).y, -12);
   EXPECT_EQ(TreeText(id), "W1 east");
   // The item keeps its place and its children.
   EXPECT_EQ(commands::ChildTexts(frame->dataTree, project().wellRootItem),
@@ -159,6 +182,15 @@ TEST_F(WellCommandsTest, ExportOntoAnExistingFileAsksFirst) {
       ExpectBox("File is already exist. Overwrite anyway?", "Export wells header", wxID_YES));
   EXPECT_EQ(testsupport::ReadBytes(path),
             "#WELLNAME, X-COORD, Y-COORD\r\nW1, 100, 200\r\nW2, 0.5, -3\r\n");
+}
+
+TEST_F(WellCommandsTest, AnExportThatCannotBeWrittenSaysSoNamingTheFile) {
+  const wxString path = wxFileName::GetCwd() + "/no such folder/wells.txt";
+  testsupport::ErrorLog log;
+  wxTEST_DIALOG(frame->ExportWellsHeader(), wxExpectModal<wxFileDialog>(path));
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find(testsupport::Utf8("\"" + path + "\"")), std::string::npos)
+      << log.errors[0];
 }
 
 TEST(WellsHeader, AProjectWithoutWellsGivesTheHeaderLineOnly) {

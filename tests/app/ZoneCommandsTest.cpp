@@ -164,8 +164,13 @@ TEST_F(ZoneCommandsTest, WellImportUpdatesExistingWellsAndAddsTheRestOnce) {
   Well existing("W1", 1, 1);
   existing.logs.emplace_back();
   frame->AddWell(existing);
-  const wxString path = WriteTable("coords.txt", "W1,5,6\nNEW,1,2\nNEW,3,4\n,7,8\n  ,9,9\nW 2,8\n");
-  wxTEST_DIALOG(Click("Well", "Import"), wxExpectModal<dlgWellImport>(Parsed(path)));
+  const wxString path = WriteTable(
+      "coords.txt", "W1,5,6\nNEW,1,2\nNEW,3,4\n,7,8\n  ,9,9\nW 2,8\nW3,abc,1\nW4,1,1e400\n");
+  // Coordinates that are not numbers leave their rows out, and the user is told.
+  wxTEST_DIALOG(Click("Well", "Import"), wxExpectModal<dlgWellImport>(Parsed(path)),
+                Question("2 rows of the table were left out: a coordinate must be one number, "
+                         "such as 1784.5, with \".\" as the decimal point.",
+                         "Stravik++", wxICON_INFORMATION, wxID_OK));
   ASSERT_EQ(P().wells.size(), 3u);
   const Well& w1 = P().wells[0];
   EXPECT_EQ(w1.GetID(), existing.GetID());
@@ -209,23 +214,29 @@ TEST_F(ZoneCommandsTest, NewZoneProposesTheNextNameAndRefusesATakenOne) {
   wxTEST_DIALOG(Click("Zonation", "New"), wxExpectModal<dlgZone>(accept));
   EXPECT_EQ(proposed, "ZoneName2");
 
-  // A taken name: the message, then the same dialog with the entries kept.
-  DialogAnswer taken;
-  taken.fill = [](wxDialog* dialog) {
-    Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->SetValue("ZoneName1");
+  // A taken name, also with blanks around it, and an empty one: the message,
+  // then the same dialog with the entries kept.
+  auto named = [](const wxString& name, wxString* shown = nullptr) {
+    DialogAnswer answer;
+    answer.fill = [name, shown](wxDialog* dialog) {
+      if (shown) *shown = Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue();
+      Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->SetValue(name);
+    };
+    return answer;
   };
   wxString shownAgain;
-  DialogAnswer renamed;
-  renamed.fill = [&shownAgain](wxDialog* dialog) {
-    shownAgain = Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue();
-    Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->SetValue(" ZoneName1");
-  };
-  wxTEST_DIALOG(Click("Zonation", "New"), wxExpectModal<dlgZone>(taken),
+  wxTEST_DIALOG(Click("Zonation", "New"), wxExpectModal<dlgZone>(named("ZoneName1")),
                 Question("Zone is already exists.", "Message", wxOK, wxID_OK),
-                wxExpectModal<dlgZone>(renamed));
+                wxExpectModal<dlgZone>(named(" ZoneName1 ", &shownAgain)),
+                Question("Zone is already exists.", "Message", wxOK, wxID_OK),
+                wxExpectModal<dlgZone>(named("   ")),
+                Question("Empty zone name is not allowed", "Message", wxOK, wxID_OK),
+                wxExpectModal<dlgZone>(named(" Top A ")));
   EXPECT_EQ(shownAgain, "ZoneName1");
   ASSERT_EQ(P().zones.size(), 3u);
-  EXPECT_EQ(P().zones[2].GetName(), " ZoneName1");
+  EXPECT_EQ(P().zones[2].GetName(), "Top A");
+  EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem),
+            (std::vector<std::string>{"ZoneName1", "ZoneName2", "Top A"}));
 
   DialogAnswer cancel;
   cancel.result = wxID_CANCEL;
@@ -233,23 +244,36 @@ TEST_F(ZoneCommandsTest, NewZoneProposesTheNextNameAndRefusesATakenOne) {
   EXPECT_EQ(P().zones.size(), 3u);
 }
 
-TEST_F(ZoneCommandsTest, EditZoneKeepsIdAndDepthsAndAcceptsAnotherZonesName) {
+TEST_F(ZoneCommandsTest, EditZoneKeepsIdAndDepthsAndRefusesAnEmptyNameOrAnotherZonesName) {
   frame->AddWell(Well("W1"));
   Zone top("Top");
   top.SetDepth(P().wells[0].GetID(), 100);
   frame->AddZone(top);
   frame->AddZone(Zone("Base"));
-  DialogAnswer edit;
-  edit.fill = [](wxDialog* dialog) {
-    EXPECT_EQ(dialog->GetTitle(), "New Zone");
-    EXPECT_EQ(Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue(), "Top");
-    Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->SetValue("Base");
-    Control<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("6");
+  auto named = [](const wxString& name, const wxString& width) {
+    DialogAnswer answer;
+    answer.fill = [name, width](wxDialog* dialog) {
+      EXPECT_EQ(dialog->GetTitle(), "New Zone");
+      Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->SetValue(name);
+      Control<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(width);
+    };
+    return answer;
   };
-  wxTEST_DIALOG(frame->EditZone(top.GetID()), wxExpectModal<dlgZone>(edit));
+  wxString shown;
+  DialogAnswer look;
+  look.fill = [&shown](wxDialog* dialog) {
+    shown = Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue();
+    Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->SetValue("Base ");
+  };
+  wxTEST_DIALOG(frame->EditZone(top.GetID()), wxExpectModal<dlgZone>(look),
+                Question("Zone is already exists.", "Message", wxOK, wxID_OK),
+                wxExpectModal<dlgZone>(named("", "5")),
+                Question("Empty zone name is not allowed", "Message", wxOK, wxID_OK),
+                wxExpectModal<dlgZone>(named(" Upper Top ", "6")));
+  EXPECT_EQ(shown, "Top");
   const Zone& edited = P().zones[0];
   EXPECT_EQ(edited.GetID(), top.GetID());
-  EXPECT_EQ(edited.GetName(), "Base");
+  EXPECT_EQ(edited.GetName(), "Upper Top");
   EXPECT_EQ(edited.GetLineWidth(), 6);
   EXPECT_EQ(edited.GetColour(), [&] {
     wxColour c(top.GetColour());
@@ -257,16 +281,18 @@ TEST_F(ZoneCommandsTest, EditZoneKeepsIdAndDepthsAndAcceptsAnotherZonesName) {
   }());
   ASSERT_EQ(edited.depths.size(), 1u);
   EXPECT_EQ(edited.depths[0].depth, 100);
-  EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem), (std::vector<std::string>{"Base", "Base"}));
-  EXPECT_EQ(ZoneGrid()->GetRowLabelValue(0), "Base");
+  EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem),
+            (std::vector<std::string>{"Upper Top", "Base"}));
+  EXPECT_EQ(ZoneGrid()->GetRowLabelValue(0), "Upper Top");
 
-  DialogAnswer cancel;
-  cancel.fill = [](wxDialog* dialog) {
-    Control<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("6");
-  };
+  // A zone keeps its own name.
+  wxTEST_DIALOG(frame->EditZone(P().zones[1].GetID()), wxExpectModal<dlgZone>(named("Base", "4")));
+  EXPECT_EQ(P().zones[1].GetLineWidth(), 4);
+
+  DialogAnswer cancel = named("Base", "6");
   cancel.result = wxID_CANCEL;
   wxTEST_DIALOG(frame->EditZone(P().zones[1].GetID()), wxExpectModal<dlgZone>(cancel));
-  EXPECT_EQ(P().zones[1].GetLineWidth(), 2);
+  EXPECT_EQ(P().zones[1].GetLineWidth(), 4);
 }
 
 TEST_F(ZoneCommandsTest, DeleteZoneAsksAndRemovesItsTreeItemLinkAndRow) {
@@ -327,6 +353,22 @@ TEST_F(ZoneCommandsTest, ExportAsksBeforeReplacingAFile) {
   wxTEST_DIALOG(Click("Zonation", "Export"), wxExpectModal<wxFileDialog>(path, wxID_CANCEL));
 }
 
+// The old file is replaced only by a whole new one: a write that fails keeps
+// it and says so, naming it.
+TEST_F(ZoneCommandsTest, ExportThatCannotWriteKeepsTheOldFileAndSaysSo) {
+  frame->AddZone(Zone("Top"));
+  // A name at the file system's limit leaves no room for the new file beside it.
+  const wxString path = wxFileName::GetCwd() + "/" + wxString('t', 250);
+  WriteBytes(path, "old tops");
+  testsupport::ErrorLog log;
+  wxTEST_DIALOG(Click("Zonation", "Export"), wxExpectModal<wxFileDialog>(path),
+                Question("File is already exist. Overwrite anyway?", "Export well tops",
+                         wxICON_QUESTION, wxID_YES));
+  EXPECT_EQ(ReadBytes(path), "old tops");
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find(Utf8("\"" + path + "\"")), std::string::npos) << log.errors[0];
+}
+
 TEST_F(ZoneCommandsTest, ZoneImportCreatesZonesSetsDepthsAndRefreshesTheGrid) {
   for (const char* name : {"A", "B", "C"}) frame->AddWell(Well(name));
   Zone old("Old");
@@ -334,7 +376,7 @@ TEST_F(ZoneCommandsTest, ZoneImportCreatesZonesSetsDepthsAndRefreshesTheGrid) {
   old.SetDepth(P().wells[2].GetID(), 30);
   frame->AddZone(old);
   const wxString path =
-      WriteTable("tops.txt", "Zone,A,B,C\nOld,11,,13\nNew,1,word,3\nOld,21,22,23\n");
+      WriteTable("tops.txt", "Zone,A,B,C\nOld,11,,13\nNew,1,word,3\nOld,21,22,23\nNext,4,,5\n");
   // A takes column 2, B column 3, C is ignored; the header line is skipped.
   DialogAnswer answer = Parsed(path, [](wxDialog* dialog) {
     wxGrid* columns = Control<wxGrid>(dialog, "ID_GRID2");
@@ -346,18 +388,22 @@ TEST_F(ZoneCommandsTest, ZoneImportCreatesZonesSetsDepthsAndRefreshesTheGrid) {
     Control<wxTextCtrl>(dialog, "ID_TEXTCTRL4")->SetValue("2");
     fill(dialog);
   };
-  wxTEST_DIALOG(Click("Zonation", "Import"), wxExpectModal<dlgZoneImport>(answer));
+  wxTEST_DIALOG(Click("Zonation", "Import"), wxExpectModal<dlgZoneImport>(answer),
+                Question("1 row of the table was left out: each needs a zone name, and a depth "
+                         "must be one number, such as 1784.5, with \".\" as the decimal point.",
+                         "Stravik++", wxICON_INFORMATION, wxID_OK));
+  // The row with a word for a depth is left out whole: no zone "New".
   ASSERT_EQ(P().zones.size(), 2u);
   EXPECT_EQ(Depth("Old", "A"), 21);
   EXPECT_EQ(Depth("Old", "B"), 22);
   EXPECT_EQ(Depth("Old", "C"), 30);
-  EXPECT_EQ(Depth("New", "A"), 1);
-  // A word gives no depth, not 0.
-  EXPECT_EQ(Depth("New", "B"), -999.25);
-  EXPECT_TRUE(std::isnan(Depth("New", "C")));
-  EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem), (std::vector<std::string>{"Old", "New"}));
+  EXPECT_EQ(Depth("Next", "A"), 4);
+  // An empty cell gives no depth, not 0.
+  EXPECT_EQ(Depth("Next", "B"), -999.25);
+  EXPECT_TRUE(std::isnan(Depth("Next", "C")));
+  EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem), (std::vector<std::string>{"Old", "Next"}));
   EXPECT_EQ(GridCells(ZoneGrid()),
-            (std::vector<std::vector<std::string>>{{"21", "22", "30"}, {"1", "", ""}}));
+            (std::vector<std::vector<std::string>>{{"21", "22", "30"}, {"4", "", ""}}));
 }
 
 TEST_F(ZoneCommandsTest, ZoneImportWithoutCreationSkipsUnknownZones) {

@@ -1,9 +1,14 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <wx/colour.h>
+#include <wx/log.h>
 #include <wx/string.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 // A fixture file below tests/data/.
@@ -42,5 +47,46 @@ class FileSizeLimit {
  private:
   rlimit old_{};
   sighandler_t oldHandler_;
+};
+
+// The contrast of a colour with white, from 1 (white) to 21 (black), by the
+// relative luminance of sRGB: 3 is the least for a line to be seen.
+inline double ContrastWithWhite(const wxColour& colour) {
+  auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const double luminance = 0.2126 * linear(colour.Red()) + 0.7152 * linear(colour.Green()) +
+                           0.0722 * linear(colour.Blue());
+  return 1.05 / (luminance + 0.05);
+}
+
+// While it lives, the errors of the toolkit's log are kept here instead of
+// being shown; the previous target returns after.
+class ErrorLog : public wxLog {
+ public:
+  ErrorLog() : previous_(wxLog::SetActiveTarget(this)) {}
+  ~ErrorLog() override { wxLog::SetActiveTarget(previous_); }
+  ErrorLog(const ErrorLog&) = delete;
+  ErrorLog& operator=(const ErrorLog&) = delete;
+  std::vector<std::string> errors;
+
+  // Exactly one error, holding part; none at all when part is null.
+  void ExpectOneHolding(const char* part) const {
+    if (!part) {
+      EXPECT_TRUE(errors.empty()) << errors.front();
+      return;
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0];
+  }
+
+ protected:
+  void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
+    if (level == wxLOG_Error) errors.push_back(std::string(message.utf8_str()));
+  }
+
+ private:
+  wxLog* previous_;
 };
 }  // namespace testsupport

@@ -16,10 +16,16 @@
 #include <utility>
 #include <vector>
 
+#include "ExpectMessage.h"
 #include "LasDialogAnswers.h"
+#include "LasImportExport.h"
 #include "LogSupport.h"
 #include "ModalSupport.h"
+#include "ProgressSink.h"
 #include "Project.h"
+#include "ProjectArchive.h"
+#include "ProjectContents.h"
+#include "TestSupport.h"
 #include "dlgLasColumnDelete.h"
 #include "dlgLasColumnRename.h"
 #include "dlgPartialLog.h"
@@ -257,50 +263,132 @@ TEST_F(CurveCommandsTest, RenamePicksAnotherCurveByPositionAndCopiesItsName) {
   EXPECT_EQ(Log().curves[3].samples, (std::vector<double>{0.1, 0.2}));
 }
 
-TEST_F(CurveCommandsTest, RenameRefusals) {
+TEST_F(CurveCommandsTest, ARefusedRenameShowsTheDialogAgainWithWhatWasTyped) {
   struct Case {
     const char* what;
-    std::optional<int> choose;
+    bool noCurve;
     const char* name;
     const char* message;
   };
   const Case cases[] = {
-      {"empty name", std::nullopt, "", "Invalid column name!"},
-      {"blanks only", std::nullopt, "   ", "Invalid column name!"},
-      {"the name of another curve, other letter case", std::nullopt, "rhob",
+      {"empty name", false, "", "Invalid column name!"},
+      {"blanks only", false, "   ", "Invalid column name!"},
+      {"the name of another curve, other letter case", false, "rhob",
        "The selected Name is already used. Please give another name."},
-      {"no curve chosen", -1, "DT", "No column selected!"},
+      {"a comment in a LAS file", false, "#A",
+       "Column name \"#A\" cannot be used: a LAS file reads a line beginning with \"#\" as a "
+       "comment."},
+      {"a period ends the name", false, " A.B ",
+       "Column name \"A.B\" cannot be used: in a LAS file the name ends at its first period "
+       "(\".\")."},
+      {"no curve chosen", true, "DT", "No column selected!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ColumnAnswer answer;
     answer.name = c.name;
-    if (c.choose) answer.choose = *c.choose;
-    if (c.choose && *c.choose < 0) {
+    // What the dialog shows when it comes back, and the user cancels then.
+    int shownAgain = -2;
+    wxString nameAgain = "?";
+    ColumnAnswer cancel;
+    cancel.result = wxID_CANCEL;
+    cancel.shownColumn = &shownAgain;
+    cancel.shownName = &nameAgain;
+    if (c.noCurve) {
       // No curve was right-clicked since the table was built: the dialog
       // opens with none chosen.
       page->SetSelection(1, 0);
       page->SetSelection(1, 1);
-      answer.choose.reset();
       wxTEST_DIALOG(
           {
             wxCommandEvent chosen(wxEVT_MENU, pnlLogEditor::ID_MENUITEM1);
             page->GetEventHandler()->ProcessEvent(chosen);
           },
-          wxExpectModal<dlgLasColumnRename>(answer), lasio::ExpectMessage(c.message, "Stravik++"));
+          wxExpectModal<dlgLasColumnRename>(answer), lasio::ExpectMessage(c.message, "Stravik++"),
+          wxExpectModal<dlgLasColumnRename>(cancel));
     } else {
-      wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM1),
-                    wxExpectModal<dlgLasColumnRename>(answer),
-                    lasio::ExpectMessage(c.message, "Stravik++"));
+      wxTEST_DIALOG(
+          Command(1, pnlLogEditor::ID_MENUITEM1), wxExpectModal<dlgLasColumnRename>(answer),
+          lasio::ExpectMessage(c.message, "Stravik++"), wxExpectModal<dlgLasColumnRename>(cancel));
     }
+    EXPECT_EQ(shownAgain, c.noCurve ? -1 : 1);
+    EXPECT_EQ(nameAgain, c.name);
     ExpectNames({"DEPT", "GR", "RHOB", "NPHI"});
   }
-  // Cancel changes nothing and says nothing.
-  ColumnAnswer cancel;
-  cancel.name = "DT";
-  cancel.result = wxID_CANCEL;
-  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM1), wxExpectModal<dlgLasColumnRename>(cancel));
-  ExpectNames({"DEPT", "GR", "RHOB", "NPHI"});
+
+  // Put right in the dialog that came back, the name is taken.
+  ColumnAnswer refused;
+  refused.name = "#GR";
+  ColumnAnswer corrected;
+  corrected.name = "GR#";
+  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM1), wxExpectModal<dlgLasColumnRename>(refused),
+                testsupport::ExpectMessage("cannot be used"),
+                wxExpectModal<dlgLasColumnRename>(corrected));
+  ExpectNames({"DEPT", "GR#", "RHOB", "NPHI"});
+}
+
+TEST_F(CurveCommandsTest, UnitsFollowTheirCurveThroughDeleteRenameExportCutAndProjectSave) {
+  testsupport::WriteBytes("units.las",
+                          "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\nWELL. North-1 :\n"
+                          "~C\nDEPT.M : depth\nGR.GAPI : gamma ray\nDT.US/F : sonic\n"
+                          "~A\n100 50 80\n101 60 90\n");
+  LasLog read;
+  ASSERT_TRUE(read.Load("units.las"));
+  read.SetName("Main");
+  Log() = read;
+  page->SetSelection(1, 0);
+  page->SetSelection(1, 1);
+
+  // GR deleted, then DT given GR's name.
+  ColumnAnswer remove;
+  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM2), wxExpectModal<dlgLasColumnDelete>(remove));
+  ColumnAnswer rename;
+  rename.name = "GR";
+  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM1), wxExpectModal<dlgLasColumnRename>(rename));
+  ExpectNames({"DEPT", "GR"});
+
+  auto expectSonic = [](const LasLog& log) {
+    ASSERT_EQ(log.curves.size(), 2u);
+    EXPECT_EQ(log.curves[1].mnemonic, "GR");
+    EXPECT_EQ(log.curves[1].unit, "US/F");
+    EXPECT_EQ(log.curves[1].description, "sonic");
+    EXPECT_EQ(log.curves[1].samples, (std::vector<double>{80, 90}));
+    EXPECT_EQ(log.curves[0].unit, "M");
+  };
+  {
+    SCOPED_TRACE("LAS export");
+    NullProgressSink quiet;
+    ASSERT_EQ(WriteLasExport(project, 1, 1, "exported.las", quiet), LasExportResult::Written);
+    LasLog back;
+    ASSERT_TRUE(back.Load("exported.las"));
+    expectSonic(back);
+  }
+  {
+    SCOPED_TRACE("partial log");
+    testsupport::WhenModal<dlgPartialLog>(frame, [](dlgPartialLog* dialog) {
+      auto* curves = dynamic_cast<wxCheckListBox*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
+      curves->Check(0);
+      curves->Check(1);
+      testsupport::PressButton(dialog, "ID_BUTTON1");
+    });
+    Command(0, pnlLogEditor::ID_MENUITEM4);
+    ASSERT_EQ(added.size(), 1u);
+    expectSonic(added[0].log);
+    ASSERT_TRUE(added[0].log.Save(false, "part.las"));
+    LasLog back;
+    ASSERT_TRUE(back.Load("part.las"));
+    expectSonic(back);
+  }
+  {
+    SCOPED_TRACE("project save");
+    NullProgressSink quiet;
+    ASSERT_TRUE(SaveProjectArchive(project, "units.pro++", quiet));
+    ProjectContents contents;
+    ASSERT_TRUE(ReadProjectArchive("units.pro++", project, contents, quiet));
+    ASSERT_EQ(contents.wells.size(), 2u);
+    ASSERT_EQ(contents.wells[1].logs.size(), 2u);
+    expectSonic(contents.wells[1].logs[1]);
+  }
 }
 
 TEST_F(CurveCommandsTest, DeleteRemovesTheCurveAndKeepsTreeGridAndStatisticsInStep) {

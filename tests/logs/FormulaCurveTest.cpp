@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "CalculatorAnswers.h"
-#include "ErrorLog.h"
 #include "FormulaCurve.h"
 #include "FormulaFile.h"
 #include "LasLog.h"

@@ -147,11 +147,14 @@ TEST(LasImport, IntoANewWellOfExactlyTheTypedName) {
 TEST(LasImport, UnreadableFilesEndTheCommandWithTheirMessage) {
   const struct {
     wxString path;
-    const char* message;
+    wxString message;
     const char* caption;
   } cases[] = {
       {"no-such-file.las", "File doesn't exists.", "Message"},
-      {Fixture("no-curves.las"), "Error! Missing log header section. Las File could not be opened.",
+      // The message names the file.
+      {Fixture("no-curves.las"),
+       "Error! Missing log header section. Las File could not be opened.\n" +
+           Fixture("no-curves.las"),
        "Stravik++"},
   };
   for (const auto& c : cases) {

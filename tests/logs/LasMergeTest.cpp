@@ -386,6 +386,39 @@ TEST(LasMerge, ColumnNamesCompareAsMnemonics) {
   EXPECT_FALSE(IsMergeColumnNameUsed(columns, "GR2"));
 }
 
+TEST(LasMerge, MergedLogKeepsTheWellOfFileOneThenWhatOnlyFileTwoHas) {
+  LasLog file1 = MakeLog({{"DEPT", {100, 101}}, {"GR", {10, 11}}}, -9999);
+  file1.params = {{"VERS", "", "2.0", "", 0},         {"STRT", "M", "100", "", 1},
+                  {"NULL", "", "-9999", "", 1},       {"WELL", "", "North-1", "well", 1},
+                  {"COMP", "", "ACME", "company", 1}, {"DEPT", "M", "", "depth", 2},
+                  {"BHT", "DEGC", "35", "temp", 3}};
+  LasLog file2 = MakeLog({{"DEPT", {100.5, 102}}, {"RHOB", {2.5, 2.6}}});
+  file2.params = {{"WELL", "", "North-1 ST", "well", 1},
+                  {"UWI", "", "100123", "uwi", 1},
+                  {"comp", "", "Other", "company", 1},
+                  {"FLD", "", "Wildcat", "field", 1},
+                  {"BHT", "DEGC", "40", "temp", 3},
+                  {"RM", "OHMM", "0.5", "mud", 3},
+                  {"NOTE", "", "x", "", 4}};
+  const LasLog merged = Merge(file1, file2, {{0, 0, "DEPT"}, {1, 2, "GR"}, {2, 1, "RHOB"}}, 0, 0);
+  std::vector<wxString> lines;
+  for (const LasParam& param : merged.params)
+    lines.push_back(wxString::Format("%d %s %s", param.section, param.mnemonic, param.value));
+  EXPECT_EQ(lines,
+            (std::vector<wxString>{"1 STRT 100", "1 NULL -9999", "1 WELL North-1", "1 COMP ACME",
+                                   "3 BHT 35", "1 UWI 100123", "1 FLD Wildcat", "3 RM 0.5"}));
+
+  // Written, the lines are there and the null is still the merged one.
+  ASSERT_TRUE(WriteMergedLog(merged, "merged.las"));
+  LasLog back;
+  ASSERT_TRUE(back.Load("merged.las"));
+  EXPECT_EQ(back.nullValue, kNull);
+  EXPECT_EQ(back.GetName(), "North-1");
+  EXPECT_EQ(back.params[back.FindParam("COMP")].value, "ACME");
+  EXPECT_EQ(back.params[back.FindParam("UWI")].value, "100123");
+  EXPECT_EQ(back.params[back.FindParam("RM")].section, 3);
+}
+
 TEST(LasMerge, MergedFileReadsBackWithOneNullAndTheUnits) {
   LasLog file1 = MakeLog({{"DEPT", {100, 100.5, 101}}, {"GR", {10.123456, -9999, 12}}}, -9999);
   file1.curves[0].unit = "M";
@@ -401,10 +434,10 @@ TEST(LasMerge, MergedFileReadsBackWithOneNullAndTheUnits) {
   EXPECT_EQ(back.nullValue, kNull);
   ASSERT_EQ(back.curves.size(), 3u);
   EXPECT_EQ(back.curves[0].mnemonic, "DEPT");
-  EXPECT_EQ(CurveInformation(back, 0).unit, "M");
-  EXPECT_EQ(CurveInformation(back, 1).unit, "GAPI");
-  EXPECT_EQ(CurveInformation(back, 1).description, "Gamma ray");
-  EXPECT_EQ(CurveInformation(back, 2).unit, "G/C3");
+  EXPECT_EQ(back.curves[0].unit, "M");
+  EXPECT_EQ(back.curves[1].unit, "GAPI");
+  EXPECT_EQ(back.curves[1].description, "Gamma ray");
+  EXPECT_EQ(back.curves[2].unit, "G/C3");
   // File 2 wins inside 100.75 to 101; GR at 100.75 would be interpolated in
   // file 1 from its null at 100.5, so it is null.
   ExpectRows(

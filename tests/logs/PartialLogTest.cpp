@@ -4,17 +4,21 @@
 #include <wx/checklst.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
+#include <wx/testing.h>
 #include <wx/textctrl.h>
 
 #include <utility>
 #include <vector>
 
+#include "ExpectMessage.h"
 #include "LogSupport.h"
+#include "ModalSupport.h"
 #include "PartialLog.h"
 #include "ProgressSink.h"
 #include "Project.h"
 #include "TestSupport.h"
 #include "dlgPartialLog.h"
+#include "function.h"
 
 namespace {
 
@@ -77,7 +81,6 @@ TEST(PartialLog, KeepsNullUnitsAndDescriptionsButNoSamplesOutsideTheRange) {
   source.curves[1].unit = "GAPI";
   source.curves[1].value = "07 310 01";
   source.curves[1].description = "Gamma ray";
-  source.params.push_back({"WELL", "", "A-1", "well", 1});
   const LasLog part = Cut(source, {1}, 1, 3);
   EXPECT_TRUE(part.loaded);
   EXPECT_EQ(part.GetName(), "PART");
@@ -91,6 +94,81 @@ TEST(PartialLog, KeepsNullUnitsAndDescriptionsButNoSamplesOutsideTheRange) {
   EXPECT_EQ(part.curves[0].min, 50);
   EXPECT_EQ(part.curves[0].max, 60);
   EXPECT_TRUE(part.params.empty());
+}
+
+TEST(PartialLog, KeepsItsWellLinesAndParameters) {
+  testsupport::WriteBytes(
+      "well.las",
+      "~V\nVERS. 2.0 :\nWRAP. NO :\nCREA. 2024 : created\n"
+      "~W\nSTRT.FT 1 :\nSTOP.FT 3 :\nSTEP.FT 1 :\nNULL. -999.25 :\nWELL. North-1 : well\n"
+      "COMP. ACME OIL : company\nFLD. Wildcat : field\nLOC. 12-34 : location\n"
+      "DATE. 2013-05-02 : log date\nUWI. 100123 : unique well id\n"
+      "~C\nDEPT.FT : depth\nGR.GAPI : gamma\n"
+      "~P\nBHT.DEGC 35.5 : bottom hole temperature\nMDEN.G/C3 2.71 : matrix density\n"
+      "~O\nfree text\n~A\n1 10\n2 20\n3 30\n");
+  LasLog source;
+  ASSERT_TRUE(source.Load("well.las"));
+  const LasLog part = Cut(source, {0, 1}, 2, 3);
+  std::vector<wxString> lines;
+  for (const LasParam& param : part.params)
+    lines.push_back(IntToString(param.section) + " " + param.mnemonic + "." + param.unit + " " +
+                    param.value + " : " + param.description);
+  const std::vector<wxString> expected = {"1 STRT.FT 1 : ",
+                                          "1 STOP.FT 3 : ",
+                                          "1 STEP.FT 1 : ",
+                                          "1 NULL. -999.25 : ",
+                                          "1 WELL. North-1 : well",
+                                          "1 COMP. ACME OIL : company",
+                                          "1 FLD. Wildcat : field",
+                                          "1 LOC. 12-34 : location",
+                                          "1 DATE. 2013-05-02 : log date",
+                                          "1 UWI. 100123 : unique well id",
+                                          "3 BHT.DEGC 35.5 : bottom hole temperature",
+                                          "3 MDEN.G/C3 2.71 : matrix density"};
+  EXPECT_EQ(lines, expected);
+
+  // Written, the well and parameter lines are there; start, stop and step
+  // are those of the rows taken.
+  ASSERT_TRUE(part.Save(true, "part.las"));
+  LasLog back;
+  ASSERT_TRUE(back.Load("part.las"));
+  for (const char* key : {"WELL", "COMP", "FLD", "LOC", "DATE", "UWI", "BHT", "MDEN"}) {
+    const int found = back.FindParam(key);
+    ASSERT_GE(found, 0) << key;
+    EXPECT_EQ(back.params[found].value, source.params[source.FindParam(key)].value) << key;
+  }
+  EXPECT_EQ(back.params[back.FindParam("STRT")].value, "2");
+  EXPECT_EQ(back.params[back.FindParam("STRT")].unit, "FT");
+  EXPECT_EQ(back.params[back.FindParam("BHT")].section, 3);
+}
+
+TEST(PartialLog, RowsThatHoldNoDataAreRefused) {
+  const LasLog source = MakeLog("Main", {{"DEPT", Range(1, 20)}, {"GR", Range(101, 115)}});
+  struct Case {
+    std::vector<int> curves;
+    int first, last;
+    const char* problem;  // nullptr: fine
+  };
+  const char* after = "First Row is after Last Row.";
+  const Case cases[] = {
+      {{0, 1}, 1, 20, nullptr},
+      {{0, 1}, 7, 7, nullptr},
+      {{0, 1}, 8, 7, after},
+      {{0, 1}, 20, 1000000000, nullptr},
+      {{0, 1}, 21, 30, "The chosen columns have 20 rows"},
+      {{1}, 16, 18, "The chosen columns have 15 rows"},
+      {{1}, 15, 18, nullptr},
+      {{}, 30, 40, nullptr},
+      {{}, 2, 1, after},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << " to " << c.last);
+    const wxString problem = PartialRowsProblem(source, c.curves, c.first, c.last);
+    if (c.problem)
+      EXPECT_TRUE(problem.StartsWith(c.problem)) << problem;
+    else
+      EXPECT_EQ(problem, "");
+  }
 }
 
 TEST(PartialLog, ALogReadFromAFileKeepsTheUnitsOfItsCurveLines) {
@@ -113,7 +191,7 @@ TEST(PartialLog, ALogReadFromAFileKeepsTheUnitsOfItsCurveLines) {
   LasLog back;
   ASSERT_TRUE(back.Load("part.las"));
   EXPECT_EQ(back.nullValue, -9999);
-  EXPECT_EQ(CurveInformation(back, 0).unit, "API");
+  EXPECT_EQ(back.curves[0].unit, "API");
   EXPECT_EQ(back.curves[0].samples, (std::vector<double>{20, 21}));
 }
 
@@ -211,6 +289,36 @@ TEST_F(PartialLogDialogTest, OpensOnTheSourceAndBuildsTheCheckedRows) {
   // The source is untouched.
   EXPECT_EQ(project.wells[0].logs[1].curves.size(), 3u);
   EXPECT_EQ(project.wells[0].logs[1].curves[0].samples.size(), 500u);
+}
+
+TEST_F(PartialLogDialogTest, FirstRowAfterLastRowIsRefusedAndTheDialogStaysOpen) {
+  dlgPartialLog dialog(nullptr);
+  dialog.SetProject(&project);
+  dialog.SetSource(0, 1);
+  Curves(dialog)->Check(1);
+  Spin(dialog, "ID_SPINCTRL1")->SetValue(30);
+  Spin(dialog, "ID_SPINCTRL2")->SetValue(20);
+  dialog.CallAfter([&dialog, this] {
+    wxTEST_DIALOG(testsupport::PressButton(&dialog, "ID_BUTTON1"),
+                  testsupport::ExpectMessage("First Row is after Last Row."));
+    EXPECT_TRUE(dialog.IsModal());
+    EXPECT_FALSE(dialog.GetLog().loaded);
+    // The rows past the log's end are refused too.
+    Spin(dialog, "ID_SPINCTRL1")->SetValue(600);
+    Spin(dialog, "ID_SPINCTRL2")->SetValue(700);
+    wxTEST_DIALOG(testsupport::PressButton(&dialog, "ID_BUTTON1"),
+                  testsupport::ExpectMessage("The chosen columns have 500 rows"));
+    EXPECT_TRUE(dialog.IsModal());
+    // Put right, "Create" builds the log from what the dialog still holds.
+    Spin(dialog, "ID_SPINCTRL1")->SetValue(20);
+    testsupport::PressButton(&dialog, "ID_BUTTON1");
+    if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
+  });
+  EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  const LasLog part = dialog.GetLog();
+  EXPECT_EQ(part.GetName(), "Main_PART");
+  ASSERT_EQ(part.curves.size(), 1u);
+  EXPECT_EQ(part.curves[0].samples, Range(1020, 1500));
 }
 
 TEST_F(PartialLogDialogTest, WithoutASourceCreateCancelsAndABareLogStartsAtOneRow) {

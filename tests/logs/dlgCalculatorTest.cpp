@@ -155,6 +155,7 @@ TEST_F(CalculatorDialogTest, DoubleClickOnAnEntryAddsItOnANewLine) {
 
 TEST_F(CalculatorDialogTest, ExecuteMovesEachNonEmptyLineIntoTheHistory) {
   dialog->SetLog(AbcLog());
+  dialog->SetVariableName("D");
   history->Append("a");
   formula->SetValue("a\n\n   \nb");
   ASSERT_TRUE(dialog->Execute());
@@ -165,16 +166,32 @@ TEST_F(CalculatorDialogTest, ExecuteMovesEachNonEmptyLineIntoTheHistory) {
   EXPECT_EQ(history->GetCount(), 4u);
 }
 
-TEST_F(CalculatorDialogTest, ExecuteRefusesANameTheLogAlreadyHas) {
+TEST_F(CalculatorDialogTest, ExecuteRefusesANameTheLogAlreadyHasOrALasFileCannotCarry) {
   dialog->SetLog(AbcLog());
   formula->SetValue("x0*2");
-  for (const char* taken : {"B", "b ", " C"}) {
-    dialog->SetVariableName(taken);
+  const std::pair<const char*, const char*> refused[] = {
+      {"B", "Column name is already used! Please use a different name."},
+      {"b ", "Column name is already used! Please use a different name."},
+      {" C", "Column name is already used! Please use a different name."},
+      {"", "Empty column name is not allowed! Please set a column name."},
+      {"   ", "Empty column name is not allowed! Please set a column name."},
+      {"#A",
+       "Column name \"#A\" cannot be used: a LAS file reads a line beginning with \"#\" as a "
+       "comment."},
+      {"~A",
+       "Column name \"~A\" cannot be used: a LAS file reads a line beginning with \"~\" as "
+       "a section."},
+      {"RHOB.1", "first period"},
+      {"A:B", "the colon"},
+      {"A\tB", "control character"},
+  };
+  for (const auto& c : refused) {
+    dialog->SetVariableName(c.first);
     bool executed = true;
-    wxTEST_DIALOG(
-        executed = dialog->Execute(),
-        testsupport::ExpectMessage("Column name is already used! Please use a different name."));
-    EXPECT_FALSE(executed) << taken;
+    wxTEST_DIALOG(executed = dialog->Execute(), testsupport::ExpectMessage(c.second));
+    EXPECT_FALSE(executed) << c.first;
+    // The name stays as typed, for the user to put right.
+    EXPECT_EQ(dialog->GetVariableName(), c.first);
     EXPECT_EQ(history->GetCount(), 0u);
   }
   dialog->SetVariableName("D");
@@ -193,6 +210,7 @@ TEST_F(CalculatorDialogTest, ExecuteEndsTheModalLoopWithOkAndTheCloseBoxOrEscape
     return dialog->ShowModal();
   };
   dialog->SetLog(AbcLog());
+  dialog->SetVariableName("D");
   formula->SetValue("x0");
   EXPECT_EQ(showAnd([this] { Click(dlgCalculator::ID_BUTTON_X); }), wxID_OK);
   EXPECT_EQ(HistoryEntries(), (std::vector<wxString>{"x0"}));
@@ -260,6 +278,31 @@ TEST_F(CalculatorDialogTest, ExportWritesTheHistoryAndAsksBeforeReplacingAFile) 
   // What was exported loads back into the formula box, one formula a line.
   wxTEST_DIALOG(Click(dlgCalculator::ID_BUTTON11), wxExpectModal<wxFileDialog>(path));
   EXPECT_EQ(dialog->GetFormula(), wxString::FromUTF8("x0*2\nx1 \xC2\xB5\n"));
+}
+
+TEST_F(CalculatorDialogTest, ExportAddsTheFormulaExtensionToATypedNameWithoutIt) {
+  history->Append("x0*2");
+  const struct {
+    const char* typed;
+    const char* written;
+  } cases[] = {
+      {"plain", "plain.FORMULA"},
+      {"lower.formula", "lower.formula"},
+      {"dotted.v2", "dotted.v2.FORMULA"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const wxString folder = wxGetCwd() + "/";
+    wxTEST_DIALOG(Click(dlgCalculator::ID_BUTTON17), wxExpectModal<wxFileDialog>(folder + c.typed));
+    EXPECT_EQ(testsupport::ReadBytes(folder + c.written), "x0*2\r\n");
+    if (wxString(c.typed) != c.written) {
+      EXPECT_FALSE(wxFileExists(folder + c.typed));
+    }
+  }
+  // The name with its extension is the one checked before it is replaced.
+  wxTEST_DIALOG(Click(dlgCalculator::ID_BUTTON17),
+                wxExpectModal<wxFileDialog>(wxGetCwd() + "/plain"),
+                wxExpectModal<wxMessageDialog>(wxNO));
 }
 
 TEST_F(CalculatorDialogTest, HelpViewerShowsTheShippedPageAsHtml) {

@@ -5,15 +5,19 @@
 #include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
+#include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "ExpectMessage.h"
 #include "LasDialogAnswers.h"
 #include "LasLog.h"
 #include "PartialLog.h"
@@ -122,6 +126,59 @@ wxArrayString Entries(dlgLasMerger& merger, const char* name) {
 
 std::vector<wxString> Names(const wxArrayString& strings) {
   return std::vector<wxString>(strings.begin(), strings.end());
+}
+
+// A message box holding the text, shown in front of the given window.
+class ExpectMessageOver : public wxExpectModalBase<wxMessageDialog, ExpectMessageOver> {
+ public:
+  ExpectMessageOver(const wxString& part, wxWindow* parent) : part_(part), parent_(parent) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* box) const override {
+    EXPECT_TRUE(box->GetMessage().Contains(part_)) << box->GetMessage();
+    EXPECT_EQ(box->GetCaption(), "Stravik++");
+    EXPECT_EQ(box->GetParent(), parent_);
+    return wxID_OK;
+  }
+
+ private:
+  wxString part_;
+  wxWindow* parent_;
+};
+
+// Presses "Add Column" expecting its refusal; an "Add New Column" dialog
+// that opens instead fails the test and is closed, so the test cannot hang.
+void ExpectNotReady(dlgLasMerger& merger, const char* message) {
+  merger.CallAfter([] {
+    for (wxWindow* window : wxTopLevelWindows) {
+      auto* add = dynamic_cast<dlgLasMergerAdd*>(window);
+      if (!add || !add->IsModal()) continue;
+      ADD_FAILURE() << "Add New Column was shown";
+      add->EndModal(wxID_CANCEL);
+    }
+  });
+  wxTEST_DIALOG(Press(&merger, "ID_BUTTON4"), ExpectMessage(message, "Stravik++"));
+}
+
+// Lets the toolkit draw and take the simulated input.
+void Settle() {
+  for (int i = 0; i < 20; ++i) {
+    wxYield();
+    wxMilliSleep(10);
+  }
+}
+
+// Clicks a row of the list with the mouse, as a user does.
+void ClickRow(wxListBox* list, int row) {
+  Settle();
+  int y = 1;
+  while (y < list->GetClientSize().y && list->HitTest(wxPoint(10, y)) != row) ++y;
+  const wxPoint point = list->ClientToScreen(wxPoint(10, y + 3));
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(point);
+  Settle();
+  mouse.MouseClick();
+  Settle();
 }
 
 class LasMergerTest : public ::testing::Test {
@@ -297,9 +354,9 @@ TEST_F(LasMergerTest, ExecuteWritesTheMergedFileAndCloses) {
   ASSERT_EQ(merged.curves.size(), 3u);
   EXPECT_EQ(merged.curves[0].mnemonic, "DEPT");
   EXPECT_EQ(merged.curves[2].mnemonic, "RHOB");
-  EXPECT_EQ(CurveInformation(merged, 0).unit, "M");
-  EXPECT_EQ(CurveInformation(merged, 1).unit, "GAPI");
-  EXPECT_EQ(CurveInformation(merged, 2).unit, "G/C3");
+  EXPECT_EQ(merged.curves[0].unit, "M");
+  EXPECT_EQ(merged.curves[1].unit, "GAPI");
+  EXPECT_EQ(merged.curves[2].unit, "G/C3");
   // File 1 to 1003.5, then file 2 (its falling rows turned over) with GR
   // interpolated in file 1; -9999 became the merged null.
   const std::vector<double> depth = {1000,   1000.5,  1001, 1001.5,  1002,   1002.5,  1003,
@@ -333,4 +390,133 @@ TEST_F(LasMergerTest, ASaveCancelledOrFailedWritesNothing) {
     });
     EXPECT_FALSE(wxFileExists("no/such/folder/x.las"));
   }
+}
+
+TEST_F(LasMergerTest, AFileThatCannotBeReadIsNotReadyAndShowsNoPath) {
+  testsupport::WriteBytes("bad.las", "this is no log\n");
+  // The program's main window is its top window, as a message box without
+  // a parent would take it.
+  wxFrame* main = new wxFrame(nullptr, wxID_ANY, "Stravik++");
+  main->Show();
+  wxWindow* top = wxTheApp->GetTopWindow();
+  wxTheApp->SetTopWindow(main);
+  dlgLasMerger merger(main);
+  RunMerger(merger, [](dlgLasMerger& m) {
+    wxTextCtrl* path1 = lasio::Text(&m, "ID_TEXTCTRL3");
+    // Read first, a file that is no LAS file leaves its box empty. The
+    // reader's message names the file and stands in front of the merger,
+    // not of the main window behind it.
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON2"), wxExpectModal<wxFileDialog>("bad.las"),
+                  ExpectMessageOver("Las File could not be opened.\nbad.las", &m));
+    EXPECT_TRUE(path1->IsEmpty());
+    Browse(m, 1, "one.las");
+    Browse(m, 2, "two.las");
+    AddColumn(m, {0, 0, std::nullopt});
+    // Read again over a good one, it takes the good one's place: the file
+    // is not ready, its box empty, and no column is left of it.
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON2"), wxExpectModal<wxFileDialog>("bad.las"),
+                  testsupport::ExpectMessage("bad.las"));
+    EXPECT_TRUE(path1->IsEmpty());
+    EXPECT_TRUE(Entries(m, "ID_LISTBOX1").empty());
+    ExpectNotReady(m, "LAS File-1 is not ready");
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON1"), wxExpectModal<wxFileDialog>("bad.las"),
+                  testsupport::ExpectMessage("bad.las"));
+    EXPECT_TRUE(lasio::Text(&m, "ID_TEXTCTRL2")->IsEmpty());
+    Browse(m, 1, "one.las");
+    ExpectNotReady(m, "LAS File-2 is not ready");
+  });
+  wxTheApp->SetTopWindow(top);
+  main->Destroy();
+}
+
+TEST_F(LasMergerTest, AColumnNameALasFileCannotCarryIsRefusedAndTheDialogComesBack) {
+  dlgLasMerger merger(nullptr);
+  RunMerger(merger, [](dlgLasMerger& m) {
+    Browse(m, 1, "one.las");
+    Browse(m, 2, "two.las");
+    wxTEST_DIALOG(
+        Press(&m, "ID_BUTTON4"), wxExpectModal<dlgLasMergerAdd>(AddAnswer{0, 0, wxString("#DEPT")}),
+        testsupport::ExpectMessage(
+            "Column name \"#DEPT\" cannot be used: a LAS file reads a line beginning "
+            "with \"#\" as a comment."),
+        wxExpectModal<dlgLasMergerAdd>(AddAnswer{std::nullopt, std::nullopt, wxString("DEPTH.M")}),
+        testsupport::ExpectMessage("cannot be used"),
+        wxExpectModal<dlgLasMergerAdd>(
+            AddAnswer{std::nullopt, std::nullopt, wxString("DEPTH (M)")}));
+    EXPECT_EQ(Names(Entries(m, "ID_LISTBOX1")), (std::vector<wxString>{"DEPTH (M)"}));
+  });
+}
+
+TEST_F(LasMergerTest, TheKeyBoxShowsTheKeyInUseAfterARefusal) {
+  dlgLasMerger merger(nullptr);
+  RunMerger(merger, [](dlgLasMerger& m) {
+    Browse(m, 1, "one.las");
+    Browse(m, 2, "two.las");
+    AddColumn(m, {1, 2, std::nullopt});  // GR, only in file 1
+    AddColumn(m, {0, 0, std::nullopt});  // DEPT, in both
+    auto* key = dynamic_cast<wxChoice*>(m.FindWindow("ID_CHOICE1"));
+    const char* refusal = "This column cannot be used as key because one of the source is null.";
+    // No key yet: the refused entry does not stay shown.
+    wxTEST_DIALOG(lasio::ChooseEntry(&m, "ID_CHOICE1", 0), ExpectMessage(refusal, "Stravik++"));
+    EXPECT_EQ(key->GetSelection(), wxNOT_FOUND);
+    lasio::ChooseEntry(&m, "ID_CHOICE1", 1);
+    wxTEST_DIALOG(lasio::ChooseEntry(&m, "ID_CHOICE1", 0), ExpectMessage(refusal, "Stravik++"));
+    EXPECT_EQ(key->GetStringSelection(), "DEPT");
+    // What the box shows is what the merge uses.
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON3"), wxExpectModal<wxFileDialog>("merged.las"),
+                  ExpectMessage("The merged LAS file has been saved.", "Stravik++"));
+  });
+  LasLog merged;
+  ASSERT_TRUE(merged.Load("merged.las"));
+  ASSERT_EQ(merged.curves.size(), 2u);
+  EXPECT_EQ(merged.curves[1].samples.front(), 1000);
+}
+
+// It clicks with the real pointer, so it runs while no other test has
+// windows on the screen.
+class LasMergerOnScreenTest : public LasMergerTest {};
+
+TEST_F(LasMergerOnScreenTest, TheRowShownSelectedIsTheOneDeleteColumnActsOn) {
+  dlgLasMerger merger(nullptr);
+  RunMerger(merger, [](dlgLasMerger& m) {
+    Prepare(m);
+    auto* list = dynamic_cast<wxListBox*>(m.FindWindow("ID_LISTBOX1"));
+    auto select = [list](int row) {
+      list->SetSelection(row);
+      wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+      event.SetEventObject(list);
+      event.SetInt(row);
+      list->GetEventHandler()->ProcessEvent(event);
+    };
+    // The last row clicked as a user does, so GTK has its cursor there, and
+    // deleted: GTK would show the row above selected. No row looks
+    // selected, and none is deleted next.
+    ClickRow(list, 2);
+    ASSERT_EQ(list->GetSelection(), 2);
+    Press(&m, "ID_BUTTON5");
+    EXPECT_EQ(Names(list->GetStrings()), (std::vector<wxString>{"DEPT", "GR"}));
+    EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+    Press(&m, "ID_BUTTON5");
+    EXPECT_EQ(list->GetCount(), 2u);
+    // A row picked anywhere else goes too.
+    select(0);
+    Press(&m, "ID_BUTTON5");
+    EXPECT_EQ(Names(list->GetStrings()), (std::vector<wxString>{"GR"}));
+    EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+    AddColumn(m, {2, 1, wxString("RHOB")});
+
+    // "Add Column", even cancelled, leaves no row selected, shown or kept.
+    select(1);
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON4"),
+                  wxExpectModal<dlgLasMergerAdd>(
+                      AddAnswer{std::nullopt, std::nullopt, std::nullopt, wxID_CANCEL}));
+    EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+    Press(&m, "ID_BUTTON5");
+    EXPECT_EQ(Names(list->GetStrings()), (std::vector<wxString>{"GR", "RHOB"}));
+
+    // A row selected again is the one deleted.
+    select(1);
+    Press(&m, "ID_BUTTON5");
+    EXPECT_EQ(Names(list->GetStrings()), (std::vector<wxString>{"GR"}));
+  });
 }

@@ -3,6 +3,7 @@
 #include <wx/textctrl.h>
 
 #include "dlgWell.h"
+#include "function.h"
 
 namespace {
 
@@ -32,20 +33,26 @@ TEST(dlgWell, BuildsItsRowsWithTheirLabelsAndStartingTexts) {
   EXPECT_NE(dialog.FindWindow(wxID_CANCEL), nullptr);
 }
 
-TEST(dlgWell, ReadsCoordinatesByTheirLeadingNumber) {
+TEST(dlgWell, ReadsCoordinatesThatAreOneNumberAndNamesTheOneThatIsNot) {
   const struct {
     const char* text;
+    bool number;
     double value;
-  } cases[] = {{"12.5m", 12.5},       {"abc", 0}, {"", 0},
-               {"-3e2", -300},        {"1,5", 1}, {"  7.25", 7.25},
-               {"500000.5", 500000.5}};
+  } cases[] = {{"12.5m", true, 12.5},  {"-3e2", true, -300},
+               {"  7.25", true, 7.25}, {"500000.5", true, 500000.5},
+               {"abc", false, 0},      {"", false, 0},
+               {"1,5", false, 0},      {"1e400", false, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     dlgWell dialog(nullptr);
     Field(&dialog, "ID_TEXTCTRL2")->SetValue(c.text);
-    Field(&dialog, "ID_TEXTCTRL3")->SetValue(c.text);
+    Field(&dialog, "ID_TEXTCTRL3")->SetValue("1");
     EXPECT_DOUBLE_EQ(dialog.GetCoords().first, c.value);
+    EXPECT_EQ(dialog.CheckCoords(), c.number ? wxString() : NotANumberMessage("Coord-X", c.text));
+    Field(&dialog, "ID_TEXTCTRL2")->SetValue("1");
+    Field(&dialog, "ID_TEXTCTRL3")->SetValue(c.text);
     EXPECT_DOUBLE_EQ(dialog.GetCoords().second, c.value);
+    EXPECT_EQ(dialog.CheckCoords(), c.number ? wxString() : NotANumberMessage("Coord-Y", c.text));
   }
 }
 

@@ -362,6 +362,37 @@ TEST(ArchiveRoundTrip, NamesWithSeparatorsKeepTheirRecordWhole) {
   EXPECT_EQ(wxString::FromUTF8("x\u00A6y\u00A6z"), contents.templates[0].name);
 }
 
+// A project without wells writes a zone without a name as an empty line of
+// the table (older versions let such a zone in): the zones after it keep
+// their own styles, and a duplicated name still gives two zones.
+TEST(ArchiveRoundTrip, EachZoneKeepsItsOwnStyleAfterALineThatGivesNoZone) {
+  ScopedTempDir temp("tmp");
+  Project project;
+  const char* names[] = {"A", "", "B", "B"};
+  for (int i = 0; i < 4; ++i) {
+    Zone zone(names[i]);
+    zone.SetLineWidth(i + 1);
+    zone.SetLineStyle(i);
+    zone.SetColour("rgb(" + IntToString(i) + ",0,0)");
+    project.zones.push_back(zone);
+  }
+  NullProgressSink progress;
+  ASSERT_TRUE(SaveProjectArchive(project, "zones.pro++", progress));
+  ProjectContents contents;
+  ASSERT_TRUE(ReadProjectArchive("zones.pro++", Project(), contents, progress));
+  ASSERT_EQ(contents.zones.size(), 3u);
+  const int kept[] = {0, 2, 3};
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    const Zone& zone = contents.zones[k];
+    const int i = kept[k];
+    EXPECT_EQ(zone.GetName(), names[i]);
+    EXPECT_EQ(zone.GetLineWidth(), i + 1);
+    EXPECT_EQ(zone.GetLineStyle(), i);
+    EXPECT_EQ(zone.GetColour(), "rgb(" + IntToString(i) + ",0,0)");
+  }
+}
+
 TEST(ArchiveRoundTrip, ProgressReportsTheStepsInOrder) {
   ScopedTempDir temp("tmp");
   Project project;

@@ -9,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "ErrorLog.h"
 #include "Project.h"
 #include "TestSupport.h"
 #include "function.h"
@@ -100,14 +99,18 @@ TEST(CompFile, ReadingTheGoldenFileGivesItsItems) {
       {"Packer", "Packer 7\"", 1500.25, 1502.5},
       // The look-alike written for the comma still finds the tool.
       {"Gauge", "Gauge, Memory", 1502.5, 1503},
-      // No tool name: the first record.
-      {wxString::FromUTF8("Plug\xe2\x80\x9a lower"), "Tubing 2 7/8\"", 1600, 1601.123456789},
+      // A tool the database lacks: the item keeps its name.
+      {wxString::FromUTF8("Plug\xe2\x80\x9a lower"), "Removed from the database", 1600,
+       1601.123456789},
       {unicode, "Tubing 2 7/8\"", 0.1, -999.25},
   };
   EXPECT_EQ(Rows(package), expected);
-  // Items refer to the records of the database they were read with.
+  // Items refer to the records of the database they were read with; the
+  // item of an unknown tool to none.
   EXPECT_EQ(package.items[1].toolId, project.tools[1].id);
   EXPECT_EQ(package.items[2].toolId, project.tools[2].id);
+  for (const Tool& tool : project.tools) EXPECT_NE(package.items[3].toolId, tool.id);
+  EXPECT_FALSE(package.items[3].tool.picture.IsOk());
 }
 
 TEST(CompFile, RoundTripKeepsNamesToolsDepthsAndOrder) {
@@ -131,7 +134,7 @@ TEST(CompFile, RoundTripKeepsNamesToolsDepthsAndOrder) {
     return SplitLines(text);
   }();
   ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[3], "#" + package.date.Format("%c"));
+  EXPECT_EQ(lines[3], "#2020-03-01");
 
   CompPackage read;
   read.Load("roundtrip.comp", project);
@@ -176,15 +179,15 @@ TEST(CompFile, HostileInputsGiveDefaultsNeverACrash) {
       {"blank and white-space lines yield no items",
        kHeader + "A\t,Second\t,1\t,2\r\n\r\n   \t \r\nB\t,First\t,3\t,4",
        {{"A", "Second", 1, 2}, {"B", "First", 3, 4}}},
-      {"name without comma", kHeader + "NoComma\r\n", {{"NoComma", "First", 0, 0}}},
+      {"name without comma", kHeader + "NoComma\r\n", {{"NoComma", "", 0, 0}}},
       {"unknown tool and non-numbers",
        kHeader + "X\t,Unknown\t,abc\t,12.5m\r\n",
-       {{"X", "First", 0, 12.5}}},
+       {{"X", "Unknown", 0, 12.5}}},
       {"truncated line", kHeader + "X\t,Second\t,10", {{"X", "Second", 10, 0}}},
       {"extra fields are ignored",
        kHeader + "X,Second,1,2,extra,more\r\n",
        {{"X", "Second", 1, 2}}},
-      {"empty fields keep their places", kHeader + ",,5,\r\n", {{"", "First", 5, 0}}},
+      {"empty fields keep their places", kHeader + ",,5,\r\n", {{"", "", 5, 0}}},
       {"LF line ends",
        "#C\n#W\n#P\n#D\nA,Second,1,2\nB,First,3,4\n",
        {{"A", "Second", 1, 2}, {"B", "First", 3, 4}}},
@@ -195,7 +198,7 @@ TEST(CompFile, HostileInputsGiveDefaultsNeverACrash) {
       {"header lines are skipped whatever they hold",
        "A,Second,1,2\nA,Second,1,2\nA,Second,1,2\nA,Second,1,2\nB,Second,5,6\n",
        {{"B", "Second", 5, 6}}},
-      {"tool names are case-sensitive", kHeader + "A,second,1,2\r\n", {{"A", "First", 1, 2}}},
+      {"tool names are case-sensitive", kHeader + "A,second,1,2\r\n", {{"A", "second", 1, 2}}},
       {"not UTF-8",
        kHeader + "\xE9t\xE9,Second,1,2\r\n",
        {{wxString::FromUTF8("\xc3\xa9t\xc3\xa9"), "Second", 1, 2}}},
@@ -250,7 +253,11 @@ TEST(CompFile, BinaryGarbageReadsWithoutCrashing) {
   WriteBytes("garbage.comp", garbage);
   CompPackage package;
   package.Load("garbage.comp", project);
-  for (const CompItem& item : package.items) EXPECT_EQ(item.tool.name, "First");
+  for (const CompItem& item : package.items) {
+    if (item.tool.name != "First") {
+      EXPECT_NE(item.toolId, project.tools[0].id);
+    }
+  }
 }
 
 TEST(CompFile, MissingFileGivesNoItemsButNameAndDate) {
@@ -265,18 +272,67 @@ TEST(CompFile, MissingFileGivesNoItemsButNameAndDate) {
   EXPECT_TRUE(package.date.IsValid());
 }
 
-TEST(CompFile, EmptyToolDatabaseGivesDefaultTools) {
+TEST(CompFile, AnEmptyToolDatabaseLeavesEveryItemItsToolName) {
   const Project project;
   WriteBytes("items.comp", kHeader + "A,Tubing,1,2\r\nB,,3,4\r\n");
   CompPackage package;
   package.Load("items.comp", project);
   ASSERT_EQ(package.items.size(), 2u);
+  EXPECT_EQ(package.items[0].tool.name, "Tubing");
+  EXPECT_EQ(package.items[1].tool.name, "");
   for (const CompItem& item : package.items) {
-    EXPECT_TRUE(item.tool.name.empty());
     EXPECT_FALSE(item.tool.picture.IsOk());
     EXPECT_EQ(item.toolId, item.tool.id);
   }
   EXPECT_NE(package.items[0].toolId, package.items[1].toolId);
+}
+
+// A tool renamed in the database, a colleague's file, or a name stored with
+// a trailing blank: the item is never given another record's tool, keeps its
+// name through a save and is reported; it finds its tool again once the
+// database has one of that name.
+TEST(CompFile, AnItemOfAToolTheDatabaseLacksKeepsItsNameAndIsNeverSwapped) {
+  Project project;
+  project.tools = {NamedTool("Casing 7\""), NamedTool("Packer")};
+  project.tools[0].outerDiameter = 7;
+  WriteBytes("colleague.comp", kHeader + "Shoe\t,Casing 9 5/8\"\t,0\t,2230\r\n" +
+                                   "Seal\t,Packer \t,2000\t,2001\r\n" +
+                                   "Screen\t,Sand Screen\t,2100\t,2200\r\n");
+  CompPackage package;
+  package.Load("colleague.comp", project);
+  ASSERT_EQ(package.items.size(), 3u);
+  EXPECT_EQ(package.items[0].tool.name, "Casing 9 5/8\"");
+  EXPECT_EQ(package.items[0].tool.outerDiameter, 0);
+  EXPECT_NE(package.items[0].toolId, project.tools[0].id);
+  EXPECT_EQ(package.items[1].toolId, project.tools[1].id) << "the written blank is no other name";
+  EXPECT_EQ(package.items[2].tool.name, "Sand Screen");
+
+  Well well("W1");
+  package.name = "P1";
+  well.packages.push_back(package);
+  project.wells.push_back(well);
+  EXPECT_EQ(DescribeUnknownTools(project),
+            "These completion items name a tool that is not in the tool database. They keep "
+            "their tool names and are not drawn until the database has a tool of that name:\n"
+            "Shoe (tool \"Casing 9 5/8\"\") in package P1 of well W1\n"
+            "Screen (tool \"Sand Screen\") in package P1 of well W1");
+
+  // Saved, they are written with their own names.
+  ASSERT_TRUE(project.ExportCompletion(0, 0, true, "again.comp"));
+  CompPackage again;
+  again.Load("again.comp", project);
+  EXPECT_EQ(Rows(again), Rows(package));
+
+  // Writing the database keeps their tools; a record of their name takes them.
+  project.tools.push_back(NamedTool("Sand Screen"));
+  ASSERT_TRUE(project.SaveToolDB(2, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  const CompPackage& kept = project.wells[0].packages[0];
+  EXPECT_EQ(kept.items[0].tool.name, "Casing 9 5/8\"");
+  EXPECT_EQ(kept.items[2].toolId, project.tools[2].id);
+  EXPECT_EQ(DescribeUnknownTools(project),
+            "These completion items name a tool that is not in the tool database. They keep "
+            "their tool names and are not drawn until the database has a tool of that name:\n"
+            "Shoe (tool \"Casing 9 5/8\"\") in package P1 of well W1");
 }
 
 TEST(CompFile, OverwriteQuestionGuardsAnExistingFile) {

@@ -194,33 +194,17 @@ TEST(DelimitedTable, SplitLinesKeepsEmptyLinesButAddsNoneAtTheEnd) {
   EXPECT_EQ(split(""), (std::vector<std::string>{}));
 }
 
-TEST(DelimitedTable, ReadLeadingNumberRefusesTextThatIsNoNumber) {
-  const struct {
-    const char* text;
-    bool number;
-    double value;
-  } cases[] = {{"1500.5", true, 1500.5}, {" -12.5m", true, -12.5}, {".5", true, 0.5},
-               {"+3", true, 3},          {"1e3", true, 1000},      {"0", true, 0},
-               {"", false, 0},           {"  ", false, 0},         {"abc", false, 0},
-               {"-", false, 0},          {".", false, 0},          {"+-1", false, 0},
-               {"nan", false, 0},        {"inf", false, 0},        {"1e999", false, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    double value = 77;
-    EXPECT_EQ(ReadLeadingNumber(c.text, value), c.number);
-    EXPECT_EQ(value, c.number ? c.value : 77);
-  }
-}
-
-TEST(WellCoordRow, RowsTakeTheirColumnsAndReadNumbersLikeStringToDouble) {
-  const DelimitedTable table =
-      DelimitedTable::Parse(Lines({"W1, 100, 200", "W2,,4e2", "W3,abc", "x"}), ",", 1);
-  const std::vector<WellCoordRow> rows = BuildWellCoordRows(table, 0, 1, 2);
+TEST(WellCoordRow, RowsTakeTheirColumnsAndLeaveOutRowsWhoseCoordinatesAreNoNumbers) {
+  const DelimitedTable table = DelimitedTable::Parse(
+      Lines({"W1, 100, 200", "W2,,4e2", "W3,abc", "x", "W5,1 m,2 m"}), ",", 1);
+  int leftOut = -1;
+  const std::vector<WellCoordRow> rows = BuildWellCoordRows(table, 0, 1, 2, &leftOut);
+  EXPECT_EQ(leftOut, 1);
   ASSERT_EQ(rows.size(), 4u);
   const struct {
     const char* name;
     double x, y;
-  } expected[] = {{"W1", 100, 200}, {"W2", 0, 400}, {"W3", 0, 0}, {"x", 0, 0}};
+  } expected[] = {{"W1", 100, 200}, {"W2", 0, 400}, {"x", 0, 0}, {"W5", 1, 2}};
   for (size_t i = 0; i < rows.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(rows[i].name, expected[i].name);

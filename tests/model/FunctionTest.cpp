@@ -12,10 +12,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <regex>
 #include <string>
 
-#include "ErrorLog.h"
 #include "TestSupport.h"
 #include "function.h"
 
@@ -81,6 +81,67 @@ TEST(FunctionTest, StringToDoubleTakesTheLongestLeadingNumber) {
   EXPECT_EQ(0.0, StringToDouble(wxString::FromUTF8("\xC3\xA9"
                                                    "5")));
   EXPECT_EQ(2.5, StringToDouble(wxString::FromUTF8("2.5\xC3\xA9")));
+}
+
+TEST(FunctionTest, ReadTypedNumberTakesOneFiniteNumberWithAnOptionalUnitWord) {
+  const struct {
+    const char* text;
+    bool number;
+    double value;
+  } cases[] = {
+      {"1500.5", true, 1500.5},
+      {" -12.5m", true, -12.5},
+      {"12.5 m", true, 12.5},
+      {"7in ", true, 7},
+      {"9.625\"", true, 9.625},
+      {"1784.5 ft", true, 1784.5},
+      {"3 \xC2\xB0"
+       "C",
+       true, 3},
+      {".5", true, 0.5},
+      {"5.", true, 5},
+      {"+3", true, 3},
+      {"1e3", true, 1000},
+      {"2.5E-2", true, 0.025},
+      {"1e-400", true, 0},
+      {"0", true, 0},
+      {"-0", true, 0},
+      // A thousands separator, a decimal comma, a second number.
+      {"1,784.5", false, 0},
+      {"1500,5", false, 0},
+      {"1.784,5", false, 0},
+      {"1 784.5", false, 0},
+      {"1\xC2\xA0"
+       "784",
+       false, 0},
+      {"1500 1600", false, 0},
+      {"1500m 1600", false, 0},
+      {"12.5 m ft", false, 0},
+      {"12.5.3", false, 0},
+      {"1-2", false, 0},
+      {"m3", false, 0},
+      {"5 m3", false, 0},
+      {"0x1A", false, 0},
+      // No number at all, or none that is finite.
+      {"", false, 0},
+      {"  ", false, 0},
+      {"abc", false, 0},
+      {"-", false, 0},
+      {".", false, 0},
+      {"+-1", false, 0},
+      {"- 1", false, 0},
+      {"e5", false, 0},
+      {"nan", false, 0},
+      {"inf", false, 0},
+      {"1e400", false, 0},
+      {"-1e400", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    double value = 77;
+    EXPECT_EQ(ReadTypedNumber(wxString::FromUTF8(c.text), value), c.number);
+    EXPECT_EQ(value, c.number ? c.value : 77);
+  }
 }
 
 TEST(FunctionTest, StringToIntTakesTheLeadingIntegerAndSaturates) {
@@ -596,6 +657,48 @@ TEST(FunctionTest, ReplaceFileKeepsTheOldFileWhenTheWriteFails) {
             ReplaceStatus::Failed);
   EXPECT_TRUE(wxDirExists("dir/folder"));
   EXPECT_EQ(leftovers(), 2u);
+}
+
+TEST(FunctionTest, AFileThatCannotBeReplacedIsReportedNamingIt) {
+  wxMkdir("dir");
+  wxMkdir("dir/folder");
+  // A name that fills the file system's limit: the file can be there, but no
+  // new file can be made beside it under a longer name.
+  const wxString longName = "dir/" + wxString('n', 250);
+  WriteBytes(longName, "old");
+  auto write = [](wxFile& file) { return file.Write("new", 3) == 3; };
+  const struct {
+    const char* what;
+    wxString path;
+    std::function<bool(wxFile&)> writer;
+    const char* start;
+  } cases[] = {
+      {"no such folder", "missing/out.txt", write, "Cannot write the file \"missing/out.txt\": "},
+      {"cannot be made beside", longName, write, "Cannot write the file \"dir/nnnn"},
+      {"a folder in its place", "dir/folder", write, "Cannot replace the file \"dir/folder\": "},
+      {"the writer fails", "dir/keep.txt", [](wxFile&) { return false; },
+       "Cannot write the file \"dir/keep.txt\"."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ErrorLog log;
+    EXPECT_NE(ReplaceFile(c.path, c.writer), ReplaceStatus::Replaced);
+    ASSERT_FALSE(log.errors.empty());
+    EXPECT_EQ(log.errors.back().rfind(c.start, 0), 0u) << log.errors.back();
+
+    // A caller that tells the user itself asks for quiet.
+    testsupport::ErrorLog quietLog;
+    ReplaceOptions quiet;
+    quiet.quiet = true;
+    EXPECT_NE(ReplaceFile(c.path, c.writer, quiet), ReplaceStatus::Replaced);
+    EXPECT_TRUE(quietLog.errors.empty());
+  }
+  EXPECT_EQ(ReadBytes(longName), "old");
+  // Text files go the same way.
+  testsupport::ErrorLog log;
+  EXPECT_FALSE(WriteTextFile("x", "missing/text.txt"));
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("\"missing/text.txt\""), std::string::npos);
 }
 
 TEST(FunctionTest, WithExtensionAddsItOnlyWhenMissing) {

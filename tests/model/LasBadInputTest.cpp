@@ -85,7 +85,7 @@ TEST(LasBadInput, NeverCrashesOrHangs) {
     log.Load("bad.las", [&](const wxString& message) { messages.push_back(message); });
     if (c.message) {
       ASSERT_EQ(messages.size(), 1u);
-      EXPECT_EQ(messages[0], kMissing);
+      EXPECT_EQ(messages[0], wxString(kMissing) + "\nbad.las");
       EXPECT_FALSE(log.loaded);
     } else {
       EXPECT_TRUE(messages.empty());
@@ -104,9 +104,9 @@ TEST(LasBadInput, NumbersOutOfRangeOrMalformedAreMissing) {
   LasLog log;
   log.Load("numbers.las", [](const wxString&) { ADD_FAILURE(); });
   const double null = -999.25;
-  EXPECT_EQ(log.curves[0].samples, (std::vector<double>{null, 2, null, null, 1.2, null}));
-  // Hexadecimal text stops at its "x": only the leading 0 is a number.
-  EXPECT_EQ(log.curves[1].samples, (std::vector<double>{null, null, 0, null, 1e5, -5}));
+  // A field is a number only as a whole: no leading part of it is taken.
+  EXPECT_EQ(log.curves[0].samples, (std::vector<double>{null, 2, null, null, null, null}));
+  EXPECT_EQ(log.curves[1].samples, (std::vector<double>{null, null, null, null, null, null}));
 }
 
 TEST(LasBadInput, Iso88591HeaderIsDecoded) {
@@ -238,7 +238,7 @@ TEST(LasBadInput, OversizedInputsAreRefusedWithAMessage) {
     if (c.message) {
       EXPECT_FALSE(read);
       ASSERT_EQ(messages.size(), 1u);
-      EXPECT_EQ(messages[0], c.message);
+      EXPECT_EQ(messages[0], wxString(c.message) + "\nbig.las");
       EXPECT_TRUE(log.curves.empty() && log.params.empty());
       EXPECT_FALSE(log.loaded);
     } else {

@@ -6,7 +6,11 @@
 
 #include <clocale>
 #include <cstdio>
+#include <iterator>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "LasLog.h"
 #include "TestSupport.h"
@@ -15,6 +19,7 @@
 namespace {
 
 using testsupport::ReadBytes;
+using testsupport::Utf8;
 using testsupport::WriteBytes;
 
 const char kMissing[] = "Error! Missing log header section. Las File could not be opened.";
@@ -155,8 +160,11 @@ TEST(LasFile, ReadsHeaderCurvesAndData) {
   EXPECT_EQ(log.nullValue, -999.25);
   ASSERT_EQ(log.GetCurveNames().size(), 4u);
   EXPECT_EQ(log.GetCurveName(3), "NPHI");
-  // The curve line itself stays in the parameters.
-  EXPECT_TRUE(log.curves[1].unit.empty());
+  // The curve takes its unit, value and description from its line, which
+  // also stays in the parameters.
+  EXPECT_EQ(log.curves[1].unit, "GAPI");
+  EXPECT_EQ(log.curves[1].value, "07 310 01 00");
+  EXPECT_EQ(log.curves[1].description, "2  GAMMA RAY");
   const LasParam& gr = log.params[log.FindParam("GR")];
   EXPECT_EQ(gr.section, 2);
   EXPECT_EQ(gr.unit, "GAPI");
@@ -221,7 +229,8 @@ TEST(LasFile, MissingSectionShowsMessageAndLeavesLogEmpty) {
     log.wrap = true;
     const std::vector<wxString> messages = LoadQuiet(log, "missing.las");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], kMissing);
+    // The message names the file.
+    EXPECT_EQ(messages[0], wxString(kMissing) + "\nmissing.las");
     EXPECT_TRUE(log.curves.empty());
     EXPECT_TRUE(log.params.empty());
     EXPECT_TRUE(log.loaded);
@@ -244,14 +253,14 @@ TEST(LasFile, UnreadableFileGivesTheMessage) {
   wxLogNull quiet;
   const std::vector<wxString> messages = LoadQuiet(log, "does-not-exist.las");
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], kMissing);
+  EXPECT_EQ(messages[0], wxString(kMissing) + "\ndoes-not-exist.las");
   EXPECT_FALSE(log.loaded);
 }
 
 TEST(LasFile, UnwrappedRows) {
   // Tabs separate fields; extra fields are ignored; a field that is no number
-  // and a field missing from a short row are missing values, not copies of
-  // the row above; "#" lines are comments.
+  // (not even in part) and a field missing from a short row are missing
+  // values, not copies of the row above; "#" lines are comments.
   LasLog log = LoadText(Las("DEPT.M : d\nGR. : g\nDT. : t\n",
                             "\n# comment 1 2 3\n"
                             "1.0\t10\t100 extra 7\n"
@@ -263,9 +272,53 @@ TEST(LasFile, UnwrappedRows) {
                             "5.0 -5. 12xyz\n"));
   EXPECT_EQ(log.curves[0].samples, (std::vector<double>{1, 2, 3, 4, 5}));
   EXPECT_EQ(log.curves[1].samples, (std::vector<double>{10, -999.25, 30, 40, -5}));
-  EXPECT_EQ(log.curves[2].samples, (std::vector<double>{100, 200, -999.25, 0.5, 12}));
+  EXPECT_EQ(log.curves[2].samples, (std::vector<double>{100, 200, -999.25, 0.5, -999.25}));
   EXPECT_EQ(log.curves[1].min, -5);
   EXPECT_EQ(log.curves[1].max, 40);
+}
+
+TEST(LasFile, DataValueIsAWholeNumberOrMissing) {
+  const double N = -999.25;
+  const struct {
+    const char* field;
+    double value;
+  } cases[] = {
+      {"12.5", 12.5},
+      {"-3", -3},
+      {"+.5e1", 5},
+      {"5.", 5},
+      // A decimal comma between digits is a decimal mark.
+      {"123,42", 123.42},
+      {"-0,5", -0.5},
+      {"1,5E3", 1500},
+      // Anything else is not a number, not even its leading digits.
+      {"-1.#IND0000", N},
+      {"1.#INF", N},
+      {"12xyz", N},
+      {"7.5m", N},
+      {"1,234.5", N},
+      {"1,2,3", N},
+      {"1.2.3", N},
+      {"1e5e5", N},
+      {"0x10", N},
+      {",5", N},
+      {"5,", N},
+      {"1,e5", N},
+      {"nan", N},
+      {"1e999", N},
+      {"1\x01", N},
+  };
+  for (bool wrapped : {false, true}) {
+    SCOPED_TRACE(wrapped ? "wrapped" : "unwrapped");
+    std::string data;
+    for (const auto& c : cases) data += std::string("1 ") + c.field + (wrapped ? "\n" : " 9\n");
+    const std::string text = std::string("~V\nVERS. 2.0 : v\nWRAP. ") + (wrapped ? "YES" : "NO") +
+                             " : w\n~W\nNULL. -999.25 : n\n~C\nDEPT.M : d\nV. : v\n~A\n" + data;
+    LasLog log = LoadText(text);
+    ASSERT_EQ(log.curves[1].samples.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+      EXPECT_EQ(log.curves[1].samples[i], cases[i].value) << cases[i].field;
+  }
 }
 
 TEST(LasFile, FirstRowGapsAreMissingToo) {
@@ -287,11 +340,12 @@ TEST(LasFile, WrappedRows) {
 }
 
 TEST(LasFile, WrappedFieldsSplitAtBlanksOnly) {
+  // "1<tab>2" is one field, and no number.
   const std::string text =
       "~V\nWRAP. YES : w\nVERS. 2.0 : v\n~W\nNULL. -999.25 : n\n~C\nA. : a\nB. : b\nC. : c\n"
       "~A\n1\t2 3 4\n# comment\n5 6\n7\n";
   LasLog log = LoadText(text);
-  EXPECT_EQ(log.curves[0].samples, (std::vector<double>{1, 5}));
+  EXPECT_EQ(log.curves[0].samples, (std::vector<double>{-999.25, 5}));
   EXPECT_EQ(log.curves[1].samples, (std::vector<double>{3, 6}));
   EXPECT_EQ(log.curves[2].samples, (std::vector<double>{4, 7}));
 }
@@ -477,37 +531,66 @@ TEST(LasFileWrite, RoundTripKeepsCurvesSamplesNullAndHeaderLines) {
   }
 }
 
-TEST(LasFileWrite, CurveFieldsWinOverTheirHeaderLines) {
-  LasLog log;
-  log.params.push_back({"GR", "API", "7", "from header", 2});
-  log.params.push_back({"GR", "GAPI", "", "second GR", 2});
-  log.AddCurve("GR");
-  log.AddCurve("gr");
-  log.AddCurve("NEW");
-  log.curves[0].description = "own";
-  log.curves[2].unit = "V/V";
-  log.curves[2].value = "1 2";
-  log.curves[2].description = "computed";
-  log.nullValue = -9999;
-  for (LasCurve& curve : log.curves) curve.samples = {1, -9999};
-  ASSERT_TRUE(log.Save(false, "fields.las"));
-  LasLog back = LoadText(ReadBytes("fields.las"));
-  EXPECT_EQ(back.nullValue, -9999);
-  const std::vector<LasParam> expected = {{"GR", "API", "7", "own", 2},
-                                          {"gr", "GAPI", "", "second GR", 2},
-                                          {"NEW", "V/V", "1 2", "computed", 2}};
-  std::vector<LasParam> curveLines;
-  for (const LasParam& param : back.params)
-    if (param.section == 2) curveLines.push_back(param);
-  ASSERT_EQ(curveLines.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(curveLines[i].mnemonic, expected[i].mnemonic);
-    EXPECT_EQ(curveLines[i].unit, expected[i].unit);
-    EXPECT_EQ(curveLines[i].value, expected[i].value);
-    EXPECT_EQ(curveLines[i].description, expected[i].description);
+TEST(LasFileWrite, UnitsAndDescriptionsFollowTheirCurveThroughRenameAndDelete) {
+  // Deleting GR and giving DT the name GR: the sonic samples keep the sonic
+  // unit, and a renamed curve keeps its own.
+  LasLog log =
+      LoadText(Las("DEPT.M : depth\nGR.GAPI 07 310 : gamma ray\nDT.US/F : sonic\n"
+                   "RHOB.G/C3 : density\n",
+                   "100 50 80 2.1\n101 60 90 2.2\n"));
+  log.curves.erase(log.curves.begin() + 1);
+  log.RenameCurve(1, "GR");
+  log.RenameCurve(2, "DENS");
+  // A new curve (as a formula makes) under the name RHOB had before has no
+  // unit: none comes from RHOB's old line.
+  log.AddCurve("RHOB");
+  log.curves.back().samples = {1, 2};
+  for (bool formatted : {false, true}) {
+    SCOPED_TRACE(formatted ? "formatted" : "plain");
+    ASSERT_TRUE(log.Save(formatted, "renamed.las"));
+    LasLog back = LoadText(ReadBytes("renamed.las"));
+    const std::vector<LasParam> expected = {{"DEPT", "M", "", "depth", 2},
+                                            {"GR", "US/F", "", "sonic", 2},
+                                            {"DENS", "G/C3", "", "density", 2},
+                                            {"RHOB", "", "", "", 2}};
+    ASSERT_EQ(back.curves.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      SCOPED_TRACE(expected[i].mnemonic);
+      EXPECT_EQ(back.curves[i].mnemonic, expected[i].mnemonic);
+      EXPECT_EQ(back.curves[i].unit, expected[i].unit);
+      EXPECT_EQ(back.curves[i].value, expected[i].value);
+      EXPECT_EQ(back.curves[i].description, expected[i].description);
+    }
+    EXPECT_EQ(back.curves[1].samples, (std::vector<double>{80, 90}));
+    // Only the curves' own lines are written: no line is left of the
+    // deleted curve.
+    int curveLines = 0;
+    for (const LasParam& param : back.params) curveLines += param.section == 2;
+    EXPECT_EQ(curveLines, 4);
   }
-  EXPECT_EQ(back.curves[2].samples, (std::vector<double>{1, -9999}));
-  EXPECT_EQ(back.curves[2].max, 1);
+}
+
+TEST(LasFileWrite, CurveLineUnitIsTheWordAfterThePeriodWhateverTheName) {
+  // On a well line "NULL.-999.25" holds a value; on a curve line the word
+  // after the period is the unit, even for a curve named NULL.
+  LasLog log;
+  for (const char* name : {"NULL", "VERS", "WRAP", "STEP"}) {
+    log.AddCurve(name);
+    log.curves.back().unit = "1";
+    log.curves.back().description = "odd";
+    log.curves.back().samples = {1};
+  }
+  ASSERT_TRUE(log.Save(false, "odd.las"));
+  LasLog back = LoadText(ReadBytes("odd.las"));
+  EXPECT_EQ(back.nullValue, -999.25);
+  EXPECT_FALSE(back.wrap);
+  ASSERT_EQ(back.curves.size(), 4u);
+  for (const LasCurve& curve : back.curves) {
+    SCOPED_TRACE(curve.mnemonic);
+    EXPECT_EQ(curve.unit, "1");
+    EXPECT_EQ(curve.value, "");
+    EXPECT_EQ(curve.description, "odd");
+  }
 }
 
 TEST(LasFileWrite, WrappedLogIsWrittenUnwrapped) {
@@ -561,4 +644,107 @@ TEST(LasFile, RowsSpanningReadBlocksStayWhole) {
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(log.curves[1].max, (rows - 1) * 3);
   }
+}
+
+namespace {
+
+// Curves of these names (each between two plain ones, with a unit and a
+// description) written plain and fixed-width and read back.
+void ExpectNamesComeBack(const std::vector<wxString>& names) {
+  LasLog log;
+  log.AddCurve("DEPT");
+  log.curves.back().samples = {100, 101, 102};
+  for (size_t i = 0; i < names.size(); ++i) {
+    log.AddCurve(names[i]);
+    log.curves.back().unit = "U" + IntToString(static_cast<long>(i));
+    log.curves.back().description = "odd " + IntToString(static_cast<long>(i));
+    log.curves.back().samples = {double(i), double(i) + 0.5, -999.25};
+    log.AddCurve("B");
+    log.curves.back().samples = {7, 8, 9};
+  }
+  for (bool formatted : {false, true}) {
+    SCOPED_TRACE(formatted ? "formatted" : "plain");
+    ASSERT_TRUE(log.Save(formatted, "names.las"));
+    LasLog back = LoadText(ReadBytes("names.las"));
+    ASSERT_EQ(back.curves.size(), log.curves.size());
+    for (size_t i = 0; i < log.curves.size(); ++i) {
+      const LasCurve& a = log.curves[i];
+      const LasCurve& b = back.curves[i];
+      EXPECT_EQ(b.mnemonic, a.mnemonic) << "curve " << i;
+      EXPECT_EQ(b.unit, a.unit) << Utf8(a.mnemonic);
+      EXPECT_EQ(b.description, a.description) << Utf8(a.mnemonic);
+      EXPECT_EQ(b.samples, a.samples) << Utf8(a.mnemonic);
+    }
+  }
+}
+
+}  // namespace
+
+TEST(LasMnemonic, EveryAcceptedNameComesBackExactlyAndTheRestAreRefused) {
+  const std::pair<const char*, bool> cases[] = {
+      {"GR", true},
+      {"A B", true},
+      {"GR(1)", true},
+      {"A#", true},
+      {"A~", true},
+      {"x0", true},
+      {"-", true},
+      {"1", true},
+      {"NULL", true},
+      {"WRAP", true},
+      {"WELL", true},
+      {"~A", false},
+      {"A/B,C;D|E=F\"G'\\", true},
+      {"\xC3\xA9\xCE\xA9\xE6\x97\xA5", true},  // e acute, Omega, a CJK sign
+      {"\xC2\xA0"
+       "A",
+       true},  // a no-break space is no blank
+      {"", false},
+      {"   ", false},
+      {" A", false},
+      {"A ", false},
+      {"#A", false},
+      {"~W", false},
+      {"A.B", false},
+      {".", false},
+      {"A:B", false},
+      {"A\tB", false},
+      {"A\nB", false},
+      {"A\rB", false},
+      {"A\xC2\x85"
+       "B",
+       false},  // NEL, a control character
+  };
+  std::vector<wxString> accepted;
+  for (const auto& c : cases) {
+    const wxString name = wxString::FromUTF8(c.first);
+    EXPECT_EQ(MnemonicProblem(name).empty(), c.second) << c.first;
+    if (c.second) accepted.push_back(name);
+  }
+  ExpectNamesComeBack(accepted);
+}
+
+TEST(LasMnemonic, RandomNamesThatAreAcceptedComeBackExactly) {
+  // Letters, blanks and every character the LAS text gives a meaning to.
+  const char* const pieces[] = {
+      "A", "z", "0",      " ",      ".",      ":",      "#",      "~",      "\t",     "-",
+      "/", "(", "\"",     ",",      "|",      "=",      "%",      "!",      "\\",     "[",
+      "^", "*", "\u00e9", "\u03a9", "\u65e5", "\u00a0", "\u2028", "\ufeff", "\u200b", "\n"};
+  std::mt19937 random(24);
+  std::vector<wxString> accepted;
+  int refused = 0;
+  for (int n = 0; n < 400; ++n) {
+    wxString name;
+    const int length = 1 + static_cast<int>(random() % 6);
+    for (int k = 0; k < length; ++k)
+      name += wxString::FromUTF8(pieces[random() % std::size(pieces)]);
+    if (MnemonicProblem(name).empty())
+      accepted.push_back(name);
+    else
+      ++refused;
+  }
+  // The seed gives both kinds.
+  ASSERT_GT(accepted.size(), 50u);
+  ASSERT_GT(refused, 50);
+  ExpectNamesComeBack(accepted);
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ErrorLog.h"
 #include "IniReader.h"
 #include "Project.h"
 #include "TestSupport.h"

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "ErrorLog.h"
 #include "Template.h"
 #include "TestSupport.h"
 #include "function.h"

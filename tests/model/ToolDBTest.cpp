@@ -10,7 +10,6 @@
 #include <tuple>
 #include <vector>
 
-#include "ErrorLog.h"
 #include "Project.h"
 #include "TestSupport.h"
 #include "function.h"
@@ -400,7 +399,7 @@ TEST(ToolDB, ModesWriteOnlyTheirFiles) {
   }
 }
 
-TEST(ToolDB, WritingRecordsGivesItemsOfDeletedToolsADefaultTool) {
+TEST(ToolDB, WritingRecordsKeepsTheToolOfAnItemWhoseRecordIsGone) {
   Project project = GoldenProject();
   Well well("W");
   CompPackage package;
@@ -413,13 +412,14 @@ TEST(ToolDB, WritingRecordsGivesItemsOfDeletedToolsADefaultTool) {
   project.wells.push_back(well);
 
   project.tools[1].outerDiameter = 6.0;
+  const int goneId = project.tools[0].id;
   project.tools.erase(project.tools.begin());
   ASSERT_TRUE(project.SaveToolDB(2, "./ToolDB/image.list", "./ToolDB/db.tdb"));
 
+  // Never another record's tool: it keeps its own, which no record has.
   const CompItem& orphan = project.wells[0].packages[0].items[0];
-  EXPECT_TRUE(orphan.tool.name.empty());
-  EXPECT_FALSE(orphan.tool.picture.IsOk());
-  EXPECT_EQ(orphan.toolId, orphan.tool.id);
+  EXPECT_EQ(orphan.tool.name, "Tubing 2 7/8\"");
+  EXPECT_EQ(orphan.toolId, goneId);
   for (const Tool& tool : project.tools) EXPECT_NE(tool.id, orphan.toolId);
   const CompItem& kept = project.wells[0].packages[0].items[1];
   EXPECT_EQ(kept.tool.outerDiameter, 6.0);
@@ -430,7 +430,7 @@ TEST(ToolDB, WritingRecordsGivesItemsOfDeletedToolsADefaultTool) {
   ASSERT_TRUE(ReadTextFile("orphan.comp", text));
   const wxArrayString lines = SplitLines(text);
   ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[4], "tubing\t,\t,0\t,100");
+  EXPECT_EQ(lines[4], "tubing\t,Tubing 2 7/8\"\t,0\t,100");
   EXPECT_EQ(lines[5], "packer\t,Packer; retrievable\t,50\t,52");
 }
 

@@ -21,16 +21,17 @@ Project ThreeWells() {
   return project;
 }
 
-DelimitedTable Table(std::initializer_list<const char*> texts) {
+DelimitedTable Table(std::initializer_list<const char*> texts, const wxString& delimiters = ",") {
   std::vector<wxString> lines;
   for (const char* text : texts) lines.push_back(text);
-  return DelimitedTable::Parse(lines, ",", 1);
+  return DelimitedTable::Parse(lines, delimiters, 1);
 }
 
-void Import(Project& project, const DelimitedTable& table, std::vector<int> columns,
-            bool create = true, int nameColumn = 0) {
-  ImportWellTopTable(project, table, nameColumn, columns, create,
-                     [&project](Zone zone) { project.zones.push_back(std::move(zone)); });
+// The number of rows left out.
+int Import(Project& project, const DelimitedTable& table, std::vector<int> columns,
+           bool create = true, int nameColumn = 0) {
+  return ImportWellTopTable(project, table, nameColumn, columns, create,
+                            [&project](Zone zone) { project.zones.push_back(std::move(zone)); });
 }
 
 // The depth of the well's first entry, or "none" as NaN.
@@ -68,15 +69,30 @@ TEST(WellTopImport, AnExistingZoneChangesOnlyTheWellsWithAColumn) {
   EXPECT_EQ(project.zones[0].depths.size(), 3u);
 }
 
-TEST(WellTopImport, CellsWithoutANumberGiveNoDepthRatherThanZero) {
+TEST(WellTopImport, EmptyCellsAndColumnsBeyondTheTableGiveNoDepthRatherThanZero) {
   Project project = ThreeWells();
-  // W1: empty cell, W2: a word, W3: a column beyond the table.
-  Import(project, Table({"Old,,abc", "New,0,12.5m"}), {1, 2, 7});
+  // W1: empty cell, W2: a number with its unit, W3: a column beyond the table.
+  EXPECT_EQ(Import(project, Table({"Old,,12.5m", "New,0, 7 ft"}), {1, 2, 7}), 0);
   EXPECT_EQ(DepthOf(project, "Old", 0), kNull);
-  EXPECT_EQ(DepthOf(project, "Old", 1), kNull);
+  EXPECT_EQ(DepthOf(project, "Old", 1), 12.5);
   EXPECT_EQ(DepthOf(project, "Old", 2), kNull);
   EXPECT_EQ(DepthOf(project, "New", 0), 0);
-  EXPECT_EQ(DepthOf(project, "New", 1), 12.5);
+  EXPECT_EQ(DepthOf(project, "New", 1), 7);
+}
+
+TEST(WellTopImport, ARowWithADepthThatIsNotOneNumberIsLeftOutWhole) {
+  Project project = ThreeWells();
+  const DelimitedTable table = Table({"Old;1,784.5;5", "Top A;1500,5;6", "Top B;abc;7",
+                                      "Top C;1500 1600;8", "Top D;1e400;9", "Top E;1784.5;10"},
+                                     ";");
+  EXPECT_EQ(Import(project, table, {1, 2, -1}), 5);
+  // Nothing of a refused row is stored: no zone, no depth of its other wells.
+  ASSERT_EQ(project.zones.size(), 2u);
+  EXPECT_EQ(DepthOf(project, "Old", 0), 10);
+  EXPECT_TRUE(std::isnan(DepthOf(project, "Old", 1))) << "W2 had no entry";
+  EXPECT_EQ(project.zones[1].GetName(), "Top E");
+  EXPECT_EQ(DepthOf(project, "Top E", 0), 1784.5);
+  EXPECT_EQ(DepthOf(project, "Top E", 1), 10);
 }
 
 TEST(WellTopImport, WithoutCreationARowOfAnUnknownZoneIsSkipped) {
@@ -87,14 +103,16 @@ TEST(WellTopImport, WithoutCreationARowOfAnUnknownZoneIsSkipped) {
   EXPECT_EQ(project.zones[0].depths.size(), 3u);
 }
 
-TEST(WellTopImport, RepeatedAndEmptyZoneNamesWorkOnOneZoneEach) {
+TEST(WellTopImport, NamesAreTrimmedRepeatedOnesWorkOnOneZoneAndEmptyOnesAreLeftOut) {
   Project project = ThreeWells();
-  // The name column lies beyond the table: every row works on the zone "".
-  Import(project, Table({"A,1", "A,2", "B,3"}), {1, -1, -1}, true, 5);
-  ASSERT_EQ(project.zones.size(), 2u);
-  EXPECT_EQ(project.zones[1].GetName(), "");
-  EXPECT_EQ(DepthOf(project, "", 0), 3);
+  EXPECT_EQ(Import(project, Table({" A ,1", "A,2", " ,3", "B,4"}), {1, -1, -1}), 1);
+  ASSERT_EQ(project.zones.size(), 3u);
+  EXPECT_EQ(project.zones[1].GetName(), "A");
+  EXPECT_EQ(DepthOf(project, "A", 0), 2);
   EXPECT_EQ(project.zones[1].depths.size(), 1u);
+  // The name column lies beyond the table: no row has a name.
+  EXPECT_EQ(Import(project, Table({"C,1", "D,2"}), {1, -1, -1}, true, 5), 2);
+  EXPECT_EQ(project.zones.size(), 3u);
 }
 
 TEST(WellTopImport, TheFirstOfTwoEntriesForAWellIsTheOneReplaced) {

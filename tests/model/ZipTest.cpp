@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "ArchiveTestSupport.h"
-#include "ErrorLog.h"
 #include "function.h"
 
 namespace {
@@ -19,7 +18,6 @@ namespace {
 using archivetest::EntryNames;
 using archivetest::UnzipAccepts;
 using archivetest::WriteZip;
-using testsupport::ErrorLog;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 using testsupport::WriteBytesMakingFolders;
@@ -44,6 +42,8 @@ std::string MixedData(size_t size) {
   }
   return data;
 }
+
+using testsupport::ErrorLog;
 
 void MakeProjectTree(const wxString& folder) {
   WriteBytesMakingFolders(folder + "/Well/well.ini", "1000|Well A|0|0\n\r\n");

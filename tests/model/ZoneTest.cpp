@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
+#include <wx/colour.h>
 
+#include <set>
 #include <string>
 
-#include "ErrorLog.h"
 #include "Project.h"
 #include "TestSupport.h"
 #include "function.h"
@@ -41,6 +42,24 @@ TEST(ZoneModel, NewZoneHasDefaultStyleRandomColourAndNewId) {
   EXPECT_EQ(a.GetLineWidth(), 2);
   EXPECT_TRUE(a.GetColour().StartsWith("rgb(")) << a.GetColour();
   EXPECT_NE(a.GetID(), b.GetID());
+}
+
+// Well-top lines are drawn on white: a new zone's colour must be seen there.
+TEST(ZoneModel, NewZonesGetColoursThatStandOutOnWhite) {
+  using testsupport::ContrastWithWhite;
+  srand(12345);
+  std::set<wxString> seen;
+  for (int i = 0; i < 2000; ++i) {
+    const Zone zone("Z");
+    const wxColour colour(zone.GetColour());
+    ASSERT_TRUE(colour.IsOk()) << zone.GetColour();
+    EXPECT_GE(ContrastWithWhite(colour), 3.0) << zone.GetColour();
+    seen.insert(zone.GetColour());
+  }
+  // Still drawn at random, not one fixed colour.
+  EXPECT_GT(seen.size(), 1500u);
+  // rgb(241,252,249), a colour the old draw gave, is the kind that is gone.
+  EXPECT_LT(ContrastWithWhite(wxColour(241, 252, 249)), 1.1);
 }
 
 TEST(ZoneModel, SetDepthReplacesTheWellsEntryOrAppendsOne) {

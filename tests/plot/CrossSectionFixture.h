@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "CrossSectionModel.h"
 #include "PlotFixtures.h"
 #include "Project.h"
 #include "dlgCrossSection.h"
@@ -31,6 +32,16 @@ inline Template TrackTemplate(const wxString& name, double trackWidth, double sc
   t.SetName(name);
   AddTrack(t, LogTrack(0, trackWidth));
   return t;
+}
+
+// The whole section drawn at its own size, as an export writes it; an
+// invalid image when there is nothing to draw.
+inline wxImage SectionImage(CrossSectionModel& model) {
+  const wxSize size = model.SectionSize();
+  if (size.x <= 0 || size.y <= 0) return wxImage();
+  wxBitmap bitmap(size);
+  model.RenderPart(bitmap, wxRect(size), 1, 1, false);
+  return bitmap.ConvertToImage();
 }
 
 inline Zone ColouredZone(const wxString& name, const wxString& colour) {

@@ -364,7 +364,10 @@ TEST_F(CrossSectionPageTest, RestoreShowsTheSavedState) {
   EXPECT_EQ(page->globalTopText->GetValue(), "0");
   EXPECT_EQ(page->globalBottomText->GetValue(), "1000");
 
-  // Closing the project puts every control back to its start.
+  // Closing the project puts every control back to its start, the ticked
+  // "Use Global Custom Depth" too.
+  ClickBox(page->globalDepthBox, true);
+  ASSERT_TRUE(page->globalDepthBox->GetValue());
   page->Reset();
   EXPECT_EQ(page->plotList->GetCount(), 0u);
   EXPECT_EQ(page->wellTopsList->GetCount(), 0u);
@@ -416,6 +419,23 @@ TEST_F(CrossSectionPageTest, ChangesReachTheProjectWithoutAnUpdate) {
   EXPECT_TRUE(page->plotEmpty);
 }
 
+TEST_F(CrossSectionPageTest, UseGlobalTemplateWithoutATemplateSaysWhyNothingIsDrawn) {
+  ClickBox(page->autoRefreshBox, false);
+  Add("One", 0, 0);
+  Click(page->updateButton);
+  ASSERT_EQ(page->canvas->model.columns.size(), 1u);
+  ClickBox(page->globalTemplateBox, true);
+  wxTEST_DIALOG(Click(page->updateButton),
+                ExpectMessage("\"Use Global Template\" is ticked but no global template is "
+                              "chosen, so no well can be drawn."));
+  EXPECT_TRUE(page->canvas->model.columns.empty());
+  // With a template chosen the section is drawn through it, without a word.
+  page->globalTemplateChoice->SetSelection(1);
+  Send(page->globalTemplateChoice, wxEVT_CHOICE, 1);
+  Click(page->updateButton);
+  EXPECT_EQ(page->canvas->model.columns.size(), 1u);
+}
+
 TEST_F(CrossSectionPageTest, ZoomStaysWithinItsLimits) {
   Add("One", 0, 0);
   for (int i = 0; i < 13; ++i) Click(page->zoomInButton);
@@ -452,7 +472,7 @@ TEST_F(CrossSectionPageTest, ExportWritesTheSectionAsShown) {
   wxTEST_DIALOG(Click(page->exportButton), wxExpectModal<wxFileDialog>(path));
   wxImage exported;
   ASSERT_TRUE(exported.LoadFile(path, wxBITMAP_TYPE_PNG));
-  const wxImage shown = page->canvas->GetBitmap().ConvertToImage();
+  const wxImage shown = SectionImage(page->canvas->model);
   EXPECT_EQ(exported.GetSize(), shown.GetSize());
   EXPECT_EQ(exported.GetWidth(), 20 + 210 + 20 + 310);
   // Z1 at 400 joins the two wells across the gap.
@@ -494,4 +514,67 @@ TEST_F(CrossSectionPageTest, ColumnsFindTheirLogsAfterProjectChanges) {
   Click(page->zoomOutButton);
   Click(page->updateButton);
   EXPECT_EQ(page->canvas->model.columns.size(), 1u);
+}
+
+// With "Auto Refresh" each list action updates the section, but only what
+// the action changed is drawn: a new well, an edited item; a new order,
+// another zone shown or a flattening draw nothing.
+TEST_F(CrossSectionPageTest, AutoRefreshDrawsOnlyWhatAChangeTouches) {
+  const ColumnPictures& pictures = page->canvas->model.pictures;
+  // One tile for a well through T1 (450 pixels high), two through T2 (700).
+  Add("One", 0, 0);
+  EXPECT_EQ(pictures.tilesDrawn, 1);
+  Add("Two", 1, 1);
+  EXPECT_EQ(pictures.tilesDrawn, 3);
+  Add("Three", 2, 0);
+  EXPECT_EQ(pictures.tilesDrawn, 4);
+
+  SelectRow(0);
+  Click(page->downButton);
+  EXPECT_EQ(ItemNames(), (std::vector<wxString>{"Two", "One", "Three"}));
+  TickRow(page->wellTopsList, 0, false);
+  ClickRadio(page->flatZoneRadio);
+  page->flatZoneChoice->SetSelection(1);
+  Send(page->flatZoneChoice, wxEVT_CHOICE, 1);
+  Click(page->updateButton);
+  EXPECT_EQ(page->flattening, 1002);
+  EXPECT_EQ(pictures.tilesDrawn, 4);
+
+  // "Two" over 100 to 600 only: 450 pixels high, one tile.
+  SelectRow(0);
+  ItemAnswer range;
+  range.custom = 1;
+  range.top = "100";
+  range.bottom = "600";
+  wxTEST_DIALOG(Click(page->editButton), wxExpectModal<dlgCrossSection>(range));
+  EXPECT_TRUE(page->items[0].useCustomDepth);
+  EXPECT_EQ(pictures.tilesDrawn, 5);
+}
+
+// The export is offered under the cross section's own title; a section too
+// wide for one PNG file is refused before the file is even asked for.
+TEST_F(CrossSectionPageTest, ExportIsTitledForTheSectionAndRefusesWhatNoPngHolds) {
+  Add("One", 0, 0);
+  const wxString path = wxFileName::GetCwd() + "/titled.png";
+  wxTEST_DIALOG(Click(page->exportButton), ExpectPngFile("Export Cross Section", path));
+  EXPECT_TRUE(wxFileExists(path));
+
+  // 63 wells of 16,010 pixels: 1,009,890 pixels across.
+  project.templates.push_back(TrackTemplate("Wide", 16000, 500));
+  page->RefreshLists(&project);
+  std::vector<PlotSetting> settings;
+  for (int i = 0; i < 63; ++i) {
+    PlotSetting item;
+    item.name = wxString::Format("W%d", i);
+    item.wellIndex = i % 3;
+    item.lasIndex = 0;
+    item.templateIndex = 2;
+    item.shown = true;
+    settings.push_back(item);
+  }
+  page->LoadState(settings, 1000, -1, {}, 0);
+  ASSERT_EQ(page->canvas->model.columns.size(), 63u);
+  EXPECT_EQ(page->canvas->model.SectionSize().x, 1009890);
+  wxTEST_DIALOG(Click(page->exportButton),
+                ExpectMessage("too large for one PNG picture: 1009890 x 460 pixels"));
 }

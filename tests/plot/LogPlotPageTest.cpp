@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "IniReader.h"
 #include "LogPlotFixture.h"
 #include "TestSupport.h"
 #include "function.h"
@@ -163,12 +164,39 @@ TEST_F(LogPlotTest, UpdatePlotTakesTheCustomDepthRange) {
   EXPECT_TRUE(project.logPlot.useCustomDepth);
   EXPECT_DOUBLE_EQ(project.logPlot.top, 250);
 
-  // Without the box the log's own range, and 0 and 0 in the project.
+  // Without the box the log's own range; the project keeps the typed range,
+  // so it comes back after a save and an open.
+  page->customDepthBox->SetValue(false);
+  page->bottomText->SetValue("600");
   page->customDepthBox->SetValue(false);
   Click(page->updateButton);
   EXPECT_DOUBLE_EQ(page->canvas->plot.plotTemplate.depthBottom, 1000);
   EXPECT_FALSE(project.logPlot.useCustomDepth);
-  EXPECT_DOUBLE_EQ(project.logPlot.bottom, 0);
+  EXPECT_DOUBLE_EQ(project.logPlot.top, 250);
+  EXPECT_DOUBLE_EQ(project.logPlot.bottom, 600);
+  ASSERT_TRUE(project.WriteSettings("setting.ini"));
+  Project reopened;
+  reopened.ReadSettings(IniReader("setting.ini"));
+  EXPECT_DOUBLE_EQ(reopened.logPlot.top, 250);
+  EXPECT_DOUBLE_EQ(reopened.logPlot.bottom, 600);
+}
+
+TEST_F(LogPlotTest, ACustomDepthThatIsNotOneNumberIsRefusedNamingTheField) {
+  Pick(1, 0, 0);
+  const struct {
+    const char *top, *bottom, *message;
+  } cases[] = {
+      {"1,784.5", "2000", "\"1,784.5\" is not a number for Custom Top Depth."},
+      {"100", "abc", "\"abc\" is not a number for Custom Bottom Depth."},
+      {"", "200", "\"\" is not a number for Custom Top Depth."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    page->topText->SetValue(c.top);
+    page->bottomText->SetValue(c.bottom);
+    wxTEST_DIALOG(Click(page->updateButton), ExpectMessage(c.message));
+    EXPECT_FALSE(page->canvas->plot.useCustomDepth);
+  }
 }
 
 TEST_F(LogPlotTest, CustomRangeWithTopNotAboveBottomIsRefused) {

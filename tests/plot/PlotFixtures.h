@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/filedlg.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
+#include <wx/testing.h>
 
 #include <cstdlib>
 #include <functional>
@@ -174,6 +176,25 @@ inline bool HasInk(const wxImage& image, int x0, int y0, int x1, int y1) {
       if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 200) return true;
   return false;
 }
+
+// Answers the PNG export dialog with a path after checking its title and
+// that it asks before replacing a file.
+class ExpectPngFile : public wxExpectModalBase<wxFileDialog, ExpectPngFile> {
+ public:
+  ExpectPngFile(const wxString& title, const wxString& path) : title_(title), path_(path) {}
+
+ protected:
+  int OnInvoked(wxFileDialog* dialog) const override {
+    EXPECT_EQ(dialog->GetMessage(), title_);
+    EXPECT_TRUE(dialog->HasFdFlag(wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
+    dialog->SetPath(path_);
+    return wxID_OK;
+  }
+
+ private:
+  wxString title_;
+  wxString path_;
+};
 
 // Width and height of a text in the plot font of that size, measured the way
 // the renderer measures it.

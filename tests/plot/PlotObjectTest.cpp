@@ -155,6 +155,32 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](LasLog&, Template& t) { t.tracks[1].PosX = 40000; }, false, 0,
                                   0, "Plot is too large to draw"}));
 
+// A plot too large says what to change: the depth scale or range when it is
+// too high, the tracks when it is too wide.
+TEST(PlotRefusal, TooLargeSaysWhatToChange) {
+  const LasLog log = MakeLog(0, 3000, 0.5, {{"GR", Constant(50)}});
+  struct Case {
+    const char* what;
+    double scale, secondTrackX;
+    bool depthAdvice, trackAdvice;
+  };
+  for (const Case& c :
+       {Case{"too high", 10, 150, true, false}, Case{"too wide", 250, 40000, false, true},
+        Case{"both", 10, 40000, true, true}}) {
+    SCOPED_TRACE(c.what);
+    Template t = OneCurveTemplate(c.scale);
+    t.tracks[1].PosX = c.secondTrackX;
+    Plot plot(log, t);
+    plot.Render();
+    ASSERT_EQ(plot.messages.size(), 1u);
+    const wxString& text = plot.messages[0].first;
+    EXPECT_TRUE(text.StartsWith("Plot is too large to draw")) << text;
+    EXPECT_EQ(text.Contains("Use a larger depth scale or a shorter depth range."), c.depthAdvice)
+        << text;
+    EXPECT_EQ(text.Contains("Use fewer or narrower tracks."), c.trackAdvice) << text;
+  }
+}
+
 TEST(PlotRefusal, ThreeThousandMetresAtScale20IsDrawn) {
   const LasLog log = MakeLog(0, 3000, 0.5, {{"GR", Constant(50)}});
   Plot plot(log, OneCurveTemplate(20));
@@ -383,7 +409,7 @@ TEST(PlotObjectState, NoLogDrawsNothing) {
   plot.object.log = nullptr;
   const wxImage image = plot.Render();
   EXPECT_FALSE(plot.object.ready);
-  EXPECT_TRUE(IsWhite(image, 100, 150));
+  EXPECT_FALSE(HasInk(image, 0, 0, image.GetWidth() - 1, image.GetHeight() - 1));
 }
 
 }  // namespace

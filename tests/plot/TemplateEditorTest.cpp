@@ -60,7 +60,9 @@ TEST_F(TemplateEditorTest, SaveStoresTheCopyAndClearsTheFlag) {
   EXPECT_EQ(project.templates[0].nTrack, 3);
 }
 
-// The list changed behind the page: the copy goes to its own template.
+// The list changed behind the page, which was not told: Beta moved from the
+// second place to the first and Gamma took the second. The copy goes to its
+// own template, and a refresh then shows it chosen where it now stands.
 TEST_F(TemplateEditorTest, SaveFindsItsTemplateByIdAfterTheListChanged) {
   OpenBeta();
   const int betaId = page->GetTemplateId();
@@ -69,13 +71,13 @@ TEST_F(TemplateEditorTest, SaveFindsItsTemplateByIdAfterTheListChanged) {
   Template gamma;
   gamma.SetName("Gamma");
   project.templates.push_back(gamma);
-  page->RefreshLists(&project);
-  EXPECT_EQ(page->templateChoice->GetSelection(), 0);
-  EXPECT_EQ(project.templateEditorTemplate, 0);
   page->SaveTemplate();
   EXPECT_EQ(project.templates[0].GetID(), betaId);
   EXPECT_EQ(project.templates[0].nTrack, 1);
   EXPECT_EQ(project.templates[1].nTrack, 0);
+  page->RefreshLists(&project);
+  EXPECT_EQ(page->templateChoice->GetSelection(), 0);
+  EXPECT_EQ(project.templateEditorTemplate, 0);
 }
 
 TEST_F(TemplateEditorTest, SaveKeepsANameGivenInTheDataTree) {

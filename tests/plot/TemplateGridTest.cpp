@@ -202,6 +202,9 @@ TEST_F(TemplateGridTest, ValuesThatCannotBeDrawnAreRefused) {
       {"Curve-1", "Line Width", wxVariant(-2L), "Line Width must be more than 0."},
       {"Curve-1", "Grid-X.Micro Line Width", wxVariant(0L),
        "Grid-X.Micro Line Width must be more than 0."},
+      // Curve-1 runs from 0 to 150: no logarithmic scale.
+      {"Curve-1", "Logaritmic Scale", wxVariant(true),
+       "Min must be more than 0 on a logarithmic scale."},
   };
   for (const RefusalCase& c : cases) {
     Select(c.item);
@@ -214,6 +217,31 @@ TEST_F(TemplateGridTest, ValuesThatCannotBeDrawnAreRefused) {
   }
   EXPECT_EQ(Copy().PosY, 100);
   EXPECT_EQ(Copy().tracks[1].Width, 150);
+}
+
+TEST_F(TemplateGridTest, ALogarithmicScaleKeepsItsEndsAboveZero) {
+  Select("Curve-2");  // RHOB from 2 to 3
+  ASSERT_TRUE(Change("Logaritmic Scale", wxVariant(true)));
+  EXPECT_TRUE(Copy().tracks[0].curves[1].Logaritmic);
+  const struct {
+    const char* property;
+    double value;
+  } cases[] = {{"Min", -5}, {"Min", 0}, {"Max", -1}, {"Max", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.property);
+    bool changed = true;
+    wxTEST_DIALOG(
+        changed = Change(c.property, wxVariant(c.value)),
+        ExpectMessage(wxString(c.property) + " must be more than 0 on a logarithmic scale."));
+    EXPECT_FALSE(changed);
+  }
+  EXPECT_EQ(Copy().tracks[0].curves[1].ScaleXMin, 2);
+  EXPECT_EQ(Copy().tracks[0].curves[1].ScaleXMax, 3);
+  ASSERT_TRUE(Change("Min", wxVariant(0.2)));
+  EXPECT_EQ(Copy().tracks[0].curves[1].ScaleXMin, 0.2);
+  // Back on a linear scale, 0 and below are fine again.
+  ASSERT_TRUE(Change("Logaritmic Scale", wxVariant(false)));
+  EXPECT_TRUE(Change("Min", wxVariant(-5.0)));
 }
 
 // After a remove the page of a gone or moved element is not left on show.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/datectrl.h>
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
 
@@ -126,14 +127,33 @@ TEST(dlgToolImportNext, RowsShowOnlyTypesOfTheDatabaseAndCompletenessNeedsEveryF
   const CompPackage package = page.GetPackage();
   EXPECT_EQ(package.GetName(), "  Main ");
   EXPECT_EQ(package.date, wxDateTime::Today());
-  ASSERT_EQ(package.items.size(), 3u);
+  // The row whose depths are no numbers is left out, not given 0 and 0.
+  EXPECT_EQ(page.CountRowsLeftOut(), 1);
+  ASSERT_EQ(package.items.size(), 2u);
   EXPECT_EQ(package.items[1].GetName(), "Lower");
   EXPECT_EQ(package.items[1].toolId, project.tools[0].id);
   EXPECT_EQ(package.items[1].GetTool().GetName(), "Casing");
   EXPECT_EQ(package.items[1].bottom, 2000);
-  EXPECT_EQ(package.items[2].top, 0);
-  EXPECT_EQ(package.items[2].bottom, 0);
-  EXPECT_EQ(package.items[2].GetTool().GetName(), "Perforation");
+}
+
+TEST(dlgToolImportNext, ARowIsLeftOutUnlessBothDepthsAreOneNumber) {
+  Project project = SampleProject();
+  dlgToolImportNext page(nullptr);
+  page.SetProject(&project);
+  const struct {
+    const char *top, *bottom;
+    bool kept;
+  } cases[] = {{"0", "2230", true},          {"1500 m", "1.6e3", true}, {"abc", "2230", false},
+               {"1,784.5", "1800", false},   {"1500,5", "1600", false}, {"1500", "", false},
+               {"1500 1600", "1700", false}, {"1500", "1e400", false}};
+  for (const auto& c : cases) page.AddRow("Item", "Casing", c.top, c.bottom);
+  FillSecondPage(&page, 0, "Main");
+  ASSERT_TRUE(page.IsInputComplete());
+  const CompPackage package = page.GetPackage();
+  std::vector<std::pair<double, double>> depths;
+  for (const CompItem& item : package.items) depths.emplace_back(item.top, item.bottom);
+  EXPECT_EQ(depths, (std::vector<std::pair<double, double>>{{0, 2230}, {1500, 1600}}));
+  EXPECT_EQ(page.CountRowsLeftOut(), 6);
 }
 
 TEST(dlgToolImportNext, AnEmptyTableWithAWellAndANameGivesAPackageWithoutItems) {
@@ -270,4 +290,59 @@ TEST_F(ToolImportTest, NextWithoutATableYieldsAPackageWithoutItems) {
       Answer<dlgToolImportNext>([](dlgToolImportNext* next) { FillSecondPage(next, 0, "Empty"); }));
   EXPECT_EQ(page->GetWellIndex(), 0);
   EXPECT_TRUE(page->GetPackage().items.empty());
+}
+
+TEST_F(ToolImportTest, LeftOutRowsAreCountedForTheUser) {
+  ParseSemicolons("Surface;Casing;0;1500\nPacker;Packer;abc;1240\nPerfs;Perforation;1,300;1310\n");
+  wxTEST_DIALOG(
+      ClickButton(page, "ID_BUTTON3"),
+      Answer<dlgToolImportNext>([](dlgToolImportNext* next) { FillSecondPage(next, 0, "Main"); }),
+      ExpectMessage("2 rows of the table were left out: a Top Depth or Bottom Depth must be one "
+                    "number, such as 1784.5, with \".\" as the decimal point."));
+  ASSERT_EQ(page->GetPackage().items.size(), 1u);
+  EXPECT_EQ(page->GetPackage().items[0].GetName(), "Surface");
+}
+
+// An exported package read back through the import keeps its date.
+TEST_F(ToolImportTest, AnExportedPackageComesBackWithItsDate) {
+  Project exported = SampleProject();
+  CompPackage& package = exported.wells[0].packages[0];
+  package = MakePackage("Main", {MakeItem("Shoe", exported.tools[0], 0, 2230.5)});
+  package.SetDate(wxDateTime(17, wxDateTime::Aug, 2011));
+  ASSERT_TRUE(exported.ExportCompletion(0, 0, true, "main.comp"));
+
+  BrowseTo(page, wxGetCwd() + "/main.comp");
+  ParseSettings settings;
+  settings.startLine = "5";
+  ParseWith(page, settings);
+  wxDateTime shown;
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON3"),
+                Answer<dlgToolImportNext>([&shown](dlgToolImportNext* next) {
+                  shown = Control<wxDatePickerCtrl>(next, "ID_DATEPICKERCTRL1")->GetValue();
+                  FillSecondPage(next, 0, "Main");
+                }));
+  EXPECT_EQ(shown.Format("%Y-%m-%d"), "2011-08-17");
+  EXPECT_EQ(page->GetPackage().date.Format("%Y-%m-%d"), "2011-08-17");
+  ASSERT_EQ(page->GetPackage().items.size(), 1u);
+  EXPECT_EQ(page->GetPackage().items[0].bottom, 2230.5);
+  EXPECT_EQ(page->GetPackage().items[0].toolId, project.tools[0].id);
+}
+
+TEST(PackageImport, TheDateOfACompletionFileIsItsFourthLine) {
+  const struct {
+    std::vector<wxString> lines;
+    const char* date;  // "" for none
+  } cases[] = {
+      {{"#COMPLETION", "#W", "#P", "#2011-08-17", "a,b,1,2"}, "2011-08-17"},
+      {{"#COMPLETION", "#W", "#P", "#Wed Aug 17 00:00:00 2011"}, "2011-08-17"},
+      {{"#COMPLETION", "#W", "#P", "#Invalid"}, ""},
+      {{"#COMPLETION", "#W", "#P", "#2011-08-17 and more"}, ""},
+      {{"Name,Type", "#W", "#P", "#2011-08-17"}, ""},
+      {{"#COMPLETION", "#W", "#P"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date);
+    const wxDateTime date = CompletionFileDate(c.lines);
+    EXPECT_EQ(date.IsValid() ? date.Format("%Y-%m-%d") : wxString(), c.date);
+  }
 }

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 #include <wx/grid.h>
-#include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/testing.h>
@@ -17,6 +17,7 @@
 #include "Project.h"
 #include "TestSupport.h"
 #include "ToolDBEdit.h"
+#include "ToolPictureGrid.h"
 #include "dlgToolDB.h"
 #include "dlgToolDBEditor.h"
 #include "dlgToolImageList.h"
@@ -114,18 +115,13 @@ void Click(wxWindow* dialog, const char* name) {
   button->GetEventHandler()->ProcessEvent(event);
 }
 
-wxListCtrl* PictureList(wxWindow* dialog) {
-  return dynamic_cast<wxListCtrl*>(dialog->FindWindow("ID_LISTCTRL1"));
+ToolPictureGrid* PictureList(wxWindow* dialog) {
+  return dynamic_cast<ToolPictureGrid*>(dialog->FindWindow("ID_LISTCTRL1"));
 }
 
-void SelectPicture(wxWindow* dialog, long item, bool selected = true) {
-  wxListCtrl* list = PictureList(dialog);
-  list->SetItemState(item, selected ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
-  wxListEvent event(selected ? wxEVT_LIST_ITEM_SELECTED : wxEVT_LIST_ITEM_DESELECTED,
-                    list->GetId());
-  event.SetEventObject(list);
-  event.m_itemIndex = item;
-  list->GetEventHandler()->ProcessEvent(event);
+// A click on the picture, or beside the pictures when not selected.
+void SelectPicture(wxWindow* dialog, int item, bool selected = true) {
+  PictureList(dialog)->Choose(selected ? item : -1);
 }
 
 wxGrid* Table(wxWindow* dialog) { return dynamic_cast<wxGrid*>(dialog->FindWindow("ID_GRID1")); }
@@ -215,7 +211,7 @@ TEST(ToolImageList, RefusesToDeleteAPictureARecordUsesNamingTheFirstRecord) {
   dlgToolImageList list(nullptr);
   list.project = &project;
   list.RefreshList();
-  EXPECT_EQ(PictureList(&list)->GetItemCount(), 3);
+  EXPECT_EQ(PictureList(&list)->GetCount(), 3);
   SelectPicture(&list, 1);
   wxTEST_DIALOG(Click(&list, "ID_BUTTON2"),
                 ExpectBox("Cannot delete the picture. Selected picture is still used in tool "
@@ -227,6 +223,59 @@ TEST(ToolImageList, RefusesToDeleteAPictureARecordUsesNamingTheFirstRecord) {
                           "number 2!",
                           wxID_OK));
   EXPECT_EQ(project.toolPictures.size(), 3u);
+}
+
+// Fifteen pictures in rows that wrap at the list's width, each numbered as
+// the tool database numbers it, and every one reachable with the mouse.
+TEST(ToolImageList, PicturesWrapInRowsWithTheirNumbers) {
+  Project project;
+  for (int i = 0; i < 15; ++i) {
+    project.toolPictures.push_back(SolidPicture(20, 180, wxColour(10 * i, 0, 255 - 10 * i)));
+    project.toolPictureIds.push_back(NewID());
+  }
+  dlgToolImageList list(nullptr);
+  list.project = &project;
+  list.RefreshList();
+  list.Show();
+  ToolPictureGrid* grid = PictureList(&list);
+  ASSERT_EQ(grid->GetCount(), 15);
+  const int columns = grid->GetColumnCount();
+  EXPECT_GE(columns, 3);
+  EXPECT_LE(columns * grid->GetItemRect(0).width, grid->GetClientSize().x);
+  // Row by row: picture `columns` starts the second row under the first.
+  EXPECT_EQ(grid->GetItemRect(columns).x, grid->GetItemRect(0).x);
+  EXPECT_EQ(grid->GetItemRect(columns).y, grid->GetItemRect(0).GetBottom() + 1);
+  EXPECT_GE(grid->GetVirtualSize().y, grid->GetItemRect(14).GetBottom());
+
+  const wxRect last = grid->GetItemRect(14);
+  wxBitmap drawn(grid->GetVirtualSize().x, grid->GetVirtualSize().y);
+  {
+    wxMemoryDC dc(drawn);
+    grid->Draw(dc);
+  }
+  // Picture 14 in its cell: its own colour in the middle of its thumbnail.
+  EXPECT_EQ(PixelOf(drawn, last.x + last.width / 2, last.y + 100), wxColour(140, 0, 115));
+  // Its number below it: dark text pixels under the picture, none beside.
+  const wxImage image = drawn.ConvertToImage();
+  int dark = 0;
+  for (int y = last.y + 200; y < last.GetBottom(); ++y)
+    for (int x = last.x; x < last.GetRight(); ++x)
+      if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 300) ++dark;
+  EXPECT_GT(dark, 5);
+
+  // A click on a picture in the third row chooses it.
+  grid->Scroll(0, grid->GetVirtualSize().y);
+  const wxPoint click = grid->CalcScrolledPosition(last.GetPosition() + wxPoint(100, 100));
+  wxMouseEvent down(wxEVT_LEFT_DOWN);
+  down.SetPosition(click);
+  down.SetEventObject(grid);
+  grid->ProcessWindowEvent(down);
+  EXPECT_EQ(list.GetSelection(), 14);
+  // And the arrow keys move through the rows.
+  wxKeyEvent up(wxEVT_KEY_DOWN);
+  up.m_keyCode = WXK_UP;
+  grid->ProcessWindowEvent(up);
+  EXPECT_EQ(list.GetSelection(), 14 - columns);
 }
 
 TEST(ToolImageList, DeletingAnUnusedPictureMovesTheOthersAndOkWritesThemInStep) {
@@ -280,7 +329,7 @@ TEST(ToolImageList, ButtonsActOnlyOnThePictureShownSelected) {
   // A rebuilt list keeps the chosen picture highlighted.
   list.RefreshList();
   EXPECT_EQ(list.GetSelection(), 0);
-  EXPECT_EQ(PictureList(&list)->GetItemState(0, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+  EXPECT_EQ(PictureList(&list)->GetSelection(), 0);
   // Clicking beside the pictures chooses none: Delete does nothing.
   SelectPicture(&list, 0, false);
   EXPECT_EQ(list.GetSelection(), -1);
@@ -298,7 +347,7 @@ TEST(ToolImageList, AddNewAppendsAReadablePngAndWritesTheDatabase) {
   wxTEST_DIALOG(Click(&list, "ID_BUTTON1"), wxExpectModal<wxFileDialog>(path));
   ASSERT_EQ(project.toolPictures.size(), 4u);
   EXPECT_EQ(project.toolPictureIds.size(), 4u);
-  EXPECT_EQ(PictureList(&list)->GetItemCount(), 4);
+  EXPECT_EQ(PictureList(&list)->GetCount(), 4);
   EXPECT_EQ(ReadBytes(kList),
             "./ToolDB/0.png\n./ToolDB/1.png\n./ToolDB/2.png\n./ToolDB/3.png\n\r\n");
   wxImage written;
@@ -439,7 +488,7 @@ TEST(ToolDBManager, ListsTheRecordsAndAddsOneWithTheEditorsDefaults) {
   EXPECT_NE(ReadBytes(kRecords).find(";NewTool;"), std::string::npos);
 }
 
-TEST(ToolDBManager, RefusesANameAnotherRecordHasAndShowsTheEditorAgain) {
+TEST(ToolDBManager, RefusesANameAnotherRecordHasAfterTrimmingAndShowsTheEditorAgain) {
   Project project = ThreePictureProject();
   dlgToolDB manager(nullptr);
   manager.project = &project;
@@ -448,19 +497,99 @@ TEST(ToolDBManager, RefusesANameAnotherRecordHasAndShowsTheEditorAgain) {
     return ToolAnswer{
         [text](dlgToolDBEditor* editor) { Text(editor, "ID_TEXTCTRL1")->SetValue(text); }};
   };
+  // The same name, and the same name with a blank at either end: the
+  // completion files would name the one tool by two records.
   wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), wxExpectModal<dlgToolDBEditor>(name("Tubing")),
                 ExpectBoxStarting("A tool named \"Tubing\" is already in the database."),
-                wxExpectModal<dlgToolDBEditor>(name("Tubing 2")));
+                wxExpectModal<dlgToolDBEditor>(name("Tubing ")),
+                ExpectBoxStarting("A tool named \"Tubing\" is already in the database."),
+                wxExpectModal<dlgToolDBEditor>(name("\tTubing")),
+                ExpectBoxStarting("A tool named \"Tubing\" is already in the database."),
+                wxExpectModal<dlgToolDBEditor>(name(" Tubing 2 ")));
   ASSERT_EQ(project.tools.size(), 4u);
   EXPECT_EQ(project.tools[3].name, "Tubing 2");
+  EXPECT_EQ(Row(&manager, 3)[0], "Tubing 2");
+  // Names are told apart by case, as completion files find them.
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), wxExpectModal<dlgToolDBEditor>(name("tubing")));
+  ASSERT_EQ(project.tools.size(), 5u);
 
   // A record keeps its own name when changed.
   SelectRow(&manager, 1);
-  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), wxExpectModal<dlgToolDBEditor>(name("Tubing")));
-  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), wxExpectModal<dlgToolDBEditor>(name("Casing")),
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), wxExpectModal<dlgToolDBEditor>(name("Tubing ")));
+  EXPECT_EQ(project.tools[1].name, "Tubing");
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), wxExpectModal<dlgToolDBEditor>(name("Casing ")),
                 ExpectBoxStarting("A tool named \"Casing\""),
                 wxExpectModal<dlgToolDBEditor>(ToolAnswer{nullptr, wxID_CANCEL}));
   EXPECT_EQ(project.tools[1].name, "Tubing");
+
+  // After a reload the records still have one name each.
+  Project reread;
+  reread.LoadToolDB(kList, kRecords);
+  ASSERT_EQ(reread.tools.size(), 5u);
+  for (size_t i = 0; i < reread.tools.size(); ++i)
+    for (size_t j = i + 1; j < reread.tools.size(); ++j)
+      EXPECT_NE(reread.tools[i].name, reread.tools[j].name);
+}
+
+TEST(ToolDBManager, RefusesAnEmptyNameAndDiametersThatAreNotNumbersOrTheWrongWayRound) {
+  Project project = ThreePictureProject();
+  dlgToolDB manager(nullptr);
+  manager.project = &project;
+  manager.RefreshGrid();
+  auto fields = [](const wxString& name, const wxString& od, const wxString& id) {
+    return ToolAnswer{[=](dlgToolDBEditor* editor) {
+      Text(editor, "ID_TEXTCTRL1")->SetValue(name);
+      Text(editor, "ID_TEXTCTRL2")->SetValue(od);
+      Text(editor, "ID_TEXTCTRL3")->SetValue(id);
+    }};
+  };
+  const struct {
+    const char *name, *od, *id, *refusal;
+  } cases[] = {
+      {"  ", "7", "6", "A tool needs a name."},
+      {"Seal", "abc", "6", "\"abc\" is not a number for the outer diameter."},
+      {"Seal", "", "6", "\"\" is not a number for the outer diameter."},
+      {"Seal", "1e400", "6", "\"1e400\" is not a number for the outer diameter."},
+      {"Seal", "7", "6,276", "\"6,276\" is not a number for the inner diameter."},
+      {"Seal", "7", "9.625",
+       "The inner diameter (9.625) may not be larger than the outer diameter (7)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    // Refused, the editor comes back with what was typed.
+    wxString shownAgain;
+    ToolAnswer look{[&shownAgain](dlgToolDBEditor* editor) {
+                      shownAgain = Text(editor, "ID_TEXTCTRL3")->GetValue();
+                    },
+                    wxID_CANCEL};
+    wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"),
+                  wxExpectModal<dlgToolDBEditor>(fields(c.name, c.od, c.id)),
+                  ExpectBoxStarting(c.refusal), wxExpectModal<dlgToolDBEditor>(look));
+    EXPECT_EQ(shownAgain, c.id);
+    EXPECT_EQ(project.tools.size(), 3u);
+  }
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"),
+                wxExpectModal<dlgToolDBEditor>(fields(" Seal ", "7 in", "6.276")));
+  ASSERT_EQ(project.tools.size(), 4u);
+  EXPECT_EQ(project.tools[3].name, "Seal");
+  EXPECT_EQ(project.tools[3].outerDiameter, 7);
+  EXPECT_EQ(project.tools[3].innerDiameter, 6.276);
+  EXPECT_EQ(Row(&manager, 3)[1], "7");
+}
+
+TEST(ToolDBManager, TheNameColumnIsAsWideAsTheLongestName) {
+  Project project = ThreePictureProject();
+  project.tools[1].name = "Casing 9 5/8\" 47 lb/ft L-80 BTC with centraliser";
+  dlgToolDB manager(nullptr);
+  manager.project = &project;
+  manager.RefreshGrid();
+  wxClientDC dc(Table(&manager)->GetGridWindow());
+  dc.SetFont(Table(&manager)->GetDefaultCellFont());
+  EXPECT_GT(Table(&manager)->GetColSize(0), dc.GetTextExtent(project.tools[1].name).x);
+  // Every column is shown whole.
+  int columns = Table(&manager)->GetRowLabelSize();
+  for (int col = 0; col < 5; ++col) columns += Table(&manager)->GetColSize(col);
+  EXPECT_GE(Table(&manager)->GetSize().x, columns);
 }
 
 TEST(ToolDBManager, AChangedRecordKeepsItsIdAndReachesTheCompletionItems) {
@@ -484,6 +613,7 @@ TEST(ToolDBManager, AChangedRecordKeepsItsIdAndReachesTheCompletionItems) {
                 wxExpectModal<dlgToolDBEditor>(ToolAnswer{[](dlgToolDBEditor* editor) {
                   Text(editor, "ID_TEXTCTRL1")->SetValue("Tubing 3 1/2");
                   Text(editor, "ID_TEXTCTRL2")->SetValue("3.5");
+                  Text(editor, "ID_TEXTCTRL3")->SetValue("2.992");
                 }}));
   EXPECT_EQ(project.tools[1].id, id);
   EXPECT_EQ(project.tools[1].number, 1);

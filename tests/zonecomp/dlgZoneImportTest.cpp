@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
 
@@ -40,7 +41,13 @@ TEST(dlgZoneImport, BuildsItsControlsWithTheirLabelsAndStartingValues) {
   EXPECT_EQ(ColumnLabels(Columns(&dialog)),
             (std::vector<std::string>{"Well Name", "Column of Well Top"}));
   EXPECT_EQ(Columns(&dialog)->GetNumberRows(), 0);
-  EXPECT_EQ(Columns(&dialog)->GetColSize(0), 140);
+  // Both headers are read whole, and the grid shows both columns.
+  wxClientDC dc(Columns(&dialog)->GetGridColLabelWindow());
+  dc.SetFont(Columns(&dialog)->GetLabelFont());
+  EXPECT_GE(Columns(&dialog)->GetColSize(0), 140);
+  EXPECT_GT(Columns(&dialog)->GetColSize(1), dc.GetTextExtent("Column of Well Top").x);
+  EXPECT_GE(Columns(&dialog)->GetSize().x,
+            Columns(&dialog)->GetColSize(0) + Columns(&dialog)->GetColSize(1));
   EXPECT_NE(dialog.FindWindow("ID_STATICLINE4"), nullptr);
 }
 
@@ -55,15 +62,28 @@ TEST(dlgZoneImport, SetWellsGivesEachWellARowWithoutAColumn) {
   EXPECT_EQ(dialog.GetWellTopColumn(3), -1);
 }
 
-TEST(dlgZoneImport, TheWellTopColumnIsTheTypedLeadingWholeNumberLessOne) {
+TEST(dlgZoneImport, TheWellTopColumnIsTheTypedLeadingWholeNumberLessOneWithinTheTable) {
   const struct {
     const char* typed;
     int column;
-  } cases[] = {{"2", 1},  {"2.9", 1}, {" 5", 4},    {"1", 0},
-               {"0", -1}, {"-3", -4}, {"word", -1}, {"", -1}};
+  } cases[] = {{"2", 1},
+               {"2.9", 1},
+               {" 5", 4},
+               {"1", 0},
+               {"6", -1},
+               {"0", -1},
+               {"-3", -1},
+               {"word", -1},
+               {"", -1},
+               {"2147483647", -1},
+               {"-99999999999", -1},
+               {"99999999999", -1}};
   std::vector<Well> wells = ThreeWells();
   dlgZoneImport dialog(nullptr);
   dialog.SetWells(&wells);
+  BrowseTo(&dialog, WriteTable("five.txt", "Z,1,2,3,4\n"));
+  ParseWith(&dialog, {});
+  ASSERT_EQ(Table(&dialog)->GetNumberCols(), 5);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     Columns(&dialog)->SetCellValue(1, 1, c.typed);

@@ -6,6 +6,7 @@
 
 #include "ImportDialogSupport.h"
 #include "Project.h"
+#include "TestSupport.h"
 #include "dlgZone.h"
 #include "myPenStyleComboBox.h"
 
@@ -202,5 +203,13 @@ TEST(myPenStyleComboBox, OddUnselectedRowsHaveTheLightBackground) {
     if (c.light) {
       EXPECT_EQ(row.GetRed(0, 0), 240);
     }
+  }
+}
+
+TEST(dlgZone, ANewZoneStartsWithAColourThatStandsOutOnWhite) {
+  for (int i = 0; i < 30; ++i) {
+    dlgZone dialog(nullptr);
+    const wxColour colour(dialog.GetColour());
+    EXPECT_GE(testsupport::ContrastWithWhite(colour), 3.0) << dialog.GetColour();
   }
 }

@@ -5,6 +5,7 @@
 #include "CompletionTestSupport.h"
 #include "ExpectMessage.h"
 #include "ImportDialogSupport.h"
+#include "function.h"
 #include "pnlCompEditor.h"
 
 using namespace testsupport;
@@ -309,25 +310,28 @@ TEST_F(CompEditorTest, DeleteRemovesExactlyTheClickedItemAfterOk) {
 
 TEST_F(CompEditorTest, TheItemDialogRefusesDepthsThatAreNoNumbersOrAnUpsideDownItem) {
   Show(0, 0);
+  const wxString top = "Top Depth", bottom = "Bottom Depth";
   const struct {
     const char* top;
     const char* bottom;
-    const char* message;  // null: accepted
+    wxString message;  // empty: accepted
   } cases[] = {
-      {"abc", "10", "Top Depth and Bottom Depth must be numbers, for example 1234.5."},
-      {"", "10", "Top Depth and Bottom Depth must be numbers, for example 1234.5."},
-      {"12,5", "20", "Top Depth and Bottom Depth must be numbers, for example 1234.5."},
-      {"10", "20 m", "Top Depth and Bottom Depth must be numbers, for example 1234.5."},
-      {"10", "nan", "Top Depth and Bottom Depth must be numbers, for example 1234.5."},
+      {"abc", "10", NotANumberMessage(top, "abc")},
+      {"", "10", NotANumberMessage(top, "")},
+      {"12,5", "20", NotANumberMessage(top, "12,5")},
+      {"10", "1,020", NotANumberMessage(bottom, "1,020")},
+      {"10", "nan", NotANumberMessage(bottom, "nan")},
+      {"10", "20 30", NotANumberMessage(bottom, "20 30")},
+      {"10", "20 m", ""},
       {"30", "20", "Top Depth must not be deeper than Bottom Depth."},
       {"-5", "-6", "Top Depth must not be deeper than Bottom Depth."},
-      {"20", "20", nullptr},
-      {" 1e3 ", "1000.5", nullptr},
+      {"20", "20", ""},
+      {" 1e3 ", "1000.5", ""},
   };
   size_t count = ItemsOf(0, 0).size();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.top + std::string("|") + c.bottom);
-    if (c.message) {
+    if (!c.message.empty()) {
       wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"),
                     wxExpectModal<dlgTool>(ToolAnswer{"T", 0, c.top, c.bottom}),
                     Message(c.message));
@@ -341,7 +345,7 @@ TEST_F(CompEditorTest, TheItemDialogRefusesDepthsThatAreNoNumbersOrAnUpsideDownI
   EXPECT_EQ(ItemsOf(0, 0).back().top, 1000);
 }
 
-TEST(dlgTool, ShowsItsFieldsAndReadsDepthsByTheirLeadingNumber) {
+TEST(dlgTool, ShowsItsFieldsAndReadsDepthsThatAreOneNumber) {
   Project project = SampleProject();
   dlgTool dialog(nullptr);
   EXPECT_EQ(dialog.GetTitle(), "Completion Tool");
@@ -357,5 +361,5 @@ TEST(dlgTool, ShowsItsFieldsAndReadsDepthsByTheirLeadingNumber) {
   Control<wxTextCtrl>(&dialog, "ID_TEXTCTRL2")->SetValue("  12.5 m");
   EXPECT_EQ(dialog.GetTop(), 12.5);
   Control<wxTextCtrl>(&dialog, "ID_TEXTCTRL3")->SetValue("12,5");
-  EXPECT_EQ(dialog.GetBottom(), 12);
+  EXPECT_EQ(dialog.GetBottom(), 0) << "no number, never its leading digits";
 }

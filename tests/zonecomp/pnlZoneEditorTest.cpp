@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/stattext.h>
@@ -6,6 +7,7 @@
 
 #include <cmath>
 
+#include "ExpectMessage.h"
 #include "ImportDialogSupport.h"
 #include "Project.h"
 #include "pnlZoneEditor.h"
@@ -96,16 +98,17 @@ TEST_F(ZoneEditorTest, OnlyTheFirstEntryOfAWellIsShown) {
   EXPECT_EQ(Grid()->GetCellValue(1, 1), "0.3");
 }
 
-TEST_F(ZoneEditorTest, TypedDepthsGoIntoTheZoneAtOnce) {
+TEST_F(ZoneEditorTest, TypedDepthsGoIntoTheZoneAtOnceAndShowAsStored) {
   page->RefreshLists(&project);
   const struct {
     int row, col;
     const char* typed;
     double stored;
-    const char* shownAfterRefresh;
+    const char* shown;
   } cases[] = {
       {0, 0, "1234.25", 1234.25, "1234.25"},
       {0, 2, "12.5m", 12.5, "12.5"},
+      {0, 2, " 1.5e3 ft ", 1500, "1500"},
       {1, 1, "0.30000000000000004", 0.30000000000000004, "0.3"},
       // Cleared or blank: the null depth, shown empty.
       {0, 0, "", kNull, ""},
@@ -118,23 +121,58 @@ TEST_F(ZoneEditorTest, TypedDepthsGoIntoTheZoneAtOnce) {
     SCOPED_TRACE(c.typed);
     Type(c.row, c.col, c.typed);
     EXPECT_EQ(Depths(c.row, c.col), std::vector<double>{c.stored});
-    EXPECT_EQ(Grid()->GetCellValue(c.row, c.col), c.typed);
+    EXPECT_EQ(Grid()->GetCellValue(c.row, c.col), c.shown);
   }
+  const std::vector<std::vector<std::string>> shown = GridCells(Grid());
   page->RefreshLists(&project);
-  EXPECT_EQ(GridCells(Grid()),
-            (std::vector<std::vector<std::string>>{{"", "", ""}, {"42", "", ""}}));
+  EXPECT_EQ(GridCells(Grid()), shown);
+  EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{{"", "", ""}, {"42", "", ""}}));
   // The other wells of a zone keep their entries.
   EXPECT_EQ(project.zones[0].depths.size(), 3u);
 }
 
-TEST_F(ZoneEditorTest, TextThatIsNoNumberIsRefusedAndTheCellKeepsItsDepth) {
+TEST_F(ZoneEditorTest, TextThatIsNotOneNumberIsRefusedNamingTheCellAndTheDepthStays) {
   page->RefreshLists(&project);
-  for (const char* typed : {"abc", "m12", "-", "nan"}) {
+  for (const char* typed :
+       {"1,784.5", "1500,5", "abc", "m12", "-", "nan", "1500 1600", "1e400", "12.5 m ft"}) {
     SCOPED_TRACE(typed);
-    Type(0, 0, typed);
+    wxTEST_DIALOG(Type(0, 0, typed), ExpectMessage("is not a number for the depth of Top in W1."));
     EXPECT_EQ(Depths(0, 0), std::vector<double>{1500.5});
     EXPECT_EQ(Grid()->GetCellValue(0, 0), "1500.5");
   }
+}
+
+TEST_F(ZoneEditorTest, DeleteClearsTheChosenCellsToNoDepth) {
+  page->RefreshLists(&project);
+  auto pressDelete = [this] {
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = WXK_DELETE;
+    key.SetEventObject(Grid()->GetGridWindow());
+    Grid()->GetGridWindow()->GetEventHandler()->ProcessEvent(key);
+  };
+  Grid()->SetGridCursor(0, 0);
+  pressDelete();
+  EXPECT_FALSE(Grid()->IsCellEditControlEnabled());
+  EXPECT_EQ(Depths(0, 0), std::vector<double>{kNull});
+  EXPECT_EQ(Grid()->GetCellValue(0, 0), "");
+  EXPECT_EQ(Depths(0, 2), std::vector<double>{1500});
+
+  // A selected block: every cell of it.
+  Grid()->SelectBlock(0, 1, 1, 2);
+  pressDelete();
+  EXPECT_EQ(Depths(0, 2), std::vector<double>{kNull});
+  EXPECT_EQ(Depths(1, 1), std::vector<double>{kNull});
+  EXPECT_EQ(GridCells(Grid()), (std::vector<std::vector<std::string>>{{"", "", ""}, {"", "", ""}}));
+}
+
+TEST_F(ZoneEditorTest, ColumnsAreAsWideAsTheirWellNames) {
+  project.wells[1].SetName("SA-603818 Deviated Sidetrack 2");
+  page->RefreshLists(&project);
+  wxClientDC dc(Grid()->GetGridColLabelWindow());
+  dc.SetFont(Grid()->GetLabelFont());
+  EXPECT_GT(Grid()->GetColSize(1), dc.GetTextExtent(project.wells[1].GetName()).x);
+  // A short name keeps room for a depth.
+  EXPECT_GE(Grid()->GetColSize(0), Grid()->GetDefaultColSize());
 }
 
 TEST_F(ZoneEditorTest, ResetEmptiesTheGridButKeepsTheProject) {
