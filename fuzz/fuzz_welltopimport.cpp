@@ -1,9 +1,10 @@
 // The well-top import of any delimited text, with any delimiters, start
-// line and column choice, into a project of a few wells and zones: each
-// zone named in the table ends with the depth of its last row in each
-// chosen well (null where the cell holds no finite number), one entry per
-// well; wells without a column and zones the table does not name keep what
-// they had; new zones appear only when creating them is on, once per name.
+// line and column choice, into a project of a few wells and zones: rows
+// without a zone name or with a depth that is no number are left out (and
+// counted); each zone named by the others ends with the depth of its last
+// row in each chosen well (null for an empty cell), one entry per well;
+// wells without a column and zones the table does not name keep what they
+// had; new zones appear only when creating them is on, once per name.
 #include <map>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "FuzzTable.h"
 #include "Project.h"
 #include "WellTopImport.h"
+#include "function.h"
 
 namespace {
 
@@ -54,12 +56,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     wellColumns.push_back(static_cast<int>(in.Below(7)) - 2);
   const DelimitedTable table = ParseRest(in, choice, false);
 
-  // What each zone should hold afterwards.
+  // What each zone should hold afterwards. A row without a zone name, or
+  // with a depth cell that is not one number, is left out whole; an empty
+  // cell or a column beyond the table gives the null depth.
   const Project before = project;
   std::map<wxString, std::map<size_t, double>> expected;
   std::vector<wxString> newZones;
+  int leftOut = 0;
   for (int row = 0; row < table.GetRowCount(); ++row) {
-    const wxString name = table.GetCell(row, zoneColumn);
+    const wxString name = Trimmed(table.GetCell(row, zoneColumn));
+    std::map<size_t, double> depths;
+    bool numbers = !name.empty();
+    for (size_t w = 0; w < wellColumns.size(); ++w) {
+      if (wellColumns[w] < 0) continue;
+      const wxString cell = table.GetCell(row, wellColumns[w]);
+      double depth = kNull;
+      if (!Trimmed(cell).empty() && !ReadTypedNumber(cell, depth)) numbers = false;
+      depths[w] = depth;
+    }
+    if (!numbers) {
+      ++leftOut;
+      continue;
+    }
     bool known = false;
     for (const Zone& zone : before.zones) known |= zone.name == name;
     for (const wxString& added : newZones) known |= added == name;
@@ -67,16 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!createZones) continue;
       newZones.push_back(name);
     }
-    for (size_t w = 0; w < wellColumns.size(); ++w) {
-      if (wellColumns[w] < 0) continue;
-      double depth = kNull;
-      if (!ReadLeadingNumber(table.GetCell(row, wellColumns[w]), depth)) depth = kNull;
-      expected[name][w] = depth;
-    }
+    for (const auto& depth : depths) expected[name][depth.first] = depth.second;
   }
 
-  ImportWellTopTable(project, table, zoneColumn, wellColumns, createZones,
-                     [&project](Zone zone) { project.zones.push_back(std::move(zone)); });
+  FUZZ_CHECK(ImportWellTopTable(
+                 project, table, zoneColumn, wellColumns, createZones,
+                 [&project](Zone zone) { project.zones.push_back(std::move(zone)); }) == leftOut);
 
   FUZZ_CHECK(project.zones.size() == before.zones.size() + newZones.size());
   for (size_t z = 0; z < project.zones.size(); ++z) {
