@@ -486,6 +486,8 @@ void Stravik2Frame::ImportTemplate() {
   if (!wxFileExists(path)) return;
   Template imported;
   imported.Load(path);
+  // A file the reader refused (reported already) adds no empty template.
+  if (!imported.loaded) return;
   AddTemplate(imported);
 }
 

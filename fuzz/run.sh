@@ -6,7 +6,7 @@
 # in fuzz/regressions/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-target=${1:?usage: fuzz/run.sh <las|template|comp|tooldb|welltops|ini|archive|delimited> [seconds] [options]}
+target=${1:?usage: fuzz/run.sh <las|template|comp|tooldb|welltops|ini|archive|delimited|welltopimport|packageimport|formula|merge|partiallog> [seconds] [options]}
 seconds=${2:-1200}
 shift $(( $# >= 2 ? 2 : 1 ))
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
@@ -26,7 +26,11 @@ seeds=$(sed -n "s|^set(_seeds_$target \(.*\))|\1|p" fuzz/CMakeLists.txt |
 for seed in $seeds; do
   find "$seed" -type f -exec sh -c 'cp -n "$1" "$2/seed-$(basename "$1")"' _ {} "$corpus" \;
 done
-exec "$BUILD_DIR/fuzz/fuzz_$target" "$corpus" "$regressions" \
+# A target whose words a fuzzer cannot learn (the formula parser is not
+# instrumented) has a dictionary of them.
+dict=()
+[ -f "fuzz/$target.dict" ] && dict=("-dict=fuzz/$target.dict")
+exec "$BUILD_DIR/fuzz/fuzz_$target" "$corpus" "$regressions" "${dict[@]}" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=1024 \
   -max_len=65536 -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
   -artifact_prefix="$crashes/" -print_final_stats=1 "$@"

@@ -1,6 +1,7 @@
 #include "FormulaFile.h"
 
 #include <wx/filefn.h>
+#include <wx/log.h>
 
 #include "function.h"
 
@@ -8,20 +9,41 @@ wxString FormulaHistoryPath() { return RuntimePath("Data/formula.Stravik++"); }
 
 std::vector<wxString> ReadFormulaHistory(const wxString& path) {
   std::vector<wxString> entries;
-  wxString text;
-  if (!wxFileExists(path) || !ReadTextFile(path, text)) return entries;
-  for (const wxString& line : SplitLines(text)) {
-    wxString entry = Trimmed(line);
-    if (!entry.empty()) entries.push_back(entry);
+  if (!wxFileExists(path)) return entries;
+  // One line too long to be a formula costs only that line: the history is
+  // written back from what was read.
+  ReadTextLines(
+      path,
+      [&entries](const wxString& line) {
+        wxString entry = Trimmed(line);
+        if (!entry.empty()) entries.push_back(entry);
+        return true;
+      },
+      kMaxTextLine, LongLines::Skip);
+  if (entries.size() > kMaxFormulas) {
+    wxLogError("The formula history '%s' holds %s formulas: only the last %s are kept.", path,
+               IntToString(static_cast<long>(entries.size())),
+               IntToString(static_cast<long>(kMaxFormulas)));
+    entries.erase(entries.begin(), entries.end() - kMaxFormulas);
   }
   return entries;
 }
 
 wxString ReadFormulaText(const wxString& path) {
-  wxString text;
-  if (!wxFileExists(path) || !ReadTextFile(path, text)) return wxString();
+  if (!wxFileExists(path)) return wxString();
   wxString formula;
-  for (const wxString& line : SplitLines(text)) formula << line << "\n";
+  size_t lines = 0;
+  const TextRead read = ReadTextLines(path, [&](const wxString& line) {
+    if (++lines > kMaxFormulas) return false;
+    formula << line << "\n";
+    return true;
+  });
+  if (read != TextRead::Read) return wxString();
+  if (lines > kMaxFormulas) {
+    wxLogError("Can not read the formula file '%s': it holds more than %s lines.", path,
+               IntToString(static_cast<long>(kMaxFormulas)));
+    return wxString();
+  }
   return formula;
 }
 

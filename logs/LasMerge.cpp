@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 #include "PartialLog.h"
 #include "ProgressSink.h"
+#include "function.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ void LasMerge::Prepare(Source& source, const LasLog& log, int keyCurve) {
   for (int row = 0; row < count; ++row) {
     const double key = samples[row];
     // A row without a depth has no place in the merged log.
-    if (key == log.nullValue || std::isnan(key)) continue;
+    if (key == log.nullValue || !std::isfinite(key)) continue;
     source.rows.push_back(row);
   }
   // A log stored with the depth falling is read bottom up, so that every log
@@ -136,52 +138,75 @@ double LasMerge::Sample(const Source& source, int curve, int row) const {
   const std::vector<double>& samples = log.curves[curve].samples;
   if (row < 0 || row >= static_cast<int>(samples.size())) return mergedLog.nullValue;
   const double value = samples[row];
-  // Each log's own null becomes the one null of the merged file.
-  if (value == log.nullValue || std::isnan(value)) return mergedLog.nullValue;
+  // Each log's own null becomes the one null of the merged file, and no
+  // value that is not finite reaches it.
+  if (value == log.nullValue || !std::isfinite(value)) return mergedLog.nullValue;
   return value;
 }
 
-double LasMerge::Interpolate(const Source& source, int curve, double x, size_t& hint) const {
-  const double none = mergedLog.nullValue;
-  if (!HasCurve(*source.log, curve)) return none;
+std::vector<LasMerge::Bracket> LasMerge::Brackets(const Source& source,
+                                                  const std::vector<double>& xs) const {
   const std::vector<double>& keys = source.keys;
   const size_t count = keys.size();
-  auto between = [&](size_t lower, size_t upper) {
-    // lower and upper are keyed rows with keys[lower] < x < keys[upper].
-    const double y0 = Sample(source, curve, source.rows[lower]);
-    const double y1 = Sample(source, curve, source.rows[upper]);
-    if (y0 == none || y1 == none) return none;
-    const double x0 = keys[lower], x1 = keys[upper];
-    return y0 + (x - x0) / (x1 - x0) * (y1 - y0);
-  };
-
+  std::vector<Bracket> found(xs.size());
   if (source.sorted) {
-    // The first key not below x. Rows are emitted with rising keys, so the
-    // search goes on from where the last one ended: one pass over the keys
-    // per column, not one search from the top per row.
-    size_t k = std::min(hint, count);
-    if (k > 0 && keys[k - 1] >= x)
-      k = std::lower_bound(keys.begin(), keys.begin() + k, x) - keys.begin();
-    else
-      while (k < count && keys[k] < x) ++k;
-    hint = k;
-    if (k == count) return none;
-    if (keys[k] == x) return Sample(source, curve, source.rows[k]);
-    if (k == 0) return none;
-    return between(k - 1, k);
+    // The first key not below x, and the one before it.
+    for (size_t q = 0; q < xs.size(); ++q) {
+      const size_t k = std::lower_bound(keys.begin(), keys.end(), xs[q]) - keys.begin();
+      if (k == count) continue;
+      if (keys[k] == xs[q])
+        found[q] = {k, k};
+      else if (k > 0)
+        found[q] = {k - 1, k};
+    }
+    return found;
   }
-  // Keys that go up and down: the first pair of neighbouring rows that
-  // brackets x, from the top.
-  if (count == 1 && keys[0] == x) return Sample(source, curve, source.rows[0]);
+  // Keys that go up and down: each x takes the first pair of neighbouring
+  // rows from the top that brackets it. The pairs, taken in order, claim the
+  // x values inside them that no pair before claimed; the x values are
+  // sorted once and a claimed one links to the next unclaimed, so the work
+  // stays near linear however the keys are ordered.
+  std::vector<size_t> order(xs.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&xs](size_t a, size_t b) { return xs[a] < xs[b]; });
+  std::vector<double> sorted(xs.size());
+  for (size_t i = 0; i < order.size(); ++i) sorted[i] = xs[order[i]];
+  std::vector<size_t> next(sorted.size() + 1);
+  std::iota(next.begin(), next.end(), 0);
+  const auto unclaimed = [&next](size_t i) {
+    size_t root = i;
+    while (next[root] != root) root = next[root];
+    while (next[i] != root) i = std::exchange(next[i], root);
+    return root;
+  };
+  if (count == 1)
+    for (size_t i = 0; i < sorted.size(); ++i)
+      if (sorted[i] == keys[0]) found[order[i]] = {0, 0};
   for (size_t k = 1; k < count; ++k) {
     size_t lower = k - 1, upper = k;
     if (keys[lower] > keys[upper]) std::swap(lower, upper);
-    if (x < keys[lower] || x > keys[upper]) continue;
-    if (x == keys[lower]) return Sample(source, curve, source.rows[lower]);
-    if (x == keys[upper]) return Sample(source, curve, source.rows[upper]);
-    return between(lower, upper);
+    const double low = keys[lower], high = keys[upper];
+    size_t i = std::lower_bound(sorted.begin(), sorted.end(), low) - sorted.begin();
+    for (i = unclaimed(i); i < sorted.size() && sorted[i] <= high; i = unclaimed(i)) {
+      const double x = sorted[i];
+      found[order[i]] = x == low    ? Bracket{lower, lower}
+                        : x == high ? Bracket{upper, upper}
+                                    : Bracket{lower, upper};
+      next[i] = i + 1;
+    }
   }
-  return none;
+  return found;
+}
+
+double LasMerge::Interpolate(const Source& source, int curve, double x,
+                             const Bracket& bracket) const {
+  const double none = mergedLog.nullValue;
+  if (bracket.lower == Bracket::kNone || !HasCurve(*source.log, curve)) return none;
+  const double y0 = Sample(source, curve, source.rows[bracket.lower]);
+  if (bracket.upper == bracket.lower) return y0;
+  const double y1 = Sample(source, curve, source.rows[bracket.upper]);
+  if (y0 == none || y1 == none) return none;
+  return InterpolateBetween(x, source.keys[bracket.lower], source.keys[bracket.upper], y0, y1);
 }
 
 void LasMerge::EmitRows(int file, int mode) {
@@ -191,13 +216,19 @@ void LasMerge::EmitRows(int file, int mode) {
 
   // The rows of this part, in rising depth.
   std::vector<size_t> picked;
+  std::vector<double> pickedKeys;
   for (size_t k = 0; k < own.keys.size(); ++k) {
     const double x = own.keys[k];
     const bool inPart = mode == 0   ? x < range.top
                         : mode == 1 ? x > range.bottom
                                     : range.top <= x && x <= range.bottom;
-    if (inPart) picked.push_back(k);
+    if (inPart) {
+      picked.push_back(k);
+      pickedKeys.push_back(x);
+    }
   }
+  // Where the other log brackets each row: searched once for all columns.
+  std::vector<Bracket> brackets;
 
   for (size_t i = 0; i < mergeColumns.size(); ++i) {
     const MergeColumn& column = mergeColumns[i];
@@ -223,13 +254,13 @@ void LasMerge::EmitRows(int file, int mode) {
     // Outside the intersection a column the providing log lacks is null;
     // inside it the other log fills the gap.
     const bool interpolate = mode == 2 && !hasOwn && HasCurve(*other.log, otherCurve);
+    if (interpolate && brackets.empty()) brackets = Brackets(other, pickedKeys);
     target.reserve(target.size() + picked.size());
-    size_t hint = 0;
-    for (size_t k : picked) {
+    for (size_t p = 0; p < picked.size(); ++p) {
       if (hasOwn)
-        target.push_back(Sample(own, ownCurve, own.rows[k]));
+        target.push_back(Sample(own, ownCurve, own.rows[picked[p]]));
       else if (interpolate)
-        target.push_back(Interpolate(other, otherCurve, own.keys[k], hint));
+        target.push_back(Interpolate(other, otherCurve, pickedKeys[p], brackets[p]));
       else
         target.push_back(mergedLog.nullValue);
     }

@@ -77,10 +77,20 @@ class LasMerge {
   // Sample of a row, or the merged log's null for a null, a missing row or
   // no curve.
   double Sample(const Source& source, int curve, int row) const;
-  // Linear interpolation in the source's curve at key x; null where no pair
-  // of keyed rows brackets x or a bracketing sample is null. hint carries
-  // the search position from one call to the next.
-  double Interpolate(const Source& source, int curve, double x, size_t& hint) const;
+  // The keyed rows (positions in keys) that bracket x: both the same for a
+  // row whose key is x, kNone where no pair of rows brackets x.
+  struct Bracket {
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    size_t lower = kNone;
+    size_t upper = kNone;
+  };
+  // The bracket of each x: the first pair of neighbouring keyed rows from
+  // the top that holds it, found without scanning from the top for each x.
+  std::vector<Bracket> Brackets(const Source& source, const std::vector<double>& xs) const;
+  // Linear interpolation in the source's curve at key x within its bracket;
+  // null where none brackets x or a bracketing sample is null. Never outside
+  // the two samples, never a value that is not finite.
+  double Interpolate(const Source& source, int curve, double x, const Bracket& bracket) const;
 
   Source sources[2];
   std::vector<MergeColumn> mergeColumns;

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "function.h"
+
 const long dlgHelp::ID_HTMLWINDOW1 = wxNewId();
 
 namespace {
@@ -30,9 +32,7 @@ class HelpPageFilter : public wxHtmlFilter {
       if (got == 0) break;
       bytes.append(buffer, got);
     }
-    const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-    if (!text.empty() || bytes.empty()) return text;
-    return wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+    return DecodeText(bytes.data(), bytes.size());
   }
 };
 

@@ -116,23 +116,32 @@ class ToolFinder {
 
 void CompPackage::Load(const wxString& path, const Project& project) {
   items.clear();
-  wxString text;
-  if (ReadTextFile(path, text)) {
-    const ToolFinder tools(project);
-    const wxArrayString lines = SplitLines(text);
-    for (size_t i = 4; i < lines.size(); ++i) {
-      // A blank line is no item: an item is never written as one.
-      if (wxString(lines[i]).Trim(true).Trim(false).empty()) continue;
-      wxArrayString fields = wxSplit(lines[i], ',', '\0');
-      while (fields.size() < 4) fields.push_back(wxString());
-      for (size_t f = 0; f < 4; ++f) fields[f].Trim(true).Trim(false);
-      CompItem item;
-      item.Set(fields[0], tools.Find(fields[1]), StringToDouble(fields[2]),
-               StringToDouble(fields[3]));
-      items.push_back(item);
+  const ToolFinder tools(project);
+  size_t lineNumber = 0;
+  bool tooMany = false;
+  const TextRead read = ReadTextLines(path, [&](const wxString& line) {
+    // The four header lines hold no items.
+    if (++lineNumber <= 4) return true;
+    // A blank line is no item: an item is never written as one.
+    if (Trimmed(line).empty()) return true;
+    if (items.size() == kMaxItems) {
+      tooMany = true;
+      return false;
     }
-  } else {
-    wxLogSysError("can't open file '%s'", path);
+    std::vector<wxString> fields = SplitFields(line, ',', 4);
+    fields.resize(4);
+    for (wxString& field : fields) field.Trim(true).Trim(false);
+    CompItem item;
+    item.Set(fields[0], tools.Find(fields[1]), StringToDouble(fields[2]),
+             StringToDouble(fields[3]));
+    items.push_back(item);
+    return true;
+  });
+  if (read == TextRead::Unreadable) wxLogSysError("can't open file '%s'", path);
+  if (tooMany) {
+    wxLogError("Can not read the completion file '%s': it holds more than %s items.", path,
+               IntToString(static_cast<long>(kMaxItems)));
+    items.clear();
   }
   name = wxFileName(path).GetName();
   date = wxDateTime::Now();

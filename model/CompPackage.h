@@ -5,6 +5,7 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -34,10 +35,15 @@ class CompPackage {
   // Drawing order: one group per Z-order, lowest first.
   std::vector<ZOrderGroup> GroupByZOrder() const;
 
+  // Far above any real package: a completion file of more items is refused
+  // with a message (each item holds a copy of its tool).
+  static constexpr size_t kMaxItems = 10000;
+
   // Replaces the items by those of a completion file, finding each tool by
   // name in the project's tool database; an item whose tool name no record
   // has keeps that name on a tool of its own, which names no record (see
-  // DescribeUnknownTools). Names the package after the file.
+  // DescribeUnknownTools). Names the package after the file. A file past
+  // the line or item bounds is reported and gives no items.
   void Load(const wxString& path, const Project& project);
 
   wxString name;

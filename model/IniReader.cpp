@@ -1,6 +1,7 @@
 #include "IniReader.h"
 
 #include <wx/filefn.h>
+#include <wx/log.h>
 
 #include "function.h"
 
@@ -10,16 +11,26 @@ void IniReader::Load() {
   if (!wxFileExists(path)) return;
   keys.clear();
   values.clear();
-  wxString text;
-  if (!ReadTextFile(path, text)) return;
-  for (wxString line : SplitLines(text)) {
-    line.Trim(true).Trim(false);
-    if (line.StartsWith("//")) continue;
+  bool tooMany = false;
+  ReadTextLines(path, [this, &tooMany](const wxString& rawLine) {
+    wxString line = Trimmed(rawLine);
+    if (line.StartsWith("//")) return true;
+    if (keys.size() == kMaxLines) {
+      tooMany = true;
+      return false;
+    }
     wxString key = line.BeforeFirst('=');
     // Only the text up to a second "=" belongs to the value.
     wxString value = line.AfterFirst('=').BeforeFirst('=');
     keys.push_back(key.Trim(true).Trim(false));
     values.push_back(value.Trim(true).Trim(false));
+    return true;
+  });
+  if (tooMany) {
+    wxLogError("Can not read '%s': it holds more than %s lines.", path,
+               IntToString(static_cast<long>(kMaxLines)));
+    keys.clear();
+    values.clear();
   }
 }
 

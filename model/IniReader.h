@@ -3,13 +3,19 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <vector>
 
 class IniReader {
  public:
   explicit IniReader(const wxString& filePath);
 
-  // A missing file leaves the lists as they are; an unreadable one empties them.
+  // Far more lines than any settings file holds.
+  static constexpr size_t kMaxLines = 10000;
+
+  // A missing file leaves the lists as they are; an unreadable one empties
+  // them, and so, with a message, does one of more than kMaxLines lines or
+  // of a line longer than any settings line.
   void Load();
   wxString GetValue(const wxString& key, const wxString& defaultValue) const;
 

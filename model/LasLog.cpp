@@ -180,14 +180,6 @@ wxString PlainNumberText(double value, int precision = 14) {
   return wxString::FromAscii(buffer, result.ec == std::errc() ? result.ptr - buffer : 0);
 }
 
-// Header text is UTF-8 unless it is not valid UTF-8, then ISO 8859-1.
-wxString DecodeHeader(const char* data, size_t length) {
-  if (length == 0) return wxString();
-  wxString text = wxString::FromUTF8(data, length);
-  if (text.empty()) text = wxString(data, wxConvISO8859_1, length);
-  return text;
-}
-
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 bool IsInlineSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
@@ -399,12 +391,11 @@ class ByteSource {
     if (next_) {
       while (ReadMore(bytes_)) {
       }
-      DecodeText(bytes_, text);
+      DecodeFileBytes(bytes_, text);
     } else if (!ReadTextFile(path, text)) {
       return false;
     }
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    bytes_.assign(utf8.data(), utf8.length());
+    bytes_ = EncodeText(text);
     length_ = bytes_.size();
     atEnd_ = true;
     return true;
@@ -434,8 +425,8 @@ class ByteWriter {
       : sink_(sink), buffer_(new char[kBlock + kSlack]) {}
 
   void Text(const wxString& text) {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    Bytes(utf8.data(), utf8.length());
+    const std::string utf8 = EncodeText(text);
+    Bytes(utf8.data(), utf8.size());
   }
   void Line(const wxString& text) {
     Text(text);
@@ -621,11 +612,8 @@ double LasLog::Interpolate(int keyCurve, int valueCurve, double x) const {
       std::swap(a, b);
       std::swap(va, vb);
     }
-    if (a <= x && x <= b) {
-      // Equal keys bracket only x itself; take the first value of the pair.
-      if (b == a) return va;
-      return (x - a) / (b - a) * (vb - va) + va;
-    }
+    // Equal keys bracket only x itself: the first value of the pair.
+    if (a <= x && x <= b) return InterpolateBetween(x, a, b, va, vb);
   }
   return 0;
 }
@@ -737,7 +725,7 @@ bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t lengt
     return false;
   }
 
-  const wxArrayString rawLines = SplitLines(DecodeHeader(bytes.data() + start, dataLine - start));
+  const wxArrayString rawLines = SplitLines(DecodeText(bytes.data() + start, dataLine - start));
   std::vector<wxString> lines;
   lines.reserve(rawLines.size());
   for (const wxString& raw : rawLines) lines.push_back(wxString(raw).Trim(true).Trim(false));

@@ -3,6 +3,7 @@
 #include <wx/ffile.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -182,30 +183,19 @@ bool Project::ExportWellTops(const wxString& filePath) const {
   return WriteTextFileChecked(text, filePath);
 }
 
-std::vector<Zone> Project::ReadWellTops(const wxString& filePath,
-                                        std::vector<size_t>* zoneLines) const {
-  std::vector<Zone> result;
-  if (zoneLines) zoneLines->clear();
-  wxString text;
-  if (!ReadTextFile(filePath, text)) return result;
-  const wxArrayString lines = SplitLines(text);
-  if (lines.empty()) return result;
+namespace {
 
-  // One column per header field after the marker: the id of its well, -1 none.
-  // The wells' names are indexed once, so a table of many columns stays
-  // linear: the first well of a name counts, and a name holding a separator
-  // was written with its look-alike.
-  std::unordered_map<std::wstring, int> byName;
-  std::unordered_map<std::wstring, int> byWrittenName;
-  for (size_t w = 0; w < wells.size(); ++w) {
-    byName.emplace(wells[w].name.ToStdWstring(), wells[w].id);
-    byWrittenName.emplace(
-        Trimmed(ReplaceSeparators(wells[w].name, kWellTopsSeparators)).ToStdWstring(), wells[w].id);
-  }
+using WellIdsByName = std::unordered_map<std::wstring, int>;
+
+// One column per header field after the marker: the id of its well, -1 none.
+// The first well of a name counts, and a name holding a separator was
+// written with its look-alike.
+std::vector<int> WellTopsColumns(const wxString& header, const WellIdsByName& byName,
+                                 const WellIdsByName& byWrittenName) {
   std::vector<int> columnWellIds;
-  const std::vector<wxString> header = SplitFields(lines[0], ',');
-  for (size_t i = 1; i < header.size(); ++i) {
-    const std::wstring wellName = Trimmed(header[i]).ToStdWstring();
+  const std::vector<wxString> fields = SplitFields(header, ',');
+  for (size_t i = 1; i < fields.size(); ++i) {
+    const std::wstring wellName = Trimmed(fields[i]).ToStdWstring();
     int wellId = -1;
     const auto exact = byName.find(wellName);
     if (exact != byName.end()) {
@@ -216,35 +206,81 @@ std::vector<Zone> Project::ReadWellTops(const wxString& filePath,
     }
     columnWellIds.push_back(wellId);
   }
+  return columnWellIds;
+}
 
-  for (size_t l = 1; l < lines.size(); ++l) {
-    const wxString line = Trimmed(lines[l]);
-    if (line.empty()) continue;
-    const std::vector<wxString> fields = SplitFields(line, ',');
-    Zone zone(Trimmed(fields[0]));
-    // Where each well's entry lies; a well named twice keeps one entry, with
-    // the later depth.
-    std::unordered_map<int, size_t> entryOfWell;
-    for (size_t c = 0; c < columnWellIds.size(); ++c) {
-      const int wellId = columnWellIds[c];
-      if (wellId < 0) continue;
-      const auto entry = entryOfWell.find(wellId);
-      if (c + 1 < fields.size()) {
-        const double depth = StringToDouble(Trimmed(fields[c + 1]));
-        if (entry != entryOfWell.end()) {
-          zone.depths[entry->second].depth = depth;
-          continue;
-        }
-        entryOfWell.emplace(wellId, zone.depths.size());
-        zone.depths.push_back(ZoneDepth{wellId, depth});
-      } else if (entry == entryOfWell.end()) {
-        // A short row leaves the wells it lacks without a depth.
-        entryOfWell.emplace(wellId, zone.depths.size());
-        zone.depths.push_back(ZoneDepth{wellId, kNullDepth});
+// A zone from a trimmed, non-empty row: its name, then its depth in each
+// column's well.
+Zone WellTopsRow(const wxString& line, const std::vector<int>& columnWellIds) {
+  // Fields beyond the header's columns belong to no well.
+  const std::vector<wxString> fields = SplitFields(line, ',', columnWellIds.size() + 1);
+  Zone zone(Trimmed(fields[0]));
+  // Where each well's entry lies; a well named twice keeps one entry, with
+  // the later depth.
+  std::unordered_map<int, size_t> entryOfWell;
+  for (size_t c = 0; c < columnWellIds.size(); ++c) {
+    const int wellId = columnWellIds[c];
+    if (wellId < 0) continue;
+    const auto entry = entryOfWell.find(wellId);
+    if (c + 1 < fields.size()) {
+      const double depth = StringToDouble(Trimmed(fields[c + 1]));
+      if (entry != entryOfWell.end()) {
+        zone.depths[entry->second].depth = depth;
+        continue;
       }
+      entryOfWell.emplace(wellId, zone.depths.size());
+      zone.depths.push_back(ZoneDepth{wellId, depth});
+    } else if (entry == entryOfWell.end()) {
+      // A short row leaves the wells it lacks without a depth.
+      entryOfWell.emplace(wellId, zone.depths.size());
+      zone.depths.push_back(ZoneDepth{wellId, kNullDepth});
     }
-    result.push_back(zone);
-    if (zoneLines) zoneLines->push_back(l - 1);
+  }
+  return zone;
+}
+
+}  // namespace
+
+std::vector<Zone> Project::ReadWellTops(const wxString& filePath,
+                                        std::vector<size_t>* zoneLines) const {
+  if (zoneLines) zoneLines->clear();
+  // The wells' names are indexed once, so a table of many columns stays
+  // linear.
+  WellIdsByName byName;
+  WellIdsByName byWrittenName;
+  for (size_t w = 0; w < wells.size(); ++w) {
+    byName.emplace(wells[w].name.ToStdWstring(), wells[w].id);
+    byWrittenName.emplace(
+        Trimmed(ReplaceSeparators(wells[w].name, kWellTopsSeparators)).ToStdWstring(), wells[w].id);
+  }
+  std::vector<Zone> result;
+  std::vector<int> columnWellIds;
+  bool atHeader = true;
+  bool tooMany = false;
+  // Position of the line among the table's zone lines, empty ones counted.
+  size_t lineIndex = 0;
+  ReadTextLines(filePath, [&](const wxString& rawLine) {
+    if (atHeader) {
+      atHeader = false;
+      columnWellIds = WellTopsColumns(rawLine, byName, byWrittenName);
+      return true;
+    }
+    const size_t index = lineIndex++;
+    const wxString line = Trimmed(rawLine);
+    if (line.empty()) return true;
+    if (result.size() == kMaxZones) {
+      tooMany = true;
+      return false;
+    }
+    result.push_back(WellTopsRow(line, columnWellIds));
+    if (zoneLines) zoneLines->push_back(index);
+    return true;
+  });
+  if (tooMany) {
+    wxLogError("Can not read the well tops '%s': they hold more than %s zones.", filePath,
+               IntToString(static_cast<long>(kMaxZones)));
+    result.clear();
+    if (zoneLines) zoneLines->clear();
   }
   return result;
 }
@@ -258,16 +294,26 @@ bool Project::WriteZoneStyles(const wxString& filePath) const {
 }
 
 void Project::ReadZoneStyles(const wxString& filePath, const std::vector<size_t>* zoneLines) {
-  wxString text;
-  if (!ReadTextFile(filePath, text)) return;
-  const wxArrayString lines = SplitLines(text);
+  // Zone k takes record k, or that of the table line it was read from.
+  auto recordOf = [zoneLines](size_t k) {
+    return zoneLines && k < zoneLines->size() ? (*zoneLines)[k] : k;
+  };
+  size_t needed = 0;
+  for (size_t k = 0; k < zones.size(); ++k) needed = std::max(needed, recordOf(k) + 1);
+  // The records up to the last one a zone takes, and no further.
+  std::vector<wxString> lines;
+  ReadTextLines(filePath, [&](const wxString& line) {
+    if (lines.size() >= needed) return false;
+    lines.push_back(line);
+    return true;
+  });
   for (size_t k = 0; k < zones.size(); ++k) {
-    const size_t i = zoneLines && k < zoneLines->size() ? (*zoneLines)[k] : k;
+    const size_t i = recordOf(k);
     if (i >= lines.size()) continue;
     // An empty line (the file's final line end leaves one) sets nothing, so a
     // zone without a record keeps its own style.
     if (Trimmed(lines[i]).empty()) continue;
-    std::vector<wxString> fields = SplitFields(lines[i], '#');
+    std::vector<wxString> fields = SplitFields(lines[i], '#', 3);
     fields.resize(3);
     zones[k].lineWidth = StringToInt(Trimmed(fields[0]));
     zones[k].lineStyle = StringToInt(Trimmed(fields[1]));
@@ -358,7 +404,13 @@ void Project::ReadSettings(const IniReader& reader) {
   logPlotShownZones = ParseFlags(reader.GetValue("logplot_shown_zones", "0"));
 
   crossSectionItems.clear();
-  for (const wxString& itemName : SplitList(reader.GetValue("crossplot_plot_name", "0"))) {
+  const std::vector<wxString> itemNames = SplitList(reader.GetValue("crossplot_plot_name", "0"));
+  if (itemNames.size() > kMaxCrossSectionItems)
+    wxLogError("The cross section in '%s' lists %s plots: only the first %s are restored.",
+               reader.path, IntToString(static_cast<long>(itemNames.size())),
+               IntToString(static_cast<long>(kMaxCrossSectionItems)));
+  for (const wxString& itemName : itemNames) {
+    if (crossSectionItems.size() == kMaxCrossSectionItems) break;
     PlotSetting item;
     item.name = itemName;
     // Files written before the shown flags were kept show every item.

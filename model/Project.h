@@ -49,9 +49,12 @@ class Project {
   // False when the file could not be written.
   bool ExportWellTops(const wxString& filePath) const;
   // Zones read from a well-tops table, matched to this project's wells by
-  // name; the caller adds them. A missing or unreadable file gives none.
+  // name; the caller adds them. A missing or unreadable file gives none, and
+  // so, with a message, does one of more than kMaxZones zones (far more than
+  // any field holds) or of a line longer than any table's.
   // zoneLines, when given, receives the position of each zone's line among
   // the table's zone lines (an empty line gives no zone but has its place).
+  static constexpr size_t kMaxZones = 10000;
   std::vector<Zone> ReadWellTops(const wxString& filePath,
                                  std::vector<size_t>* zoneLines = nullptr) const;
   // Zone line styles, one "width#style#colour" record per zone, in order.
@@ -63,7 +66,9 @@ class Project {
   // setting.ini: the saved page state as key=value lines.
   bool WriteSettings(const wxString& filePath) const;
   // Replaces the saved page state by the values of the reader, taking each
-  // missing key's default.
+  // missing key's default. Of a cross section listing more plots than
+  // kMaxCrossSectionItems (far more than a page shows) the first are taken.
+  static constexpr size_t kMaxCrossSectionItems = 1000;
   void ReadSettings(const IniReader& reader);
 
   // Writes the whole project as an archive at archivePath, replacing any file
@@ -73,7 +78,11 @@ class Project {
   bool Save(const wxString& archivePath, ProgressSink& progress, wxString* error = nullptr,
             ArchiveWriteFigures* figures = nullptr) const;
 
-  // Tool database and package export (ProjectToolDB.cpp).
+  // Tool database and package export (ProjectToolDB.cpp). The database's
+  // bounds lie far above any real catalogue: a picture list naming more
+  // pictures, or a record file of more tools, is refused with a message.
+  static constexpr size_t kMaxToolPictures = 1000;
+  static constexpr size_t kMaxTools = 10000;
   bool LoadToolDB(const wxString& imageListPath, const wxString& dbPath);
   bool SaveToolDB(int mode, const wxString& imageListPath, const wxString& dbPath);
   bool ExportCompletion(int wellIndex, int packageIndex, bool overwrite,

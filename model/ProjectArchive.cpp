@@ -24,20 +24,35 @@ const wxString kExtension = ".pro++";
 
 using Record = std::vector<wxString>;
 
+// Far more objects than any project holds in one list.
+constexpr size_t kMaxIndexRecords = 10000;
+
 // Index lines: trimmed, empty ones skipped, split at every "|" (empty fields
-// count, a separator at the very end adds none), every field trimmed.
-bool ReadIndex(const wxString& filePath, std::vector<Record>& records) {
+// count, a separator at the very end adds none), every field trimmed; no
+// index uses more than four fields. False with the reason when the file
+// cannot be read or lists more objects than kMaxIndexRecords.
+bool ReadIndex(const wxString& root, const wxString& name, std::vector<Record>& records,
+               wxString& reason) {
   records.clear();
-  wxString text;
-  if (!ReadTextFile(filePath, text)) return false;
-  for (const wxString& rawLine : SplitLines(text)) {
+  bool tooMany = false;
+  const TextRead read = ReadTextLines(root + "/" + name, [&](const wxString& rawLine) {
     const wxString line = Trimmed(rawLine);
-    if (line.empty()) continue;
-    Record fields = SplitFields(line, '|');
+    if (line.empty()) return true;
+    if (records.size() == kMaxIndexRecords) {
+      tooMany = true;
+      return false;
+    }
+    Record fields = SplitFields(line, '|', 4);
     for (wxString& field : fields) field = Trimmed(field);
     records.push_back(fields);
-  }
-  return true;
+    return true;
+  });
+  if (read == TextRead::Read && !tooMany) return true;
+  records.clear();
+  reason = tooMany ? name + " lists more than " + IntToString(static_cast<long>(kMaxIndexRecords)) +
+                         " objects"
+                   : name + " cannot be read";
+  return false;
 }
 
 wxString Field(const Record& record, size_t index) {
@@ -70,10 +85,7 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
   }
   progress.Update(10, "Opening well data");
   std::vector<Record> records;
-  if (!ReadIndex(wellList, records)) {
-    reason = "Well/well.ini cannot be read";
-    return false;
-  }
+  if (!ReadIndex(root, "Well/well.ini", records, reason)) return false;
   auto badId = [&reason](const wxString& indexName, const wxString& idText) {
     reason = indexName + " holds the id '" + idText + "', which is no plain number";
     return false;
@@ -94,12 +106,12 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
   const size_t wellCount = out.wells.size();
   std::vector<std::vector<Record>> logRecords(wellCount);
   std::vector<bool> hasLogIndex(wellCount, false);
-  std::vector<bool> logIndexRead(wellCount, false);
+  std::vector<wxString> logIndexFault(wellCount);
   for (size_t i = 0; i < wellCount; ++i) {
-    const wxString index = root + "/" + wellFolders[i] + "/asci.ini";
-    hasLogIndex[i] = wxFileExists(index);
+    const wxString index = wellFolders[i] + "/asci.ini";
+    hasLogIndex[i] = wxFileExists(root + "/" + index);
     if (!hasLogIndex[i]) continue;
-    logIndexRead[i] = ReadIndex(index, logRecords[i]);
+    ReadIndex(root, index, logRecords[i], logIndexFault[i]);
     for (const Record& record : logRecords[i]) {
       if (!IsPlainId(Field(record, 0))) break;
       unpacker.Prefetch(wellFolders[i] + "/ASCI/" + Field(record, 0) + ".las");
@@ -114,8 +126,8 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
     const wxString folder = root + "/" + wellFolders[i];
 
     if (hasLogIndex[i]) {
-      if (!logIndexRead[i]) {
-        reason = wellFolders[i] + "/asci.ini cannot be read";
+      if (!logIndexFault[i].empty()) {
+        reason = logIndexFault[i];
         return false;
       }
       entry.logs.reserve(logRecords[i].size());
@@ -134,10 +146,7 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
     }
 
     if (wxFileExists(folder + "/comp.ini")) {
-      if (!ReadIndex(folder + "/comp.ini", records)) {
-        reason = wellFolders[i] + "/comp.ini cannot be read";
-        return false;
-      }
+      if (!ReadIndex(root, wellFolders[i] + "/comp.ini", records, reason)) return false;
       for (const Record& record : records) {
         if (!IsPlainId(Field(record, 0)))
           return badId(wellFolders[i] + "/comp.ini", Field(record, 0));
@@ -152,10 +161,7 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
 
   progress.Update(90, "Opening templates");
   if (wxFileExists(root + "/TEMPLATE/template.ini")) {
-    if (!ReadIndex(root + "/TEMPLATE/template.ini", records)) {
-      reason = "TEMPLATE/template.ini cannot be read";
-      return false;
-    }
+    if (!ReadIndex(root, "TEMPLATE/template.ini", records, reason)) return false;
     for (const Record& record : records) {
       if (!IsPlainId(Field(record, 0))) return badId("TEMPLATE/template.ini", Field(record, 0));
       Template plotTemplate;

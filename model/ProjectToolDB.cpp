@@ -7,6 +7,7 @@
 #include <wx/msgdlg.h>
 #include <wx/mstream.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,8 +41,7 @@ bool StageBytes(const char* data, size_t size, const wxString& target, Replaceme
 
 // The text as WriteTextFile stores it: UTF-8, then one CR LF.
 bool StageText(const wxString& text, const wxString& target, Replacements& files) {
-  const wxScopedCharBuffer utf8 = text.utf8_str();
-  std::string bytes(utf8.data(), utf8.length());
+  std::string bytes = EncodeText(text);
   bytes += "\r\n";
   return StageBytes(bytes.data(), bytes.size(), target, files);
 }
@@ -52,40 +52,58 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
   bool readBoth = true;
   toolPictures.clear();
   toolPictureIds.clear();
-  wxString text;
-  if (!ReadTextFile(imageListPath, text)) {
-    wxLogSysError("can't open file '%s'", imageListPath);
-    readBoth = false;
-  }
-  for (const wxString& line : SplitLines(text)) {
+  // A file named on many lines is decoded once; its pictures share the
+  // bitmap (a picture replaced later gets a bitmap of its own).
+  std::map<wxString, wxBitmap> decoded;
+  bool tooManyPictures = false;
+  const TextRead listRead = ReadTextLines(imageListPath, [&](const wxString& line) {
     wxString picturePath = Trimmed(line);
-    if (picturePath.empty()) continue;
+    if (picturePath.empty()) return true;
     // The folder may differ in letter case from the name the list gives.
     if (!wxFileExists(picturePath)) picturePath = RuntimePath(picturePath);
-    if (!wxFileExists(picturePath)) continue;
-    // An undecodable file keeps its place with an empty picture, so the
-    // record file's picture positions still match.
-    wxBitmap picture;
-    wxImage image;
-    if (image.LoadFile(picturePath, wxBITMAP_TYPE_PNG)) picture = wxBitmap(image);
-    toolPictures.push_back(picture);
+    if (!wxFileExists(picturePath)) return true;
+    if (toolPictures.size() == kMaxToolPictures) {
+      tooManyPictures = true;
+      return false;
+    }
+    auto known = decoded.find(picturePath);
+    if (known == decoded.end()) {
+      // An undecodable file keeps its place with an empty picture, so the
+      // record file's picture positions still match.
+      wxBitmap picture;
+      wxImage image;
+      if (image.LoadFile(picturePath, wxBITMAP_TYPE_PNG)) picture = wxBitmap(image);
+      known = decoded.emplace(picturePath, picture).first;
+    }
+    toolPictures.push_back(known->second);
     toolPictureIds.push_back(NewID());
+    return true;
+  });
+  if (listRead == TextRead::Unreadable) wxLogSysError("can't open file '%s'", imageListPath);
+  if (tooManyPictures) {
+    wxLogError("Can not read the picture list '%s': it names more than %s pictures.", imageListPath,
+               IntToString(static_cast<long>(kMaxToolPictures)));
+    toolPictures.clear();
+    toolPictureIds.clear();
   }
+  if (listRead != TextRead::Read || tooManyPictures) readBoth = false;
   if (toolPictures.empty()) {
     toolPictures.push_back(wxBitmap(BlankToolImage()));
     toolPictureIds.push_back(NewID());
   }
 
   tools.clear();
-  if (!ReadTextFile(dbPath, text)) {
-    wxLogSysError("can't open file '%s'", dbPath);
-    readBoth = false;
-  }
-  for (const wxString& line : SplitLines(text)) {
+  bool tooManyTools = false;
+  const TextRead recordsRead = ReadTextLines(dbPath, [&](const wxString& line) {
     const wxString record = Trimmed(line);
-    if (record.empty() || record[0] == '#') continue;
-    wxArrayString fields = wxSplit(record, ';', '\0');
-    while (fields.size() < 7) fields.push_back(wxString());
+    if (record.empty() || record[0] == '#') return true;
+    if (tools.size() == kMaxTools) {
+      tooManyTools = true;
+      return false;
+    }
+    // Seven fields; whatever follows the seventh is not read.
+    std::vector<wxString> fields = SplitFields(record, ';', 7);
+    fields.resize(7);
     for (wxString& field : fields) field.Trim(true).Trim(false);
     Tool tool;
     tool.number = StringToInt(fields[0]);
@@ -100,8 +118,15 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
     tool.innerDiameter = StringToDouble(fields[5]);
     tool.zOrder = StringToInt(fields[6]);
     tools.push_back(tool);
+    return true;
+  });
+  if (recordsRead == TextRead::Unreadable) wxLogSysError("can't open file '%s'", dbPath);
+  if (tooManyTools) {
+    wxLogError("Can not read the tool database '%s': it holds more than %s tools.", dbPath,
+               IntToString(static_cast<long>(kMaxTools)));
+    tools.clear();
   }
-  return readBoth;
+  return readBoth && recordsRead == TextRead::Read && !tooManyTools;
 }
 
 bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString& dbPath) {
@@ -228,8 +253,8 @@ bool Project::ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
     addLine(ReplaceSeparators(item.name, ",\r\n") + "\t," + ReplaceSeparators(toolName, ",\r\n") +
             "\t," + DoubleToString(item.top) + "\t," + DoubleToString(item.bottom));
   }
-  const wxScopedCharBuffer bytes = text.utf8_str();
+  const std::string bytes = EncodeText(text);
   return ReplaceFile(path, [&](wxFile& file) {
-           return file.Write(bytes.data(), bytes.length()) == bytes.length();
+           return file.Write(bytes.data(), bytes.size()) == bytes.size();
          }) == ReplaceStatus::Replaced;
 }

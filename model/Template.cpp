@@ -1,19 +1,33 @@
 #include "Template.h"
 
+#include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "function.h"
 
 namespace {
 
 // A count read from a file may be anything; every element a load builds
-// spends one unit of a budget sized from the file's own lines, so a hostile
-// count cannot make us build more than the file could describe. The spare
-// units let a small file name a few more tracks than it spells out, which
-// are then built from their defaults.
-constexpr size_t kSpareElements = 100;
+// spends its memory from a budget of a small multiple of the file's size,
+// so a hostile count cannot make the load take far more memory than the
+// file holds. The floor lets a small file name more tracks than it spells
+// out (hundreds), which are then built from their defaults; a file the
+// writer made always fits, since its text for an element is larger than
+// the element.
+constexpr size_t kBudgetFloor = 1 << 20;
+constexpr size_t kBudgetPerFileByte = 8;
+
+// The memory an element takes: the object and about as much again for the
+// texts it holds.
+template <typename Element>
+constexpr size_t Cost() {
+  return 2 * sizeof(Element);
+}
 
 wxString FlagText(bool value) { return value ? "1" : "0"; }
 
@@ -28,17 +42,34 @@ bool ParseFlag(const wxString& text) {
 // at CR and LF, so a name holding one would read back as something else.
 wxString ValueText(const wxString& text) { return ReplaceSeparators(text, "=\r\n"); }
 
+// Writes the lines in UTF-8 straight into the new file, a block at a time:
+// a large template is never held whole as text.
 class LineWriter {
  public:
-  explicit LineWriter(wxString& out) : out_(out) {}
+  explicit LineWriter(wxFile& file) : file_(file) {}
   void Number(const wxString& key, double value) { Line(key, DoubleToString(value)); }
   void Integer(const wxString& key, int value) { Line(key, IntToString(value)); }
   void Flag(const wxString& key, bool value) { Line(key, FlagText(value)); }
   void Text(const wxString& key, const wxString& value) { Line(key, ValueText(value)); }
+  bool Flush() {
+    if (!buffer_.empty() && file_.Write(buffer_.data(), buffer_.size()) != buffer_.size())
+      ok_ = false;
+    buffer_.clear();
+    return ok_;
+  }
 
  private:
-  void Line(const wxString& key, const wxString& value) { out_ << key << "=" << value << "\r\n"; }
-  wxString& out_;
+  void Line(const wxString& key, const wxString& value) {
+    buffer_ += EncodeText(key);
+    buffer_ += '=';
+    buffer_ += EncodeText(value);
+    buffer_ += "\r\n";
+    if (buffer_.size() >= kBlock) Flush();
+  }
+  static constexpr size_t kBlock = 1 << 16;
+  wxFile& file_;
+  std::string buffer_;
+  bool ok_ = true;
 };
 
 void WriteGridLayer(LineWriter& w, const wxString& prefix, const GridLineStyle& g) {
@@ -126,15 +157,21 @@ CurveAxisGrid Template::NewAxisGrid() {
 }
 
 wxVariant Template::GetValue(const wxString& key, const wxVariant& defaultValue) const {
-  const auto found = keyIndex.find(key);
-  if (found == keyIndex.end()) return defaultValue;
-  return wxVariant(keyTable[found->second].second);
+  const std::string wanted = EncodeText(key);
+  const auto found = std::lower_bound(keyTable.begin(), keyTable.end(), wanted,
+                                      [this](const KeyEntry& entry, const std::string& k) {
+                                        return keyText.compare(entry.key, entry.keyLength, k) < 0;
+                                      });
+  if (found == keyTable.end() || keyText.compare(found->key, found->keyLength, wanted) != 0)
+    return defaultValue;
+  return wxVariant(DecodeText(keyText.data() + found->value, found->valueLength));
 }
 
 void Template::ClearKeyTable() {
   keyTable.clear();
   keyTable.shrink_to_fit();
-  keyIndex.clear();
+  keyText.clear();
+  keyText.shrink_to_fit();
 }
 
 namespace {
@@ -178,13 +215,21 @@ void ReadGridLayer(const KeyReader& r, const wxString& prefix, double step, int 
   g.FontColor = r.Text(prefix + "FontColor", "rgb(0,0,0)");
 }
 
-// How many elements of a list to build: the stored count, never below 0 and
-// never beyond what is left of the load's budget.
-int Affordable(int count, size_t& budget) {
-  if (count <= 0) return 0;
-  const size_t n = std::min(static_cast<size_t>(count), budget);
-  budget -= n;
-  return static_cast<int>(n);
+// Takes the memory of count elements from the budget; false, taking
+// nothing, when the budget does not hold them.
+bool Afford(size_t count, size_t cost, size_t& budget) {
+  if (count > budget / cost) return false;
+  budget -= count * cost;
+  return true;
+}
+
+bool IsLineSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+bool StartsWith(const char* text, size_t length, const char* prefix) {
+  const size_t prefixLength = std::strlen(prefix);
+  return length >= prefixLength && std::memcmp(text, prefix, prefixLength) == 0;
 }
 
 }  // namespace
@@ -195,23 +240,49 @@ void Template::Load(wxString path) {
   BorderLineColor.clear();
   ClearKeyTable();
 
-  wxString text;
-  if (!ReadTextFile(path, text)) return;
+  if (ReadTextUtf8(path, keyText) != TextRead::Read) return;
+  size_t budget = kBudgetFloor + kBudgetPerFileByte * keyText.size();
 
-  name = wxFileName(path).GetName();
-
-  for (wxString line : SplitLines(text)) {
-    line.Trim(true).Trim(false);
-    if (line.empty()) continue;
-    const int first = line.Find('=');
-    if (first == wxNOT_FOUND) {
-      keyTable.emplace_back(line, wxString());
-    } else {
-      keyTable.emplace_back(line.Left(first), line.Mid(first + 1).BeforeFirst('='));
+  // Key and value of each line: the line trimmed, cut at its first "=" and
+  // the value at the next one. Only keys of page and track settings are
+  // ever looked up; other lines take no room.
+  const char* text = keyText.data();
+  const size_t length = keyText.size();
+  for (size_t start = 0; start < length;) {
+    size_t end = start;
+    while (end < length && text[end] != '\n' && text[end] != '\r') ++end;
+    size_t first = start, last = end;
+    while (first < last && IsLineSpace(text[first])) ++first;
+    while (last > first && IsLineSpace(text[last - 1])) --last;
+    if (StartsWith(text + first, last - first, "All.") ||
+        StartsWith(text + first, last - first, "Track")) {
+      const char* equals = static_cast<const char*>(std::memchr(text + first, '=', last - first));
+      KeyEntry entry{first, last - first, last, 0};
+      if (equals) {
+        const size_t value = static_cast<size_t>(equals - text) + 1;
+        const char* next = static_cast<const char*>(std::memchr(text + value, '=', last - value));
+        entry = {first, value - 1 - first, value,
+                 (next ? static_cast<size_t>(next - text) : last) - value};
+      }
+      keyTable.push_back(entry);
     }
-    // The first line of a key wins.
-    keyIndex.emplace(keyTable.back().first, keyTable.size() - 1);
+    start = end + 1;
   }
+  std::stable_sort(keyTable.begin(), keyTable.end(), [text](const KeyEntry& a, const KeyEntry& b) {
+    const int order = std::memcmp(text + a.key, text + b.key, std::min(a.keyLength, b.keyLength));
+    return order < 0 || (order == 0 && a.keyLength < b.keyLength);
+  });
+  // A refused file leaves the layout empty, as one that cannot be read.
+  auto refuse = [this, &path]() {
+    static_cast<TemplateLayout&>(*this) = TemplateLayout();
+    AxisY.clear();
+    BorderLineColor.clear();
+    ClearKeyTable();
+    wxLogError(
+        "Can not read the template '%s': it asks for more tracks, curves or areas than "
+        "its file holds.",
+        path);
+  };
 
   const KeyReader r(*this);
   PosX = r.Number("All.PosX", 0);
@@ -233,10 +304,10 @@ void Template::Load(wxString path) {
   ZoneNamePosition = r.Integer("All.ZoneNamePosition", 1);
   ZoneNameWidth = r.Number("All.ZoneNameWidth", 100);
 
-  size_t budget = keyTable.size() + kSpareElements;
-  nTrack = Affordable(storedTracks, budget);
-  tracks.reserve(nTrack);
-  for (int t = 1; t <= nTrack; ++t) {
+  const int trackCount = std::max(storedTracks, 0);
+  if (!Afford(trackCount, Cost<TemplateTrack>(), budget)) return refuse();
+  tracks.reserve(trackCount);
+  for (int t = 1; t <= trackCount; ++t) {
     const wxString tp = wxString::Format("Track%d.", t);
     TemplateTrack track;
     track.PosX = r.Number(tp + "PosX", 100);
@@ -254,7 +325,11 @@ void Template::Load(wxString path) {
     if (track.Type == TemplateTrack::LogTrack) {
       const int storedCurves = r.Integer(tp + "nCurve", 0);
       const int storedAreas = r.Integer(tp + "nArea", 0);
-      track.nCurve = Affordable(storedCurves, budget);
+      track.nCurve = std::max(storedCurves, 0);
+      track.nArea = std::max(storedAreas, 0);
+      if (!Afford(track.nCurve, Cost<TemplateCurve>(), budget) ||
+          !Afford(track.nArea, Cost<TemplateArea>(), budget))
+        return refuse();
       track.curves.reserve(track.nCurve);
       for (int c = 1; c <= track.nCurve; ++c) {
         const wxString cp = tp + wxString::Format("Curve%d.", c);
@@ -280,7 +355,6 @@ void Template::Load(wxString path) {
         curve.yCurveIndex = -1;
         track.curves.push_back(std::move(curve));
       }
-      track.nArea = Affordable(storedAreas, budget);
       track.areas.reserve(track.nArea);
       for (int a = 1; a <= track.nArea; ++a) {
         const wxString ap = tp + wxString::Format("Area%d.", a);
@@ -298,14 +372,20 @@ void Template::Load(wxString path) {
     }
     tracks.push_back(std::move(track));
   }
+  nTrack = trackCount;
 
+  name = wxFileName(path).GetName();
   loaded = true;
   ClearKeyTable();
 }
 
 void Template::Save(wxString path) const {
-  wxString out;
-  LineWriter w(out);
+  // The file is replaced only once it is written whole.
+  ReplaceFile(path, [this](wxFile& file) { return Write(file); });
+}
+
+bool Template::Write(wxFile& file) const {
+  LineWriter w(file);
   w.Number("All.PosX", PosX);
   w.Number("All.PosY", PosY);
   w.Number("All.Width", Width);
@@ -374,8 +454,5 @@ void Template::Save(wxString path) const {
     }
   }
 
-  // WriteTextFile ends the text with one CR LF; every line already has its
-  // own, so drop the last one.
-  out.RemoveLast(2);
-  WriteTextFile(out, path);
+  return w.Flush();
 }

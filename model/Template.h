@@ -2,16 +2,17 @@
 // the page settings and tracks; a copy keeps the id of its original.
 #pragma once
 
-#include <wx/hashmap.h>
 #include <wx/string.h>
 #include <wx/treebase.h>
 #include <wx/variant.h>
 
-#include <unordered_map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "TemplateLayout.h"
+
+class wxFile;
 
 class Template : public TemplateLayout {
  public:
@@ -46,9 +47,19 @@ class Template : public TemplateLayout {
 
  private:
   void ClearKeyTable();
+  bool Write(wxFile& file) const;
 
-  std::vector<std::pair<wxString, wxString>> keyTable;
-  // Position of the first entry of each key, so a long file does not cost a
-  // scan of the whole table per lookup.
-  std::unordered_map<wxString, size_t, wxStringHash, wxStringEqual> keyIndex;
+  // A key and its value text, places in keyText.
+  struct KeyEntry {
+    size_t key;
+    size_t keyLength;
+    size_t value;
+    size_t valueLength;
+  };
+  // The file's text in UTF-8, which the key table points into while Load
+  // runs: no string object per line.
+  std::string keyText;
+  // Sorted by key, lines of one key in file order, so a lookup is a search
+  // and the first line of a key wins.
+  std::vector<KeyEntry> keyTable;
 };

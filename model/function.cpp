@@ -247,60 +247,74 @@ class WideAppender {
   size_t used_ = 0;
 };
 
-// Hands each character of the UTF-8 bytes after skip to emit; false at the
-// first sequence that is no UTF-8 (overlong, a surrogate, beyond U+10FFFF,
-// cut short).
-template <typename Emit>
-bool ForEachUtf8(const std::string& bytes, size_t skip, Emit emit) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data()) + skip;
-  const unsigned char* const end =
-      reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
+// The length of the UTF-8 sequence starting at p, 0 when it is not one the
+// program accepts: overlong forms, surrogates and codes above U+10FFFF are
+// refused, since no wide string holding them can be written back.
+size_t Utf8Sequence(const unsigned char* p, const unsigned char* end, unsigned& code) {
+  const unsigned lead = *p;
+  if (lead < 0x80) {
+    code = lead;
+    return 1;
+  }
+  size_t extra;
+  unsigned minimum;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    extra = 1, code = lead & 0x1F, minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    extra = 2, code = lead & 0x0F, minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    extra = 3, code = lead & 0x07, minimum = 0x10000;
+  } else {
+    return 0;
+  }
+  if (static_cast<size_t>(end - p) <= extra) return 0;
+  for (size_t i = 1; i <= extra; ++i) {
+    if ((p[i] & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (p[i] & 0x3F);
+  }
+  if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return extra + 1;
+}
+
+bool IsValidUtf8(const char* data, size_t length) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(data);
+  const unsigned char* const end = p + length;
+  unsigned code;
   while (p < end) {
-    // Plain ASCII eight bytes at a time.
+    // Plain ASCII, the common case, eight bytes at a time.
     if (end - p >= 8) {
       uint64_t word;
       std::memcpy(&word, p, 8);
       if ((word & 0x8080808080808080ull) == 0) {
-        for (int i = 0; i < 8; ++i) emit(p[i]);
         p += 8;
         continue;
       }
     }
-    const unsigned lead = *p;
-    if (lead < 0x80) {
-      emit(lead);
+    if (*p < 0x80) {
       ++p;
       continue;
     }
-    size_t extra;
-    unsigned code;
-    unsigned minimum;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      extra = 1, code = lead & 0x1F, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      extra = 2, code = lead & 0x0F, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      extra = 3, code = lead & 0x07, minimum = 0x10000;
-    } else {
-      return false;
-    }
-    if (static_cast<size_t>(end - p) <= extra) return false;
-    for (size_t i = 1; i <= extra; ++i) {
-      if ((p[i] & 0xC0) != 0x80) return false;
-      code = (code << 6) | (p[i] & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    emit(code);
-    p += extra + 1;
+    const size_t length = Utf8Sequence(p, end, code);
+    if (length == 0) return false;
+    p += length;
   }
   return true;
 }
 
-bool DecodeUtf8(const std::string& bytes, size_t skip, wxString& text) {
+bool DecodeUtf8(const char* data, size_t length, wxString& text) {
   text.clear();
-  text.reserve(bytes.size() - skip);
+  text.reserve(length);
   WideAppender out(text);
-  return ForEachUtf8(bytes, skip, [&out](unsigned code) { out.Add(static_cast<wchar_t>(code)); });
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(data);
+  const unsigned char* const end = p + length;
+  unsigned code;
+  while (p < end) {
+    const size_t sequence = Utf8Sequence(p, end, code);
+    if (sequence == 0) return false;
+    out.Add(static_cast<wchar_t>(code));
+    p += sequence;
+  }
+  return true;
 }
 
 // UTF-16 and UTF-32 in either byte order; an incomplete unit at the very end
@@ -339,12 +353,28 @@ bool DecodeWide(const std::string& bytes, size_t skip, size_t unit, bool bigEndi
   return true;
 }
 
-void DecodeLatin1(const std::string& bytes, size_t skip, wxString& text) {
+void DecodeLatin1(const char* data, size_t length, wxString& text) {
   text.clear();
-  text.reserve(bytes.size() - skip);
+  text.reserve(length);
   WideAppender out(text);
-  for (size_t i = skip; i < bytes.size(); ++i)
-    out.Add(static_cast<wchar_t>(static_cast<unsigned char>(bytes[i])));
+  for (size_t i = 0; i < length; ++i)
+    out.Add(static_cast<wchar_t>(static_cast<unsigned char>(data[i])));
+}
+
+// ISO 8859-1 bytes as UTF-8.
+std::string Latin1ToUtf8(const char* data, size_t length) {
+  std::string utf8;
+  utf8.reserve(length + length / 8);
+  for (size_t i = 0; i < length; ++i) {
+    const unsigned char c = static_cast<unsigned char>(data[i]);
+    if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return utf8;
 }
 
 unsigned EncodableCode(wxStringCharType c) {
@@ -679,6 +709,20 @@ wxString ReplaceSeparators(const wxString& text, const wxString& separators) {
   return result;
 }
 
+double InterpolateBetween(double x, double x0, double x1, double y0, double y1) {
+  if (!(x0 < x1) || !(x > x0) || y0 == y1) return y0;
+  if (!(x < x1)) return y1;
+  const double span = x1 - x0;
+  // Halves keep the span of keys near the limit of a double finite.
+  const double t =
+      std::isfinite(span) ? (x - x0) / span : (x * 0.5 - x0 * 0.5) / (x1 * 0.5 - x0 * 0.5);
+  const double rise = y1 - y0;
+  // Where the rise overflows the values have opposite signs, and the
+  // weighted sum of the two cannot.
+  const double y = std::isfinite(rise) ? y0 + t * rise : y0 * (1 - t) + y1 * t;
+  return std::clamp(y, std::min(y0, y1), std::max(y0, y1));
+}
+
 wxString RandomColourString() {
   const int red = rand() % 255;
   const int green = rand() % 255;
@@ -947,11 +991,11 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
 
 namespace {
 
-// A text file's encoding as its byte-order mark tells: UTF-8 without one.
+// How a file's bytes are text: the byte-order mark (UTF-32, UTF-8 or UTF-16
+// in either order) and its length.
 struct TextEncoding {
-  size_t bomLength = 0;
-  // 1 for UTF-8, 2 for UTF-16, 4 for UTF-32.
-  size_t unit = 1;
+  size_t bom = 0;
+  size_t unit = 1;  // 2 or 4 for the wide encodings
   bool bigEndian = false;
 };
 
@@ -964,12 +1008,43 @@ TextEncoding DetectEncoding(const std::string& bytes) {
   return {};
 }
 
-// Whether the bytes are UTF-8 by the rules of DecodeUtf8.
-bool IsUtf8(const std::string& bytes, size_t skip) {
-  return ForEachUtf8(bytes, skip, [](unsigned) {});
+// The bytes after the mark as text in the detected encoding; ISO 8859-1
+// where they do not decode.
+void DecodeFileText(const std::string& bytes, const TextEncoding& encoding, wxString& text) {
+  const char* data = bytes.data() + encoding.bom;
+  const size_t length = bytes.size() - encoding.bom;
+  const bool decoded =
+      encoding.unit == 1 ? DecodeUtf8(data, length, text)
+                         : DecodeWide(bytes, encoding.bom, encoding.unit, encoding.bigEndian, text);
+  if (!decoded) DecodeLatin1(data, length, text);
+}
+
+bool IsLineEndByte(char c) { return c == '\n' || c == '\r'; }
+
+// The 1-based number of the first line longer than maxLine bytes, 0 when
+// there is none.
+size_t FirstLongLine(const std::string& text, size_t maxLine) {
+  size_t line = 1;
+  size_t start = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && !IsLineEndByte(text[i])) continue;
+    if (i - start > maxLine) return line;
+    if (i < text.size() && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+    ++line;
+  }
+  return 0;
 }
 
 }  // namespace
+
+wxString DecodeText(const char* data, size_t length) {
+  wxString text;
+  if (!DecodeUtf8(data, length, text)) DecodeLatin1(data, length, text);
+  return text;
+}
+
+std::string EncodeText(const wxString& text) { return EncodeUtf8(text, 0); }
 
 bool ReadTextFile(const wxString& path, wxString& text) {
   std::string bytes;
@@ -977,51 +1052,87 @@ bool ReadTextFile(const wxString& path, wxString& text) {
     text.clear();
     return false;
   }
-  DecodeText(bytes, text);
+  DecodeFileText(bytes, DetectEncoding(bytes), text);
   return true;
 }
 
-void DecodeText(const std::string& bytes, wxString& text) {
-  const TextEncoding encoding = DetectEncoding(bytes);
-  const bool decoded = encoding.unit == 1 ? DecodeUtf8(bytes, encoding.bomLength, text)
-                                          : DecodeWide(bytes, encoding.bomLength, encoding.unit,
-                                                       encoding.bigEndian, text);
-  if (!decoded) DecodeLatin1(bytes, encoding.bomLength, text);
+void DecodeFileBytes(const std::string& bytes, wxString& text) {
+  DecodeFileText(bytes, DetectEncoding(bytes), text);
 }
+
+namespace {
+
+// The file's bytes, in any encoding ReadTextFile reads, turned into UTF-8 in
+// place; valid UTF-8 is kept as it stands, with no second copy.
+void FileBytesToUtf8(std::string& bytes) {
+  const TextEncoding encoding = DetectEncoding(bytes);
+  if (encoding.unit == 1 && IsValidUtf8(bytes.data() + encoding.bom, bytes.size() - encoding.bom)) {
+    bytes.erase(0, encoding.bom);
+  } else if (encoding.unit == 1) {
+    bytes = Latin1ToUtf8(bytes.data() + encoding.bom, bytes.size() - encoding.bom);
+  } else {
+    wxString text;
+    DecodeFileText(bytes, encoding, text);
+    bytes = EncodeUtf8(text, 0);
+  }
+}
+
+}  // namespace
 
 bool ReadTextFileUtf8(const wxString& path, std::string& utf8, size_t maxBytes, bool* tooLarge) {
   if (!ReadFileBytes(path, utf8, maxBytes, tooLarge)) {
     utf8.clear();
     return false;
   }
-  const TextEncoding encoding = DetectEncoding(utf8);
-  if (encoding.unit == 1 && IsUtf8(utf8, encoding.bomLength)) {
-    utf8.erase(0, encoding.bomLength);
-    return true;
-  }
-  wxString text;
-  if (encoding.unit != 1 &&
-      DecodeWide(utf8, encoding.bomLength, encoding.unit, encoding.bigEndian, text)) {
-    utf8 = EncodeUtf8(text, 0);
-    return true;
-  }
-  // ISO 8859-1: each byte is its own code point.
-  std::string latin1;
-  latin1.swap(utf8);
-  size_t size = 0;
-  for (size_t i = encoding.bomLength; i < latin1.size(); ++i)
-    size += static_cast<unsigned char>(latin1[i]) < 0x80 ? 1 : 2;
-  utf8.reserve(size);
-  for (size_t i = encoding.bomLength; i < latin1.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(latin1[i]);
-    if (c < 0x80) {
-      utf8 += static_cast<char>(c);
-    } else {
-      utf8 += static_cast<char>(0xC0 | (c >> 6));
-      utf8 += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  FileBytesToUtf8(utf8);
   return true;
+}
+
+TextRead ReadTextUtf8(const wxString& path, std::string& utf8, size_t maxLine) {
+  utf8.clear();
+  if (!ReadFileBytes(path, utf8)) return TextRead::Unreadable;
+  FileBytesToUtf8(utf8);
+  const size_t longLine = FirstLongLine(utf8, maxLine);
+  if (longLine == 0) return TextRead::Read;
+  wxLogError(
+      "Can not read '%s': line %s is longer than %s bytes, more than any file of the "
+      "program holds.",
+      path, IntToString(static_cast<long>(longLine)), IntToString(static_cast<long>(maxLine)));
+  utf8.clear();
+  return TextRead::LineTooLong;
+}
+
+TextRead ReadTextLines(const wxString& path, const std::function<bool(const wxString&)>& visit,
+                       size_t maxLine, LongLines longLines) {
+  std::string utf8;
+  const bool skip = longLines == LongLines::Skip;
+  const TextRead read = ReadTextUtf8(path, utf8, skip ? static_cast<size_t>(-1) : maxLine);
+  if (read != TextRead::Read) return read;
+  size_t skipped = 0;
+  // False once visit asks to stop.
+  auto take = [&](size_t start, size_t end) {
+    if (end - start > maxLine) {
+      ++skipped;
+      return true;
+    }
+    return visit(DecodeText(utf8.data() + start, end - start));
+  };
+  size_t start = 0;
+  const size_t length = utf8.size();
+  bool more = true;
+  for (size_t i = 0; i < length && more; ++i) {
+    if (!IsLineEndByte(utf8[i])) continue;
+    more = take(start, i);
+    if (utf8[i] == '\r' && i + 1 < length && utf8[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (more && start < length) take(start, length);
+  if (skipped > 0)
+    wxLogError(
+        "Left out of '%s': %s line(s) longer than %s bytes, more than any file of the "
+        "program holds.",
+        path, IntToString(static_cast<long>(skipped)), IntToString(static_cast<long>(maxLine)));
+  return read;
 }
 
 wxArrayString SplitLines(const wxString& text) {
@@ -1040,18 +1151,19 @@ wxArrayString SplitLines(const wxString& text) {
   return lines;
 }
 
-std::vector<wxString> SplitFields(const wxString& text, wxUniChar separator) {
+std::vector<wxString> SplitFields(const wxString& text, wxUniChar separator, size_t maxFields) {
   std::vector<wxString> fields;
   wxString field;
   for (const wxUniChar c : text) {
-    if (c == separator) {
-      fields.push_back(field);
-      field.clear();
-    } else {
+    if (c != separator) {
       field += c;
+      continue;
     }
+    fields.push_back(field);
+    field.clear();
+    if (fields.size() == maxFields) return fields;
   }
-  if (!field.empty()) fields.push_back(field);
+  if (!field.empty() && fields.size() < maxFields) fields.push_back(field);
   return fields;
 }
 

@@ -48,6 +48,11 @@ bool StringToBool(const wxString& text);
 // blank), so a name written into a split-on-separator file reads back whole.
 wxString ReplaceSeparators(const wxString& text, const wxString& separators);
 
+// The value at x on the line through (x0, y0) and (x1, y1), x0 <= x <= x1:
+// never outside the two values, and finite whenever they are, however large
+// (no difference of keys or values may overflow). Equal keys give y0.
+double InterpolateBetween(double x, double x0, double x1, double y0, double y1);
+
 wxString RandomColourString();
 // A random colour, in the same form, that stands out on white: its contrast
 // with white is at least 3 to 1.
@@ -148,20 +153,51 @@ bool FitsOnDisk(const wxString& archivePath, const wxString& folder, uint64_t by
 // past a few megabytes: an entry built to fill the disk.
 bool ZipEntryOutOfProportion(uint64_t size, uint64_t compressedSize);
 
+// The one decoder of text from files: UTF-8 when the bytes are valid UTF-8
+// (no overlong forms, surrogates or codes above U+10FFFF, which no writer
+// could encode back), else ISO 8859-1.
+wxString DecodeText(const char* data, size_t length);
+// The text as UTF-8; a character UTF-8 cannot hold (a lone surrogate, a code
+// above U+10FFFF) becomes U+FFFD, so no field is ever written empty.
+std::string EncodeText(const wxString& text);
+
 // Reads a whole text file: byte-order mark when present, else UTF-8, else
 // ISO 8859-1. False when the file cannot be read.
 bool ReadTextFile(const wxString& path, wxString& text);
 // The text of a file's bytes, decoded as ReadTextFile decodes them.
-void DecodeText(const std::string& bytes, wxString& text);
+void DecodeFileBytes(const std::string& bytes, wxString& text);
 // The same text as UTF-8 bytes, decoded by the same rules. False when the
 // file cannot be read or holds more than maxBytes bytes (tooLarge then set).
 bool ReadTextFileUtf8(const wxString& path, std::string& utf8, size_t maxBytes,
                       bool* tooLarge = nullptr);
+
+// No text file of the program has lines anywhere near this long; a longer
+// one is no such file, and reading on would hold all of it in memory.
+constexpr size_t kMaxTextLine = 1 << 20;
+
+enum class TextRead { Read, Unreadable, LineTooLong };
+
+// The file's text as ReadTextFile decodes it, in UTF-8. A file with a line
+// longer than maxLine bytes is refused (LineTooLong) with an error in the
+// toolkit's log naming the file and the line.
+TextRead ReadTextUtf8(const wxString& path, std::string& utf8, size_t maxLine = kMaxTextLine);
+// What a line reader does with a line longer than its bound: refuses the
+// whole file, or leaves the line out (reporting how many it left out) where
+// one bad line must not cost the rest of the file.
+enum class LongLines { Refuse, Skip };
+
+// The same, handing each line (split as SplitLines splits) to visit in
+// order, without holding the whole file as wide text; visit returns false to
+// stop. No line is visited in a refused file.
+TextRead ReadTextLines(const wxString& path, const std::function<bool(const wxString&)>& visit,
+                       size_t maxLine = kMaxTextLine, LongLines longLines = LongLines::Refuse);
 // Splits at LF, CRLF and CR; no trailing empty line for a final line end.
 wxArrayString SplitLines(const wxString& text);
 // Splits at every separator; empty fields count, a separator at the very end
 // adds none.
-std::vector<wxString> SplitFields(const wxString& text, wxUniChar separator);
+// At most maxFields fields are taken; the text after them is not split.
+std::vector<wxString> SplitFields(const wxString& text, wxUniChar separator,
+                                  size_t maxFields = static_cast<size_t>(-1));
 // Without white space at either end.
 wxString Trimmed(wxString text);
 

@@ -1,5 +1,7 @@
 // The ribbon's Log Data/Advance Calculator on a real main window.
 #include <gtest/gtest.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
@@ -123,6 +125,23 @@ TEST_F(CalculatorCommandTest, BadFormulaShowsTheParserMessageAndKeepsTheHistory)
                 testsupport::ExpectMessage("Syntax error: Unknown identifier"));
   EXPECT_EQ(Main().curves.size(), 3u);
   EXPECT_EQ(History(), "old\r\nx0 + GR\r\n");
+}
+
+TEST_F(CalculatorCommandTest, AFormulaFileNestedTooDeeplyIsRefusedWithAMessage) {
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "abs(";
+  deep += "x1" + std::string(100000, ')');
+  testsupport::WriteBytes("deep.FORMULA", deep + "\r\n");
+  CalculatorAnswer answer;
+  answer.loadFormulaFile = true;
+  CalculatorShown shown;
+  wxTEST_DIALOG(ClickCalculator(), ExpectChooser(1, 0), ExpectCalculator(answer, &shown),
+                wxExpectModal<wxFileDialog>(wxFileName::GetCwd() + "/deep.FORMULA"),
+                testsupport::ExpectMessage("The formula is nested more than 200 levels deep"));
+  EXPECT_EQ(Main().curves.size(), 3u);
+  // Kept in the history as any refused formula is (compared whole: too long
+  // to print).
+  EXPECT_TRUE(History() == "old\r\n" + deep + "\r\n");
 }
 
 TEST_F(CalculatorCommandTest, TheLogEditorShowingTheLogFollowsTheNewCurve) {

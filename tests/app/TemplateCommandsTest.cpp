@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 
 #include "CommandFixture.h"
+#include "TestSupport.h"
 #include "dlgTempExport.h"
 #include "pnlLogPlot.h"
 #include "pnlTemplateEditor.h"
@@ -85,6 +86,14 @@ TEST_F(TemplateCommandsTest, ImportNamesTheTemplateAfterItsFile) {
 
   wxTEST_DIALOG(frame->ImportTemplate(), wxExpectModal<wxFileDialog>(Cwd("missing.TEMPLATE")));
   EXPECT_EQ(project().templates.size(), 4u);
+
+  // A template asking for far more tracks than its file holds is refused
+  // with a message and adds nothing.
+  testsupport::WriteBytes(Cwd("Huge.TEMPLATE"), "All.nTrack=1000000\n");
+  testsupport::ErrorLog log;
+  wxTEST_DIALOG(frame->ImportTemplate(), wxExpectModal<wxFileDialog>(Cwd("Huge.TEMPLATE")));
+  EXPECT_EQ(project().templates.size(), 4u);
+  EXPECT_EQ(log.errors.size(), 1u);
 }
 
 TEST_F(TemplateCommandsTest, ExportWritesTheChosenTemplate) {

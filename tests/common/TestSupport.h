@@ -1,4 +1,5 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <wx/colour.h>
@@ -69,6 +70,16 @@ class ErrorLog : public wxLog {
   ErrorLog(const ErrorLog&) = delete;
   ErrorLog& operator=(const ErrorLog&) = delete;
   std::vector<std::string> errors;
+
+  // Exactly one error, holding part; none at all when part is null.
+  void ExpectOneHolding(const char* part) const {
+    if (!part) {
+      EXPECT_TRUE(errors.empty()) << errors.front();
+      return;
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0];
+  }
 
  protected:
   void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {

@@ -53,6 +53,8 @@ struct CalculatorShown {
 // "<< Execute >>" (execute) or closes the window.
 struct CalculatorAnswer {
   std::optional<wxString> formula;
+  // Pressed "Load Formula File" first: the test answers its file dialog.
+  bool loadFormulaFile = false;
   std::optional<wxString> name;
   std::vector<int> deleteEntries;
   bool execute = true;
@@ -78,6 +80,11 @@ class ExpectCalculator : public wxExpectModalBase<dlgCalculator, ExpectCalculato
       shown_->formula = formula->GetValue();
       shown_->history = list->GetStrings();
       shown_->variableRows = grid->GetNumberRows();
+    }
+    if (answer_.loadFormulaFile) {
+      wxCommandEvent click(wxEVT_BUTTON, dlgCalculator::ID_BUTTON11);
+      click.SetEventObject(dialog->FindWindow("ID_BUTTON11"));
+      dialog->ProcessWindowEvent(click);
     }
     if (answer_.formula) formula->SetValue(*answer_.formula);
     if (answer_.name) name->SetValue(*answer_.name);

@@ -12,6 +12,7 @@
 #include "LasLog.h"
 #include "ProgressSink.h"
 #include "TestSupport.h"
+#include "function.h"
 
 using formulatest::MakeLog;
 
@@ -125,6 +126,49 @@ TEST(FormulaCurve, AFormulaThatDoesNotParseIsReportedAndChangesNothing) {
   }
 }
 
+// Formulas nested deeper than the parser's recursion can take are refused
+// before it sees them; long formulas that are not nested still compute.
+TEST(FormulaCurve, AFormulaNestedTooDeeplyIsRefusedBeforeTheParser) {
+  auto repeat = [](const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+  };
+  const char kTooDeep[] = "The formula is nested more than 200 levels deep";
+  const struct {
+    const char* what;
+    std::string formula;
+    bool refused;
+  } cases[] = {
+      {"20,000 brackets", repeat("(", 20000) + "x1" + repeat(")", 20000), true},
+      {"100,000 functions", repeat("abs(", 100000) + "x1" + repeat(")", 100000), true},
+      {"200,000 signs", repeat("-", 200000) + "x1", true},
+      {"200,000 negated powers", "x1" + repeat("^-x1", 100000), true},
+      {"nested ifs", repeat("if(x1,", 50000) + "x1" + repeat(",x1)", 50000), true},
+      {"201 brackets", repeat("(", 201) + "x1" + repeat(")", 201), true},
+      {"200 brackets", repeat("(", 200) + "x1" + repeat(")", 200), false},
+      {"brackets and signs inside one another", repeat("-(", 101) + "x1" + repeat(")", 101), true},
+      {"200 brackets one after another", repeat("(x1)+", 200) + "x1", false},
+      {"100,000 sums", "x1" + repeat("+x1", 100000), false},
+      {"signs that each end an operand", "x1" + repeat("*-x1", 1000), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LasLog log = ThreeCurves();
+    Messages messages;
+    const bool appended =
+        AppendFormulaCurve(log, wxString::FromUTF8(c.formula), "NEW", nullptr, messages.sink());
+    EXPECT_EQ(!c.refused, appended);
+    if (c.refused) {
+      ASSERT_EQ(messages.texts.size(), 1u);
+      EXPECT_TRUE(messages.texts[0].StartsWith(kTooDeep)) << messages.texts[0];
+      EXPECT_EQ(log.curves.size(), 3u);
+    } else {
+      EXPECT_TRUE(messages.texts.empty());
+    }
+  }
+}
+
 TEST(FormulaCurve, ANameThatRepeatsAMnemonicIsRefused) {
   for (const char* name : {"GR", "gr", " GR ", "DEPT"}) {
     LasLog log = ThreeCurves();
@@ -216,6 +260,144 @@ TEST(FormulaCurve, RandomLogsMatchAPlainComputation) {
   }
 }
 
+// The parser compiles a negation inside a sum wrongly ("1-x1+-x1" gave -1
+// whatever x1 held), and sizes the evaluation stack of such formulas and of
+// powers of powers too small, writing past it on every row (valgrind shows
+// it). They compute as written, within their stack.
+TEST(FormulaCurve, FormulasTheParserCompilesWronglyComputeAsWritten) {
+  const struct {
+    const char* formula;
+    double (*expected)(double a, double b);
+  } cases[] = {
+      {"-x1+-x1+1", [](double a, double) { return -a + -a + 1; }},
+      {"1-x1+-x1", [](double a, double) { return 1 - a + -a; }},
+      {"2-x2+-x2", [](double, double b) { return 2 - b + -b; }},
+      {"-x1+-x1-2", [](double a, double) { return -a + -a - 2; }},
+      {"(-0.5)-x1+-x1", [](double a, double) { return -0.5 - a + -a; }},
+      {"2-3^-x2+(-x2)", [](double, double b) { return 2 - std::pow(3, -b) + -b; }},
+      {"3-x1+x1*-1+0.5", [](double a, double) { return 3 - a + a * -1 + 0.5; }},
+      {"3+2-x1/1^x1+1*-x2-2", [](double a, double b) { return 3 + 2 - a / 1 + 1 * -b - 2; }},
+      {"--1+3-x1+(-x1^1)", [](double a, double) { return 1 + 3 - a + -a; }},
+      {"-x2^2+x1*-x1", [](double a, double b) { return -(b * b) + a * -a; }},
+      {"-x1-0.5/x2*-x2-x2", [](double a, double b) { return -a - 0.5 / b * -b - b; }},
+      {"x1/0.5+-0.5/x1/2*-x1+(((x2)))",
+       [](double a, double b) { return a / 0.5 + -0.5 / a / 2 * -a + b; }},
+      {"!-x1 + -!x2", [](double, double) { return 0.0; }},
+      {"max(-x1, -x2) - -abs(-x1)", [](double a, double b) { return std::max(-a, -b) + a; }},
+      {"2^-x1^2 + 1e-1-x1", [](double a, double) { return std::pow(2, -(a * a)) + 0.1 - a; }},
+      {"pow(x1,x2)^2", [](double a, double b) { return std::pow(std::pow(a, b), 2); }},
+      {"(x1^x2)^2", [](double a, double b) { return std::pow(std::pow(a, b), 2); }},
+      {"pow(x1,x1)^!1", [](double, double) { return 1.0; }},
+  };
+  std::vector<double> depth, a, b;
+  for (int row = 0; row < 500; ++row) {
+    depth.push_back(row);
+    a.push_back(1 + row % 17 * 0.25);
+    b.push_back(3 + row % 5);
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula);
+    LasLog log = MakeLog("S", {{"DEPT", depth}, {"A", a}, {"B", b}});
+    ASSERT_TRUE(AppendFormulaCurve(log, c.formula, "OUT"));
+    const std::vector<double>& out = log.curves[3].samples;
+    ASSERT_EQ(out.size(), depth.size());
+    for (size_t row = 0; row < out.size(); ++row)
+      ASSERT_DOUBLE_EQ(out[row], c.expected(a[row], b[row])) << "row " << row;
+  }
+}
+
+namespace {
+
+// A random formula of sums, products, quotients, whole powers, signs and
+// brackets over x1 and x2, with its value worked out alongside by the same
+// rules: signs bind tighter than products, powers tighter than signs.
+class RandomFormula {
+ public:
+  RandomFormula(unsigned seed, double x1, double x2) : random_(seed), x1_(x1), x2_(x2) {}
+
+  std::pair<std::string, double> Sum(int depth) {
+    auto [text, value] = Product(depth);
+    for (int n = Pick(3); n > 0; --n) {
+      const bool plus = Pick(2) == 0;
+      auto [term, termValue] = Product(depth);
+      text += plus ? "+" : "-";
+      text += term;
+      value = Finite(plus ? value + termValue : value - termValue);
+    }
+    return {text, value};
+  }
+
+ private:
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  // A step that leaves the finite numbers spoils the whole value.
+  static double Finite(double value) { return std::isfinite(value) ? value : NAN; }
+
+  std::pair<std::string, double> Product(int depth) {
+    auto [text, value] = Sign(depth);
+    for (int n = Pick(2); n > 0; --n) {
+      const bool times = Pick(2) == 0;
+      auto [factor, factorValue] = Sign(depth);
+      text += times ? "*" : "/";
+      text += factor;
+      value = Finite(times ? value * factorValue : value / factorValue);
+    }
+    return {text, value};
+  }
+
+  std::pair<std::string, double> Sign(int depth) {
+    if (Pick(3) == 0) {
+      auto [text, value] = Sign(depth);
+      return {"-" + text, -value};
+    }
+    auto [text, value] = Element(depth);
+    if (Pick(5) == 0) {
+      // Whole exponents: a negative base to a fraction has no real value.
+      const int exponent = Pick(2) == 0 ? 2 : 3;
+      const bool negative = Pick(2) == 0;
+      return {text + "^" + (negative ? "-" : "") + std::to_string(exponent),
+              Finite(std::pow(value, negative ? -exponent : exponent))};
+    }
+    return {text, value};
+  }
+
+  std::pair<std::string, double> Element(int depth) {
+    if (depth > 0 && Pick(4) == 0) {
+      auto [text, value] = Sum(depth - 1);
+      return {"(" + text + ")", value};
+    }
+    switch (Pick(4)) {
+      case 0:
+        return {"x1", x1_};
+      case 1:
+        return {"x2", x2_};
+      case 2:
+        return {"2", 2};
+      default:
+        return {"0.5", 0.5};
+    }
+  }
+
+  std::mt19937 random_;
+  double x1_, x2_;
+};
+
+}  // namespace
+
+TEST(FormulaCurve, RandomFormulasComputeAsWritten) {
+  const double x1 = 1.5, x2 = 2.5;
+  for (unsigned seed = 0; seed < 3000; ++seed) {
+    RandomFormula random(seed, x1, x2);
+    const auto [formula, expected] = random.Sum(3);
+    SCOPED_TRACE(formula);
+    LasLog log = MakeLog("R", {{"DEPT", {1, 2}}, {"A", {x1, x1}}, {"B", {x2, x2}}});
+    ASSERT_TRUE(AppendFormulaCurve(log, formula, "OUT"));
+    // Where a step leaves the finite numbers the parser and plain arithmetic
+    // may part ways (1/0^-2 is 0 to one, spoilt to the other): not compared.
+    if (!std::isfinite(expected)) continue;
+    EXPECT_NEAR(log.curves[3].samples[0], expected, 1e-9 * std::max(1.0, std::fabs(expected)));
+  }
+}
+
 TEST(FormulaFile, HistoryReadsTrimmedLinesWithoutEmptyOnes) {
   testsupport::WriteBytes("h.txt", "  a  \r\n\r\n\t\t\nb\rc\n");
   EXPECT_EQ(ReadFormulaHistory("h.txt"), (std::vector<wxString>{"a", "b", "c"}));
@@ -250,6 +432,44 @@ TEST(FormulaFile, FormulaTextKeepsEveryLineAsItStands) {
   testsupport::WriteBytes("empty.FORMULA", "");
   EXPECT_EQ(ReadFormulaText("empty.FORMULA"), "");
   EXPECT_EQ(ReadFormulaText("missing.FORMULA"), "");
+}
+
+// Beyond the bounds: a history line too long for a formula is left out and
+// the others kept (the history is written back from what was read); a
+// formula file past a bound is refused whole. Each with one message.
+TEST(FormulaFile, FilesPastTheBoundsKeepWhatIsSafeWithAMessage) {
+  auto lines = [](size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) text += "x" + std::to_string(i) + "\n";
+    return text;
+  };
+  const std::string longLine(kMaxTextLine + 1, '(');
+  const struct {
+    const char* what;
+    std::string bytes;
+    size_t historyEntries;
+    std::string firstEntry;
+    bool formulaRead;
+    int errors;  // for each of the two readers
+  } cases[] = {
+      {"as many formulas as the bound", lines(kMaxFormulas), kMaxFormulas, "x0", true, 0},
+      {"one formula too many", lines(kMaxFormulas + 1), kMaxFormulas, "x1", false, 1},
+      {"a line too long between two formulas", "a\n" + longLine + "\nb\n", 2, "a", false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::WriteBytes("big.FORMULA", c.bytes);
+    {
+      testsupport::ErrorLog log;
+      const std::vector<wxString> history = ReadFormulaHistory("big.FORMULA");
+      ASSERT_EQ(history.size(), c.historyEntries);
+      EXPECT_EQ(history.front(), c.firstEntry);
+      EXPECT_EQ(log.errors.size(), static_cast<size_t>(c.errors));
+    }
+    testsupport::ErrorLog log;
+    EXPECT_EQ(ReadFormulaText("big.FORMULA").empty(), !c.formulaRead);
+    EXPECT_EQ(log.errors.size(), static_cast<size_t>(c.errors));
+  }
 }
 
 TEST(FormulaFile, TheShippedHistoryIsEmptyAndFoundWhateverTheFolderCase) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <random>
 #include <utility>
@@ -247,6 +248,85 @@ TEST(LasMerge, InterpolationUsesNoNullAndNeverDividesByZero) {
     for (size_t i = 0; i < rhob.size(); ++i) {
       EXPECT_FALSE(std::isnan(rhob[i]));
       EXPECT_NEAR(rhob[i], c.expected[i], 1e-9) << "depth " << 100 + i;
+    }
+  }
+}
+
+// Keys and values near the limit of a double: the interpolation never
+// overflows into infinity or NaN and stays between the two samples.
+TEST(LasMerge, InterpolationOfHugeValuesStaysFiniteAndBetweenTheSamples) {
+  const double big = 1e308;
+  const struct {
+    const char* what;
+    std::vector<double> depth2, rhob2;
+    double depth1;
+    double expected;
+  } cases[] = {
+      {"keys and values from -1e308 to 1e308", {-big, big}, {-big, big}, 4, 0},
+      {"values from -max to max", {0, 10}, {-DBL_MAX, DBL_MAX}, 7.5, DBL_MAX / 2},
+      {"keys from -max to max", {-DBL_MAX, DBL_MAX}, {1, 3}, 0, 2},
+      {"equal huge values", {-big, big}, {DBL_MAX, DBL_MAX}, 1, DBL_MAX},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LasLog file1 = MakeLog({{"DEPT", {c.depth1}}, {"GR", {1}}});
+    const LasLog file2 = MakeLog({{"DEPT", c.depth2}, {"RHOB", c.rhob2}});
+    const LasLog merged = Merge(file1, file2, {{0, 0, "DEPT"}, {1, 2, "GR"}, {2, 1, "RHOB"}}, 0, 0);
+    // File 1's one row lies between file 2's two.
+    const std::vector<Row> rows = Rows(merged);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][0], c.depth1);
+    EXPECT_TRUE(std::isfinite(rows[1][2])) << rows[1][2];
+    EXPECT_DOUBLE_EQ(rows[1][2], c.expected);
+  }
+}
+
+// Keys that go up and down: every row inside the other log takes the first
+// pair of neighbouring rows from the top that brackets it, as a plain scan
+// finds it, whatever the order of the keys.
+TEST(LasMerge, UnorderedKeysInterpolateInTheFirstBracketingPair) {
+  std::mt19937 random(20250607);
+  auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<double> depth1, gr1, depth2, rhob2;
+    for (int r = 0, n = 1 + pick(30); r < n; ++r) {
+      depth1.push_back(100 + r * 0.5);
+      gr1.push_back(r);
+    }
+    for (int r = 0, n = 2 + pick(20); r < n; ++r) {
+      depth2.push_back(pick(5) == 0 ? kNull : 100 + pick(31) * 0.5);
+      rhob2.push_back(pick(6) == 0 ? kNull : 1 + pick(100));
+    }
+    const LasLog file1 = MakeLog({{"DEPT", depth1}, {"GR", gr1}});
+    const LasLog file2 = MakeLog({{"DEPT", depth2}, {"RHOB", rhob2}});
+    const LasLog merged = Merge(file1, file2, {{0, 0, "DEPT"}, {1, 2, "GR"}, {2, 1, "RHOB"}}, 0, 0);
+
+    // The keyed rows of file 2, bottom up when its first key lies below its last.
+    std::vector<size_t> keyed;
+    for (size_t r = 0; r < depth2.size(); ++r)
+      if (depth2[r] != kNull) keyed.push_back(r);
+    if (keyed.size() > 1 && depth2[keyed.front()] > depth2[keyed.back()])
+      std::reverse(keyed.begin(), keyed.end());
+    auto scan = [&](double x) {
+      if (keyed.size() == 1 && depth2[keyed[0]] == x) return rhob2[keyed[0]];
+      for (size_t k = 1; k < keyed.size(); ++k) {
+        size_t lower = keyed[k - 1], upper = keyed[k];
+        if (depth2[lower] > depth2[upper]) std::swap(lower, upper);
+        if (x < depth2[lower] || x > depth2[upper]) continue;
+        if (x == depth2[lower]) return rhob2[lower];
+        if (x == depth2[upper]) return rhob2[upper];
+        if (rhob2[lower] == kNull || rhob2[upper] == kNull) return kNull;
+        return rhob2[lower] + (x - depth2[lower]) / (depth2[upper] - depth2[lower]) *
+                                  (rhob2[upper] - rhob2[lower]);
+      }
+      return kNull;
+    };
+    const MergeRange range = MergeIntersection(file1.curves[0].min, file1.curves[0].max,
+                                               file2.curves[0].min, file2.curves[0].max);
+    for (const Row& row : Rows(merged)) {
+      if (row[1] == kNull || row[0] < range.top || row[0] > range.bottom) continue;
+      EXPECT_NEAR(row[2], scan(row[0]), 1e-9) << "depth " << row[0];
     }
   }
 }

@@ -165,6 +165,35 @@ TEST(ArchiveBadInput, IdsThatAreNoPlainNumbersFailTheOpen) {
   }
 }
 
+TEST(ArchiveBadInput, IndexesListingMoreObjectsThanAnyProjectFailTheOpen) {
+  auto records = [](const char* tail) {
+    std::string text;
+    for (int i = 0; i < 10001; ++i) text += std::to_string(2000 + i) + tail;
+    return text;
+  };
+  const struct {
+    const char* index;
+    std::string text;
+  } cases[] = {
+      {"Well/well.ini", records("|W|0|0\n")},
+      {"Well/1000/asci.ini", records("|Log\n")},
+      {"Well/1000/comp.ini", records("|Package|2013-05-21\n")},
+      {"TEMPLATE/template.ini", records("|Template\n")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    ScopedTempDir temp("tmp");
+    WriteZip("case.pro++", With(SoundEntries(), c.index, c.text));
+    ProjectContents contents;
+    NullProgressSink progress;
+    wxString reason;
+    EXPECT_FALSE(ReadProjectArchive(
+        "case.pro++", Project(), contents, progress, [](const wxString&) {}, &reason));
+    EXPECT_EQ(reason, wxString(c.index) + " lists more than 10000 objects");
+    EXPECT_TRUE(contents.wells.empty());
+  }
+}
+
 // Archives that are odd but sound open with what they hold.
 TEST(ArchiveBadInput, OddButSoundArchivesOpenWhatTheyHold) {
   const struct {

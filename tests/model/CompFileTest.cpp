@@ -213,6 +213,38 @@ TEST(CompFile, HostileInputsGiveDefaultsNeverACrash) {
   }
 }
 
+TEST(CompFile, FilesPastTheBoundsAreRefusedWithAMessage) {
+  Project project;
+  project.tools = {NamedTool("First")};
+  auto items = [](size_t count) {
+    std::string text = kHeader;
+    for (size_t i = 0; i < count; ++i) text += ",\n";
+    return text;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    size_t items;
+    const char* error;  // part of the one error logged, nullptr for none
+  } cases[] = {
+      {"as many items as the bound allows", items(CompPackage::kMaxItems), CompPackage::kMaxItems,
+       nullptr},
+      {"one item too many", items(CompPackage::kMaxItems + 1), 0, "holds more than 10000 items"},
+      {"a line past a megabyte", kHeader + "A,First,1,2\n" + std::string(2 << 20, ','), 0,
+       "line 6 is longer than"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes("big.comp", c.bytes);
+    testsupport::ErrorLog log;
+    CompPackage package;
+    package.Load("big.comp", project);
+    EXPECT_EQ(package.items.size(), c.items);
+    EXPECT_EQ(package.name, "big");
+    log.ExpectOneHolding(c.error);
+  }
+}
+
 TEST(CompFile, BinaryGarbageReadsWithoutCrashing) {
   Project project;
   project.tools = {NamedTool("First")};

@@ -393,6 +393,7 @@ TEST(FunctionTest, ReadTextFileDetectsTheEncoding) {
       {"utf8 cut short", "a\xE2\x82", "a\xC3\xA2\xC2\x82"},
       {"overlong utf8", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
       {"encoded surrogate", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},
+      {"utf8 beyond U+10FFFF", "a\xF4\x90\x80\x80", "a\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},
       {"empty", "", ""},
       {"bom only", "\xEF\xBB\xBF", ""},
       {"utf16le surrogate pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), "\xF0\x9F\x98\x80"},
@@ -420,6 +421,91 @@ TEST(FunctionTest, ReadTextFileDetectsTheEncoding) {
     ASSERT_TRUE(ReadTextFile("in.txt", text)) << c.name;
     EXPECT_EQ(c.text, Utf8(text)) << c.name;
   }
+}
+
+// Line by line, a file reads as the whole text split into lines does, in
+// every encoding and with every line end.
+TEST(FunctionTest, ReadTextLinesGivesTheLinesOfTheWholeText) {
+  const std::string cases[] = {
+      "",
+      "\n",
+      "a\r\n\r\nb\rc\n\r\nd",
+      "caf\xE9\r\xB0",
+      "\xEF\xBB\xBFx\ny\n",
+      std::string("\xFF\xFE"
+                  "a\0\r\0\n\0\xE9\0",
+                  10),
+      std::string("\xFE\xFF\xDF\xDF\0\n\xDF\x0A", 8),
+      "a\xF4\x90\x80\x80\nb",
+      "\xF0\x9F\x98\x80\n\xE2\x82\xAC",
+  };
+  for (const std::string& bytes : cases) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    WriteBytes("lines.txt", bytes);
+    wxString text;
+    ASSERT_TRUE(ReadTextFile("lines.txt", text));
+    std::vector<std::string> expected;
+    for (const wxString& line : SplitLines(text)) expected.push_back(Utf8(line));
+    std::vector<std::string> got;
+    EXPECT_EQ(TextRead::Read, ReadTextLines("lines.txt", [&](const wxString& line) {
+                got.push_back(Utf8(line));
+                return true;
+              }));
+    EXPECT_EQ(expected, got);
+  }
+}
+
+TEST(FunctionTest, ReadTextLinesRefusesALineBeyondTheBound) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    size_t bound;
+    bool refused;
+  } cases[] = {
+      {"a line at the bound", "ab\r\n" + std::string(10, 'x') + "\n", 10, false},
+      {"a line one past it", "ab\r\n" + std::string(11, 'x') + "\ncd\n", 10, true},
+      {"an unended last line past it", "ab\n" + std::string(11, 'x'), 10, true},
+      {"a line past a megabyte", "ab\n" + std::string(kMaxTextLine + 1, 'x'), kMaxTextLine, true},
+      // Two bytes a character once decoded: the bound is on the UTF-8 text.
+      {"ISO 8859-1 text that doubles", "ab\n" + std::string(6, '\xE9'), 10, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes("long.txt", c.bytes);
+    testsupport::ErrorLog log;
+    size_t visited = 0;
+    const TextRead read = ReadTextLines(
+        "long.txt",
+        [&](const wxString&) {
+          ++visited;
+          return true;
+        },
+        c.bound);
+    if (c.refused) {
+      EXPECT_EQ(TextRead::LineTooLong, read);
+      EXPECT_EQ(0u, visited);
+      ASSERT_EQ(1u, log.errors.size());
+      EXPECT_NE(std::string::npos, log.errors[0].find("'long.txt': line 2 is longer than"));
+    } else {
+      EXPECT_EQ(TextRead::Read, read);
+      EXPECT_EQ(2u, visited);
+      EXPECT_TRUE(log.errors.empty());
+    }
+  }
+  std::string utf8 = "stale";
+  EXPECT_EQ(TextRead::Unreadable, ReadTextUtf8("no-such-file.txt", utf8));
+  EXPECT_TRUE(utf8.empty());
+}
+
+TEST(FunctionTest, EncodeTextWritesWhatUtf8CannotHoldAsTheReplacementCharacter) {
+  wxString text = "a";
+  text += wxUniChar(0xD800);
+  text += "b";
+  text += wxUniChar(0x11A1D9);
+  EXPECT_EQ(
+      "a\xEF\xBF\xBD"
+      "b\xEF\xBF\xBD",
+      EncodeText(text));
 }
 
 TEST(FunctionTest, ReadTextFileFailsForAMissingFile) {

@@ -75,3 +75,33 @@ TEST(IniReader, MissingFileLeavesTheListsAsTheyWere) {
   EXPECT_EQ(reader.GetValue("a", "d"), "d");
   EXPECT_EQ(reader.GetValue("b", "d"), "2");
 }
+
+TEST(IniReader, FilesPastTheBoundsAreRefusedWithAMessage) {
+  auto lines = [](size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) text += "k" + std::to_string(i) + "=v\n";
+    return text;
+  };
+  const struct {
+    const char* label;
+    std::string bytes;
+    size_t keys;
+    const char* error;  // part of the one error logged, nullptr for none
+  } cases[] = {
+      {"as many lines as the bound", lines(IniReader::kMaxLines), IniReader::kMaxLines, nullptr},
+      {"comments beyond it", lines(IniReader::kMaxLines) + "//c\n//d\n", IniReader::kMaxLines,
+       nullptr},
+      {"one line too many", lines(IniReader::kMaxLines + 1), 0, "holds more than 10000 lines"},
+      {"a line past a megabyte", "a=1\nb=" + std::string(2 << 20, 'x') + "\n", 0,
+       "line 2 is longer than"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteBytes("big.ini", c.bytes);
+    testsupport::ErrorLog log;
+    const IniReader reader("big.ini");
+    EXPECT_EQ(reader.keys.size(), c.keys);
+    EXPECT_EQ(reader.values.size(), c.keys);
+    log.ExpectOneHolding(c.error);
+  }
+}

@@ -124,6 +124,25 @@ TEST(LasBadInput, Iso88591HeaderIsDecoded) {
   EXPECT_EQ(log.curves[2].samples, std::vector<double>{-999.25});
 }
 
+// A code above U+10FFFF is no UTF-8 the program can write back: the header
+// is read as ISO 8859-1, as any other text that is not UTF-8, and the WELL
+// line saves and reads back whole.
+TEST(LasBadInput, CodeBeyondUnicodeIsReadAsIso88591AndSavesBackWhole) {
+  for (const char* code : {"\xF4\x9A\x87\x99", "\xF4\x90\x80\x80", "\xF4\xBF\xBF\xBF"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(code)));
+    std::ofstream("beyond.las", std::ios::binary)
+        << "~V\nVERS. 2.0 : v\n~W\nWELL. " << code << " : n\n~C\nDEPT.M : d\n~A\n5\n";
+    LasLog log;
+    ASSERT_TRUE(log.Load("beyond.las", [](const wxString&) { ADD_FAILURE(); }));
+    const wxString expected(code, wxConvISO8859_1);
+    EXPECT_EQ(log.GetName(), expected);
+    ASSERT_TRUE(log.Save(false, "beyond-saved.las"));
+    LasLog back;
+    ASSERT_TRUE(back.Load("beyond-saved.las", [](const wxString&) { ADD_FAILURE(); }));
+    EXPECT_EQ(back.GetName(), expected);
+  }
+}
+
 TEST(LasBadInput, Utf8WithByteOrderMark) {
   std::ofstream("bom.las", std::ios::binary)
       << "\xEF\xBB\xBF~V\nVERS. 2.0 : v\n~W\nWELL. \xC3\x89toile : n\n~C\nDEPT.M : d\n~A\n5\n";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 #include "LasLog.h"
@@ -184,6 +185,11 @@ TEST(LasLog, Interpolate) {
       // Equal keys bracket only x itself.
       {{0, 10, 10, 20}, {1, 2, 7, 3}, 10, 2},
       {{0, 10}, {-999.25, 1}, 5, -499.125},
+      // Keys and values near the limit of a double: no difference overflows.
+      {{-1e308, 1e308}, {-1e308, 1e308}, 4, 0},
+      {{0, 1}, {-DBL_MAX, DBL_MAX}, 0.75, DBL_MAX / 2},
+      {{-DBL_MAX, DBL_MAX}, {0, 1}, 0, 0.5},
+      {{-DBL_MAX, DBL_MAX}, {DBL_MAX, DBL_MAX}, 1e300, DBL_MAX},
   };
   for (const Case& c : cases) {
     LasLog log = LogWith({{"KEY", c.keys}, {"VAL", c.values}});

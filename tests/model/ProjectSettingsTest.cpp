@@ -217,6 +217,24 @@ TEST(ProjectSettings, CrossSectionListsAreSpreadOverTheNamedItems) {
   }
 }
 
+TEST(ProjectSettings, ACrossSectionOfMorePlotsThanAPageShowsKeepsTheFirst) {
+  std::string names = "crossplot_plot_name=";
+  std::string wells = "crossplot_plot_well=";
+  for (size_t i = 0; i <= Project::kMaxCrossSectionItems; ++i) {
+    names += "p" + std::to_string(i) + ",";
+    wells += std::to_string(i) + ",";
+  }
+  testsupport::ErrorLog log;
+  const Project project = ReadBack(names + "\n" + wells + "\n");
+  ASSERT_EQ(project.crossSectionItems.size(), Project::kMaxCrossSectionItems);
+  EXPECT_EQ(project.crossSectionItems.back().name, "p999");
+  EXPECT_EQ(project.crossSectionItems.back().wellIndex, 999);
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("lists 1001 plots: only the first 1000 are restored"),
+            std::string::npos)
+      << log.errors[0];
+}
+
 TEST(ProjectSettings, MissingFileReadsAsNoKeys) {
   Project project = SavedState();
   project.ReadSettings(IniReader("missing.ini"));

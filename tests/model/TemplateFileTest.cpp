@@ -375,38 +375,68 @@ TEST(TemplateFile, BadInputGivesDefaults) {
 
 // Counts come from the file; absurd ones must not make the load build more
 // than the file can describe.
-TEST(TemplateFile, AbsurdCountsAreBounded) {
+// Counts are held to what the file could describe: a small floor of
+// elements built from their defaults, plus a small multiple of the file's
+// size. A template asking for more is refused with a message and stays
+// unloaded, as one that cannot be read.
+TEST(TemplateFile, CountsBeyondWhatTheFileHoldsAreRefusedWithAMessage) {
+  std::string spelt = "All.nTrack=3000\n";
+  for (int t = 1; t <= 3000; ++t)
+    spelt += "Track" + std::to_string(t) + ".PosX=100\nTrack" + std::to_string(t) + ".Width=100\n";
+  std::string filler = "All.nTrack=1000000\n";
+  for (int i = 0; i < 1000000; ++i) filler += "x\n";
   struct Case {
     const char* name;
     std::string bytes;
-    size_t tracksAtLeast, tracksAtMost, curvesAtMost, areasAtMost;
+    bool refused;
+    size_t tracks, curves, areas;
   };
   const Case cases[] = {
-      {"negative track count", "All.nTrack=-5\nTrack1.PosX=3\n", 0, 0, 0, 0},
+      {"negative track count", "All.nTrack=-5\nTrack1.PosX=3\n", false, 0, 0, 0},
       {"negative curve and area counts",
-       "All.nTrack=1\nTrack1.nCurve=-1\nTrack1.nArea=-7\nTrack1.Curve1.NameX=GR\n", 1, 1, 0, 0},
-      {"largest int track count", "All.nTrack=2147483647\n", 1, 1000, 0, 0},
-      {"track count beyond int", "All.nTrack=99999999999999999999\n", 1, 1000, 0, 0},
-      {"huge curve and area counts",
-       "All.nTrack=1\nTrack1.nCurve=2000000000\nTrack1.nArea=2000000000\n", 1, 1, 1000, 1000},
-      {"huge counts in every track",
-       "All.nTrack=2000000000\nTrack1.nCurve=2000000000\nTrack2.nCurve=2000000000\n"
-       "Track1.nArea=2000000000\n",
-       1, 1000, 1000, 1000},
+       "All.nTrack=1\nTrack1.nCurve=-1\nTrack1.nArea=-7\nTrack1.Curve1.NameX=GR\n", false, 1, 0, 0},
+      {"500 tracks from their defaults", "All.nTrack=500\n", false, 500, 0, 0},
+      {"100 curves and areas from their defaults",
+       "All.nTrack=1\nTrack1.nCurve=100\nTrack1.nArea=100\n", false, 1, 100, 100},
+      {"3,000 tracks spelt out", spelt, false, 3000, 0, 0},
+      {"a million tracks behind a million short lines", filler, true, 0, 0, 0},
+      {"largest int track count", "All.nTrack=2147483647\n", true, 0, 0, 0},
+      {"track count beyond int", "All.nTrack=99999999999999999999\n", true, 0, 0, 0},
+      {"huge curve count", "All.nTrack=1\nTrack1.nCurve=2000000000\n", true, 0, 0, 0},
+      {"huge area count", "All.nTrack=1\nTrack1.nArea=2000000000\n", true, 0, 0, 0},
+      {"curves of many tracks together",
+       "All.nTrack=50\n" +
+           [] {
+             std::string counts;
+             for (int t = 1; t <= 50; ++t) counts += "Track" + std::to_string(t) + ".nCurve=100\n";
+             return counts;
+           }(),
+       true, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    testsupport::ErrorLog log;
     const Template t = LoadBytes(c.bytes);
     ExpectCountsMatchLists(t);
-    EXPECT_GE(t.tracks.size(), c.tracksAtLeast);
-    EXPECT_LE(t.tracks.size(), c.tracksAtMost);
     size_t curves = 0, areas = 0;
     for (const TemplateTrack& tr : t.tracks) {
       curves += tr.curves.size();
       areas += tr.areas.size();
     }
-    EXPECT_LE(curves, c.curvesAtMost);
-    EXPECT_LE(areas, c.areasAtMost);
+    EXPECT_EQ(t.tracks.size(), c.tracks);
+    EXPECT_EQ(curves, c.curves);
+    EXPECT_EQ(areas, c.areas);
+    EXPECT_EQ(t.loaded, !c.refused);
+    if (c.refused) {
+      EXPECT_EQ(t.GetName(), "");
+      ASSERT_EQ(log.errors.size(), 1u);
+      EXPECT_EQ(log.errors[0],
+                "Can not read the template 'case.template': it asks for more tracks, curves or "
+                "areas than its file holds.");
+    } else {
+      EXPECT_EQ(t.GetName(), "case");
+      EXPECT_TRUE(log.errors.empty());
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <wx/log.h>
 
 #include <climits>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -267,6 +268,67 @@ TEST(ToolDB, PictureListSkipsMissingFilesAndKeepsUndecodableOnes) {
   EXPECT_EQ(project.tools[2].picture.ConvertToImage().GetBlue(0, 0), 255);
   EXPECT_EQ(project.tools[0].picture.ConvertToImage().GetRed(0, 0), 255);
   EXPECT_FALSE(project.tools[1].picture.IsOk());
+}
+
+// A file named on many lines is decoded once: its places share one bitmap
+// (the list of 100,000 copies of one picture once took 1.7 GB).
+TEST(ToolDB, APictureNamedOnManyLinesIsDecodedOnce) {
+  WriteThreePictures();
+  WriteBytes("repeated.list", "pics/r.png\npics/g.png\n./pics/r.png\npics/r.png\n");
+  WriteBytes("none.tdb", "");
+  Project project;
+  ASSERT_TRUE(project.LoadToolDB("repeated.list", "none.tdb"));
+  ASSERT_EQ(project.toolPictures.size(), 4u);
+  EXPECT_TRUE(project.toolPictures[0].IsSameAs(project.toolPictures[3]));
+  EXPECT_FALSE(project.toolPictures[0].IsSameAs(project.toolPictures[1]));
+  // Another spelling of the path is another file to the reader.
+  EXPECT_EQ(project.toolPictures[2].ConvertToImage().GetRed(0, 0), 255);
+  std::set<int> ids(project.toolPictureIds.begin(), project.toolPictureIds.end());
+  EXPECT_EQ(ids.size(), 4u);
+  // A picture replaced in one place leaves the others as they were.
+  project.toolPictures[3] = SolidBitmap(0, 0, 255);
+  EXPECT_EQ(project.toolPictures[0].ConvertToImage().GetRed(0, 0), 255);
+}
+
+// Files beyond any real tool database are refused with a message: a line
+// longer than a megabyte, more pictures or more tools than the bounds.
+TEST(ToolDB, OversizedFilesAreRefusedWithAMessage) {
+  WriteThreePictures();
+  auto lines = [](const std::string& line, size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) text += line;
+    return text;
+  };
+  const std::string oneTool = "0;T;1;TRUE;1;0;0\n";
+  const struct {
+    const char* what;
+    std::string list, records;
+    size_t pictures, tools;
+    const char* error;  // part of the one error logged, nullptr for none
+  } cases[] = {
+      {"as many pictures and tools as the bounds allow",
+       lines("pics/r.png\n", Project::kMaxToolPictures), lines(oneTool, Project::kMaxTools),
+       Project::kMaxToolPictures, Project::kMaxTools, nullptr},
+      {"one picture too many", lines("pics/r.png\n", Project::kMaxToolPictures + 1), oneTool, 1, 1,
+       "names more than 1000 pictures"},
+      {"one tool too many", "pics/r.png\n", lines(oneTool, Project::kMaxTools + 1), 1, 0,
+       "holds more than 10000 tools"},
+      {"a record line past a megabyte", "pics/r.png\n", oneTool + std::string(2 << 20, ';'), 1, 0,
+       "line 2 is longer than"},
+      {"a picture line past a megabyte", std::string(2 << 20, 'p'), oneTool, 1, 1,
+       "line 1 is longer than"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes("big.list", c.list);
+    WriteBytes("big.tdb", c.records);
+    testsupport::ErrorLog log;
+    Project project;
+    EXPECT_EQ(c.error == nullptr, project.LoadToolDB("big.list", "big.tdb"));
+    EXPECT_EQ(project.toolPictures.size(), c.pictures);
+    EXPECT_EQ(project.tools.size(), c.tools);
+    log.ExpectOneHolding(c.error);
+  }
 }
 
 TEST(ToolDB, MissingFilesGiveOneWhitePictureAndNoTools) {

@@ -215,6 +215,33 @@ TEST(ZoneWellTops, HostileTablesGiveDefinedZonesAndNeverCrash) {
   EXPECT_TRUE(project.ReadWellTops("missing.zone").empty());
 }
 
+TEST(ZoneWellTops, TablesPastTheBoundsAreRefusedWithAMessage) {
+  auto rows = [](size_t count) {
+    std::string text = "#WELLTOPS, W1, W2\n";
+    for (size_t i = 0; i < count; ++i) text += "Z" + std::to_string(i) + ", 1, 2\n";
+    return text;
+  };
+  const struct {
+    const char* label;
+    std::string bytes;
+    size_t zones;
+    const char* error;  // part of the one error logged, nullptr for none
+  } cases[] = {
+      {"as many zones as the bound", rows(Project::kMaxZones), Project::kMaxZones, nullptr},
+      {"one zone too many", rows(Project::kMaxZones + 1), 0, "hold more than 10000 zones"},
+      {"a header past a megabyte", "#WELLTOPS" + std::string(2 << 20, ',') + "\nTop, 1\n", 0,
+       "line 1 is longer than"},
+  };
+  const Project project = TwoWells();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteBytes("big.zone", c.bytes);
+    testsupport::ErrorLog log;
+    EXPECT_EQ(project.ReadWellTops("big.zone").size(), c.zones);
+    log.ExpectOneHolding(c.error);
+  }
+}
+
 TEST(ZoneStyles, WriteGivesOneRecordPerZoneEndingWithCrLf) {
   Project project;
   EXPECT_TRUE(project.WriteZoneStyles("empty.ini"));

@@ -105,7 +105,10 @@ TEST(dlgToolImportNext, RowsShowOnlyTypesOfTheDatabaseAndCompletenessNeedsEveryF
   EXPECT_EQ(GridCells(Table(&page)), (Rows{{"Surface", "Casing", "0", "1500"},
                                            {"Lower", "", "1500", "2000 m"},
                                            {"", "", "", "x"}}));
-  EXPECT_NE(dynamic_cast<wxGridCellChoiceEditor*>(Table(&page)->GetCellEditor(1, 1)), nullptr);
+  // The grid hands out a reference of its own.
+  wxGridCellEditor* editor = Table(&page)->GetCellEditor(1, 1);
+  EXPECT_NE(dynamic_cast<wxGridCellChoiceEditor*>(editor), nullptr);
+  editor->DecRef();
 
   FillSecondPage(&page, 0, "  Main ");
   EXPECT_FALSE(page.IsInputComplete());

@@ -1,0 +1,120 @@
+// The well-top import of any delimited text, with any delimiters, start
+// line and column choice, into a project of a few wells and zones: rows
+// without a zone name or with a depth that is no number are left out (and
+// counted); each zone named by the others ends with the depth of its last
+// row in each chosen well (null for an empty cell), one entry per well;
+// wells without a column and zones the table does not name keep what they
+// had; new zones appear only when creating them is on, once per name.
+#include <map>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "FuzzTable.h"
+#include "Project.h"
+#include "WellTopImport.h"
+#include "function.h"
+
+namespace {
+
+const double kNull = -999.25;
+
+Project SmallProject() {
+  Project project;
+  for (const char* name : {"W1", "W2", "Well 3", "W4"}) project.wells.push_back(Well(name, 0, 0));
+  Zone top("Top");
+  top.SetDepth(project.wells[0].GetID(), 1000);
+  top.SetDepth(project.wells[3].GetID(), 1200);
+  project.zones.push_back(top);
+  project.zones.push_back(Zone("Base"));
+  project.zones.push_back(Zone(""));
+  return project;
+}
+
+// The well's depth in the zone, or "none" when the zone holds no entry.
+std::vector<ZoneDepth> EntriesOf(const Zone& zone, int wellId) {
+  std::vector<ZoneDepth> entries;
+  for (const ZoneDepth& depth : zone.depths)
+    if (depth.wellId == wellId) entries.push_back(depth);
+  return entries;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzInit();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzBytes in(data, size);
+  const FuzzTableChoice choice = ChooseTableParse(in);
+  const bool createZones = choice.flags & 16;
+  const int zoneColumn = static_cast<int>(in.Below(5)) - 1;
+  Project project = SmallProject();
+  std::vector<int> wellColumns;
+  for (size_t w = 0; w < project.wells.size(); ++w)
+    wellColumns.push_back(static_cast<int>(in.Below(7)) - 2);
+  const DelimitedTable table = ParseRest(in, choice, false);
+
+  // What each zone should hold afterwards. A row without a zone name, or
+  // with a depth cell that is not one number, is left out whole; an empty
+  // cell or a column beyond the table gives the null depth.
+  const Project before = project;
+  std::map<wxString, std::map<size_t, double>> expected;
+  std::vector<wxString> newZones;
+  int leftOut = 0;
+  for (int row = 0; row < table.GetRowCount(); ++row) {
+    const wxString name = Trimmed(table.GetCell(row, zoneColumn));
+    std::map<size_t, double> depths;
+    bool numbers = !name.empty();
+    for (size_t w = 0; w < wellColumns.size(); ++w) {
+      if (wellColumns[w] < 0) continue;
+      const wxString cell = table.GetCell(row, wellColumns[w]);
+      double depth = kNull;
+      if (!Trimmed(cell).empty() && !ReadTypedNumber(cell, depth)) numbers = false;
+      depths[w] = depth;
+    }
+    if (!numbers) {
+      ++leftOut;
+      continue;
+    }
+    bool known = false;
+    for (const Zone& zone : before.zones) known |= zone.name == name;
+    for (const wxString& added : newZones) known |= added == name;
+    if (!known) {
+      if (!createZones) continue;
+      newZones.push_back(name);
+    }
+    for (const auto& depth : depths) expected[name][depth.first] = depth.second;
+  }
+
+  FUZZ_CHECK(ImportWellTopTable(
+                 project, table, zoneColumn, wellColumns, createZones,
+                 [&project](Zone zone) { project.zones.push_back(std::move(zone)); }) == leftOut);
+
+  FUZZ_CHECK(project.zones.size() == before.zones.size() + newZones.size());
+  for (size_t z = 0; z < project.zones.size(); ++z) {
+    const Zone& zone = project.zones[z];
+    if (z >= before.zones.size()) FUZZ_CHECK(zone.name == newZones[z - before.zones.size()]);
+    // The first zone of a name takes the rows of that name.
+    bool first = true;
+    for (size_t k = 0; k < z; ++k) first &= project.zones[k].name != zone.name;
+    const auto wanted = expected.find(zone.name);
+    for (size_t w = 0; w < project.wells.size(); ++w) {
+      const int wellId = project.wells[w].GetID();
+      const std::vector<ZoneDepth> entries = EntriesOf(zone, wellId);
+      if (first && wanted != expected.end() && wanted->second.count(w)) {
+        FUZZ_CHECK(entries.size() == 1);
+        const double depth = wanted->second.at(w);
+        FUZZ_CHECK(entries[0].depth == depth);
+        FUZZ_CHECK(depth == kNull || std::isfinite(depth));
+      } else {
+        const std::vector<ZoneDepth> old =
+            z < before.zones.size() ? EntriesOf(before.zones[z], wellId) : std::vector<ZoneDepth>();
+        FUZZ_CHECK(entries.size() == old.size());
+        for (size_t e = 0; e < entries.size(); ++e) FUZZ_CHECK(entries[e].depth == old[e].depth);
+      }
+    }
+  }
+  return 0;
+}
