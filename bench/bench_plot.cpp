@@ -121,7 +121,7 @@ Tool MakeTool(const wxString& name, double od, double id, bool centered, int zOr
   tool.innerDiameter = id;
   tool.centered = centered;
   tool.zOrder = zOrder;
-  tool.picture = wxBitmap(picture);
+  tool.picture = picture;
   return tool;
 }
 

@@ -1,12 +1,11 @@
 #include "FormulaCurve.h"
 
-#include <wx/msgdlg.h>
-
 #include <cmath>
 #include <fparser.hh>
 #include <string>
 #include <vector>
 
+#include "BasicUI.h"
 #include "LasLog.h"
 #include "ProgressSink.h"
 #include "function.h"
@@ -17,7 +16,7 @@ void Report(const FormulaMessageSink& onError, const wxString& message) {
   if (onError)
     onError(message);
   else
-    wxMessageBox(message, "Stravik++", wxOK | wxICON_INFORMATION);
+    BasicUI::ShowMessageBox(message);
 }
 
 std::string VariableName(size_t curve) { return "x" + std::to_string(curve); }

@@ -1,12 +1,9 @@
 #include "LasLog.h"
 
-#include <wx/app.h>
 #include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 #include <wx/time.h>
-#include <wx/utils.h>
 
 #include <algorithm>
 #include <charconv>
@@ -16,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "BasicUI.h"
 #include "function.h"
 
 namespace {
@@ -49,7 +47,7 @@ void ReportLasError(const LasMessageSink& onError, const wxString& message, cons
   if (onError)
     onError(text);
   else
-    wxMessageBox(text, "Stravik++", wxOK | wxICON_INFORMATION);
+    BasicUI::ShowMessageBox(text);
 }
 
 bool IsBlank(wxUniChar c) { return c == ' ' || c == '\t'; }
@@ -605,11 +603,7 @@ LasLog ReverseLasLog(LasLog log) {
 }
 
 bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
-  std::unique_ptr<wxBusyCursor> busy;
-  // wxTheApp casts to the GUI application class, which a console program's
-  // instance is not; ask the base class instead.
-  const wxAppConsole* app = wxAppConsole::GetInstance();
-  if (app && app->IsGUI()) busy = std::make_unique<wxBusyCursor>();
+  BasicUI::BusyCursor busy;
 
   Clear();
   sourcePath = path;

@@ -16,9 +16,11 @@
 #include "TempFolder.h"
 #include "function.h"
 
+const char kProjectExtension[] = ".pro++";
+
 namespace {
 
-const wxString kExtension = ".pro++";
+const wxString kExtension = kProjectExtension;
 
 using Record = std::vector<wxString>;
 

@@ -11,6 +11,8 @@ class Project;
 class ProgressSink;
 struct ProjectContents;
 
+// The project's extension ".pro++".
+extern const char kProjectExtension[];
 // The project's extension, added when the name lacks it (in any letter case).
 wxString WithProjectExtension(const wxString& path);
 

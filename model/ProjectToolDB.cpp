@@ -4,7 +4,6 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/mstream.h>
 
 #include <memory>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "BasicUI.h"
 #include "Project.h"
 #include "function.h"
 
@@ -65,14 +65,13 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
     if (!wxFileExists(picturePath)) continue;
     // An undecodable file keeps its place with an empty picture, so the
     // record file's picture positions still match.
-    wxBitmap picture;
-    wxImage image;
-    if (image.LoadFile(picturePath, wxBITMAP_TYPE_PNG)) picture = wxBitmap(image);
+    wxImage picture;
+    if (!picture.LoadFile(picturePath, wxBITMAP_TYPE_PNG)) picture = wxImage();
     toolPictures.push_back(picture);
     toolPictureIds.push_back(NewID());
   }
   if (toolPictures.empty()) {
-    toolPictures.push_back(wxBitmap(BlankToolImage()));
+    toolPictures.push_back(BlankToolImage());
     toolPictureIds.push_back(NewID());
   }
 
@@ -122,8 +121,7 @@ bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString
       const wxString number = IntToString(static_cast<long>(i));
       const wxString name = kToolDBFolder + number + ".png";
       const wxString file = folder + "/" + number + ".png";
-      wxImage image;
-      if (toolPictures[i].IsOk()) image = toolPictures[i].ConvertToImage();
+      wxImage image = toolPictures[i];
       // A picture that never decoded is stored blank rather than as a
       // file no reader can open.
       if (!image.IsOk()) image = BlankToolImage();
@@ -201,11 +199,9 @@ bool Project::ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
   const Well& well = wells[wellIndex];
   const CompPackage& package = well.packages[packageIndex];
 
-  if (wxFileExists(path)) {
-    if (!overwrite && wxMessageBox("File is already exist. Overwrite anyway?",
-                                   "Export Completion tops", wxYES_NO | wxICON_QUESTION) != wxYES)
-      return false;
-  }
+  if (!overwrite && !BasicUI::ConfirmOverwrite(path, {"File is already exist. Overwrite anyway?",
+                                                      "Export Completion tops"}))
+    return false;
 
   // The old file is replaced only by a complete new one.
   wxString text;

@@ -4,7 +4,6 @@
 
 #include <wx/hashmap.h>
 #include <wx/string.h>
-#include <wx/treebase.h>
 #include <wx/variant.h>
 
 #include <unordered_map>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "TemplateLayout.h"
+#include "TreeLink.h"
 
 class Template : public TemplateLayout {
  public:
@@ -42,7 +42,7 @@ class Template : public TemplateLayout {
   wxString name;
   int id;
   // The template's item in the main window's data tree; never stored.
-  wxTreeItemId treeItem;
+  TreeItemHandle treeItem;
 
  private:
   void ClearKeyTable();

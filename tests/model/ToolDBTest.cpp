@@ -25,8 +25,8 @@ wxImage SolidImage(int width, int height, unsigned char red, unsigned char green
   return image;
 }
 
-wxBitmap SolidBitmap(unsigned char red, unsigned char green, unsigned char blue) {
-  return wxBitmap(SolidImage(3, 5, red, green, blue));
+wxImage SolidBitmap(unsigned char red, unsigned char green, unsigned char blue) {
+  return SolidImage(3, 5, red, green, blue);
 }
 
 Tool MakeTool(const wxString& name, int pictureIndex, bool centered, double od, double id,
@@ -63,8 +63,7 @@ std::vector<Record> Records(const Project& project) {
   return records;
 }
 
-bool IsWhite(const wxBitmap& bitmap) {
-  const wxImage image = bitmap.ConvertToImage();
+bool IsWhite(const wxImage& image) {
   for (int y = 0; y < image.GetHeight(); ++y)
     for (int x = 0; x < image.GetWidth(); ++x)
       if (image.GetRed(x, y) != 255 || image.GetGreen(x, y) != 255 || image.GetBlue(x, y) != 255)
@@ -114,7 +113,7 @@ TEST(ToolDB, RoundTripKeepsRecordsAndPictures) {
   wxImage translucent = SolidImage(4, 6, 10, 20, 30);
   translucent.InitAlpha();
   translucent.SetAlpha(1, 2, 0);
-  saved.toolPictures[1] = wxBitmap(translucent);
+  saved.toolPictures[1] = translucent;
   ASSERT_TRUE(saved.SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb"));
 
   Project read;
@@ -139,7 +138,7 @@ TEST(ToolDB, RoundTripKeepsRecordsAndPictures) {
   EXPECT_NE(read.toolPictureIds[0], read.toolPictureIds[1]);
   EXPECT_NE(read.toolPictureIds[0], saved.toolPictureIds[0]);
 
-  const wxImage back = read.toolPictures[1].ConvertToImage();
+  const wxImage back = read.toolPictures[1];
   ASSERT_EQ(back.GetSize(), wxSize(4, 6));
   ASSERT_TRUE(back.HasAlpha());
   EXPECT_EQ(back.GetAlpha(1, 2), 0);
@@ -151,7 +150,7 @@ TEST(ToolDB, ShippedDatabaseIsComplete) {
   Project project;
   ASSERT_TRUE(project.LoadToolDB("./ToolDB/image.list", "./ToolDB/db.tdb"));
   ASSERT_GE(project.toolPictures.size(), 10u);
-  for (const wxBitmap& picture : project.toolPictures) EXPECT_TRUE(picture.IsOk());
+  for (const wxImage& picture : project.toolPictures) EXPECT_TRUE(picture.IsOk());
   ASSERT_GE(project.tools.size(), 10u);
 
   auto zOrderOf = [&project](const wxString& prefix) {
@@ -264,8 +263,8 @@ TEST(ToolDB, PictureListSkipsMissingFilesAndKeepsUndecodableOnes) {
   ASSERT_EQ(project.toolPictureIds.size(), 3u);
   EXPECT_TRUE(project.toolPictures[0].IsOk());
   EXPECT_FALSE(project.toolPictures[1].IsOk());
-  EXPECT_EQ(project.tools[2].picture.ConvertToImage().GetBlue(0, 0), 255);
-  EXPECT_EQ(project.tools[0].picture.ConvertToImage().GetRed(0, 0), 255);
+  EXPECT_EQ(project.tools[2].picture.GetBlue(0, 0), 255);
+  EXPECT_EQ(project.tools[0].picture.GetRed(0, 0), 255);
   EXPECT_FALSE(project.tools[1].picture.IsOk());
 }
 
@@ -295,12 +294,12 @@ TEST(ToolDB, MissingFilesGiveOneWhitePictureAndNoTools) {
 
 TEST(ToolDB, UndecodablePictureIsWrittenAsAValidBlankPng) {
   Project project;
-  project.toolPictures = {SolidBitmap(0, 255, 0), wxBitmap()};
+  project.toolPictures = {SolidBitmap(0, 255, 0), wxImage()};
   project.toolPictureIds = {NewID(), NewID()};
   ASSERT_TRUE(project.SaveToolDB(1, "./ToolDB/image.list", "./ToolDB/db.tdb"));
   wxImage blank("./ToolDB/1.png", wxBITMAP_TYPE_PNG);
   ASSERT_TRUE(blank.IsOk());
-  EXPECT_TRUE(IsWhite(wxBitmap(blank)));
+  EXPECT_TRUE(IsWhite(blank));
 }
 
 TEST(ToolDB, ModesWriteOnlyTheirFiles) {
@@ -443,7 +442,7 @@ TEST(ToolDB, FolderIsFoundWhateverItsLetterCase) {
   Project project;
   ASSERT_TRUE(project.LoadToolDB("tooldb/image.list", "tooldb/db.tdb"));
   ASSERT_GE(project.toolPictures.size(), 10u);
-  for (const wxBitmap& picture : project.toolPictures) EXPECT_TRUE(picture.IsOk());
+  for (const wxImage& picture : project.toolPictures) EXPECT_TRUE(picture.IsOk());
 
   const std::string list = ReadBytes("tooldb/image.list");
   ASSERT_TRUE(project.SaveToolDB(0, "tooldb/image.list", "tooldb/db.tdb"));
