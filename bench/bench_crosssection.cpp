@@ -41,6 +41,7 @@
 #include "ProgressSink.h"
 #include "Project.h"
 #include "SectionPicture.h"
+#include "WxUserServices.h"
 #include "myCrossView.h"
 #include "pnlCrossSection.h"
 
@@ -221,6 +222,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
     return 1;
   }
+  // Messages, progress and file dialogs as the program shows them.
+  WxUserServices services;
+  BasicUI::Install(&services);
   wxInitAllImageHandlers();
   // An assertion would otherwise ask in a dialog; it is printed instead.
   wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond,

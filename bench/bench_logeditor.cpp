@@ -15,6 +15,7 @@
 #include <string>
 
 #include "Project.h"
+#include "WxUserServices.h"
 #include "pnlLogEditor.h"
 
 namespace {
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
     return 1;
   }
+  // Messages, progress and file dialogs as the program shows them.
+  WxUserServices services;
+  BasicUI::Install(&services);
   {
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 800));
     pnlLogEditor* page = new pnlLogEditor(frame);

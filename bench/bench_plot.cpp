@@ -16,6 +16,7 @@
 #include "LasLog.h"
 #include "PlotObject.h"
 #include "Project.h"
+#include "WxUserServices.h"
 #include "myStravik.h"
 
 namespace {
@@ -147,6 +148,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
     return 1;
   }
+  // Messages, progress and file dialogs as the program shows them.
+  WxUserServices services;
+  BasicUI::Install(&services);
   wxInitAllImageHandlers();
 
   const int rows = 100000;

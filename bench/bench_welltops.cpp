@@ -21,6 +21,7 @@
 #include "DelimitedTable.h"
 #include "Project.h"
 #include "WellTopImport.h"
+#include "WxUserServices.h"
 #include "dlgZoneImport.h"
 #include "function.h"
 #include "pnlZoneEditor.h"
@@ -132,6 +133,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
     return 1;
   }
+  // Messages, progress and file dialogs as the program shows them.
+  WxUserServices services;
+  BasicUI::Install(&services);
   {
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 800));
     pnlZoneEditor* page = new pnlZoneEditor(frame);
