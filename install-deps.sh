@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libfparser-dev
-  libpolyclipping-dev libpng-dev libgtest-dev xvfb xauth zip unzip locales xdg-utils)
+  libpolyclipping-dev libpng-dev zlib1g-dev libgtest-dev xvfb xauth zip unzip locales xdg-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

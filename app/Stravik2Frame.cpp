@@ -442,6 +442,33 @@ void Stravik2Frame::RefreshAllPanels() {
   templateEditor->RefreshLists(&project);
 }
 
+void Stravik2Frame::StorePageStates() {
+  logEditor->StoreState(project);
+  compEditor->StoreState(project);
+  templateEditor->StoreState(project);
+  logPlot->StoreState(project);
+  crossSection->StoreState(project);
+}
+
+void Stravik2Frame::RestorePageStates() {
+  logEditor->RestoreState(project);
+  compEditor->RestoreState(project);
+  templateEditor->RestoreState(project);
+  logPlot->RestoreState(project);
+  crossSection->RestoreState(project);
+}
+
+void Stravik2Frame::ResetPages() {
+  logEditor->Reset();
+  logPlot->Reset();
+  crossSection->Reset();
+  compEditor->Reset();
+  zoneEditor->Reset();
+  templateEditor->Reset();
+}
+
+void Stravik2Frame::OfferToSaveTemplateEdits() { templateEditor->OfferToSaveEdits(); }
+
 void Stravik2Frame::OnTreeItemRightClick(wxTreeEvent& event) {
   const wxTreeItemId item = event.GetItem();
   for (size_t i = 0; i < project.treeLinks.size(); ++i) {

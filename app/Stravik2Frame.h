@@ -43,6 +43,16 @@ class Stravik2Frame : public wxFrame {
   void RefreshTemplatePanels();
   void RefreshAllPanels();
 
+  // Page state. Each page keeps its own selections; a save asks every page
+  // to store them into the project's saved state first, and an open hands
+  // the saved state read from setting.ini back to the pages.
+  void StorePageStates();
+  void RestorePageStates();
+  // Returns every page to nothing chosen, as closing a project does.
+  void ResetPages();
+  // Offers to store the Template Editor's unsaved edits into the project.
+  void OfferToSaveTemplateEdits();
+
   // Well, log and template commands, the tree popup and the in-use check.
   // True when an editor page shows or uses the object with this id.
   bool IsDataInUse(int id);

@@ -1,5 +1,7 @@
 // Saving and opening a project archive of 100 wells, each with three logs of
-// 10,000 rows and 10 curves, timed against "zip -r -6" over the same tree.
+// 10,000 rows and 10 curves, timed against "zip -r -6" over the same tree
+// and "unzip -q" of the same archive, with the share of the save that
+// deflate takes on the worker threads.
 #include <wx/filename.h>
 #include <wx/init.h>
 
@@ -55,9 +57,9 @@ Project BuildProject() {
           log.curves[c].samples.push_back(v);
         }
       }
-      well.logs.push_back(log);
+      well.logs.push_back(std::move(log));
     }
-    project.wells.push_back(well);
+    project.wells.push_back(std::move(well));
   }
   return project;
 }
@@ -79,40 +81,52 @@ int main(int argc, char** argv) {
   wxString error;
 
   double save = 0;
+  ArchiveWriteFigures figures;
   for (int attempt = 0; attempt < 2; ++attempt) {
     // The second save also rotates the first archive into the backup.
+    ArchiveWriteFigures these;
     const double seconds = Timed([&] {
-      if (!SaveProjectArchive(project, archive, progress, &error)) {
+      if (!SaveProjectArchive(project, archive, progress, &error, &these)) {
         std::fprintf(stderr, "%s\n", static_cast<const char*>(error.utf8_str()));
         std::exit(1);
       }
     });
-    save = attempt == 0 ? seconds : std::min(save, seconds);
+    if (attempt == 0 || seconds < save) {
+      save = seconds;
+      figures = these;
+    }
   }
   const double archiveMB = std::filesystem::file_size(archive.fn_str().data()) / 1e6;
 
-  ProjectContents contents;
-  const double open = Timed([&] {
-    if (!ReadProjectArchive(archive, project, contents, progress)) std::exit(1);
-  });
+  double open = 0;
   size_t samples = 0;
-  for (const ProjectContents::WellEntry& entry : contents.wells)
-    for (const LasLog& log : entry.logs)
-      for (const LasCurve& curve : log.curves) samples += curve.samples.size();
-  contents = ProjectContents();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ProjectContents contents;
+    const double seconds = Timed([&] {
+      if (!ReadProjectArchive(archive, project, contents, progress)) std::exit(1);
+    });
+    open = attempt == 0 ? seconds : std::min(open, seconds);
+    samples = 0;
+    for (const ProjectContents::WellEntry& entry : contents.wells)
+      for (const LasLog& log : entry.logs)
+        for (const LasCurve& curve : log.curves) samples += curve.samples.size();
+  }
 
-  // The same folder tree, packed by ZipFolder alone and by the zip tool.
-  if (!ExtractZipFiles(archive, wxString::FromUTF8(tree.string()))) return 1;
+  // The zip tools over the same tree, in the same run.
+  int status = 0;
+  const std::string unzip =
+      "unzip -q '" + std::string(archive.fn_str()) + "' -d '" + tree.string() + "'";
+  const double unzipTool = Timed([&] { status = std::system(unzip.c_str()); });
+  if (status != 0) {
+    std::fprintf(stderr, "unzip failed (%d)\n", status);
+    return 1;
+  }
   double treeMB = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(tree))
     if (entry.is_regular_file()) treeMB += entry.file_size() / 1e6;
-  const wxString zipFolderArchive = wxString::FromUTF8((folder / "zipfolder.zip").string());
-  const double zipFolder =
-      Timed([&] { ZipFolder(zipFolderArchive, wxString::FromUTF8(tree.string())); });
-  const std::string command =
+  const std::string zip =
       "cd '" + tree.string() + "' && zip -q -r -6 '" + (folder / "tool.zip").string() + "' .";
-  int status = 0;
-  const double zipTool = Timed([&] { status = std::system(command.c_str()); });
+  const double zipTool = Timed([&] { status = std::system(zip.c_str()); });
   if (status != 0) {
     std::fprintf(stderr, "zip failed (%d)\n", status);
     return 1;
@@ -121,11 +135,15 @@ int main(int argc, char** argv) {
 
   std::printf("project: %d wells x %d logs x %d rows x %d curves; tree %.1f MB\n", kWells, kLogs,
               kRows, kCurves, treeMB);
-  std::printf("save (tree, zip, .tmp/.bak) : %8.2f s   archive %.1f MB\n", save, archiveMB);
-  std::printf("open (unzip, read)          : %8.2f s   %zu samples\n", open, samples);
-  std::printf("ZipFolder over the tree     : %8.2f s\n", zipFolder);
-  std::printf("zip -r -6 over the tree     : %8.2f s   archive %.1f MB\n", zipTool, toolMB);
-  std::printf("save / zip -r -6            : %8.2f   (goal <= 1.30)\n", save / zipTool);
+  std::printf("save (.tmp, .bak)  : %8.2f s   archive %.1f MB\n", save, archiveMB);
+  std::printf("  deflate on %u threads: %.2f s of work, %.0f%% of the save's time on them\n",
+              figures.threads, figures.deflateSeconds,
+              100 * figures.deflateSeconds / (save * figures.threads));
+  std::printf("zip -r -6 the tree : %8.2f s   archive %.1f MB\n", zipTool, toolMB);
+  std::printf("save / zip -r -6   : %8.2f   (goal <= 0.6)\n", save / zipTool);
+  std::printf("open (read all)    : %8.2f s   %zu samples\n", open, samples);
+  std::printf("unzip -q           : %8.2f s\n", unzipTool);
+  std::printf("open / unzip -q    : %8.2f   (goal <= 1.0)\n", open / unzipTool);
 
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

@@ -36,12 +36,12 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "LasLog.h"
 #include "PlotFunctions.h"
 #include "ProgressSink.h"
 #include "Project.h"
 #include "SectionPicture.h"
-#include "WxUserServices.h"
 #include "myCrossView.h"
 #include "pnlCrossSection.h"
 
@@ -217,14 +217,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   int wxArgc = 1;
-  wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(wxArgc, argv) || !wxTheApp->CallOnInit()) {
-    std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-    return 1;
-  }
-  // Messages, progress and file dialogs as the program shows them.
-  WxUserServices services;
-  BasicUI::Install(&services);
+  if (!bench::StartToolkit(wxArgc, argv)) return 1;
   wxInitAllImageHandlers();
   // An assertion would otherwise ask in a dialog; it is printed instead.
   wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond,

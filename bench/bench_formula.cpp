@@ -1,7 +1,9 @@
 // A formula over 3 curves of a 1,000,000-row log, as the calculator runs it
-// (a fresh log, the formula text as typed, progress reported), beside a plain
-// C++ loop computing the same expression with the same null rules. Prints
-// rows per second of each and their ratio. Needs no display.
+// (a fresh log, the formula text as typed, progress reported, the new curve
+// appended to the log), beside a plain C++ loop computing the same
+// expression with the same null rules into fresh memory, as the formula's
+// curve is. Prints rows per second of each and their ratio. Needs no
+// display.
 #include <wx/init.h>
 
 #include <algorithm>
@@ -43,7 +45,8 @@ LasLog MakeLog() {
   return log;
 }
 
-// The same expression written out, with the calculator's null rules.
+// The same expression written out, with the calculator's null rules, into
+// memory allocated for it.
 std::vector<double> PlainLoop(const LasLog& log) {
   const double null = log.nullValue;
   const std::vector<double>& gr = log.curves[1].samples;
@@ -100,7 +103,7 @@ int main(int argc, char** argv) {
   std::printf("formula \"%s\" over %d rows, best of %d runs\n", kFormula, kRows, kRuns);
   std::printf("  calculator: %8.3f s  %12.0f rows/s\n", bestFormula, kRows / bestFormula);
   std::printf("  plain C++:  %8.3f s  %12.0f rows/s\n", bestPlain, kRows / bestPlain);
-  std::printf("  ratio (plain / calculator): %.1f   (checksum %.6g)\n", bestFormula / bestPlain,
+  std::printf("  calculator / plain: %.1f   (goal <= 3; checksum %.6g)\n", bestFormula / bestPlain,
               checksum);
   return 0;
 }

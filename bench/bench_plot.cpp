@@ -13,10 +13,10 @@
 #include <cstdio>
 #include <random>
 
+#include "BenchSupport.h"
 #include "LasLog.h"
 #include "PlotObject.h"
 #include "Project.h"
-#include "WxUserServices.h"
 #include "myStravik.h"
 
 namespace {
@@ -143,14 +143,7 @@ PlotObject NewPlot(const Project& project, const LasLog& log, const CompPackage*
 }  // namespace
 
 int main(int argc, char** argv) {
-  wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-    std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-    return 1;
-  }
-  // Messages, progress and file dialogs as the program shows them.
-  WxUserServices services;
-  BasicUI::Install(&services);
+  if (!bench::StartToolkit(argc, argv)) return 1;
   wxInitAllImageHandlers();
 
   const int rows = 100000;
@@ -178,7 +171,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 20; ++i) addItem(3, 700.0 * i + 300, 700.0 * i + 305);
 
   const int runs = 5;
-  double best = 1e300, total = 0;
+  double best = 1e300, total = 0, first = 0;
   int width = 0, height = 0;
   for (int run = 0; run < runs; ++run) {
     PlotObject plot;
@@ -193,6 +186,9 @@ int main(int argc, char** argv) {
     const Clock::time_point start = Clock::now();
     plot.Render();
     const double ms = Milliseconds(start);
+    // The first render is what a user waits for on opening the page; the
+    // later ones find the fonts and caches warm.
+    if (run == 0) first = ms;
     best = std::min(best, ms);
     total += ms;
     width = plot.GetBitmap().GetWidth();
@@ -315,8 +311,8 @@ int main(int argc, char** argv) {
 
   std::printf("plot of %d rows, 4 tracks, 1 fill, %zu package items: %d x %d pixels\n", rows,
               package.items.size(), width, height);
-  std::printf("render (tracks and marks): best %.1f ms, mean %.1f ms over %d runs\n", best,
-              total / runs, runs);
+  std::printf("render (tracks and marks): first %.1f ms, best %.1f ms, mean %.1f ms over %d runs\n",
+              first, best, total / runs, runs);
   std::printf("render (marks only):       %.1f ms\n", marksMs);
   std::printf("render (200 m window):     %.1f ms\n", windowMs);
   std::printf("canvas redraw at zoom 1:   %.1f ms\n", canvasMs);

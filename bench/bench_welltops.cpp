@@ -1,47 +1,59 @@
 // A well-top table imported as a user does it: a fresh 100,000-line file
-// browsed and parsed in the import dialog, its zones and depths set for 500
-// wells, then the Zone Editor refreshed with its 50 zones x 500 wells. Also
-// the common shape, one line per zone and one column per well. Prints the
-// times; run under a display (xvfb-run).
+// browsed and parsed in the import dialog and its zones and depths set for
+// 500 wells, beside the floor of that work (the same bytes read, split into
+// lines and cells and their numbers parsed by a plain loop), with the memory
+// the import takes beside the size of the file. Then the Zone Editor
+// refreshed with its 50 zones x 500 wells, and the common shape, one line
+// per zone and one column per well. The tables are written into a temporary
+// folder. Run under a display (xvfb-run).
+#include <stdlib.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/filedlg.h>
-#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/init.h>
 #include <wx/testing.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 
+#include "BenchSupport.h"
 #include "DelimitedTable.h"
 #include "Project.h"
 #include "WellTopImport.h"
-#include "WxUserServices.h"
 #include "dlgZoneImport.h"
 #include "function.h"
 #include "pnlZoneEditor.h"
 
 namespace {
 
+using bench::Click;
+using bench::ResetPeak;
+using bench::StatusKb;
 using Clock = std::chrono::steady_clock;
 
 const int kWells = 500;
 const int kZones = 50;
+const int kRuns = 3;
 
 double Milliseconds(Clock::time_point since) {
   return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
 
 // lines x (zone name + depthColumns) cells, zones repeating in turn.
-wxString WriteTable(const char* name, int lines, int depthColumns) {
+wxString WriteTable(const std::string& path, int lines, int depthColumns) {
   std::mt19937 random(7);
   std::uniform_real_distribution<double> depth(500, 4000);
-  std::ofstream out(name, std::ios::binary);
+  std::ofstream out(path, std::ios::binary);
   char cell[32];
   for (int line = 0; line < lines; ++line) {
     out << "Zone " << (line % kZones);
@@ -51,7 +63,39 @@ wxString WriteTable(const char* name, int lines, int depthColumns) {
     }
     out << "\r\n";
   }
-  return wxFileName(name).GetAbsolutePath();
+  return wxString::FromUTF8(path);
+}
+
+// The floor: the file read whole, split into lines and cells in place and
+// every number parsed, with nothing kept.
+double Floor(const std::string& path, double& sum) {
+  const Clock::time_point start = Clock::now();
+  std::string bytes;
+  {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    std::fseek(file, 0, SEEK_END);
+    bytes.resize(static_cast<size_t>(std::ftell(file)));
+    std::fseek(file, 0, SEEK_SET);
+    if (std::fread(&bytes[0], 1, bytes.size(), file) != bytes.size()) sum = -1;
+    std::fclose(file);
+  }
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  while (p < end) {
+    const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', end - p));
+    if (!lineEnd) lineEnd = end;
+    const char* stop = lineEnd > p && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
+    const char* cell = static_cast<const char*>(std::memchr(p, ',', stop - p));
+    while (cell) {
+      ++cell;
+      double value = 0;
+      std::from_chars(cell, stop, value);
+      sum += value;
+      cell = static_cast<const char*>(std::memchr(cell, ',', stop - cell));
+    }
+    p = lineEnd + 1;
+  }
+  return Milliseconds(start);
 }
 
 Project WellsOnly() {
@@ -60,90 +104,92 @@ Project WellsOnly() {
   return project;
 }
 
-void Click(wxWindow* dialog, const char* name) {
-  auto* button = dynamic_cast<wxButton*>(dialog->FindWindow(name));
-  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-  click.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(click);
-}
+struct ImportTimes {
+  double browse = 0, parse = 0, zones = 0;
+  double Total() const { return browse + parse + zones; }
+};
 
-void Run(wxFrame* frame, pnlZoneEditor* page, const char* title, int lines, int depthColumns) {
-  const wxString path = WriteTable("bench-welltops.txt", lines, depthColumns);
-  Project project = WellsOnly();
-  std::printf("%s: %d lines x %d columns, %d wells, %d zones\n", title, lines, depthColumns + 1,
-              kWells, kZones);
-
-  // The plain reading and splitting.
-  Clock::time_point start = Clock::now();
-  wxString text;
-  ReadTextFile(path, text);
-  std::printf("  read the text: %.1f ms\n", Milliseconds(start));
-  start = Clock::now();
-  std::vector<wxString> fileLines;
-  DelimitedTable::ReadLines(path, fileLines);
-  std::printf("  read: %.1f ms\n", Milliseconds(start));
-  const DelimitedTable table = DelimitedTable::Parse(fileLines, ",", 1);
-  std::printf("  read and parse: %.1f ms (%d rows x %d columns)\n", Milliseconds(start),
-              table.GetRowCount(), table.GetColumnCount());
-
-  // The dialog: Browse (preview of every line), then Parse Table to a drawn grid.
+// Browse (the preview), Parse Table to a drawn grid, then the zones and
+// depths as the Zone import command sets them.
+ImportTimes Import(wxFrame* frame, Project& project, const wxString& path, int depthColumns) {
+  ImportTimes times;
   dlgZoneImport dialog(frame);
   dialog.SetWells(&project.wells);
   dialog.Show();
-  start = Clock::now();
+  Clock::time_point start = Clock::now();
   wxTEST_DIALOG(Click(&dialog, "ID_BUTTON1"), wxExpectModal<wxFileDialog>(path));
-  const double browseMs = Milliseconds(start);
+  times.browse = Milliseconds(start);
   start = Clock::now();
   Click(&dialog, "ID_BUTTON2");
   dialog.Update();
-  std::printf("  dialog Browse (preview): %.1f ms, Parse Table: %.1f ms\n", browseMs,
-              Milliseconds(start));
-
+  times.parse = Milliseconds(start);
   std::vector<int> columns(kWells);
   for (int i = 0; i < kWells; ++i) columns[i] = 1 + i % depthColumns;
   start = Clock::now();
   ImportWellTopTable(project, dialog.GetTable(), 0, columns, true,
                      [&project](Zone zone) { project.zones.push_back(std::move(zone)); });
-  std::printf("  set zones and depths: %.1f ms (%zu zones)\n", Milliseconds(start),
-              project.zones.size());
+  times.zones = Milliseconds(start);
   dialog.Destroy();
+  return times;
+}
 
-  start = Clock::now();
+// goals: print the targets, which hold for a long table (a short one is all
+// the dialog's own cost).
+void Run(wxFrame* frame, pnlZoneEditor* page, const std::string& folder, const char* title,
+         int lines, int depthColumns, bool goals) {
+  const std::string file = folder + "/welltops.txt";
+  const wxString path = WriteTable(file, lines, depthColumns);
+  const double fileMB = std::filesystem::file_size(file) / 1e6;
+  std::printf("%s: %d lines x %d columns (%.1f MB), %d wells, %d zones\n", title, lines,
+              depthColumns + 1, fileMB, kWells, kZones);
+
+  double floor = 1e30, sum = 0;
+  for (int run = 0; run < kRuns; ++run) floor = std::min(floor, Floor(file, sum));
+
+  // The first import also gives the memory it takes at its peak.
+  Project project = WellsOnly();
+  const long before = StatusKb("VmRSS:");
+  ResetPeak();
+  ImportTimes best = Import(frame, project, path, depthColumns);
+  const long peak = StatusKb("VmHWM:");
+  for (int run = 1; run < kRuns; ++run) {
+    Project fresh = WellsOnly();
+    const ImportTimes times = Import(frame, fresh, path, depthColumns);
+    if (times.Total() < best.Total()) best = times;
+  }
+  std::printf("  import, best of %d: %.1f ms (Browse %.1f, Parse Table %.1f, zones %.1f)\n", kRuns,
+              best.Total(), best.browse, best.parse, best.zones);
+  std::printf("  floor (read, split, parse numbers): %.1f ms   (checksum %.6g)\n", floor, sum);
+  std::printf("  import / floor: %.2f%s\n", best.Total() / floor, goals ? "   (goal <= 3)" : "");
+  if (before > 0 && peak > 0)
+    std::printf("  peak memory of the import: %.1f MB = %.2f x the file%s\n", (peak - before) / 1e3,
+                (peak - before) / 1e3 / fileMB, goals ? "   (goal <= 10)" : "");
+
+  const Clock::time_point start = Clock::now();
   page->RefreshLists(&project);
   page->Update();
   std::printf("  Zone Editor refresh: %.1f ms to a drawn grid of %d x %d\n", Milliseconds(start),
               page->GetGrid()->GetNumberRows(), page->GetGrid()->GetNumberCols());
-
-  // For comparison: the same cells set one by one through the grid.
-  wxGrid* grid = page->GetGrid();
-  start = Clock::now();
-  for (int r = 0; r < grid->GetNumberRows(); ++r)
-    for (int c = 0; c < grid->GetNumberCols(); ++c) grid->SetCellValue(r, c, "1234.5");
-  grid->Update();
-  std::printf("  (comparison) %d cells set one by one through the grid: %.1f ms\n",
-              grid->GetNumberRows() * grid->GetNumberCols(), Milliseconds(start));
+  page->RefreshLists(nullptr);
   wxRemoveFile(path);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-    std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-    return 1;
-  }
-  // Messages, progress and file dialogs as the program shows them.
-  WxUserServices services;
-  BasicUI::Install(&services);
+  if (!bench::StartToolkit(argc, argv)) return 1;
+  char pattern[] = "/tmp/bench-welltops-XXXXXX";
+  if (!mkdtemp(pattern)) return 1;
   {
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 800));
     pnlZoneEditor* page = new pnlZoneEditor(frame);
     frame->Show();
-    Run(frame, page, "long table", 100000, 20);
-    Run(frame, page, "one line per zone, one column per well", kZones, kWells);
+    Run(frame, page, pattern, "long table", 100000, 20, true);
+    Run(frame, page, pattern, "one line per zone, one column per well", kZones, kWells, false);
     frame->Destroy();
   }
+  std::error_code ignored;
+  std::filesystem::remove_all(pattern, ignored);
   wxTheApp->ProcessIdle();
   wxEntryCleanup();
   return 0;

@@ -6,7 +6,7 @@
 # in fuzz/regressions/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-target=${1:?usage: fuzz/run.sh <las|template|comp|tooldb|welltops|ini|archive> [seconds] [options]}
+target=${1:?usage: fuzz/run.sh <las|template|comp|tooldb|welltops|ini|archive|delimited> [seconds] [options]}
 seconds=${2:-1200}
 shift $(( $# >= 2 ? 2 : 1 ))
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}

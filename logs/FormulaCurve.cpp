@@ -85,14 +85,19 @@ bool AppendFormulaCurve(LasLog& log, const wxString& formula, const wxString& na
   std::vector<double> values(curveCount, 0.0);
   std::vector<double> result(rowCount);
 
+  // The row at which the shown percentage next changes, so that rows between
+  // cost no division.
   int shownPercent = -1;
+  size_t nextReport = 0;
   for (size_t row = 0; row < rowCount; ++row) {
-    if (progress) {
+    if (progress && row == nextReport) {
       const int percent = static_cast<int>(row * 100 / rowCount);
       if (percent != shownPercent) {
         progress->Update(percent, wxString());
         shownPercent = percent;
       }
+      // The first row whose percentage is above this one.
+      nextReport = ((static_cast<size_t>(percent) + 1) * rowCount + 99) / 100;
     }
     bool hasNull = false;
     for (size_t k = 0; k < used.size(); ++k) {

@@ -38,6 +38,7 @@ void CutPartialLog(const LasLog& source, const std::vector<int>& curves, int fir
   CarryWellHeader(source, result);
   const int sourceCount = static_cast<int>(source.curves.size());
   const int total = static_cast<int>(curves.size());
+  result.curves.reserve(curves.size());
   for (int i = 0; i < total; ++i) {
     const int position = curves[i];
     if (position < 0 || position >= sourceCount) continue;

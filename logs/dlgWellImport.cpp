@@ -4,7 +4,6 @@
 #include <wx/checkbox.h>
 #include <wx/filefn.h>
 #include <wx/grid.h>
-#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
@@ -191,13 +190,7 @@ void dlgWellImport::OnBrowse(wxCommandEvent&) {
     return;
   }
   TextCtrl1->SetValue(filePath);
-  TextCtrl2->Clear();
-  std::vector<wxString> lines;
-  if (!DelimitedTable::ReadLines(filePath, lines)) {
-    wxLogError("Cannot read the file \"%s\".", filePath);
-    return;
-  }
-  TextCtrl2->SetValue(DelimitedTable::Preview(lines));
+  ReadImportFile(filePath, fileText, *TextCtrl2);
 }
 
 void dlgWellImport::OnParseTable(wxCommandEvent&) {
@@ -205,13 +198,8 @@ void dlgWellImport::OnParseTable(wxCommandEvent&) {
   const wxString delimiters = DelimitedTable::Delimiters(
       CheckBox1->GetValue(), CheckBox3->GetValue(), CheckBox2->GetValue(), CheckBox4->GetValue(),
       TextCtrl3->GetValue());
-  std::vector<wxString> lines;
-  if (!DelimitedTable::ReadLines(filePath, lines))
-    wxLogError("Cannot read the file \"%s\".", filePath);
-  DelimitedTable table =
-      DelimitedTable::Parse(lines, delimiters, DelimitedTable::StartLine(TextCtrl4->GetValue()));
+  const DelimitedTable& table =
+      ShowImportTable(*Grid1, fileText, delimiters, TextCtrl4->GetValue(), false);
   rows = BuildWellCoordRows(table, SpinCtrl1->GetValue() - 1, SpinCtrl2->GetValue() - 1,
                             SpinCtrl3->GetValue() - 1, &rowsLeftOut);
-  Grid1->SetTable(new DelimitedTableGrid(std::move(table)), true);
-  Grid1->ForceRefresh();
 }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "DelimitedTable.h"
 #include "WellCoordRow.h"
 
 class wxButton;
@@ -86,6 +87,8 @@ class dlgWellImport : public wxDialog {
 
   // The file that "Parse Table" reads, whatever the path box shows.
   wxString filePath;
+  // The chosen file's text, read once at Browse.
+  DelimitedText fileText;
   std::vector<WellCoordRow> rows;
   int rowsLeftOut = 0;
 };

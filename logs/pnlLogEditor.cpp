@@ -169,11 +169,7 @@ void pnlLogEditor::RefreshLists(Project* newProject) {
   if (project) {
     for (size_t i = 0; i < project->wells.size(); ++i) {
       wellChoice->Append(project->wells[i].GetName());
-      if (project->wells[i].id == wellId) {
-        foundWell = static_cast<int>(i);
-        project->logEditorWell = foundWell;
-        project->logEditorLas = -1;
-      }
+      if (project->wells[i].id == wellId) foundWell = static_cast<int>(i);
     }
     if (foundWell >= 0) {
       wellChoice->SetSelection(foundWell);
@@ -186,7 +182,6 @@ void pnlLogEditor::RefreshLists(Project* newProject) {
       if (foundLog >= 0) {
         logChoice->SetSelection(foundLog);
         logIndex = foundLog;
-        project->logEditorLas = foundLog;
       }
     }
   }
@@ -196,10 +191,7 @@ void pnlLogEditor::RefreshLists(Project* newProject) {
   // object now, so the selection drops to what is still there.
   if (foundWell < 0) {
     // Only a well that was shown and has gone changes the saved selection.
-    if (wellId != -1 && project) {
-      project->logEditorWell = -1;
-      project->logEditorLas = -1;
-    }
+    if (wellId != -1) restoredWell = restoredLog = -1;
     wellIndex = -1;
     wellId = -1;
   }
@@ -216,7 +208,6 @@ void pnlLogEditor::SetSelection(int wellPosition, int logPosition) {
     if (wellPosition < static_cast<int>(project->wells.size())) {
       wellIndex = wellPosition;
       wellId = project->wells[wellPosition].id;
-      project->logEditorWell = wellPosition;
       FillLogChoice(wellPosition);
       wellChosen = true;
     }
@@ -228,7 +219,6 @@ void pnlLogEditor::SetSelection(int wellPosition, int logPosition) {
       const LasLog& log = project->wells[wellIndex].logs[logPosition];
       logIndex = logPosition;
       logId = log.id;
-      project->logEditorLas = logPosition;
       DropShownLog();
       GenerateLogTable(true, log);
       return;
@@ -239,9 +229,19 @@ void pnlLogEditor::SetSelection(int wellPosition, int logPosition) {
   if (wellChosen) {
     logIndex = -1;
     logId = -1;
-    project->logEditorLas = -1;
     GenerateLogTable(true, LasLog());
   }
+}
+
+void pnlLogEditor::RestoreState(const Project& saved) {
+  restoredWell = saved.logEditorWell;
+  restoredLog = saved.logEditorLas;
+  SetSelection(saved.logEditorWell, saved.logEditorLas);
+}
+
+void pnlLogEditor::StoreState(Project& target) const {
+  target.logEditorWell = wellIndex >= 0 ? wellIndex : restoredWell;
+  target.logEditorLas = wellIndex >= 0 ? logIndex : restoredLog;
 }
 
 void pnlLogEditor::Reset() {
@@ -249,6 +249,8 @@ void pnlLogEditor::Reset() {
   logIndex = -1;
   wellId = -1;
   logId = -1;
+  restoredWell = -1;
+  restoredLog = -1;
   dataGrid->SetTable(new LogTable(), true);
   dataGrid->EnableEditing(false);
   if (statisticsGrid->GetNumberRows() > 0)
@@ -331,8 +333,6 @@ void pnlLogEditor::OnWellSelect(wxCommandEvent& event) {
   logIndex = -1;
   logId = -1;
   GenerateLogTable(true, LasLog());
-  project->logEditorWell = chosen;
-  project->logEditorLas = -1;
 }
 
 void pnlLogEditor::OnLogSelect(wxCommandEvent& event) {
@@ -345,7 +345,6 @@ void pnlLogEditor::OnLogSelect(wxCommandEvent& event) {
   logId = well.logs[chosen].id;
   DropShownLog();
   GenerateLogTable(false, well.logs[chosen]);
-  project->logEditorLas = chosen;
 }
 
 void pnlLogEditor::OnTreeRightClick(wxTreeEvent& event) {

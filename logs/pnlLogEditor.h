@@ -33,6 +33,11 @@ class pnlLogEditor : public wxPanel {
   void RefreshLists(Project* newProject);
   // Selects a well and a log by position and shows the log without progress.
   void SetSelection(int wellPosition, int logPosition);
+  // Shows the well and log the project's saved state names.
+  void RestoreState(const Project& saved);
+  // Writes the positions of the shown well and log into the project's saved
+  // state; while no well is shown, the positions last restored, unchanged.
+  void StoreState(Project& target) const;
   // Forgets the selection and empties the grids and the tree.
   void Reset();
   int GetWellId() const { return wellId; }
@@ -86,6 +91,11 @@ class pnlLogEditor : public wxPanel {
   int logIndex = -1;
   int wellId = -1;
   int logId = -1;
+  // The saved positions last restored, written back while no well is shown:
+  // positions that name nothing here survive a save. A shown well that
+  // leaves the project clears them.
+  int restoredWell = -1;
+  int restoredLog = -1;
   std::vector<wxTreeItemId> curveItems;
   wxTreeItemId clickedItem;
   AddLogFunction addLog;

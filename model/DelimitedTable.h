@@ -1,11 +1,60 @@
 // A delimited text file (well coordinates, well tops, completion packages)
-// split into a table of text cells. Plain code: the import dialogs show the
-// table in a grid and read their columns from it.
+// split into a table of cells. Plain code: the import dialogs show the table
+// in a grid and read their columns from it.
+//
+// The file is read once and its bytes kept as UTF-8; the table records where
+// each cell starts in them. A cell becomes text only when it is shown or
+// kept as a name, and numbers are read straight from the bytes, so a table
+// costs a few bytes per cell beyond the file itself.
 #pragma once
 
 #include <wx/string.h>
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
+
+// The text of a delimited file, read once.
+class DelimitedText {
+ public:
+  // A table line is a record of a few fields; a longer one means the file is
+  // no table, and one so long could not be shown or split usefully.
+  static constexpr size_t kMaxLineBytes = size_t(1) << 20;
+  // The cells' positions are 32-bit offsets into the text.
+  static constexpr size_t kMaxFileBytes = size_t(512) << 20;
+  // Lines shown by Preview, and the characters shown of each.
+  static constexpr size_t kPreviewLines = 1000;
+  static constexpr size_t kPreviewLineBytes = 4000;
+
+  // Reads the file in any encoding the text reader accepts (byte-order
+  // marks, UTF-8, ISO 8859-1) and with any line ends. False, with the text
+  // left empty and the reason in error, when the file cannot be read or
+  // breaks one of the bounds above.
+  bool Read(const wxString& path, wxString* error = nullptr);
+  // The given lines, as if read from a file holding them.
+  static DelimitedText FromLines(const std::vector<wxString>& lines);
+
+  // Lines end at LF, CRLF or CR; a final line end adds no empty line.
+  size_t GetLineCount() const { return lineCount; }
+  const std::string& Bytes() const { return *bytes; }
+  std::shared_ptr<const std::string> SharedBytes() const { return bytes; }
+
+  // The first count lines as text.
+  std::vector<wxString> GetLines(size_t count) const;
+  // "Line-<n>\t: <line>\n" for each of the first kPreviewLines lines, n
+  // counted from 1, each cut after kPreviewLineBytes with "..."; when the
+  // file has more lines, a last line says how many.
+  wxString Preview() const;
+
+ private:
+  void Adopt(std::string text, size_t lines);
+
+  std::shared_ptr<const std::string> bytes = std::make_shared<const std::string>();
+  size_t lineCount = 0;
+};
 
 class DelimitedTable {
  public:
@@ -27,29 +76,56 @@ class DelimitedTable {
 
   // Lines from startLine (1-based) on, each trimmed at both ends; an empty
   // line gives no row. Cells are the tokens as split, or trimmed with
-  // trimCells. The table is as wide as its widest row.
+  // trimCells. The table is as wide as its widest row. It shares the text's
+  // bytes.
+  static DelimitedTable Parse(const DelimitedText& text, const wxString& delimiters, int startLine,
+                              bool trimCells = false);
   static DelimitedTable Parse(const std::vector<wxString>& lines, const wxString& delimiters,
                               int startLine, bool trimCells = false);
 
-  // "Line-<n>\t: <line>\n" for every line, n counted from 1.
-  static wxString Preview(const std::vector<wxString>& lines);
-
-  // The file's lines in any encoding the text reader accepts (byte-order
-  // marks, UTF-8, ISO 8859-1) and with any line ends. False when it cannot
-  // be read.
-  static bool ReadLines(const wxString& path, std::vector<wxString>& lines);
-  // Splits at LF, CRLF and CR; a final line end adds no empty line.
-  static std::vector<wxString> SplitLines(const wxString& text);
-
-  int GetRowCount() const { return static_cast<int>(rows.size()); }
+  int GetRowCount() const { return static_cast<int>(rowFirstCell.size()) - 1; }
   int GetColumnCount() const { return columnCount; }
   // Empty text for a cell outside the table or beyond its row's tokens.
-  const wxString& GetCell(int row, int column) const;
-  // Grows the row when the column lies beyond its tokens; a row or column
-  // outside the table is ignored.
+  wxString GetCell(int row, int column) const;
+  // The cell's UTF-8 bytes without making a string; an edited cell is
+  // encoded into scratch. Valid until the cell is edited or scratch changes.
+  std::string_view GetCellBytes(int row, int column, std::string& scratch) const;
+  // Whether the cell holds nothing but white space (or nothing).
+  bool IsCellBlank(int row, int column) const;
+  // Whether it is blank or one number by ReadTypedNumber, its value unread.
+  bool IsCellBlankOrNumber(int row, int column) const;
+  // The cell read as ReadTypedNumber reads text; blank, when given, tells
+  // whether the cell holds nothing but white space (which is no number).
+  bool ReadCellTypedNumber(int row, int column, double& value, bool* blank = nullptr) const;
+  // Takes the place of the cell's text; a row or column outside the table is
+  // ignored.
   void SetCell(int row, int column, const wxString& text);
 
+  // The delimiters as bytes: what each byte is to a split (see the source),
+  // the UTF-8 bytes of the delimiters beyond ASCII, and whether every
+  // delimiter is white space.
+  struct DelimiterBytes {
+    uint8_t kind[256] = {};
+    std::vector<std::string> wide;
+    bool whiteOnly = true;
+    // The one delimiter byte when there is exactly one, else -1.
+    int single = -1;
+  };
+
  private:
-  std::vector<std::vector<wxString>> rows;
+  // Ends the cell that starts at the offset: at the next delimiter, or at the
+  // end of its line without the white space there.
+  size_t CellEnd(size_t start) const;
+  const wxString* Edited(int row, int column) const;
+
+  std::shared_ptr<const std::string> bytes = std::make_shared<const std::string>();
+  // Where each cell starts, row after row; row r owns the cells from
+  // rowFirstCell[r] up to rowFirstCell[r + 1].
+  std::vector<uint32_t> cellStart;
+  std::vector<uint32_t> rowFirstCell{0};
   int columnCount = 0;
+  bool trimCells = false;
+  DelimiterBytes delimiters;
+  // Cells edited in the grid, keyed by row and column.
+  std::unordered_map<uint64_t, wxString> edits;
 };

@@ -8,6 +8,12 @@
 class LasCurve {
  public:
   explicit LasCurve(const wxString& mnemonic = wxString());
+  LasCurve(const LasCurve&) = default;
+  LasCurve& operator=(const LasCurve&) = default;
+  // The toolkit's strings have no move of their own: without these a list
+  // of curves that grows would copy every curve with all its samples.
+  LasCurve(LasCurve&& other) noexcept;
+  LasCurve& operator=(LasCurve&& other) noexcept;
 
   wxString mnemonic;
   wxString unit;

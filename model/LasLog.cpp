@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "BasicUI.h"
 #include "function.h"
@@ -352,6 +353,14 @@ class DataReader {
 // decoded whole into UTF-8 first.
 class ByteSource {
  public:
+  // Blocks from next instead of a file; length is the size the source
+  // states it holds.
+  bool OpenStream(const LasLog::ByteBlocks& next, size_t length) {
+    next_ = &next;
+    length_ = length;
+    return ReadMore(bytes_);
+  }
+
   bool Open(const wxString& path) {
     if (!file_.Open(path)) return false;
     const wxFileOffset length = file_.Length();
@@ -363,6 +372,11 @@ class ByteSource {
   bool ReadMore(std::string& text) {
     if (atEnd_) return false;
     const size_t old = text.size();
+    if (next_) {
+      if (!(*next_)(text) || text.size() == old) atEnd_ = true;
+      read_ += text.size() - old;
+      return text.size() > old;
+    }
     // A small file takes a small block; one past its stated rest shows the
     // end, and a file that grows or states no length is read on.
     const size_t rest = length_ > read_ ? length_ - read_ : 0;
@@ -380,7 +394,13 @@ class ByteSource {
     if (!StartsWith("\xFF\xFE") && !StartsWith("\xFE\xFF") && !StartsWith("\x00\x00\xFE\xFF", 4))
       return true;
     wxString text;
-    if (!ReadTextFile(path, text)) return false;
+    if (next_) {
+      while (ReadMore(bytes_)) {
+      }
+      DecodeText(bytes_, text);
+    } else if (!ReadTextFile(path, text)) {
+      return false;
+    }
     const wxScopedCharBuffer utf8 = text.utf8_str();
     bytes_.assign(utf8.data(), utf8.length());
     length_ = bytes_.size();
@@ -397,6 +417,7 @@ class ByteSource {
 
  private:
   static constexpr size_t kBlock = 1 << 18;
+  const LasLog::ByteBlocks* next_ = nullptr;
   wxFile file_;
   std::string bytes_;
   size_t length_ = 0;
@@ -407,7 +428,8 @@ class ByteSource {
 // Output through one buffer that is flushed in large blocks.
 class ByteWriter {
  public:
-  explicit ByteWriter(wxFile& file) : file_(file), buffer_(new char[kBlock + kSlack]) {}
+  explicit ByteWriter(const LasLog::ByteSink& sink)
+      : sink_(sink), buffer_(new char[kBlock + kSlack]) {}
 
   void Text(const wxString& text) {
     const wxScopedCharBuffer utf8 = text.utf8_str();
@@ -435,7 +457,7 @@ class ByteWriter {
     if (used_ >= kBlock) Flush();
   }
   bool Flush() {
-    if (used_ > 0 && file_.Write(buffer_.get(), used_) != used_) ok_ = false;
+    if (used_ > 0 && ok_ && !sink_(buffer_.get(), used_)) ok_ = false;
     used_ = 0;
     return ok_;
   }
@@ -443,7 +465,7 @@ class ByteWriter {
  private:
   static constexpr size_t kBlock = 1 << 16;
   static constexpr size_t kSlack = 1024;
-  wxFile& file_;
+  const LasLog::ByteSink& sink_;
   std::unique_ptr<char[]> buffer_;
   size_t used_ = 0;
   bool ok_ = true;
@@ -461,6 +483,35 @@ wxString HeaderLine(const LasParam& param) {
 }  // namespace
 
 LasLog::LasLog() : id(NewID()) {}
+
+LasLog::LasLog(LasLog&& other) noexcept
+    : loaded(other.loaded),
+      curves(std::move(other.curves)),
+      params(std::move(other.params)),
+      nullValue(other.nullValue),
+      wrap(other.wrap),
+      id(other.id) {
+  sourcePath.swap(other.sourcePath);
+  name.swap(other.name);
+  headerText.swap(other.headerText);
+}
+
+LasLog& LasLog::operator=(LasLog&& other) noexcept {
+  loaded = other.loaded;
+  sourcePath.swap(other.sourcePath);
+  name.swap(other.name);
+  curves.swap(other.curves);
+  params.swap(other.params);
+  headerText.swap(other.headerText);
+  nullValue = other.nullValue;
+  wrap = other.wrap;
+  id = other.id;
+  return *this;
+}
+
+static_assert(std::is_nothrow_move_constructible<LasLog>::value &&
+                  std::is_nothrow_move_assignable<LasLog>::value,
+              "a growing list of logs must move them");
 
 void LasLog::AddCurve(const wxString& mnemonic) { curves.emplace_back(mnemonic); }
 
@@ -541,13 +592,17 @@ void LasLog::UpdateMinMax() {
 void LasLog::UpdateCurveMinMax(int curve) {
   if (curve < 0 || curve >= static_cast<int>(curves.size())) return;
   LasCurve& target = curves[curve];
-  target.max = -1e10;
-  target.min = 1e10;
+  // Locals, which the samples cannot alias, stay in registers.
+  double max = -1e10;
+  double min = 1e10;
+  const double null = nullValue;
   for (double sample : target.samples) {
-    if (sample == nullValue) continue;
-    if (sample < target.min) target.min = sample;
-    if (sample > target.max) target.max = sample;
+    if (sample == null) continue;
+    if (sample < min) min = sample;
+    if (sample > max) max = sample;
   }
+  target.max = max;
+  target.min = min;
 }
 
 double LasLog::Interpolate(int keyCurve, int valueCurve, double x) const {
@@ -603,6 +658,16 @@ LasLog ReverseLasLog(LasLog log) {
 }
 
 bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
+  return LoadFrom(path, nullptr, 0, onError);
+}
+
+bool LasLog::Load(const wxString& path, const ByteBlocks& next, size_t length,
+                  const LasMessageSink& onError) {
+  return LoadFrom(path, &next, length, onError);
+}
+
+bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t length,
+                      const LasMessageSink& onError) {
   BasicUI::BusyCursor busy;
 
   Clear();
@@ -611,7 +676,8 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
   wrap = false;
 
   ByteSource source;
-  if (!source.Open(path) || !source.DecodeWide(path)) {
+  const bool opened = next ? source.OpenStream(*next, length) : source.Open(path);
+  if (!opened || !source.DecodeWide(path)) {
     ReportLasError(onError, kMissingSection, path);
     return false;
   }
@@ -756,14 +822,16 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
 
 bool LasLog::Save(bool formatted, const wxString& path, ReplaceStatus* status) const {
   // A failed save never costs the file that was there.
-  const ReplaceStatus result =
-      ReplaceFile(path, [&](wxFile& file) { return WriteLasText(file, formatted); });
+  const ReplaceStatus result = ReplaceFile(path, [&](wxFile& file) {
+    return Write(formatted,
+                 [&file](const char* data, size_t size) { return file.Write(data, size) == size; });
+  });
   if (status) *status = result;
   return result == ReplaceStatus::Replaced;
 }
 
-bool LasLog::WriteLasText(wxFile& file, bool formatted) const {
-  ByteWriter out(file);
+bool LasLog::Write(bool formatted, const ByteSink& sink) const {
+  ByteWriter out(sink);
 
   auto isKey = [](const LasParam& param, const char* key) {
     return CurveKey(param.mnemonic) == key;

@@ -9,6 +9,7 @@ enum class ReplaceStatus;
 #include <wx/string.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "LasCurve.h"
@@ -21,13 +22,31 @@ using LasMessageSink = std::function<void(const wxString& message)>;
 class LasLog {
  public:
   LasLog();
+  LasLog(const LasLog&) = default;
+  LasLog& operator=(const LasLog&) = default;
+  // A log moves with its curves' samples, never copying them: lists of logs
+  // grow, and logs are handed around by value.
+  LasLog(LasLog&& other) noexcept;
+  LasLog& operator=(LasLog&& other) noexcept;
 
   // Reads a LAS 2.0 file, replacing curves and parameters. False (after the
   // message) when the file lacks a required section or cannot be read.
   bool Load(const wxString& path, const LasMessageSink& onError = LasMessageSink());
+  // The same from text that next hands over block by block: it appends the
+  // next block and returns false when none is left. length is the size the
+  // text is said to have; path names the log's source. Reading stops where
+  // the reader refuses the text, without asking for the rest.
+  using ByteBlocks = std::function<bool(std::string& text)>;
+  bool Load(const wxString& path, const ByteBlocks& next, size_t length,
+            const LasMessageSink& onError = LasMessageSink());
   // Writes unwrapped LAS 2.0; formatted writes samples as "%15.5lf", else as
   // "%.14g". False when the file could not be written; status tells why.
   bool Save(bool formatted, const wxString& path, ReplaceStatus* status = nullptr) const;
+  // The LAS text Save writes, handed to sink block by block (a project
+  // archive compresses it straight into its entry). False when sink refused
+  // a block.
+  using ByteSink = std::function<bool(const char* data, size_t size)>;
+  bool Write(bool formatted, const ByteSink& sink) const;
 
   void AddCurve(const wxString& mnemonic);
   int FindCurve(const wxString& mnemonic) const;
@@ -64,7 +83,8 @@ class LasLog {
   int id = 0;
 
  private:
-  bool WriteLasText(wxFile& file, bool formatted) const;
+  bool LoadFrom(const wxString& path, const ByteBlocks* next, size_t length,
+                const LasMessageSink& onError);
 };
 
 // A log whose curves hold the samples of the given one in reverse order;

@@ -17,6 +17,7 @@
 
 class IniReader;
 class ProgressSink;
+struct ArchiveWriteFigures;
 
 class Project {
  public:
@@ -68,7 +69,8 @@ class Project {
   // there, through a private temporary folder (ProjectSave.cpp). False, with
   // no archive left at archivePath, when any file or folder could not be
   // written; error then holds the reason.
-  bool Save(const wxString& archivePath, ProgressSink& progress, wxString* error = nullptr) const;
+  bool Save(const wxString& archivePath, ProgressSink& progress, wxString* error = nullptr,
+            ArchiveWriteFigures* figures = nullptr) const;
 
   // Tool database and package export (ProjectToolDB.cpp).
   bool LoadToolDB(const wxString& imageListPath, const wxString& dbPath);

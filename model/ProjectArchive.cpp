@@ -13,7 +13,9 @@
 #include "ProgressSink.h"
 #include "Project.h"
 #include "ProjectContents.h"
+#include "ProjectUnpacker.h"
 #include "TempFolder.h"
+#include "WorkerPool.h"
 #include "function.h"
 
 const char kProjectExtension[] = ".pro++";
@@ -60,8 +62,9 @@ wxDateTime ParseDate(const wxString& text) {
   return wxDateTime();
 }
 
-bool ReadContents(const wxString& root, const Project& toolSource, ProjectContents& out,
-                  ProgressSink& progress, const LasMessageSink& onFileError, wxString& reason) {
+bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project& toolSource,
+                  ProjectContents& out, ProgressSink& progress, const LasMessageSink& onFileError,
+                  wxString& reason) {
   const wxString wellList = root + "/Well/well.ini";
   if (!wxFileExists(wellList)) {
     reason = "the archive holds no well list";
@@ -78,6 +81,7 @@ bool ReadContents(const wxString& root, const Project& toolSource, ProjectConten
     return false;
   };
   std::vector<wxString> wellFolders;
+  out.wells.reserve(records.size());
   for (const Record& record : records) {
     if (!IsPlainId(Field(record, 0))) return badId("Well/well.ini", Field(record, 0));
     long archiveId = 0;
@@ -87,24 +91,45 @@ bool ReadContents(const wxString& root, const Project& toolSource, ProjectConten
     wellFolders.push_back("Well/" + IntToString(archiveId));
   }
 
-  progress.Update(10, "Opening las & completion data of each well");
+  // The logs' entries start inflating on the workers in the order they are
+  // read below, while the logs before them are read.
   const size_t wellCount = out.wells.size();
+  std::vector<std::vector<Record>> logRecords(wellCount);
+  std::vector<bool> hasLogIndex(wellCount, false);
+  std::vector<bool> logIndexRead(wellCount, false);
+  for (size_t i = 0; i < wellCount; ++i) {
+    const wxString index = root + "/" + wellFolders[i] + "/asci.ini";
+    hasLogIndex[i] = wxFileExists(index);
+    if (!hasLogIndex[i]) continue;
+    logIndexRead[i] = ReadIndex(index, logRecords[i]);
+    for (const Record& record : logRecords[i]) {
+      if (!IsPlainId(Field(record, 0))) break;
+      unpacker.Prefetch(wellFolders[i] + "/ASCI/" + Field(record, 0) + ".las");
+    }
+  }
+
+  progress.Update(10, "Opening las & completion data of each well");
   for (size_t i = 0; i < wellCount; ++i) {
     ProjectContents::WellEntry& entry = out.wells[i];
     progress.Update(10 + static_cast<int>(i * 80 / wellCount),
                     "Opening las and completion data of " + entry.well.name);
     const wxString folder = root + "/" + wellFolders[i];
 
-    if (wxFileExists(folder + "/asci.ini")) {
-      if (!ReadIndex(folder + "/asci.ini", records)) {
+    if (hasLogIndex[i]) {
+      if (!logIndexRead[i]) {
         reason = wellFolders[i] + "/asci.ini cannot be read";
         return false;
       }
-      for (const Record& record : records) {
+      entry.logs.reserve(logRecords[i].size());
+      for (const Record& record : logRecords[i]) {
         if (!IsPlainId(Field(record, 0)))
           return badId(wellFolders[i] + "/asci.ini", Field(record, 0));
         LasLog log;
-        log.Load(folder + "/ASCI/" + Field(record, 0) + ".las", onFileError);
+        if (!unpacker.ReadLog(wellFolders[i] + "/ASCI/" + Field(record, 0) + ".las", log,
+                              onFileError)) {
+          reason = "the archive could not be unpacked entirely";
+          return false;
+        }
         log.SetName(Field(record, 1));
         entry.logs.push_back(std::move(log));
       }
@@ -168,7 +193,7 @@ wxString WithProjectExtension(const wxString& path) {
 }
 
 bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSink& progress,
-                        wxString* error) {
+                        wxString* error, ArchiveWriteFigures* figures) {
   // However it ends, the last report is 100, which hides a progress dialog
   // before any message about the failure.
   auto fail = [error, &progress](const wxString& why) {
@@ -195,7 +220,7 @@ bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSi
   // The archive writer writes at the path.
   replacement.File().Close();
   wxString reason;
-  if (!project.Save(options.temporary, progress, &reason)) return fail(reason);
+  if (!project.Save(options.temporary, progress, &reason, figures)) return fail(reason);
   if (replacement.Commit() != ReplaceStatus::Replaced)
     return fail("the new archive could not take the place of '" + path + "'");
   return true;
@@ -209,12 +234,16 @@ bool ReadProjectArchive(const wxString& path, const Project& toolSource, Project
   wxString why;
   auto folder = std::make_unique<TempFolder>();
   bool read = false;
-  if (!folder->Create("Temp"))
-    why = "the temporary folder could not be created";
-  else if (!ExtractZipFiles(path, folder->GetPath()))
-    why = "the archive could not be unpacked entirely";
-  else
-    read = ReadContents(folder->GetPath(), toolSource, out, progress, onFileError, why);
+  {
+    WorkerPool pool;
+    ProjectUnpacker unpacker(pool);
+    if (!folder->Create("Temp"))
+      why = "the temporary folder could not be created";
+    else if (!unpacker.Unpack(path, folder->GetPath()))
+      why = "the archive could not be unpacked entirely";
+    else
+      read = ReadContents(folder->GetPath(), unpacker, toolSource, out, progress, onFileError, why);
+  }
 
   if (!read) {
     // Nothing half-read leaves here, and the unpacked files go now.

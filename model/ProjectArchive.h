@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
+
 #include "LasLog.h"
 
 class Project;
@@ -13,6 +15,16 @@ struct ProjectContents;
 
 // The project's extension ".pro++".
 extern const char kProjectExtension[];
+
+// What writing an archive cost (for the benchmarks): the worker threads, the
+// seconds they spent in deflate, and the bytes in and out of it.
+struct ArchiveWriteFigures {
+  unsigned threads = 0;
+  double deflateSeconds = 0;
+  uint64_t bytesIn = 0;
+  uint64_t bytesOut = 0;
+};
+
 // The project's extension, added when the name lacks it (in any letter case).
 wxString WithProjectExtension(const wxString& path);
 
@@ -22,7 +34,7 @@ wxString WithProjectExtension(const wxString& path);
 // or path + ".bak" has changed and error holds the message to show. Progress
 // runs from 2 to 100 with the steps' texts; the last report is always 100.
 bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSink& progress,
-                        wxString* error = nullptr);
+                        wxString* error = nullptr, ArchiveWriteFigures* figures = nullptr);
 
 // Unpacks the archive into a private folder and reads its wells, logs,
 // packages, templates and zones into out, each with a new id. The project

@@ -1,11 +1,15 @@
-// The project archive writer: the folder tree of the archive is built in a
-// private temporary folder and zipped.
+// The project archive writer: the logs are written straight into the
+// archive, the other files of its tree into a private temporary folder and
+// packed from there.
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
 #include "ProgressSink.h"
 #include "Project.h"
+#include "ProjectArchive.h"
 #include "TempFolder.h"
+#include "WorkerPool.h"
+#include "ZipArchiveWriter.h"
 #include "function.h"
 
 namespace {
@@ -27,13 +31,25 @@ wxString CouldNotWrite(const wxString& entry) { return "'" + entry + "' could no
 
 }  // namespace
 
-bool Project::Save(const wxString& archivePath, ProgressSink& progress, wxString* error) const {
+bool Project::Save(const wxString& archivePath, ProgressSink& progress, wxString* error,
+                   ArchiveWriteFigures* figures) const {
   wxString reason;
   auto fail = [&](const wxString& why) {
     reason = why;
     return false;
   };
+  // The logs' text goes straight into the archive; the small files are
+  // written by their own writers into the folder and packed from there.
+  // Workers compress while the next entries are made.
+  WorkerPool pool;
+  ZipArchiveWriter zip(archivePath, pool);
+  auto pack = [&](const wxString& root, const wxString& entry) {
+    return Written(root + "/" + entry) && zip.AddFile(entry, root + "/" + entry)
+               ? true
+               : fail(CouldNotWrite(entry));
+  };
   auto build = [&](const wxString& root) {
+    if (!zip.IsOk()) return fail("the archive '" + archivePath + "' could not be written");
     progress.Update(5, "Saving well las file & completion data...");
     if (!MakeFolder(root + "/Well")) return fail(CouldNotWrite("Well"));
     wxString wellIndex;
@@ -44,18 +60,20 @@ bool Project::Save(const wxString& archivePath, ProgressSink& progress, wxString
                       "Saving well " + well.name + " data... ");
       const wxString wellEntry = "Well/" + IntToString(well.id);
       const wxString wellFolder = root + "/" + wellEntry;
-      if (!MakeFolder(wellFolder + "/ASCI")) return fail(CouldNotWrite(wellEntry + "/ASCI"));
+      if (!MakeFolder(wellFolder + "/COMP")) return fail(CouldNotWrite(wellEntry + "/COMP"));
 
       wxString logIndex;
       for (const LasLog& log : well.logs) {
         logIndex += IntToString(log.id) + "|" + IndexName(log.name) + "\n";
         const wxString entry = wellEntry + "/ASCI/" + IntToString(log.id) + ".las";
-        if (!log.Save(false, root + "/" + entry)) return fail(CouldNotWrite(entry));
+        if (!zip.AddEntry(entry, [&log](const ZipArchiveWriter::Sink& sink) {
+              return log.Write(false, sink);
+            }))
+          return fail(CouldNotWrite(entry));
       }
       WriteTextFile(logIndex, wellFolder + "/asci.ini");
-      if (!Written(wellFolder + "/asci.ini")) return fail(CouldNotWrite(wellEntry + "/asci.ini"));
+      if (!pack(root, wellEntry + "/asci.ini")) return false;
 
-      if (!MakeFolder(wellFolder + "/COMP")) return fail(CouldNotWrite(wellEntry + "/COMP"));
       wxString packageIndex;
       for (size_t k = 0; k < well.packages.size(); ++k) {
         const CompPackage& package = well.packages[k];
@@ -63,17 +81,18 @@ bool Project::Save(const wxString& archivePath, ProgressSink& progress, wxString
         const wxString date = package.date.IsValid() ? package.date.Format("%Y-%m-%d") : "";
         packageIndex += IntToString(package.id) + "|" + IndexName(package.name) + "|" + date + "\n";
         const wxString entry = wellEntry + "/COMP/" + IntToString(package.id) + ".comp";
-        if (!ExportCompletion(static_cast<int>(i), static_cast<int>(k), true, root + "/" + entry))
+        if (!ExportCompletion(static_cast<int>(i), static_cast<int>(k), true, root + "/" + entry) ||
+            !pack(root, entry))
           return fail(CouldNotWrite(entry));
       }
       WriteTextFile(packageIndex, wellFolder + "/comp.ini");
-      if (!Written(wellFolder + "/comp.ini")) return fail(CouldNotWrite(wellEntry + "/comp.ini"));
+      if (!pack(root, wellEntry + "/comp.ini")) return false;
 
       wellIndex += IntToString(well.id) + "|" + IndexName(well.name) + "|" +
                    DoubleToString(well.x) + "|" + DoubleToString(well.y) + "\n";
     }
     WriteTextFile(wellIndex, root + "/Well/well.ini");
-    if (!Written(root + "/Well/well.ini")) return fail(CouldNotWrite("Well/well.ini"));
+    if (!pack(root, "Well/well.ini")) return false;
 
     progress.Update(90, "Saving templates data...");
     if (!MakeFolder(root + "/TEMPLATE")) return fail(CouldNotWrite("TEMPLATE"));
@@ -82,22 +101,24 @@ bool Project::Save(const wxString& archivePath, ProgressSink& progress, wxString
       templateIndex += IntToString(plotTemplate.id) + "|" + IndexName(plotTemplate.name) + "\n";
       const wxString entry = "TEMPLATE/" + IntToString(plotTemplate.id) + ".template";
       plotTemplate.Save(root + "/" + entry);
-      if (!Written(root + "/" + entry)) return fail(CouldNotWrite(entry));
+      if (!pack(root, entry)) return false;
     }
     WriteTextFile(templateIndex, root + "/TEMPLATE/template.ini");
-    if (!Written(root + "/TEMPLATE/template.ini"))
-      return fail(CouldNotWrite("TEMPLATE/template.ini"));
+    if (!pack(root, "TEMPLATE/template.ini")) return false;
 
     progress.Update(93, "Saving zones data...");
     if (!MakeFolder(root + "/ZONES")) return fail(CouldNotWrite("ZONES"));
-    if (!ExportWellTops(root + "/ZONES/zones.zone")) return fail(CouldNotWrite("ZONES/zones.zone"));
-    if (!WriteZoneStyles(root + "/ZONES/zones.ini")) return fail(CouldNotWrite("ZONES/zones.ini"));
+    if (!ExportWellTops(root + "/ZONES/zones.zone") || !pack(root, "ZONES/zones.zone"))
+      return fail(CouldNotWrite("ZONES/zones.zone"));
+    if (!WriteZoneStyles(root + "/ZONES/zones.ini") || !pack(root, "ZONES/zones.ini"))
+      return fail(CouldNotWrite("ZONES/zones.ini"));
 
     progress.Update(95, "Saving panel data...");
-    if (!WriteSettings(root + "/setting.ini")) return fail(CouldNotWrite("setting.ini"));
+    if (!WriteSettings(root + "/setting.ini") || !pack(root, "setting.ini"))
+      return fail(CouldNotWrite("setting.ini"));
 
     progress.Update(97, "Compressing project...");
-    if (!ZipFolder(archivePath, root)) {
+    if (!zip.Finish()) {
       // A partial archive must not pass for a project file.
       if (wxFileExists(archivePath)) wxRemoveFile(archivePath);
       return fail("the archive '" + archivePath + "' could not be written");
@@ -113,6 +134,12 @@ bool Project::Save(const wxString& archivePath, ProgressSink& progress, wxString
       saved = build(folder.GetPath());
     else
       fail("the temporary folder could not be created");
+  }
+  if (figures) {
+    figures->threads = pool.GetThreadCount();
+    figures->deflateSeconds = zip.GetDeflateSeconds();
+    figures->bytesIn = zip.GetBytesIn();
+    figures->bytesOut = zip.GetBytesOut();
   }
   progress.Update(100, "");
   if (!saved && error) *error = reason;

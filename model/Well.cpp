@@ -1,11 +1,43 @@
 #include "Well.h"
 
+#include <type_traits>
+#include <utility>
+
 #include "function.h"
 
 Well::Well(const wxString& wellName) : name(wellName), id(NewID()) {}
 
 Well::Well(const wxString& wellName, double wellX, double wellY)
     : name(wellName), id(NewID()), x(wellX), y(wellY) {}
+
+Well::Well(Well&& other) noexcept
+    : id(other.id),
+      treeItem(other.treeItem),
+      logFolderItem(other.logFolderItem),
+      packageFolderItem(other.packageFolderItem),
+      logs(std::move(other.logs)),
+      packages(std::move(other.packages)),
+      x(other.x),
+      y(other.y) {
+  name.swap(other.name);
+}
+
+Well& Well::operator=(Well&& other) noexcept {
+  name.swap(other.name);
+  id = other.id;
+  treeItem = other.treeItem;
+  logFolderItem = other.logFolderItem;
+  packageFolderItem = other.packageFolderItem;
+  logs.swap(other.logs);
+  packages.swap(other.packages);
+  x = other.x;
+  y = other.y;
+  return *this;
+}
+
+static_assert(std::is_nothrow_move_constructible<Well>::value &&
+                  std::is_nothrow_move_assignable<Well>::value,
+              "a growing list of wells must move their logs");
 
 int Well::FindLogById(int logId) const {
   for (size_t i = 0; i < logs.size(); ++i)

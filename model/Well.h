@@ -14,6 +14,12 @@ class Well {
  public:
   explicit Well(const wxString& wellName);
   Well(const wxString& wellName, double wellX, double wellY);
+  Well(const Well&) = default;
+  Well& operator=(const Well&) = default;
+  // Moves its logs and packages without copying them when the project's
+  // list of wells grows.
+  Well(Well&& other) noexcept;
+  Well& operator=(Well&& other) noexcept;
 
   wxString GetName() const { return name; }
   void SetName(const wxString& newName) { name = newName; }

@@ -1,14 +1,14 @@
 #include "WellCoordRow.h"
 
 #include "DelimitedTable.h"
-#include "function.h"
 
 namespace {
 
 // An empty cell is no coordinate typed: 0, as for a column the table lacks.
-bool ReadCoordinate(const wxString& cell, double& value) {
+bool ReadCoordinate(const DelimitedTable& table, int row, int column, double& value) {
   value = 0;
-  return Trimmed(cell).empty() || ReadTypedNumber(cell, value);
+  bool blank = false;
+  return table.ReadCellTypedNumber(row, column, value, &blank) || blank;
 }
 
 }  // namespace
@@ -20,12 +20,11 @@ std::vector<WellCoordRow> BuildWellCoordRows(const DelimitedTable& table, int na
   int refused = 0;
   for (int r = 0; r < table.GetRowCount(); ++r) {
     WellCoordRow row;
-    row.name = table.GetCell(r, nameColumn);
-    if (!ReadCoordinate(table.GetCell(r, xColumn), row.x) ||
-        !ReadCoordinate(table.GetCell(r, yColumn), row.y)) {
+    if (!ReadCoordinate(table, r, xColumn, row.x) || !ReadCoordinate(table, r, yColumn, row.y)) {
       ++refused;
       continue;
     }
+    row.name = table.GetCell(r, nameColumn);
     rows.push_back(std::move(row));
   }
   if (leftOut) *leftOut = refused;

@@ -1,7 +1,8 @@
 #include "WellTopImport.h"
 
 #include <algorithm>
-#include <map>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "DelimitedTable.h"
@@ -11,6 +12,9 @@
 namespace {
 
 const double kNullDepth = -999.25;
+
+// White space as Trimmed removes it.
+bool IsWhiteByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Where each well's first depth entry sits in one zone's depth list, so a
 // table of 100,000 rows for hundreds of wells sets each depth at once instead
@@ -57,10 +61,16 @@ class ZoneDepthIndex {
 int ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNameColumn,
                        const std::vector<int>& wellColumns, bool createZones,
                        const std::function<void(Zone)>& addZone) {
-  // The first zone of each name, as FindZoneByName gives it.
-  std::map<wxString, int> zoneByName;
-  for (size_t k = 0; k < project.zones.size(); ++k)
-    zoneByName.emplace(project.zones[k].GetName(), static_cast<int>(k));
+  // The first zone of each name, as FindZoneByName gives it, keyed by the
+  // name's UTF-8 bytes so that the table's names need not become strings.
+  std::unordered_map<std::string, int> zoneByName;
+  for (size_t k = 0; k < project.zones.size(); ++k) {
+    const wxString& name = project.zones[k].GetName();
+    const wxScopedCharBuffer utf8 = name.utf8_str();
+    // A name UTF-8 cannot hold equals no cell of a table read from a file.
+    if (utf8.length() == 0 && !name.empty()) continue;
+    zoneByName.emplace(std::string(utf8.data(), utf8.length()), static_cast<int>(k));
+  }
 
   // Only columns the table has are read: a typed column number sizes nothing.
   const int columnCount = table.GetColumnCount();
@@ -70,36 +80,57 @@ int ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNa
     if (wellColumns[i] >= 0 && wellColumns[i] < columnCount) usedColumns.push_back(wellColumns[i]);
   std::sort(usedColumns.begin(), usedColumns.end());
   usedColumns.erase(std::unique(usedColumns.begin(), usedColumns.end()), usedColumns.end());
-  std::vector<double> depthOfColumn(usedColumns.empty() ? 0 : usedColumns.back() + 1, kNullDepth);
 
-  ZoneDepthIndex index(project);
+  // Every row is checked whole; of the rows kept, a later row of a zone
+  // replaces every depth an earlier one set, so only the last row of each
+  // zone is read for depths. Zones are still created in the order their
+  // names first appear.
+  std::vector<int> lastRowOfZone(project.zones.size(), -1);
   int leftOut = 0;
+  std::string key;
+  std::string scratch;
   for (int row = 0; row < table.GetRowCount(); ++row) {
-    const wxString zoneName = Trimmed(table.GetCell(row, zoneNameColumn));
-    // Each column is read once per row, however many wells share it; the
-    // whole row is checked before anything of it is stored.
-    bool numbers = !zoneName.empty();
-    for (int column : usedColumns) {
-      const wxString& cell = table.GetCell(row, column);
-      double depth = kNullDepth;
-      if (!Trimmed(cell).empty() && !ReadTypedNumber(cell, depth)) numbers = false;
-      depthOfColumn[column] = depth;
-    }
+    const std::string_view cell = table.GetCellBytes(row, zoneNameColumn, scratch);
+    const char* first = cell.data();
+    const char* last = first + cell.size();
+    while (first < last && IsWhiteByte(*first)) ++first;
+    while (last > first && IsWhiteByte(last[-1])) --last;
+    key.assign(first, last);
+    bool numbers = !key.empty();
+    for (size_t c = 0; numbers && c < usedColumns.size(); ++c)
+      numbers = table.IsCellBlankOrNumber(row, usedColumns[c]);
     if (!numbers) {
       ++leftOut;
       continue;
     }
-    auto zone = zoneByName.find(zoneName);
+    auto zone = zoneByName.find(key);
     if (zone == zoneByName.end()) {
       if (!createZones) continue;
+      const wxString zoneName = wxString::FromUTF8(key.data(), key.size());
       addZone(Zone(zoneName));
-      zone = zoneByName.emplace(zoneName, project.FindZoneByName(zoneName)).first;
+      zone = zoneByName.emplace(key, project.FindZoneByName(zoneName)).first;
     }
     if (zone->second < 0) continue;
+    if (static_cast<size_t>(zone->second) >= lastRowOfZone.size())
+      lastRowOfZone.resize(zone->second + 1, -1);
+    lastRowOfZone[zone->second] = row;
+  }
+
+  std::vector<double> depthOfColumn(usedColumns.empty() ? 0 : usedColumns.back() + 1, kNullDepth);
+  ZoneDepthIndex index(project);
+  for (size_t zone = 0; zone < lastRowOfZone.size(); ++zone) {
+    const int row = lastRowOfZone[zone];
+    if (row < 0) continue;
+    // Each column is read once, however many wells share it.
+    for (int column : usedColumns) {
+      double depth = kNullDepth;
+      if (!table.ReadCellTypedNumber(row, column, depth)) depth = kNullDepth;
+      depthOfColumn[column] = depth;
+    }
     for (size_t i = 0; i < wellCount; ++i) {
       const int column = wellColumns[i];
       if (column < 0) continue;
-      index.Set(project, zone->second, i,
+      index.Set(project, static_cast<int>(zone), i,
                 column < columnCount ? depthOfColumn[column] : kNullDepth);
     }
   }

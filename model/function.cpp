@@ -4,17 +4,18 @@
 #include <fcntl.h>
 #include <locale.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/stream.h>
-#include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <climits>
 #include <clocale>
@@ -23,10 +24,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "WorkerPool.h"
+#include "ZipArchiveWriter.h"
+#include "ZipDirectory.h"
 
 namespace {
 
@@ -177,20 +183,40 @@ bool ReplaceFileContents(const wxString& path, const char* data, size_t size,
          ReplaceStatus::Replaced;
 }
 
-bool ReadFileBytes(const wxString& path, std::string& bytes) {
+// Reads at most limit bytes; tooLarge tells a file that holds more.
+bool ReadFileBytes(const wxString& path, std::string& bytes,
+                   size_t limit = std::numeric_limits<size_t>::max(), bool* tooLarge = nullptr) {
+  if (tooLarge) *tooLarge = false;
+  bytes.clear();
   FILE* file = std::fopen(path.fn_str(), "rb");
   if (!file) return false;
   std::unique_ptr<FILE, int (*)(FILE*)> closer(file, std::fclose);
   struct stat info;
   if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) return false;
-  bytes.clear();
-  if (S_ISREG(info.st_mode) && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
-  char buffer[1 << 16];
+  const uint64_t stated = S_ISREG(info.st_mode) && info.st_size > 0 ? info.st_size : 0;
+  const auto refuse = [&] {
+    bytes = std::string();
+    if (tooLarge) *tooLarge = true;
+    return false;
+  };
+  if (stated > limit) return refuse();
+  // Read straight into the text; one byte past the stated size shows the
+  // end, and a file that grows or states no size is held to the limit too.
+  const size_t most = limit == std::numeric_limits<size_t>::max() ? limit : limit + 1;
+  bytes.resize(std::min<uint64_t>(stated + 1, most));
+  size_t used = 0;
   for (;;) {
-    const size_t got = std::fread(buffer, 1, sizeof buffer, file);
-    bytes.append(buffer, got);
-    if (got < sizeof buffer) return !std::ferror(file);
+    if (used == bytes.size()) {
+      if (used >= most) return refuse();
+      bytes.resize(used + std::min(most - used, std::max<size_t>(used, 1 << 16)));
+    }
+    const size_t got = std::fread(&bytes[used], 1, bytes.size() - used, file);
+    used += got;
+    if (got == 0) break;
   }
+  if (used > limit) return refuse();
+  bytes.resize(used);
+  return !std::ferror(file);
 }
 
 bool StartsWith(const std::string& bytes, const char* prefix, size_t length) {
@@ -219,17 +245,28 @@ class WideAppender {
   size_t used_ = 0;
 };
 
-bool DecodeUtf8(const std::string& bytes, size_t skip, wxString& text) {
-  text.clear();
-  text.reserve(bytes.size() - skip);
-  WideAppender out(text);
+// Hands each character of the UTF-8 bytes after skip to emit; false at the
+// first sequence that is no UTF-8 (overlong, a surrogate, beyond U+10FFFF,
+// cut short).
+template <typename Emit>
+bool ForEachUtf8(const std::string& bytes, size_t skip, Emit emit) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data()) + skip;
   const unsigned char* const end =
       reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size();
   while (p < end) {
+    // Plain ASCII eight bytes at a time.
+    if (end - p >= 8) {
+      uint64_t word;
+      std::memcpy(&word, p, 8);
+      if ((word & 0x8080808080808080ull) == 0) {
+        for (int i = 0; i < 8; ++i) emit(p[i]);
+        p += 8;
+        continue;
+      }
+    }
     const unsigned lead = *p;
     if (lead < 0x80) {
-      out.Add(static_cast<wchar_t>(lead));
+      emit(lead);
       ++p;
       continue;
     }
@@ -251,10 +288,17 @@ bool DecodeUtf8(const std::string& bytes, size_t skip, wxString& text) {
       code = (code << 6) | (p[i] & 0x3F);
     }
     if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    out.Add(static_cast<wchar_t>(code));
+    emit(code);
     p += extra + 1;
   }
   return true;
+}
+
+bool DecodeUtf8(const std::string& bytes, size_t skip, wxString& text) {
+  text.clear();
+  text.reserve(bytes.size() - skip);
+  WideAppender out(text);
+  return ForEachUtf8(bytes, skip, [&out](unsigned code) { out.Add(static_cast<wchar_t>(code)); });
 }
 
 // UTF-16 and UTF-32 in either byte order; an incomplete unit at the very end
@@ -400,50 +444,119 @@ int StringToInt(const wxString& text) {
 
 namespace {
 
-bool IsAsciiDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
+// The tests of a typed number, on code points.
+bool IsSpaceCode(unsigned c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool IsDigitCode(unsigned c) { return c - '0' < 10u; }
 
 // Letters and the marks units are written with ("ft", "m", "in", 7", 10%,
 // "°"): never a digit, a sign, a separator or a point.
-bool IsUnitCharacter(wxUniChar c) {
-  if (!c.IsAscii()) return !wxIsspace(c) && c != 0xA0 && c != 0x202F;
+bool IsUnitCode(unsigned c) {
+  if (c >= 0x80) return !wxIsspace(wxUniChar(c)) && c != 0xA0 && c != 0x202F;
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '"' || c == '\'' || c == '%' ||
          c == '/';
 }
 
-}  // namespace
+// The code points of a text, one at a time, from a string or from UTF-8
+// bytes.
+class TextCursor {
+ public:
+  TextCursor(wxString::const_iterator at, wxString::const_iterator end) : at_(at), end_(end) {}
+  bool AtEnd() const { return at_ == end_; }
+  unsigned Get() const { return static_cast<unsigned>((*at_).GetValue()); }
+  void Next() { ++at_; }
 
-bool ReadTypedNumber(const wxString& text, double& value) {
-  const size_t length = text.length();
-  size_t i = 0;
-  while (i < length && IsCSpace(text[i])) ++i;
-  const size_t start = i;
-  if (i < length && (text[i] == '+' || text[i] == '-')) ++i;
+ private:
+  wxString::const_iterator at_;
+  wxString::const_iterator end_;
+};
+
+class Utf8Cursor {
+ public:
+  Utf8Cursor(const char* at, const char* end) : at_(at), end_(end) {}
+  bool AtEnd() const { return at_ >= end_; }
+  unsigned Get() const {
+    const unsigned char lead = static_cast<unsigned char>(*at_);
+    return lead < 0x80 ? lead : Decode();
+  }
+  void Next() { at_ += static_cast<unsigned char>(*at_) < 0x80 ? 1 : Length(); }
+
+ private:
+  unsigned Decode() const {
+    const size_t length = Length();
+    if (length == 1) return 0xFFFD;
+    unsigned code = static_cast<unsigned char>(*at_) & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) code = (code << 6) | (at_[i] & 0x3F);
+    return code;
+  }
+
+  // A sequence cut short counts its bytes one by one.
+  size_t Length() const {
+    const unsigned char lead = static_cast<unsigned char>(*at_);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return length <= static_cast<size_t>(end_ - at_) ? length : 1;
+  }
+
+  const char* at_;
+  const char* end_;
+};
+
+template <typename Cursor>
+bool ReadTypedNumberAt(Cursor at, double* value) {
+  const Cursor start = at;
+  while (!at.AtEnd() && IsSpaceCode(at.Get())) at.Next();
+  // The number's characters, all of them ASCII.
+  std::string narrow;
+  // Only a number whose value is asked for keeps its characters.
+  const bool keep = value != nullptr;
+  const auto take = [&narrow, keep](Cursor& from) {
+    if (keep) narrow += static_cast<char>(from.Get());
+    from.Next();
+  };
+  if (!at.AtEnd() && (at.Get() == '+' || at.Get() == '-')) take(at);
   size_t digits = 0;
-  while (i < length && IsAsciiDigit(text[i])) ++i, ++digits;
-  if (i < length && text[i] == '.') {
-    ++i;
-    while (i < length && IsAsciiDigit(text[i])) ++i, ++digits;
+  while (!at.AtEnd() && IsDigitCode(at.Get())) take(at), ++digits;
+  // Below 10 to the power of 300 a number is finite whatever its digits.
+  long magnitude = static_cast<long>(digits);
+  if (!at.AtEnd() && at.Get() == '.') {
+    take(at);
+    while (!at.AtEnd() && IsDigitCode(at.Get())) take(at), ++digits;
   }
   if (digits == 0) return false;
-  if (i < length && (text[i] == 'e' || text[i] == 'E')) {
-    size_t e = i + 1;
-    if (e < length && (text[e] == '+' || text[e] == '-')) ++e;
-    if (e < length && IsAsciiDigit(text[e])) {
-      while (e < length && IsAsciiDigit(text[e])) ++e;
-      i = e;
+  if (!at.AtEnd() && (at.Get() == 'e' || at.Get() == 'E')) {
+    Cursor exponent = at;
+    const size_t mantissa = narrow.size();
+    take(exponent);
+    bool negative = false;
+    if (!exponent.AtEnd() && (exponent.Get() == '+' || exponent.Get() == '-')) {
+      negative = exponent.Get() == '-';
+      take(exponent);
+    }
+    if (!exponent.AtEnd() && IsDigitCode(exponent.Get())) {
+      long power = 0;
+      while (!exponent.AtEnd() && IsDigitCode(exponent.Get())) {
+        power = std::min(100000L, power * 10 + static_cast<long>(exponent.Get() - '0'));
+        take(exponent);
+      }
+      magnitude += negative ? -power : power;
+      at = exponent;
+    } else {
+      narrow.resize(mantissa);
     }
   }
-  const size_t end = i;
   // After the number: at most one unit word, and nothing else.
-  while (i < length && IsCSpace(text[i])) ++i;
-  if (i < length && IsUnitCharacter(text[i])) {
-    while (i < length && IsUnitCharacter(text[i])) ++i;
-    while (i < length && IsCSpace(text[i])) ++i;
+  while (!at.AtEnd() && IsSpaceCode(at.Get())) at.Next();
+  if (!at.AtEnd() && IsUnitCode(at.Get())) {
+    while (!at.AtEnd() && IsUnitCode(at.Get())) at.Next();
+    while (!at.AtEnd() && IsSpaceCode(at.Get())) at.Next();
   }
-  if (i != length) return false;
+  if (!at.AtEnd()) return false;
+  if (!value) {
+    // Only a number that may lie beyond the range is read to tell.
+    double unused = 0;
+    return magnitude < 300 || ReadTypedNumberAt(start, &unused);
+  }
 
-  std::string narrow;
-  for (size_t k = start; k < end; ++k) narrow += static_cast<char>(text[k].GetValue());
   const char* first = narrow.c_str();
   if (*first == '+') ++first;
   double number = 0;
@@ -457,8 +570,37 @@ bool ReadTypedNumber(const wxString& text, double& value) {
     return false;
   }
   if (!std::isfinite(number)) return false;
-  value = number;
+  if (value) *value = number;
   return true;
+}
+
+}  // namespace
+
+bool ReadTypedNumber(const wxString& text, double& value) {
+  return ReadTypedNumberAt(TextCursor(text.begin(), text.end()), &value);
+}
+
+bool ReadTypedNumber(const char* data, size_t length, double& value) {
+  return ReadTypedNumberAt(Utf8Cursor(data, data + length), &value);
+}
+
+bool IsTypedNumber(const char* data, size_t length) {
+  // Most cells are plain decimals ("1234.56"): those pass without the
+  // general reading, which takes every other text.
+  const char* p = data;
+  const char* const end = data + length;
+  while (p < end && IsSpaceCode(static_cast<unsigned char>(*p))) ++p;
+  if (p < end && (*p == '+' || *p == '-')) ++p;
+  size_t digits = 0;
+  while (p < end && IsDigitCode(static_cast<unsigned char>(*p))) ++p, ++digits;
+  const bool small = digits < 300;
+  if (p < end && *p == '.') {
+    ++p;
+    while (p < end && IsDigitCode(static_cast<unsigned char>(*p))) ++p, ++digits;
+  }
+  while (p < end && IsSpaceCode(static_cast<unsigned char>(*p))) ++p;
+  if (p == end && digits > 0 && small) return true;
+  return ReadTypedNumberAt(Utf8Cursor(data, end), nullptr);
 }
 
 wxString NotANumberMessage(const wxString& field, const wxString& text) {
@@ -642,55 +784,20 @@ LogErrorCollector::~LogErrorCollector() { delete wxLog::SetActiveTarget(previous
 wxString LogErrorCollector::Errors() const { return target_->errors; }
 
 bool ZipFolder(const wxString& archivePath, const wxString& folder) {
-  FileReplacement replacement(archivePath);
-  if (!replacement.IsOk()) return false;
-  wxFileOutputStream file(replacement.File());
-  wxBufferedOutputStream buffered(file, kCopyBufferSize);
-
+  WorkerPool pool;
+  ZipArchiveWriter zip(archivePath, pool);
   wxArrayString files;
   wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
-
-  bool complete = true;
-  std::unique_ptr<char[]> buffer(new char[kCopyBufferSize]);
-  {
-    wxZipOutputStream zip(buffered);
-    for (const wxString& path : files) {
-      wxString name = path;
-      if (name.StartsWith(folder)) name.erase(0, folder.length());
-      wxFile input;
-      if (!input.Open(path)) {
-        complete = false;
-        continue;
-      }
-      if (!zip.PutNextEntry(name, wxDateTime::Now())) {
-        complete = false;
-        break;
-      }
-      for (;;) {
-        const ssize_t got = input.Read(buffer.get(), kCopyBufferSize);
-        if (got < 0) complete = false;
-        if (got <= 0) break;
-        zip.Write(buffer.get(), static_cast<size_t>(got));
-      }
-      if (!zip.IsOk()) {
-        complete = false;
-        break;
-      }
-    }
-    if (!zip.Close()) complete = false;
+  for (const wxString& path : files) {
+    wxString name = path;
+    if (name.StartsWith(folder)) name.erase(0, folder.length());
+    if (!zip.AddFile(name, path)) break;
   }
-  if (!buffered.Close() || !buffered.IsOk() || !file.IsOk()) complete = false;
   // A partial archive never replaces the file that was there.
-  return complete && replacement.Commit() == ReplaceStatus::Replaced;
+  return zip.Finish();
 }
 
 namespace {
-
-uint32_t ReadLittle(const unsigned char* p, int bytes) {
-  uint32_t value = 0;
-  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | p[i];
-  return value;
-}
 
 // An entry as the archive's central directory stores it.
 struct StoredEntry {
@@ -704,46 +811,15 @@ struct StoredEntry {
 // header.
 std::map<wxFileOffset, StoredEntry> StoredEntries(const wxString& archivePath) {
   std::map<wxFileOffset, StoredEntry> names;
-  FILE* file = std::fopen(archivePath.fn_str(), "rb");
-  if (!file) return names;
-  std::unique_ptr<FILE, int (*)(FILE*)> closer(file, std::fclose);
-  if (std::fseek(file, 0, SEEK_END) != 0) return names;
-  const long size = std::ftell(file);
-  const long tailSize = std::min<long>(size, 65535 + 22);
-  if (tailSize < 22 || std::fseek(file, size - tailSize, SEEK_SET) != 0) return names;
-  std::vector<unsigned char> tail(static_cast<size_t>(tailSize));
-  if (std::fread(tail.data(), 1, tail.size(), file) != tail.size()) return names;
-  long end = tailSize - 22;
-  while (end >= 0 && std::memcmp(&tail[static_cast<size_t>(end)], "PK\x05\x06", 4) != 0) --end;
-  if (end < 0) return names;
-  const unsigned char* record = &tail[static_cast<size_t>(end)];
-  const uint32_t directorySize = ReadLittle(record + 12, 4);
-  const uint32_t directoryOffset = ReadLittle(record + 16, 4);
-  if (directoryOffset == 0xFFFFFFFFu ||
-      static_cast<long>(directoryOffset) + static_cast<long>(directorySize) > size)
-    return names;
-  std::vector<unsigned char> directory(directorySize);
-  if (std::fseek(file, static_cast<long>(directoryOffset), SEEK_SET) != 0 ||
-      std::fread(directory.data(), 1, directory.size(), file) != directory.size())
-    return names;
-  size_t at = 0;
-  while (at + 46 <= directory.size() && std::memcmp(&directory[at], "PK\x01\x02", 4) == 0) {
-    const unsigned char* header = &directory[at];
-    const size_t nameLength = ReadLittle(header + 28, 2);
-    const size_t extraLength = ReadLittle(header + 30, 2);
-    const size_t commentLength = ReadLittle(header + 32, 2);
-    const uint32_t size = ReadLittle(header + 24, 4);
-    const uint32_t localOffset = ReadLittle(header + 42, 4);
-    if (at + 46 + nameLength > directory.size()) break;
-    if (localOffset != 0xFFFFFFFFu)
-      names[localOffset] = {std::string(reinterpret_cast<const char*>(header + 46), nameLength),
-                            size};
-    at += 46 + nameLength + extraLength + commentLength;
-  }
+  ZipDirectory directory;
+  directory.Read(archivePath);
+  for (const ZipDirectory::Entry& entry : directory.GetEntries())
+    names[static_cast<wxFileOffset>(entry.localHeaderOffset)] = {entry.name, entry.size};
   return names;
 }
 
-// An entry may only name a place below the folder it is unpacked into.
+}  // namespace
+
 bool IsSafeEntryName(const wxString& name) {
   if (name.empty() || name[0] == '/') return false;
   int depth = 0;
@@ -757,16 +833,30 @@ bool IsSafeEntryName(const wxString& name) {
   return true;
 }
 
-// Deflate packs a long run of one byte about a thousand to one; an entry that
-// unpacks to more than that, past a few megabytes, is built to fill the disk.
-constexpr uint64_t kBombRatio = 1000;
-constexpr uint64_t kBombFloor = 8 << 20;
-
-bool OutOfProportion(uint64_t size, uint64_t compressedSize) {
-  return size > kBombFloor && size / kBombRatio > compressedSize;
+bool FitsOnDisk(const wxString& archivePath, const wxString& folder, uint64_t bytes) {
+  // The folder may not exist yet: its nearest existing parent tells.
+  wxString existing = folder;
+  while (!existing.empty() && !wxDirExists(existing)) existing = wxPathOnly(existing);
+  if (existing.empty()) existing = ".";
+  // The space an unprivileged writer may use, as the toolkit's own check
+  // counts it.
+  struct statvfs info;
+  if (::statvfs(Native(existing).c_str(), &info) != 0) return true;
+  const uint64_t freeSpace = static_cast<uint64_t>(info.f_bavail) * info.f_frsize;
+  if (bytes <= freeSpace) return true;
+  wxLogError("Can not unpack '%s': it needs %s bytes, more than the free space of '%s'.",
+             archivePath, wxString::Format("%llu", static_cast<unsigned long long>(bytes)), folder);
+  return false;
 }
 
-}  // namespace
+bool ZipEntryOutOfProportion(uint64_t size, uint64_t compressedSize) {
+  // Deflate packs a long run of one byte about a thousand to one; an entry
+  // that unpacks to more than that, past a few megabytes, is built to fill
+  // the disk.
+  constexpr uint64_t kBombRatio = 1000;
+  constexpr uint64_t kBombFloor = 8 << 20;
+  return size > kBombFloor && size / kBombRatio > compressedSize;
+}
 
 bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
   std::unique_ptr<wxFFileInputStream> file;
@@ -784,22 +874,7 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
   // unpacked; each entry is held to its stated size while it is written.
   uint64_t statedTotal = 0;
   for (const auto& stored : storedEntries) statedTotal += stored.second.size;
-  // The folder may not exist yet: its nearest existing parent tells.
-  wxString existing = folder;
-  while (!existing.empty() && !wxDirExists(existing)) existing = wxPathOnly(existing);
-  if (existing.empty()) existing = ".";
-  wxDiskspaceSize_t freeSpace = 0;
-  bool knowsSpace;
-  {
-    wxLogNull quiet;
-    knowsSpace = wxGetDiskSpace(existing, nullptr, &freeSpace);
-  }
-  if (knowsSpace && wxLongLong(static_cast<wxLongLong_t>(statedTotal)) > freeSpace) {
-    wxLogError("Can not unpack '%s': it needs %s bytes, more than the free space of '%s'.",
-               archivePath, wxString::Format("%llu", static_cast<unsigned long long>(statedTotal)),
-               folder);
-    return false;
-  }
+  if (!FitsOnDisk(archivePath, folder, statedTotal)) return false;
 
   wxZipInputStream zip(*file);
   std::unique_ptr<char[]> buffer(new char[kCopyBufferSize]);
@@ -831,7 +906,7 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
     const uint64_t statedSize = sizeKnown ? static_cast<uint64_t>(entry->GetSize()) : 0;
     const wxString bombMessage =
         "Refused zip entry '%s': it unpacks to more than a thousand times its packed size.";
-    if (OutOfProportion(statedSize, compressedSize)) {
+    if (ZipEntryOutOfProportion(statedSize, compressedSize)) {
       wxLogError(bombMessage, entry->GetName());
       allUnpacked = false;
       continue;
@@ -866,7 +941,7 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
       written += got;
       // Data beyond the stated size, or out of proportion, is not written on.
       const bool beyondStated = sizeKnown && written > statedSize;
-      if (beyondStated || OutOfProportion(written, compressedSize)) {
+      if (beyondStated || ZipEntryOutOfProportion(written, compressedSize)) {
         output.Close();
         wxRemoveFile(target);
         if (beyondStated)
@@ -890,33 +965,82 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder) {
   return allUnpacked;
 }
 
+namespace {
+
+// A text file's encoding as its byte-order mark tells: UTF-8 without one.
+struct TextEncoding {
+  size_t bomLength = 0;
+  // 1 for UTF-8, 2 for UTF-16, 4 for UTF-32.
+  size_t unit = 1;
+  bool bigEndian = false;
+};
+
+TextEncoding DetectEncoding(const std::string& bytes) {
+  if (StartsWith(bytes, "\xFF\xFE\0\0", 4)) return {4, 4, false};
+  if (StartsWith(bytes, "\0\0\xFE\xFF", 4)) return {4, 4, true};
+  if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) return {3, 1, false};
+  if (StartsWith(bytes, "\xFF\xFE", 2)) return {2, 2, false};
+  if (StartsWith(bytes, "\xFE\xFF", 2)) return {2, 2, true};
+  return {};
+}
+
+// Whether the bytes are UTF-8 by the rules of DecodeUtf8.
+bool IsUtf8(const std::string& bytes, size_t skip) {
+  return ForEachUtf8(bytes, skip, [](unsigned) {});
+}
+
+}  // namespace
+
 bool ReadTextFile(const wxString& path, wxString& text) {
   std::string bytes;
   if (!ReadFileBytes(path, bytes)) {
     text.clear();
     return false;
   }
-  bool decoded = false;
-  size_t bomLength = 0;
-  if (StartsWith(bytes, "\xFF\xFE\0\0", 4)) {
-    bomLength = 4;
-    decoded = DecodeWide(bytes, 4, 4, false, text);
-  } else if (StartsWith(bytes, "\0\0\xFE\xFF", 4)) {
-    bomLength = 4;
-    decoded = DecodeWide(bytes, 4, 4, true, text);
-  } else if (StartsWith(bytes, "\xEF\xBB\xBF", 3)) {
-    bomLength = 3;
-    decoded = DecodeUtf8(bytes, 3, text);
-  } else if (StartsWith(bytes, "\xFF\xFE", 2)) {
-    bomLength = 2;
-    decoded = DecodeWide(bytes, 2, 2, false, text);
-  } else if (StartsWith(bytes, "\xFE\xFF", 2)) {
-    bomLength = 2;
-    decoded = DecodeWide(bytes, 2, 2, true, text);
-  } else {
-    decoded = DecodeUtf8(bytes, 0, text);
+  DecodeText(bytes, text);
+  return true;
+}
+
+void DecodeText(const std::string& bytes, wxString& text) {
+  const TextEncoding encoding = DetectEncoding(bytes);
+  const bool decoded = encoding.unit == 1 ? DecodeUtf8(bytes, encoding.bomLength, text)
+                                          : DecodeWide(bytes, encoding.bomLength, encoding.unit,
+                                                       encoding.bigEndian, text);
+  if (!decoded) DecodeLatin1(bytes, encoding.bomLength, text);
+}
+
+bool ReadTextFileUtf8(const wxString& path, std::string& utf8, size_t maxBytes, bool* tooLarge) {
+  if (!ReadFileBytes(path, utf8, maxBytes, tooLarge)) {
+    utf8.clear();
+    return false;
   }
-  if (!decoded) DecodeLatin1(bytes, bomLength, text);
+  const TextEncoding encoding = DetectEncoding(utf8);
+  if (encoding.unit == 1 && IsUtf8(utf8, encoding.bomLength)) {
+    utf8.erase(0, encoding.bomLength);
+    return true;
+  }
+  wxString text;
+  if (encoding.unit != 1 &&
+      DecodeWide(utf8, encoding.bomLength, encoding.unit, encoding.bigEndian, text)) {
+    utf8 = EncodeUtf8(text, 0);
+    return true;
+  }
+  // ISO 8859-1: each byte is its own code point.
+  std::string latin1;
+  latin1.swap(utf8);
+  size_t size = 0;
+  for (size_t i = encoding.bomLength; i < latin1.size(); ++i)
+    size += static_cast<unsigned char>(latin1[i]) < 0x80 ? 1 : 2;
+  utf8.reserve(size);
+  for (size_t i = encoding.bomLength; i < latin1.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(latin1[i]);
+    if (c < 0x80) {
+      utf8 += static_cast<char>(c);
+    } else {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
   return true;
 }
 

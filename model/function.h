@@ -6,8 +6,10 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class wxFile;
@@ -25,6 +27,10 @@ int StringToInt(const wxString& text);
 // ("12.5 m", "7in"). A thousands separator, a decimal comma, a second number
 // or any other text make it no number: false, with value untouched.
 bool ReadTypedNumber(const wxString& text, double& value);
+// The same from UTF-8 bytes, so a table's cells need not become strings.
+bool ReadTypedNumber(const char* data, size_t length, double& value);
+// Whether ReadTypedNumber takes the UTF-8 bytes for a number.
+bool IsTypedNumber(const char* data, size_t length);
 // The refusal of a typed text that is no number, naming the field.
 wxString NotANumberMessage(const wxString& field, const wxString& text);
 // Tells how many rows of an imported table were left out, and why.
@@ -152,10 +158,25 @@ class LogErrorCollector {
 // whole; the packing still goes on with what it can do.
 bool ZipFolder(const wxString& archivePath, const wxString& folder);
 bool ExtractZipFiles(const wxString& archivePath, const wxString& folder);
+// Whether an archive's entry name stays below the folder it is unpacked
+// into: not absolute, and no ".." climbing above its start.
+bool IsSafeEntryName(const wxString& name);
+// Whether bytes unpacked from the archive below folder fit on its disk; when
+// not, the toolkit's log says so.
+bool FitsOnDisk(const wxString& archivePath, const wxString& folder, uint64_t bytes);
+// Whether an entry unpacks to more than a thousand times its packed size,
+// past a few megabytes: an entry built to fill the disk.
+bool ZipEntryOutOfProportion(uint64_t size, uint64_t compressedSize);
 
 // Reads a whole text file: byte-order mark when present, else UTF-8, else
 // ISO 8859-1. False when the file cannot be read.
 bool ReadTextFile(const wxString& path, wxString& text);
+// The text of a file's bytes, decoded as ReadTextFile decodes them.
+void DecodeText(const std::string& bytes, wxString& text);
+// The same text as UTF-8 bytes, decoded by the same rules. False when the
+// file cannot be read or holds more than maxBytes bytes (tooLarge then set).
+bool ReadTextFileUtf8(const wxString& path, std::string& utf8, size_t maxBytes,
+                      bool* tooLarge = nullptr);
 // Splits at LF, CRLF and CR; no trailing empty line for a final line end.
 wxArrayString SplitLines(const wxString& text);
 // Splits at every separator; empty fields count, a separator at the very end

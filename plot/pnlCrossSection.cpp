@@ -187,9 +187,6 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
   globalTopText->Bind(wxEVT_TEXT, &pnlCrossSection::OnGlobalTopText, this);
   globalBottomText->Bind(wxEVT_TEXT, &pnlCrossSection::OnGlobalBottomText, this);
   wellTopsList->Bind(wxEVT_CHECKLISTBOX, &pnlCrossSection::OnWellTopsToggled, this);
-  for (wxRadioButton* radio : {noFlatRadio, flatDepthRadio, flatZoneRadio})
-    radio->Bind(wxEVT_RADIOBUTTON, &pnlCrossSection::OnFlatteningChoice, this);
-  flatDepthText->Bind(wxEVT_TEXT, &pnlCrossSection::OnFlatDepthText, this);
   flatZoneChoice->Bind(wxEVT_CHOICE, &pnlCrossSection::OnFlatZoneSelect, this);
   autoRefreshBox->Bind(wxEVT_CHECKBOX, &pnlCrossSection::OnAutoRefresh, this);
   updateButton->Bind(wxEVT_BUTTON, &pnlCrossSection::OnUpdatePlot, this);
@@ -294,8 +291,6 @@ void pnlCrossSection::RefreshLists() {
     flatZoneChoice->SetSelection(flatZone);
   else
     flatZoneId = -1;
-
-  StoreState();
 }
 
 void pnlCrossSection::ChosenFlattening(int& mode, double& depth, int& zonePosition) const {
@@ -313,21 +308,33 @@ void pnlCrossSection::ChosenFlattening(int& mode, double& depth, int& zonePositi
   }
 }
 
-void pnlCrossSection::StoreState() {
-  if (!project) return;
-  project->crossSectionItems.clear();
+void pnlCrossSection::StoreState(Project& target) const {
+  target.crossSectionItems.clear();
   for (const CrossSectionItem& item : items)
-    project->crossSectionItems.push_back(SettingFromItem(*project, item));
-  project->crossSectionUseGlobalTemplate = useGlobalTemplate;
-  project->crossSectionGlobalTemplate =
-      useGlobalTemplate ? project->FindTemplateById(globalTemplateId) : -1;
-  project->crossSectionUseGlobalDepth = useGlobalDepth;
-  project->crossSectionGlobalTop = globalTop;
-  project->crossSectionGlobalBottom = globalBottom;
-  project->crossSectionShownZones.clear();
-  for (const ZoneFlag& flag : zoneFlags) project->crossSectionShownZones.push_back(flag.shown);
-  ChosenFlattening(project->crossSectionFlattening, project->crossSectionFlatDepth,
-                   project->crossSectionFlatZone);
+    target.crossSectionItems.push_back(SettingFromItem(target, item));
+  target.crossSectionUseGlobalTemplate = useGlobalTemplate;
+  target.crossSectionGlobalTemplate =
+      useGlobalTemplate ? target.FindTemplateById(globalTemplateId) : -1;
+  target.crossSectionUseGlobalDepth = useGlobalDepth;
+  target.crossSectionGlobalTop = globalTop;
+  target.crossSectionGlobalBottom = globalBottom;
+  target.crossSectionShownZones.clear();
+  for (const ZoneFlag& flag : zoneFlags) target.crossSectionShownZones.push_back(flag.shown);
+  ChosenFlattening(target.crossSectionFlattening, target.crossSectionFlatDepth,
+                   target.crossSectionFlatZone);
+}
+
+void pnlCrossSection::RestoreState(const Project& saved) {
+  // Drawn once, at the end, whatever "Auto Refresh" says.
+  const bool keptAutoRefresh = autoRefresh;
+  autoRefresh = false;
+  LoadState(saved.crossSectionItems, saved.crossSectionFlattening, saved.crossSectionFlatZone,
+            saved.crossSectionShownZones, saved.crossSectionFlatDepth);
+  SetGlobalOptions(saved.crossSectionUseGlobalTemplate, saved.crossSectionUseGlobalDepth,
+                   saved.crossSectionGlobalTemplate, saved.crossSectionGlobalTop,
+                   saved.crossSectionGlobalBottom);
+  UpdatePlot();
+  autoRefresh = keptAutoRefresh;
 }
 
 void pnlCrossSection::UpdateIfAuto() {
@@ -340,7 +347,6 @@ void pnlCrossSection::UpdatePlot() {
     BasicUI::ShowMessageBox("Global Top Depth (" + DoubleToString(globalTop) +
                             ") must be less than Global Bottom Depth (" +
                             DoubleToString(globalBottom) + "). The plot was not updated.");
-    StoreState();
     return;
   }
   CrossSectionModel& model = canvas->model;
@@ -408,7 +414,6 @@ void pnlCrossSection::UpdatePlot() {
   canvas->Refresh(true);
   plotEmpty = false;
   exportButton->Enable(canvas->HasPicture());
-  StoreState();
 }
 
 bool pnlCrossSection::IsInUse(int id) const {
@@ -482,14 +487,12 @@ void pnlCrossSection::OnPlotListSelect(wxCommandEvent& event) {
 void pnlCrossSection::OnPlotListToggled(wxCommandEvent&) {
   for (size_t i = 0; i < items.size() && i < plotList->GetCount(); ++i)
     items[i].shown = plotList->IsChecked(static_cast<unsigned>(i));
-  StoreState();
   UpdateIfAuto();
 }
 
 void pnlCrossSection::OnWellTopsToggled(wxCommandEvent&) {
   for (size_t i = 0; i < zoneFlags.size() && i < wellTopsList->GetCount(); ++i)
     zoneFlags[i].shown = wellTopsList->IsChecked(static_cast<unsigned>(i));
-  StoreState();
   UpdateIfAuto();
 }
 
@@ -579,7 +582,6 @@ void pnlCrossSection::OnMoveDown(wxCommandEvent&) {
 
 void pnlCrossSection::OnUseGlobalTemplate(wxCommandEvent&) {
   useGlobalTemplate = globalTemplateBox->GetValue();
-  StoreState();
 }
 
 void pnlCrossSection::OnGlobalTemplateSelect(wxCommandEvent& event) {
@@ -590,33 +592,24 @@ void pnlCrossSection::OnGlobalTemplateSelect(wxCommandEvent& event) {
     globalTemplateId = project->templates[selection].GetID();
     useGlobalTemplate = true;
   }
-  StoreState();
 }
 
 void pnlCrossSection::OnUseGlobalDepth(wxCommandEvent&) {
   useGlobalDepth = globalDepthBox->GetValue();
-  StoreState();
 }
 
 void pnlCrossSection::OnGlobalTopText(wxCommandEvent&) {
   globalTop = StringToDouble(globalTopText->GetValue());
-  StoreState();
 }
 
 void pnlCrossSection::OnGlobalBottomText(wxCommandEvent&) {
   globalBottom = StringToDouble(globalBottomText->GetValue());
-  StoreState();
 }
-
-void pnlCrossSection::OnFlatteningChoice(wxCommandEvent&) { StoreState(); }
-
-void pnlCrossSection::OnFlatDepthText(wxCommandEvent&) { StoreState(); }
 
 void pnlCrossSection::OnFlatZoneSelect(wxCommandEvent& event) {
   const int selection = event.GetSelection();
   if (project && selection >= 0 && selection < static_cast<int>(project->zones.size()))
     flatZoneId = project->zones[selection].GetID();
-  StoreState();
 }
 
 void pnlCrossSection::OnAutoRefresh(wxCommandEvent&) { autoRefresh = autoRefreshBox->GetValue(); }

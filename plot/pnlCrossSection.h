@@ -38,6 +38,12 @@ class pnlCrossSection : public wxPanel {
                         double bottom);
   void LoadState(std::vector<PlotSetting> items, int flattening, int flatZoneIndex,
                  std::vector<bool> shownZones, double flatDepth);
+  // Loads the items, options and flattening of the project's saved state and
+  // draws the section once, with "Auto Refresh" held off meanwhile.
+  void RestoreState(const Project& saved);
+  // Writes what the page shows into the project's saved state, whether or
+  // not the plot was updated since.
+  void StoreState(Project& target) const;
   void SetAutoRefresh(bool value) { autoRefresh = value; }
   bool GetAutoRefresh() const { return autoRefresh; }
 
@@ -54,8 +60,6 @@ class pnlCrossSection : public wxPanel {
   void OnGlobalTopText(wxCommandEvent& event);
   void OnGlobalBottomText(wxCommandEvent& event);
   void OnWellTopsToggled(wxCommandEvent& event);
-  void OnFlatteningChoice(wxCommandEvent& event);
-  void OnFlatDepthText(wxCommandEvent& event);
   void OnFlatZoneSelect(wxCommandEvent& event);
   void OnAutoRefresh(wxCommandEvent& event);
   void OnUpdatePlot(wxCommandEvent& event);
@@ -111,9 +115,6 @@ class pnlCrossSection : public wxPanel {
   bool AskItem(class dlgCrossSection& dialog, CrossSectionItem& item);
   // The flattening the controls ask for: mode, depth and zone position.
   void ChosenFlattening(int& mode, double& depth, int& zonePosition) const;
-  // Writes the page's state into the project, so that a save stores what
-  // the user sees, whether or not the plot was updated since.
-  void StoreState();
   void UpdateIfAuto();
 
   wxDECLARE_EVENT_TABLE();

@@ -153,6 +153,8 @@ void pnlLogPlot::Reset() {
   customBottom = 1000;
   boxState = false;
   tickedZoneIds.clear();
+  savedSetting = PlotSetting();
+  savedShownZones.clear();
   zoom = 1.0;
   canvas->Reset();
   exportButton->Enable(canvas->HasPlot());
@@ -275,8 +277,17 @@ void pnlLogPlot::LoadState(PlotSetting setting, std::vector<bool> shownZones) {
   SetCanvasDepthRange(setting.useCustomDepth, setting.top, setting.bottom);
   RedrawCanvas();
 
-  project->logPlot = setting;
-  project->logPlotShownZones = shownZones;
+  savedSetting = setting;
+  savedShownZones = shownZones;
+}
+
+void pnlLogPlot::RestoreState(const Project& saved) {
+  LoadState(saved.logPlot, saved.logPlotShownZones);
+}
+
+void pnlLogPlot::StoreState(Project& target) const {
+  target.logPlot = savedSetting;
+  target.logPlotShownZones = savedShownZones;
 }
 
 void pnlLogPlot::FillLasAndPackageChoices(int index) {
@@ -293,7 +304,7 @@ void pnlLogPlot::UpdateZones() {
   if (!project) return;
   canvas->plot.marks.clear();
   tickedZoneIds.clear();
-  project->logPlotShownZones.clear();
+  savedShownZones.clear();
   const bool wellInRange = WellInRange();
   const unsigned count = wellTopList->GetCount();
   for (unsigned i = 0; i < count && i < project->zones.size(); ++i) {
@@ -310,7 +321,7 @@ void pnlLogPlot::UpdateZones() {
                          zone.GetName(), depth, zone.GetColour());
     }
     if (ticked) tickedZoneIds.push_back(zone.GetID());
-    project->logPlotShownZones.push_back(ticked);
+    savedShownZones.push_back(ticked);
   }
 }
 
@@ -325,7 +336,7 @@ void pnlLogPlot::OnWellSelect(wxCommandEvent& event) {
     FillLasAndPackageChoices(selection);
     canvas->SetPackage(CompPackage());
   }
-  project->logPlot.wellIndex = selection;
+  savedSetting.wellIndex = selection;
 }
 
 void pnlLogPlot::OnLasSelect(wxCommandEvent& event) {
@@ -340,7 +351,7 @@ void pnlLogPlot::OnLasSelect(wxCommandEvent& event) {
     UpdateZones();
     RedrawCanvas();
   }
-  project->logPlot.lasIndex = lasIndex;
+  savedSetting.lasIndex = lasIndex;
 }
 
 void pnlLogPlot::OnTemplateSelect(wxCommandEvent& event) {
@@ -355,7 +366,7 @@ void pnlLogPlot::OnTemplateSelect(wxCommandEvent& event) {
     UpdateZones();
     RedrawCanvas();
   }
-  project->logPlot.templateIndex = selection;
+  savedSetting.templateIndex = selection;
 }
 
 void pnlLogPlot::OnPackageSelect(wxCommandEvent& event) {
@@ -370,7 +381,7 @@ void pnlLogPlot::OnPackageSelect(wxCommandEvent& event) {
     UpdateZones();
     RedrawCanvas();
   }
-  project->logPlot.packageIndex = packageIndex;
+  savedSetting.packageIndex = packageIndex;
 }
 
 void pnlLogPlot::OnWellTopsToggled(wxCommandEvent&) {
@@ -386,18 +397,18 @@ void pnlLogPlot::OnWellTopsToggled(wxCommandEvent&) {
 
 void pnlLogPlot::OnUseCustomDepth(wxCommandEvent& event) {
   boxState = event.IsChecked();
-  if (project) project->logPlot.useCustomDepth = boxState;
+  savedSetting.useCustomDepth = boxState;
 }
 
 void pnlLogPlot::OnCustomTopText(wxCommandEvent&) {
   customDepthBox->SetValue(true);
-  if (project) project->logPlot.useCustomDepth = true;
+  savedSetting.useCustomDepth = true;
   ReadTypedNumber(topText->GetValue(), customTop);
 }
 
 void pnlLogPlot::OnCustomBottomText(wxCommandEvent&) {
   customDepthBox->SetValue(true);
-  if (project) project->logPlot.useCustomDepth = true;
+  savedSetting.useCustomDepth = true;
   ReadTypedNumber(bottomText->GetValue(), customBottom);
 }
 
@@ -423,7 +434,7 @@ void pnlLogPlot::OnUpdatePlot(wxCommandEvent&) {
   const bool useCustomDepth = customDepthBox->GetValue();
   // What is typed is kept, used or not, as the Cross Section page keeps it; a
   // text that is no number keeps the range stored before.
-  double top = project->logPlot.top, bottom = project->logPlot.bottom;
+  double top = savedSetting.top, bottom = savedSetting.bottom;
   const bool topRead = ReadTypedNumber(topText->GetValue(), top);
   const bool bottomRead = ReadTypedNumber(bottomText->GetValue(), bottom);
   if (useCustomDepth) {
@@ -457,9 +468,9 @@ void pnlLogPlot::OnUpdatePlot(wxCommandEvent&) {
   UpdateZones();
 
   SetCanvasDepthRange(useCustomDepth, top, bottom);
-  project->logPlot.useCustomDepth = useCustomDepth;
-  project->logPlot.top = top;
-  project->logPlot.bottom = bottom;
+  savedSetting.useCustomDepth = useCustomDepth;
+  savedSetting.top = top;
+  savedSetting.bottom = bottom;
   RedrawCanvas();
 }
 

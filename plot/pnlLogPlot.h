@@ -25,6 +25,10 @@ class pnlLogPlot : public wxPanel {
   void Reset();
   void RefreshLists(Project* newProject);
   void LoadState(PlotSetting setting, std::vector<bool> shownZones);
+  // Loads the state the project's saved log-plot record holds.
+  void RestoreState(const Project& saved);
+  // Writes the page's record into the project's saved state.
+  void StoreState(Project& target) const;
   void FillLasAndPackageChoices(int wellIndex);
   void UpdateZones();
 
@@ -83,6 +87,12 @@ class pnlLogPlot : public wxPanel {
   // What the user last made "Use Custom Depth" by clicking it.
   bool boxState = false;
   std::vector<int> tickedZoneIds;
+  // The record a save stores: the state last loaded, changed piece by piece
+  // by the handlers, so it is not always the selection on show (another
+  // well keeps the log position chosen before; typed depths count only from
+  // "Update Plot").
+  PlotSetting savedSetting;
+  std::vector<bool> savedShownZones;
   double zoom = 1.0;
 
   wxDECLARE_EVENT_TABLE();

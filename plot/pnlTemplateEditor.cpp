@@ -211,6 +211,7 @@ void pnlTemplateEditor::Reset() {
   modified = false;
   templateIndex = -1;
   templateId = -1;
+  restoredTemplate = -1;
   trackIndex = -1;
   areaIndex = -1;
   curveIndex = -1;
@@ -233,7 +234,6 @@ void pnlTemplateEditor::RefreshLists(Project* newProject) {
   if (found < 0) return;
   templateChoice->SetSelection(found);
   templateIndex = found;
-  project->templateEditorTemplate = found;
   // A name given in the data tree shows here at once and is what a save keeps.
   const wxString name = project->templates[found].GetName();
   if (templateCopy.GetName() != name) {
@@ -254,7 +254,15 @@ void pnlTemplateEditor::SetSelection(int index) {
   quietPreview = true;
   LoadTemplate(project->templates[index]);
   quietPreview = false;
-  project->templateEditorTemplate = index;
+}
+
+void pnlTemplateEditor::RestoreState(const Project& saved) {
+  restoredTemplate = saved.templateEditorTemplate;
+  SetSelection(saved.templateEditorTemplate);
+}
+
+void pnlTemplateEditor::StoreState(Project& target) const {
+  target.templateEditorTemplate = templateId != -1 ? templateIndex : restoredTemplate;
 }
 
 void pnlTemplateEditor::OnTemplateSelect(wxCommandEvent&) {
@@ -267,7 +275,6 @@ void pnlTemplateEditor::OnTemplateSelect(wxCommandEvent&) {
   templateIndex = index;
   templateId = project->templates[index].GetID();
   LoadTemplate(project->templates[index]);
-  project->templateEditorTemplate = index;
 }
 
 void pnlTemplateEditor::LoadTemplate(const Template& source) {

@@ -60,6 +60,11 @@ class pnlTemplateEditor : public wxPanel {
   void Reset();
   void RefreshLists(Project* newProject);
   void SetSelection(int index);
+  // Opens the template the project's saved state names.
+  void RestoreState(const Project& saved);
+  // Writes the position of the edited template into the project's saved
+  // state; without one, the restored position, unchanged.
+  void StoreState(Project& target) const;
   bool IsModified() const { return modified; }
   int GetTemplateId() const { return templateId; }
   // Stores the edited copy into the project's template of the same id,
@@ -178,6 +183,9 @@ class pnlTemplateEditor : public wxPanel {
   Template templateCopy;
   int templateIndex = -1;
   int templateId = -1;
+  // The saved position last restored, written back while no template is
+  // edited: a position that names no template here survives a save.
+  int restoredTemplate = -1;
   bool modified = false;
   std::vector<TreeItemRef> trackItems;
   std::vector<TreeItemRef> curveItems;

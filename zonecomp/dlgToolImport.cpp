@@ -4,7 +4,6 @@
 #include <wx/checkbox.h>
 #include <wx/filefn.h>
 #include <wx/grid.h>
-#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
@@ -184,14 +183,8 @@ void dlgToolImport::OnBrowse(wxCommandEvent&) {
     return;
   }
   TextCtrl1->SetValue(filePath);
-  TextCtrl2->Clear();
-  std::vector<wxString> lines;
-  if (!DelimitedTable::ReadLines(filePath, lines)) {
-    wxLogError("Cannot read the file \"%s\".", filePath);
-    return;
-  }
-  TextCtrl2->SetValue(DelimitedTable::Preview(lines));
-  fileDate = CompletionFileDate(lines);
+  ReadImportFile(filePath, fileText, *TextCtrl2);
+  fileDate = CompletionFileDate(fileText.GetLines(4));
 }
 
 void dlgToolImport::OnParseTable(wxCommandEvent&) {
@@ -199,13 +192,7 @@ void dlgToolImport::OnParseTable(wxCommandEvent&) {
   const wxString delimiters = DelimitedTable::Delimiters(
       CheckBox1->GetValue(), CheckBox3->GetValue(), CheckBox2->GetValue(), CheckBox4->GetValue(),
       TextCtrl3->GetValue());
-  std::vector<wxString> lines;
-  if (!DelimitedTable::ReadLines(filePath, lines))
-    wxLogError("Cannot read the file \"%s\".", filePath);
-  DelimitedTable table = DelimitedTable::Parse(
-      lines, delimiters, DelimitedTable::StartLine(TextCtrl4->GetValue()), true);
-  Grid1->SetTable(new DelimitedTableGrid(std::move(table)), true);
-  Grid1->ForceRefresh();
+  ShowImportTable(*Grid1, fileText, delimiters, TextCtrl4->GetValue(), true);
 }
 
 void dlgToolImport::OnNext(wxCommandEvent&) {

@@ -7,6 +7,7 @@
 #include <wx/dialog.h>
 
 #include "CompPackage.h"
+#include "DelimitedTable.h"
 
 class wxButton;
 class wxCheckBox;
@@ -65,6 +66,8 @@ class dlgToolImport : public wxDialog {
   Project* project = nullptr;
   // The file that "Parse Table >>" reads, whatever the path box shows.
   wxString filePath;
+  // The chosen file's text, read once at Browse.
+  DelimitedText fileText;
   // The package date the chosen file holds, when it is a completion file.
   wxDateTime fileDate;
   int wellIndex = -1;

@@ -4,7 +4,6 @@
 #include <wx/checkbox.h>
 #include <wx/filefn.h>
 #include <wx/grid.h>
-#include <wx/log.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -229,13 +228,7 @@ void dlgZoneImport::OnBrowse(wxCommandEvent&) {
     return;
   }
   TextCtrl1->SetValue(filePath);
-  TextCtrl2->Clear();
-  std::vector<wxString> lines;
-  if (!DelimitedTable::ReadLines(filePath, lines)) {
-    wxLogError("Cannot read the file \"%s\".", filePath);
-    return;
-  }
-  TextCtrl2->SetValue(DelimitedTable::Preview(lines));
+  ReadImportFile(filePath, fileText, *TextCtrl2);
 }
 
 void dlgZoneImport::OnParseTable(wxCommandEvent&) {
@@ -243,11 +236,5 @@ void dlgZoneImport::OnParseTable(wxCommandEvent&) {
   const wxString delimiters = DelimitedTable::Delimiters(
       CheckBox1->GetValue(), CheckBox3->GetValue(), CheckBox2->GetValue(), CheckBox4->GetValue(),
       TextCtrl3->GetValue());
-  std::vector<wxString> lines;
-  if (!DelimitedTable::ReadLines(filePath, lines))
-    wxLogError("Cannot read the file \"%s\".", filePath);
-  DelimitedTable table =
-      DelimitedTable::Parse(lines, delimiters, DelimitedTable::StartLine(TextCtrl4->GetValue()));
-  Grid1->SetTable(new DelimitedTableGrid(std::move(table)), true);
-  Grid1->ForceRefresh();
+  ShowImportTable(*Grid1, fileText, delimiters, TextCtrl4->GetValue(), false);
 }

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "DelimitedTable.h"
+
 class wxButton;
 class wxCheckBox;
 class wxGrid;
@@ -15,7 +17,6 @@ class wxSpinCtrl;
 class wxStaticLine;
 class wxStaticText;
 class wxTextCtrl;
-class DelimitedTable;
 class Well;
 
 class dlgZoneImport : public wxDialog {
@@ -96,5 +97,7 @@ class dlgZoneImport : public wxDialog {
 
   // The file that "Parse Table" reads, whatever the path box shows.
   wxString filePath;
+  // The chosen file's text, read once at Browse.
+  DelimitedText fileText;
   std::vector<Well>* wellList = nullptr;
 };

@@ -118,10 +118,13 @@ void pnlCompEditor::ForgetPackage() {
   if (Grid1->GetNumberRows() > 0) Grid1->DeleteRows(0, Grid1->GetNumberRows());
 }
 
-void pnlCompEditor::StoreSelection() {
-  if (!project) return;
-  project->compEditorWell = wellIndex;
-  project->compEditorPackage = packageIndex;
+void pnlCompEditor::StoreState(Project& target) const {
+  target.compEditorWell = wellIndex;
+  target.compEditorPackage = packageIndex;
+}
+
+void pnlCompEditor::RestoreState(const Project& saved) {
+  SetSelection(saved.compEditorWell, saved.compEditorPackage);
 }
 
 void pnlCompEditor::RefreshLists(Project* newProject) {
@@ -136,7 +139,6 @@ void pnlCompEditor::RefreshLists(Project* newProject) {
   if (wellIndex < 0) {
     // The shown well is gone: nothing is shown, and nothing stored for it.
     Reset();
-    StoreSelection();
     return;
   }
   const Well& well = project->wells[wellIndex];
@@ -151,7 +153,6 @@ void pnlCompEditor::RefreshLists(Project* newProject) {
       ForgetPackage();
     }
   }
-  StoreSelection();
 }
 
 void pnlCompEditor::SetSelection(int wellPosition, int packagePosition) {
@@ -171,9 +172,6 @@ void pnlCompEditor::SetSelection(int wellPosition, int packagePosition) {
       FillToolGrid();
     }
   }
-  // What is shown is stored, so a position that lies outside the lists does
-  // not come back to show another package once the lists have grown.
-  StoreSelection();
 }
 
 CompPackage* pnlCompEditor::ShownPackage() {
@@ -222,9 +220,6 @@ void pnlCompEditor::OnWellSelect(wxCommandEvent& event) {
   wellId = well.GetID();
   for (const CompPackage& package : well.packages) Choice2->Append(package.GetName());
   ForgetPackage();
-  // Another well has no package chosen yet; a save must not pair it with the
-  // old well's package position.
-  StoreSelection();
 }
 
 void pnlCompEditor::OnPackageSelect(wxCommandEvent& event) {
@@ -234,7 +229,6 @@ void pnlCompEditor::OnPackageSelect(wxCommandEvent& event) {
   packageIndex = position;
   itemIndex = -1;
   FillToolGrid();
-  StoreSelection();
 }
 
 void pnlCompEditor::OnGridSelectCell(wxGridEvent& event) {

@@ -26,6 +26,13 @@ class pnlCompEditor : public wxPanel {
   // Shows the well and package at these positions, as restored from
   // setting.ini; positions outside the lists show nothing.
   void SetSelection(int wellPosition, int packagePosition);
+  // Shows the well and package the project's saved state names.
+  void RestoreState(const Project& saved);
+  // Writes the positions of what is shown into the project's saved state:
+  // -1 for a package while another well has none chosen, and -1 for a
+  // restored position that named nothing here, so that it does not come
+  // back to show another package once the lists have grown.
+  void StoreState(Project& target) const;
   // True for the shown well's or package's id, with a program-log line.
   bool IsInUse(int id) const;
   void FillToolGrid();
@@ -54,8 +61,6 @@ class pnlCompEditor : public wxPanel {
   // elsewhere since the last refresh never reaches the wrong package; the
   // positions follow. Null when nothing is shown.
   CompPackage* ShownPackage();
-  // Stores the shown positions for setting.ini.
-  void StoreSelection();
   void ForgetPackage();
 
   Project* project = nullptr;

@@ -10,12 +10,6 @@
 #include "ProjectContents.h"
 #include "Stravik2Frame.h"
 #include "function.h"
-#include "pnlCompEditor.h"
-#include "pnlCrossSection.h"
-#include "pnlLogEditor.h"
-#include "pnlLogPlot.h"
-#include "pnlTemplateEditor.h"
-#include "pnlZoneEditor.h"
 
 namespace {
 
@@ -28,7 +22,7 @@ const char kProjectFilter[] = "Stravik++ Project|*.pro++";
 bool OfferToSave(Stravik2Frame& frame) {
   // Template edits not yet stored would be lost with the project, or saved
   // without them.
-  frame.templateEditor->OfferToSaveEdits();
+  frame.OfferToSaveTemplateEdits();
   return !BasicUI::AskYesNo("Do you want to save the project?") || frame.SaveProject();
 }
 
@@ -49,12 +43,7 @@ bool Stravik2Frame::IsProjectEmpty() const {
 }
 
 void Stravik2Frame::CloseProject() {
-  logEditor->Reset();
-  logPlot->Reset();
-  crossSection->Reset();
-  compEditor->Reset();
-  zoneEditor->Reset();
-  templateEditor->Reset();
+  ResetPages();
   ResetProject();
   RefreshAllPanels();
 }
@@ -112,6 +101,8 @@ void Stravik2Frame::OpenProject(wxString path) {
 bool Stravik2Frame::SaveProject() {
   const wxString path = project.GetPath();
   if (path.empty()) return SaveProjectAs();
+  // The pages keep their own selections; setting.ini takes them from here.
+  StorePageStates();
   wxString error;
   bool saved = false;
   {
@@ -146,38 +137,7 @@ bool Stravik2Frame::SaveProjectAs() {
 void Stravik2Frame::LoadProjectSettings(wxString path) {
   const IniReader reader(path);
   project.ReadSettings(reader);
-
-  // The pages write their state back into the project as they restore it,
-  // so each is handed the values as read.
-  const int logEditorLas = project.logEditorLas;
-  const int compEditorWell = project.compEditorWell;
-  const int compEditorPackage = project.compEditorPackage;
-  const int templateIndex = project.templateEditorTemplate;
-  const PlotSetting logPlotSetting = project.logPlot;
-  const std::vector<bool> logPlotZones = project.logPlotShownZones;
-  const std::vector<PlotSetting> crossItems = project.crossSectionItems;
-  const int flattening = project.crossSectionFlattening;
-  const int flatZone = project.crossSectionFlatZone;
-  const std::vector<bool> crossZones = project.crossSectionShownZones;
-  const double flatDepth = project.crossSectionFlatDepth;
-  const bool useGlobalTemplate = project.crossSectionUseGlobalTemplate;
-  const bool useGlobalDepth = project.crossSectionUseGlobalDepth;
-  const int globalTemplate = project.crossSectionGlobalTemplate;
-  const double globalTop = project.crossSectionGlobalTop;
-  const double globalBottom = project.crossSectionGlobalBottom;
-
-  logEditor->SetSelection(project.logEditorWell, logEditorLas);
-  compEditor->SetSelection(compEditorWell, compEditorPackage);
-  templateEditor->SetSelection(templateIndex);
-  logPlot->LoadState(logPlotSetting, logPlotZones);
-
-  const bool autoRefresh = crossSection->GetAutoRefresh();
-  crossSection->SetAutoRefresh(false);
-  crossSection->LoadState(crossItems, flattening, flatZone, crossZones, flatDepth);
-  crossSection->SetGlobalOptions(useGlobalTemplate, useGlobalDepth, globalTemplate, globalTop,
-                                 globalBottom);
-  crossSection->UpdatePlot();
-  crossSection->SetAutoRefresh(autoRefresh);
+  RestorePageStates();
 }
 
 void Stravik2Frame::OnRibbonClose(wxRibbonButtonBarEvent&) {

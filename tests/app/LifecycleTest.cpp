@@ -125,7 +125,8 @@ class LifecycleTest : public FrameTest {
  protected:
   // Two wells (one with two logs and a package, one empty), a zone with
   // depths and one without, two templates and page state away from every
-  // default, entered the way the commands enter objects.
+  // default, entered the way the commands enter objects and the pages
+  // restored from that state as an open restores them.
   void BuildSampleProject(Stravik2Frame* target) {
     Project& project = target->project;
     Well north("North 1", 1234.5, -20.25);
@@ -214,6 +215,7 @@ class LifecycleTest : public FrameTest {
     project.crossSectionFlattening = 1002;
     project.crossSectionFlatDepth = 1555.5;
     project.crossSectionFlatZone = 1;
+    target->RestorePageStates();
   }
 
   // Saves the current project at path through Save As.
@@ -341,7 +343,9 @@ TEST_F(LifecycleTest, SaveAsThenOpenInAFreshWindowGivesTheProjectBack) {
   for (const Template& plotTemplate : project.templates) expected.insert({4, plotTemplate.id});
   EXPECT_EQ(linked, expected);
 
-  // The page state comes back, and the pages show what it names.
+  // The page state comes back, the pages show what it names, and a save
+  // would store it again.
+  opened->StorePageStates();
   EXPECT_EQ(project.logEditorWell, 0);
   EXPECT_EQ(project.logEditorLas, 1);
   EXPECT_EQ(project.compEditorWell, 0);

@@ -307,6 +307,7 @@ TEST_F(PackageCommandsTest, DeleteRemovesThePackageItsTreeItemAndLinkAndLogsIt) 
   EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Deleting One from A."}));
   // The editor shows the same package at its new position, and a save would
   // store that position.
+  frame->StorePageStates();
   EXPECT_EQ(P().compEditorPackage, 0);
   EXPECT_TRUE(frame->compEditor->IsInUse(second));
   frame->DeletePackage(-5);

@@ -5,10 +5,12 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "IniReader.h"
+#include "PageStateSupport.h"
 #include "ProgressSink.h"
 #include "Project.h"
 #include "ProjectArchive.h"
@@ -129,6 +131,7 @@ TEST_F(LogEditorTest, ChosenLogShowsGridTreeStatisticsAndCount) {
   const Well& well = project.wells[0];
   EXPECT_EQ(page->GetWellId(), well.id);
   EXPECT_EQ(page->GetLogId(), well.logs[1].id);
+  page->StoreState(project);
   EXPECT_EQ(project.logEditorWell, 0);
   EXPECT_EQ(project.logEditorLas, 1);
 
@@ -225,6 +228,7 @@ TEST_F(LogEditorTest, ShownLogIsFoundAgainByIdWhenEarlierObjectsGo) {
     EXPECT_EQ(page->GetLogId(), logId);
     EXPECT_EQ(wellChoice->GetSelection(), c.well);
     EXPECT_EQ(logChoice->GetSelection(), c.log);
+    page->StoreState(project);
     EXPECT_EQ(project.logEditorWell, c.well);
     EXPECT_EQ(project.logEditorLas, c.log);
     EXPECT_EQ(TreeTexts().front(), "C");
@@ -276,6 +280,7 @@ TEST_F(LogEditorTest, SelectionOfAGoneWellOrLogIsForgotten) {
     // Nothing names the object now at the old position.
     EXPECT_EQ(page->GetLogId(), -1);
     EXPECT_EQ(logChoice->GetSelection(), wxNOT_FOUND);
+    page->StoreState(project);
     EXPECT_EQ(project.logEditorLas, -1);
     ExpectEmptyTable();
     EXPECT_EQ(number->GetValue(), "0");
@@ -303,6 +308,7 @@ TEST_F(LogEditorTest, ChoosingAnotherWellEmptiesTheTableAndRepeatsDoNothing) {
   EXPECT_EQ(page->GetLogId(), -1);
   EXPECT_EQ(logChoice->GetCount(), 2u);
   EXPECT_EQ(logChoice->GetSelection(), wxNOT_FOUND);
+  page->StoreState(project);
   EXPECT_EQ(project.logEditorWell, 1);
   EXPECT_EQ(project.logEditorLas, -1);
 }
@@ -317,6 +323,7 @@ TEST_F(LogEditorTest, SetSelectionShowsByPositionAndIgnoresPositionsOutOfRange) 
   EXPECT_EQ(TreeTexts().front(), "C");
   EXPECT_EQ(wellChoice->GetSelection(), 1);
   EXPECT_EQ(logChoice->GetSelection(), 1);
+  page->StoreState(project);
   EXPECT_EQ(project.logEditorWell, 1);
   EXPECT_EQ(project.logEditorLas, 1);
 
@@ -330,6 +337,7 @@ TEST_F(LogEditorTest, SetSelectionShowsByPositionAndIgnoresPositionsOutOfRange) 
   page->SetSelection(0, 3);
   EXPECT_EQ(page->GetWellId(), project.wells[0].id);
   EXPECT_EQ(page->GetLogId(), -1);
+  page->StoreState(project);
   EXPECT_EQ(project.logEditorWell, 0);
   EXPECT_EQ(project.logEditorLas, -1);
   ExpectEmptyTable();
@@ -358,6 +366,7 @@ TEST_F(LogEditorTest, ReopenedProjectShowsTheSavedSelection) {
   project.wells.push_back(WellWithLogs("First", {SmallLog("A")}));
   project.wells.push_back(WellWithLogs("Second", {SmallLog("B"), SmallLog("C")}));
   Show(1, 1);
+  page->StoreState(project);
   NullProgressSink progress;
   wxString error;
   ASSERT_TRUE(SaveProjectArchive(project, "field.pro++", progress, &error)) << error;
@@ -388,4 +397,59 @@ TEST_F(LogEditorTest, ReopenedProjectShowsTheSavedSelection) {
   EXPECT_EQ(dataGrid->GetCellValue(0, 1), "50.25");
   EXPECT_EQ(statistics->GetCellValue(2, 0), "");
   EXPECT_EQ(number->GetValue(), "3");
+}
+
+// A fresh page restored from what the page stores shows the same well and
+// log and stores the same again. Saved positions that name nothing here are
+// stored back unchanged, until a shown well leaves the project.
+TEST_F(LogEditorTest, StoredStateRestoresAFreshPage) {
+  struct Case {
+    const char* what;
+    int restoredWell, restoredLog;  // a restore before the user acts, -2 none
+    std::function<void()> act;
+    int storedWell, storedLog;
+  };
+  const Case cases[] = {
+      {"a log shown", -2, -2, [this] { Show(1, 1); }, 1, 1},
+      {"a well without a log", -2, -2, [this] { Choose(wellChoice, 1); }, 1, -1},
+      {"nothing chosen", -2, -2, [] {}, -1, -1},
+      {"saved positions beyond the lists", 5, 0, [] {}, 5, 0},
+      {"a restored well that left the project", 0, 0,
+       [this] {
+         project.wells.erase(project.wells.begin());
+         page->RefreshLists(&project);
+       },
+       -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    project = Project();
+    project.wells.push_back(WellWithLogs("First", {SmallLog("A")}));
+    project.wells.push_back(WellWithLogs("Second", {SmallLog("B"), SmallLog("C")}));
+    page->Reset();
+    page->RefreshLists(&project);
+    if (c.restoredWell != -2) {
+      Project restored = project;
+      restored.logEditorWell = c.restoredWell;
+      restored.logEditorLas = c.restoredLog;
+      page->RestoreState(restored);
+    }
+    c.act();
+    const auto trip = testsupport::StoreAndRestoreFresh(*page, project, frame);
+    pnlLogEditor* fresh = trip.fresh;
+    for (const Project* stored : {&trip.saved, &trip.again}) {
+      EXPECT_EQ(stored->logEditorWell, c.storedWell);
+      EXPECT_EQ(stored->logEditorLas, c.storedLog);
+    }
+    EXPECT_EQ(fresh->GetWellId(), page->GetWellId());
+    EXPECT_EQ(fresh->GetLogId(), page->GetLogId());
+    auto choice = [](wxWindow* parent, const char* name) {
+      return static_cast<wxChoice*>(wxWindow::FindWindowByName(name, parent))->GetSelection();
+    };
+    EXPECT_EQ(choice(fresh, "ID_CHOICE3"), wellChoice->GetSelection());
+    EXPECT_EQ(choice(fresh, "ID_CHOICE1"), logChoice->GetSelection());
+    EXPECT_EQ(static_cast<wxGrid*>(wxWindow::FindWindowByName("ID_GRID1", fresh))->GetNumberRows(),
+              dataGrid->GetNumberRows());
+    fresh->Destroy();
+  }
 }

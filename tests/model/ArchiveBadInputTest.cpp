@@ -302,3 +302,76 @@ TEST(ArchiveBadInput, AnEntryOutOfAllProportionIsNotUnpacked) {
   EXPECT_EQ(ReadBytes(unpacked.path + "/noise.bin").size(), noise.size());
   EXPECT_FALSE(wxFileExists(unpacked.path + "/bomb.bin"));
 }
+
+namespace {
+
+// Text packed about 170 to 1, well inside the ratio guard, without a line
+// end: no reader takes it for a file of the project.
+std::string Filler(size_t size) {
+  std::string block(4096, ' ');
+  unsigned state = 11;
+  for (char& c : block) {
+    state = state * 1103515245u + 12345u;
+    c = "abcdefghij0123456789 .,"[(state >> 16) % 23];
+  }
+  std::string text;
+  text.reserve(size);
+  while (text.size() < size) text += block;
+  text.resize(size);
+  return text;
+}
+
+// Records the largest file the scratch folders held at each step of an open.
+class LargestScratchFile : public ProgressSink {
+ public:
+  explicit LargestScratchFile(const wxString& folder) : folder_(folder) {}
+  void Update(int, const wxString&) override {
+    for (const std::string& below : TreeBelow(folder_)) {
+      const wxString path = folder_ + "/" + wxString::FromUTF8(below.c_str());
+      if (wxFileExists(path))
+        largest = std::max<wxULongLong_t>(largest, wxFileName::GetSize(path).GetValue());
+    }
+  }
+  wxULongLong_t largest = 0;
+
+ private:
+  wxString folder_;
+};
+
+}  // namespace
+
+// An entry is bounded by what the program could ever read from it: entries
+// the reader never opens are not unpacked, a log goes from the archive
+// straight into its reader, which stops at its own limits, and a small file
+// larger than any the program writes is refused before a byte of it lands.
+TEST(ArchiveBadInput, NoEntryUnpacksBeyondWhatTheReaderCouldRead) {
+  const std::string filler = Filler(48 << 20);
+  {
+    ScopedTempDir temp("tmp");
+    WriteZip("case.pro++", With(With(SoundEntries(), "Well/1000/ASCI/1001.las", filler),
+                                "Well/1000/unused.bin", filler));
+    ProjectContents contents;
+    LargestScratchFile scratch(temp.path);
+    std::vector<wxString> errors;
+    ASSERT_TRUE(ReadProjectArchive("case.pro++", Project(), contents, scratch,
+                                   [&errors](const wxString& m) { errors.push_back(m); }));
+    ASSERT_EQ(1u, contents.wells[0].logs.size());
+    EXPECT_EQ("Log A", contents.wells[0].logs[0].name);
+    EXPECT_TRUE(contents.wells[0].logs[0].curves.empty());
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_TRUE(errors[0].Contains("longer than 1 MB")) << errors[0];
+    EXPECT_LT(scratch.largest, 1u << 20) << "no log, and no entry the reader never opens, lands";
+  }
+  {
+    ScopedTempDir temp("tmp");
+    WriteZip("case.pro++", With(SoundEntries(), "setting.ini", Filler(65 << 20)));
+    ProjectContents contents;
+    LargestScratchFile scratch(temp.path);
+    wxString reason;
+    EXPECT_FALSE(ReadProjectArchive(
+        "case.pro++", Project(), contents, scratch, [](const wxString&) {}, &reason));
+    EXPECT_EQ("the archive could not be unpacked entirely", reason);
+    EXPECT_LT(scratch.largest, 1u << 20);
+    EXPECT_TRUE(TreeBelow(temp.path).empty());
+  }
+}

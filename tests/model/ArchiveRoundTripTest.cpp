@@ -10,6 +10,7 @@
 #include "Project.h"
 #include "ProjectArchive.h"
 #include "ProjectContents.h"
+#include "SavedStateSupport.h"
 #include "TestSupport.h"
 #include "function.h"
 
@@ -116,17 +117,6 @@ Project SampleProject() {
 std::string TemplateBytes(const Template& plotTemplate, const wxString& file) {
   plotTemplate.Save(file);
   return ReadBytes(file);
-}
-
-void ExpectSamePlotSetting(const PlotSetting& expected, const PlotSetting& actual) {
-  EXPECT_EQ(expected.name, actual.name);
-  EXPECT_EQ(expected.wellIndex, actual.wellIndex);
-  EXPECT_EQ(expected.lasIndex, actual.lasIndex);
-  EXPECT_EQ(expected.packageIndex, actual.packageIndex);
-  EXPECT_EQ(expected.templateIndex, actual.templateIndex);
-  EXPECT_EQ(expected.useCustomDepth, actual.useCustomDepth);
-  EXPECT_EQ(expected.top, actual.top);
-  EXPECT_EQ(expected.bottom, actual.bottom);
 }
 
 }  // namespace
@@ -281,25 +271,7 @@ TEST(ArchiveRoundTrip, OpeningGivesBackEveryObjectWithNewIds) {
   ASSERT_FALSE(contents.settingsPath.empty());
   Project restored;
   restored.ReadSettings(IniReader(contents.settingsPath));
-  EXPECT_EQ(project.logEditorWell, restored.logEditorWell);
-  EXPECT_EQ(project.logEditorLas, restored.logEditorLas);
-  EXPECT_EQ(project.compEditorWell, restored.compEditorWell);
-  EXPECT_EQ(project.compEditorPackage, restored.compEditorPackage);
-  EXPECT_EQ(project.templateEditorTemplate, restored.templateEditorTemplate);
-  ExpectSamePlotSetting(project.logPlot, restored.logPlot);
-  EXPECT_EQ(project.logPlotShownZones, restored.logPlotShownZones);
-  ASSERT_EQ(project.crossSectionItems.size(), restored.crossSectionItems.size());
-  for (size_t i = 0; i < project.crossSectionItems.size(); ++i)
-    ExpectSamePlotSetting(project.crossSectionItems[i], restored.crossSectionItems[i]);
-  EXPECT_EQ(project.crossSectionShownZones, restored.crossSectionShownZones);
-  EXPECT_EQ(project.crossSectionUseGlobalTemplate, restored.crossSectionUseGlobalTemplate);
-  EXPECT_EQ(project.crossSectionGlobalTemplate, restored.crossSectionGlobalTemplate);
-  EXPECT_EQ(project.crossSectionUseGlobalDepth, restored.crossSectionUseGlobalDepth);
-  EXPECT_EQ(project.crossSectionGlobalTop, restored.crossSectionGlobalTop);
-  EXPECT_EQ(project.crossSectionGlobalBottom, restored.crossSectionGlobalBottom);
-  EXPECT_EQ(project.crossSectionFlattening, restored.crossSectionFlattening);
-  EXPECT_EQ(project.crossSectionFlatDepth, restored.crossSectionFlatDepth);
-  EXPECT_EQ(project.crossSectionFlatZone, restored.crossSectionFlatZone);
+  testsupport::ExpectSameSavedState(restored, project);
 
   // Every object is new: no id of the saving run comes back.
   for (const int id : ids) EXPECT_GT(id, lastSavedId);

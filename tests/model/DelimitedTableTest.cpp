@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
 #include <wx/tokenzr.h>
 
 #include <random>
@@ -8,6 +11,7 @@
 #include "DelimitedTable.h"
 #include "TestSupport.h"
 #include "WellCoordRow.h"
+#include "function.h"
 
 namespace {
 
@@ -89,6 +93,79 @@ TEST(DelimitedTable, TokenizeAgreesWithTheStringTokenizerOnRandomLines) {
   }
 }
 
+// Random files split into a table: every cell, read from the kept bytes, is
+// the token the string tokenizer gives for its trimmed line, and its number
+// is the one ReadTypedNumber reads from that text.
+TEST(DelimitedTable, ParsedCellsAgreeWithTheStringTokenizerOnRandomFiles) {
+  std::mt19937 random(23);
+  const wxString alphabet = wxString::FromUTF8(" ,\t;am1.5e-\"\xC3\xA9\xE2\x80\xA2\r\n");
+  const wxString delimiterSets[] = {",",
+                                    " ",
+                                    " \t",
+                                    "\t",
+                                    " ,",
+                                    ",\t;",
+                                    ";",
+                                    "",
+                                    "\"",
+                                    " ;",
+                                    wxString::FromUTF8("\xE2\x80\xA2"),
+                                    wxString::FromUTF8(",\xC3\xA9")};
+  for (int round = 0; round < 1500; ++round) {
+    wxString file;
+    const int length = static_cast<int>(random() % 40);
+    for (int i = 0; i < length; ++i) file += alphabet[random() % alphabet.length()];
+    const wxString& delimiters = delimiterSets[random() % WXSIZEOF(delimiterSets)];
+    const bool trim = random() % 2 == 0;
+    const int startLine = 1 + static_cast<int>(random() % 3);
+    const wxScopedCharBuffer utf8 = file.utf8_str();
+    WriteBytes("random.txt", std::string(utf8.data(), utf8.length()));
+    DelimitedText text;
+    ASSERT_TRUE(text.Read("random.txt"));
+    const DelimitedTable table = DelimitedTable::Parse(text, delimiters, startLine, trim);
+
+    std::vector<std::vector<wxString>> expected;
+    // Lines end at LF, CRLF and CR; a final line end adds no line.
+    std::vector<wxString> allLines(1);
+    for (size_t i = 0; i < file.length(); ++i) {
+      if (file[i] != '\n' && file[i] != '\r') {
+        allLines.back() += file[i];
+        continue;
+      }
+      if (file[i] == '\r' && i + 1 < file.length() && file[i + 1] == '\n') ++i;
+      allLines.emplace_back();
+    }
+    if (allLines.back().empty()) allLines.pop_back();
+    for (size_t i = startLine - 1; i < allLines.size(); ++i) {
+      const wxString line = wxString(allLines[i]).Trim(true).Trim(false);
+      if (line.empty()) continue;
+      std::vector<wxString> tokens;
+      wxStringTokenizer tokenizer(line, delimiters);
+      while (tokenizer.HasMoreTokens()) {
+        wxString token = tokenizer.GetNextToken();
+        tokens.push_back(trim ? token.Trim(true).Trim(false) : token);
+      }
+      expected.push_back(tokens);
+    }
+    const std::string trace = "[" + Utf8(file) + "] at [" + Utf8(delimiters) + "] from line " +
+                              std::to_string(startLine) + (trim ? ", trimmed" : "");
+    ASSERT_EQ(table.GetRowCount(), static_cast<int>(expected.size())) << trace;
+    for (int r = 0; r < table.GetRowCount(); ++r)
+      for (int c = 0; c <= table.GetColumnCount(); ++c) {
+        const wxString cell = c < static_cast<int>(expected[r].size()) ? expected[r][c] : "";
+        ASSERT_EQ(Utf8(table.GetCell(r, c)), Utf8(cell)) << trace << " cell " << r << "," << c;
+        ASSERT_EQ(table.IsCellBlank(r, c), Trimmed(cell).empty()) << trace;
+        double fromBytes = 77, fromText = 77;
+        ASSERT_EQ(table.ReadCellTypedNumber(r, c, fromBytes), ReadTypedNumber(cell, fromText));
+        ASSERT_EQ(fromBytes, fromText) << trace;
+        double unused = 0;
+        ASSERT_EQ(table.IsCellBlankOrNumber(r, c),
+                  Trimmed(cell).empty() || ReadTypedNumber(cell, unused))
+            << trace;
+      }
+  }
+}
+
 TEST(DelimitedTable, DelimitersFollowTheCheckBoxesInTheirOrder) {
   EXPECT_EQ(DelimitedTable::Delimiters(true, true, true, true, ";|"), " ,\t;|");
   EXPECT_EQ(DelimitedTable::Delimiters(false, true, false, false, ";"), ",");
@@ -145,10 +222,26 @@ TEST(DelimitedTable, CellsOutsideTheTableAreEmptyAndEditsStayInside) {
   EXPECT_EQ(table.GetRowCount(), 2);
 }
 
-TEST(DelimitedTable, PreviewNumbersEveryLineFromOne) {
-  EXPECT_EQ(DelimitedTable::Preview(Lines({"a,b", "", "c"})),
+TEST(DelimitedTable, PreviewNumbersTheFirstThousandLinesAndCountsTheRest) {
+  EXPECT_EQ(DelimitedText::FromLines(Lines({"a,b", "", "c"})).Preview(),
             "Line-1\t: a,b\nLine-2\t: \nLine-3\t: c\n");
-  EXPECT_EQ(DelimitedTable::Preview({}), "");
+  EXPECT_EQ(DelimitedText().Preview(), "");
+
+  std::vector<wxString> many;
+  for (int i = 1; i <= 2500; ++i) many.push_back(wxString::Format("row %d", i));
+  const wxString preview = DelimitedText::FromLines(many).Preview();
+  EXPECT_TRUE(preview.StartsWith("Line-1\t: row 1\n"));
+  EXPECT_TRUE(preview.EndsWith("Line-1000\t: row 1000\n... 1500 more lines, 2500 in all\n"))
+      << Utf8(preview.Right(80));
+  EXPECT_FALSE(preview.Contains("row 1001"));
+
+  // A long line shows its beginning, cut where a character begins.
+  std::string utf8Line = "x";
+  for (int i = 0; i < 3000; ++i) utf8Line += "\xC3\xA9";
+  const wxString cut = DelimitedText::FromLines({wxString::FromUTF8(utf8Line)}).Preview();
+  EXPECT_TRUE(cut.EndsWith("...\n"));
+  EXPECT_LT(cut.length(), 2100u);
+  EXPECT_EQ(cut.Mid(9, 3), wxString::FromUTF8("x\xC3\xA9\xC3\xA9"));
 }
 
 TEST(DelimitedTable, ReadsTheEncodingsAndLineEndsOfTheLasReader) {
@@ -171,27 +264,75 @@ TEST(DelimitedTable, ReadsTheEncodingsAndLineEndsOfTheLasReader) {
   for (const auto& file : files) {
     SCOPED_TRACE(file.name);
     WriteBytes(file.name, file.bytes);
-    std::vector<wxString> lines;
-    ASSERT_TRUE(DelimitedTable::ReadLines(file.name, lines));
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], wxString::FromUTF8("Wé,1"));
-    EXPECT_EQ(lines[1], "B,2");
+    DelimitedText text;
+    ASSERT_TRUE(text.Read(file.name));
+    EXPECT_EQ(text.GetLineCount(), 2u);
+    EXPECT_EQ(Cells(DelimitedTable::Parse(text, ",", 1)),
+              (std::vector<std::vector<std::string>>{{"W\xC3\xA9", "1"}, {"B", "2"}}));
   }
-  std::vector<wxString> lines = Lines({"stale"});
-  EXPECT_FALSE(DelimitedTable::ReadLines("no such file", lines));
-  EXPECT_TRUE(lines.empty());
+  DelimitedText text = DelimitedText::FromLines(Lines({"stale"}));
+  wxString error;
+  EXPECT_FALSE(text.Read("no such file", &error));
+  EXPECT_EQ(error, "Cannot read the file \"no such file\".");
+  EXPECT_EQ(text.GetLineCount(), 0u);
+  EXPECT_EQ(DelimitedTable::Parse(text, ",", 1).GetRowCount(), 0);
 }
 
-TEST(DelimitedTable, SplitLinesKeepsEmptyLinesButAddsNoneAtTheEnd) {
-  const auto split = [](const char* text) {
-    std::vector<std::string> lines;
-    for (const wxString& line : DelimitedTable::SplitLines(text)) lines.push_back(Utf8(line));
-    return lines;
-  };
-  EXPECT_EQ(split("a\r\n\r\nb\n"), (std::vector<std::string>{"a", "", "b"}));
-  EXPECT_EQ(split("a\r\rb"), (std::vector<std::string>{"a", "", "b"}));
-  EXPECT_EQ(split("\n"), (std::vector<std::string>{""}));
-  EXPECT_EQ(split(""), (std::vector<std::string>{}));
+TEST(DelimitedTable, LinesEndAtEveryLineEndButAFinalOneAddsNone) {
+  const struct {
+    const char* bytes;
+    size_t lines;
+    int rows;
+  } cases[] = {{"a\r\n\r\nb\n", 3, 2}, {"a\r\rb", 3, 2}, {"\n", 1, 0}, {"", 0, 0},
+               {"a\n\rb", 3, 2},       {"a", 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    WriteBytes("ends.txt", c.bytes);
+    DelimitedText text;
+    ASSERT_TRUE(text.Read("ends.txt"));
+    EXPECT_EQ(text.GetLineCount(), c.lines);
+    EXPECT_EQ(DelimitedTable::Parse(text, ",", 1).GetRowCount(), c.rows);
+  }
+  // The start line counts blank lines and every kind of line end.
+  WriteBytes("ends.txt", "h\r\n\rA,1\nB,2");
+  DelimitedText text;
+  ASSERT_TRUE(text.Read("ends.txt"));
+  EXPECT_EQ(Cells(DelimitedTable::Parse(text, ",", 3)),
+            (std::vector<std::vector<std::string>>{{"A", "1"}, {"B", "2"}}));
+}
+
+// A file that is no table is refused at Browse with a message that says why,
+// before it costs memory out of proportion.
+TEST(DelimitedTable, ALineOrAFileTooLongForATableIsRefused) {
+  std::string bytes = "Zone,A\nTop,1\n";
+  bytes += std::string(DelimitedText::kMaxLineBytes + 1, '7');
+  bytes += "\nTop,2\n";
+  WriteBytes("long.txt", bytes);
+  DelimitedText text = DelimitedText::FromLines(Lines({"stale"}));
+  wxString error;
+  EXPECT_FALSE(text.Read("long.txt", &error));
+  EXPECT_EQ(error,
+            "Line 3 of the file \"long.txt\" is longer than 1 MB: it is no table that "
+            "can be imported.");
+  EXPECT_EQ(text.GetLineCount(), 0u);
+
+  // A line of exactly the bound is a table's.
+  bytes.erase(bytes.find("\nTop,2") - 1, 1);
+  WriteBytes("long.txt", bytes);
+  EXPECT_TRUE(text.Read("long.txt", &error));
+  EXPECT_EQ(text.GetLineCount(), 4u);
+
+  // Too large a file is refused by its size, without reading it.
+  {
+    wxFile sparse;
+    ASSERT_TRUE(sparse.Create("huge.txt", true));
+    ASSERT_EQ(ftruncate(sparse.fd(), DelimitedText::kMaxFileBytes + 1), 0);
+  }
+  EXPECT_FALSE(text.Read("huge.txt", &error));
+  EXPECT_EQ(error,
+            "The file \"huge.txt\" is larger than 512 MB: it is no table that can be "
+            "imported.");
+  wxRemoveFile("huge.txt");
 }
 
 TEST(WellCoordRow, RowsTakeTheirColumnsAndLeaveOutRowsWhoseCoordinatesAreNoNumbers) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <regex>
 #include <string>
@@ -135,7 +136,17 @@ TEST(FunctionTest, ReadTypedNumberTakesOneFiniteNumberWithAnOptionalUnitWord) {
     double value = 77;
     EXPECT_EQ(ReadTypedNumber(wxString::FromUTF8(c.text), value), c.number);
     EXPECT_EQ(value, c.number ? c.value : 77);
+    // The same from the text's bytes, as table cells are read.
+    double fromBytes = 77;
+    EXPECT_EQ(ReadTypedNumber(c.text, std::strlen(c.text), fromBytes), c.number);
+    EXPECT_EQ(fromBytes, value);
+    EXPECT_EQ(IsTypedNumber(c.text, std::strlen(c.text)), c.number);
   }
+  // Plain decimals of many digits: finite up to the range of a double.
+  const std::string digits308 = "1" + std::string(307, '0') + ".5";
+  const std::string digits310 = "1" + std::string(309, '0');
+  EXPECT_TRUE(IsTypedNumber(digits308.data(), digits308.size()));
+  EXPECT_FALSE(IsTypedNumber(digits310.data(), digits310.size()));
 }
 
 TEST(FunctionTest, StringToIntTakesTheLeadingIntegerAndSaturates) {

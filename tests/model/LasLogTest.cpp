@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "LasLog.h"
+#include "Well.h"
 
 namespace {
 
@@ -16,6 +17,40 @@ LasLog LogWith(const std::vector<std::pair<wxString, std::vector<double>>>& colu
 }
 
 }  // namespace
+
+// Lists of curves, logs and wells grow by moving what they hold: a curve's
+// samples stay in the memory they were written to, however many follow.
+TEST(LasLog, GrowingListsMoveSamplesInsteadOfCopyingThem) {
+  LasLog log;
+  log.SetName("RUN 1");
+  log.AddCurve("DEPT");
+  log.curves[0].unit = "M";
+  log.curves[0].samples = {1, 2, 3};
+  const double* samples = log.curves[0].samples.data();
+  for (int i = 0; i < 100; ++i) log.AddCurve(wxString::Format("C%d", i));
+  EXPECT_EQ(log.curves[0].samples.data(), samples);
+
+  Well well("W1");
+  well.logs.push_back(std::move(log));
+  for (int i = 0; i < 100; ++i) well.logs.emplace_back();
+  EXPECT_EQ(well.logs[0].curves[0].samples.data(), samples);
+
+  std::vector<Well> wells;
+  wells.push_back(std::move(well));
+  for (int i = 0; i < 100; ++i) wells.emplace_back(wxString::Format("W%d", i + 2));
+  ASSERT_EQ(wells[0].logs.size(), 101u);
+  EXPECT_EQ(wells[0].logs[0].curves[0].samples.data(), samples);
+
+  LasLog assigned;
+  assigned = std::move(wells[0].logs[0]);
+  EXPECT_EQ(assigned.curves[0].samples.data(), samples);
+  // Moving keeps every text with its object.
+  EXPECT_EQ(wells[0].name, "W1");
+  EXPECT_EQ(assigned.GetName(), "RUN 1");
+  EXPECT_EQ(assigned.curves[0].mnemonic, "DEPT");
+  EXPECT_EQ(assigned.curves[0].unit, "M");
+  EXPECT_EQ(assigned.curves.size(), 101u);
+}
 
 TEST(LasLog, NewLogIsEmptyWithFreshId) {
   LasLog first;

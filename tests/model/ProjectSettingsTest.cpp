@@ -4,10 +4,13 @@
 
 #include "IniReader.h"
 #include "Project.h"
+#include "SavedStateSupport.h"
 #include "TestSupport.h"
 
 namespace {
 
+using testsupport::ExpectSamePlotSetting;
+using testsupport::ExpectSameSavedState;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 
@@ -54,41 +57,6 @@ Project ReadBack(const std::string& bytes) {
   return project;
 }
 
-void ExpectSameItem(const PlotSetting& actual, const PlotSetting& expected) {
-  EXPECT_EQ(actual.name, expected.name);
-  EXPECT_EQ(actual.wellIndex, expected.wellIndex);
-  EXPECT_EQ(actual.lasIndex, expected.lasIndex);
-  EXPECT_EQ(actual.packageIndex, expected.packageIndex);
-  EXPECT_EQ(actual.templateIndex, expected.templateIndex);
-  EXPECT_EQ(actual.useCustomDepth, expected.useCustomDepth);
-  EXPECT_EQ(actual.top, expected.top);
-  EXPECT_EQ(actual.bottom, expected.bottom);
-}
-
-void ExpectSameState(const Project& actual, const Project& expected) {
-  EXPECT_EQ(actual.logEditorWell, expected.logEditorWell);
-  EXPECT_EQ(actual.logEditorLas, expected.logEditorLas);
-  EXPECT_EQ(actual.compEditorWell, expected.compEditorWell);
-  EXPECT_EQ(actual.compEditorPackage, expected.compEditorPackage);
-  EXPECT_EQ(actual.templateEditorTemplate, expected.templateEditorTemplate);
-  PlotSetting logPlot = expected.logPlot;
-  logPlot.name = actual.logPlot.name;  // not stored
-  ExpectSameItem(actual.logPlot, logPlot);
-  EXPECT_EQ(actual.logPlotShownZones, expected.logPlotShownZones);
-  ASSERT_EQ(actual.crossSectionItems.size(), expected.crossSectionItems.size());
-  for (size_t i = 0; i < actual.crossSectionItems.size(); ++i)
-    ExpectSameItem(actual.crossSectionItems[i], expected.crossSectionItems[i]);
-  EXPECT_EQ(actual.crossSectionShownZones, expected.crossSectionShownZones);
-  EXPECT_EQ(actual.crossSectionUseGlobalTemplate, expected.crossSectionUseGlobalTemplate);
-  EXPECT_EQ(actual.crossSectionGlobalTemplate, expected.crossSectionGlobalTemplate);
-  EXPECT_EQ(actual.crossSectionUseGlobalDepth, expected.crossSectionUseGlobalDepth);
-  EXPECT_EQ(actual.crossSectionGlobalTop, expected.crossSectionGlobalTop);
-  EXPECT_EQ(actual.crossSectionGlobalBottom, expected.crossSectionGlobalBottom);
-  EXPECT_EQ(actual.crossSectionFlattening, expected.crossSectionFlattening);
-  EXPECT_EQ(actual.crossSectionFlatDepth, expected.crossSectionFlatDepth);
-  EXPECT_EQ(actual.crossSectionFlatZone, expected.crossSectionFlatZone);
-}
-
 }  // namespace
 
 TEST(ProjectSettings, WriterMatchesGoldenFiles) {
@@ -119,7 +87,7 @@ TEST(ProjectSettings, RoundTripRestoresEveryField) {
   reopened.ReadSettings(IniReader("setting.ini"));
   // Reals come back to 14 significant digits.
   saved.logPlot.top = 0.33333333333333;
-  ExpectSameState(reopened, saved);
+  ExpectSameSavedState(reopened, saved);
   // An item left out of the section stays out after reopening.
   ASSERT_EQ(reopened.crossSectionItems.size(), 3u);
   EXPECT_TRUE(reopened.crossSectionItems[0].shown);
@@ -129,7 +97,7 @@ TEST(ProjectSettings, RoundTripRestoresEveryField) {
   ASSERT_TRUE(Project().WriteSettings("empty.ini"));
   Project emptyReopened = SavedState();
   emptyReopened.ReadSettings(IniReader("empty.ini"));
-  ExpectSameState(emptyReopened, Project());
+  ExpectSameSavedState(emptyReopened, Project());
 }
 
 TEST(ProjectSettings, NamesHoldingSeparatorsKeepTheirItems) {
@@ -142,7 +110,7 @@ TEST(ProjectSettings, NamesHoldingSeparatorsKeepTheirItems) {
   reopened.ReadSettings(IniReader("setting.ini"));
   saved.crossSectionItems[0].name = wxString::FromUTF8("A\u201aB");
   saved.crossSectionItems[1].name = wxString::FromUTF8("x\ua78ay");
-  ExpectSameState(reopened, saved);
+  ExpectSameSavedState(reopened, saved);
 }
 
 TEST(ProjectSettings, FileWithoutKeysRestoresTheDefaults) {
@@ -153,10 +121,10 @@ TEST(ProjectSettings, FileWithoutKeysRestoresTheDefaults) {
     EXPECT_EQ(project.compEditorWell, 0);
     EXPECT_EQ(project.compEditorPackage, 0);
     EXPECT_EQ(project.templateEditorTemplate, 0);
-    ExpectSameItem(project.logPlot, Item("", 0, 0, 0, 0, false, 0, 0));
+    ExpectSamePlotSetting(project.logPlot, Item("", 0, 0, 0, 0, false, 0, 0));
     EXPECT_EQ(project.logPlotShownZones, std::vector<bool>{false});
     ASSERT_EQ(project.crossSectionItems.size(), 1u);
-    ExpectSameItem(project.crossSectionItems[0], Item("0", -1, -1, -1, -1, false, 0, 0));
+    ExpectSamePlotSetting(project.crossSectionItems[0], Item("0", -1, -1, -1, -1, false, 0, 0));
     EXPECT_EQ(project.crossSectionShownZones, std::vector<bool>{false});
     EXPECT_EQ(project.crossSectionFlattening, 1000);
     EXPECT_EQ(project.crossSectionFlatDepth, 0);
@@ -245,7 +213,7 @@ TEST(ProjectSettings, CrossSectionListsAreSpreadOverTheNamedItems) {
     const Project project = ReadBack(c.bytes);
     ASSERT_EQ(project.crossSectionItems.size(), c.items.size());
     for (size_t i = 0; i < c.items.size(); ++i)
-      ExpectSameItem(project.crossSectionItems[i], c.items[i]);
+      ExpectSamePlotSetting(project.crossSectionItems[i], c.items[i]);
   }
 }
 

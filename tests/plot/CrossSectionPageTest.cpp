@@ -1,7 +1,7 @@
 // The Cross Section page driven through its controls: items added, edited,
 // moved and removed through the item dialog; the in-use answers with their
-// program-log lines; restoring; zoom; export; and the page's state reaching
-// the project as it changes.
+// program-log lines; restoring; zoom; export; and the page's state as a save
+// stores it.
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -15,6 +15,8 @@
 
 #include "CrossSectionFixture.h"
 #include "ExpectMessage.h"
+#include "PageStateSupport.h"
+#include "SavedStateSupport.h"
 #include "function.h"
 #include "myCrossView.h"
 #include "pnlCrossSection.h"
@@ -212,6 +214,7 @@ TEST_F(CrossSectionPageTest, ItemsAreAddedEditedMovedAndRemovedThroughTheDialog)
   EXPECT_EQ(page->selectedItem, 2);
   Click(page->upButton);
   EXPECT_EQ(ItemNames(), (std::vector<wxString>{"Second", "Renamed", "Third"}));
+  page->StoreState(project);
   EXPECT_EQ(project.crossSectionItems[1].name, "Renamed");
   EXPECT_EQ(project.crossSectionItems[1].wellIndex, 2);
 
@@ -227,6 +230,7 @@ TEST_F(CrossSectionPageTest, ItemsAreAddedEditedMovedAndRemovedThroughTheDialog)
   EXPECT_NO_DIALOG(Click(page->editButton); Click(page->deleteButton); Click(page->upButton);
                    Click(page->downButton));
   EXPECT_EQ(ItemNames(), (std::vector<wxString>{"Second", "Third"}));
+  page->StoreState(project);
   EXPECT_EQ(project.crossSectionItems.size(), 2u);
   EXPECT_EQ(page->canvas->model.columns.size(), 2u);
 }
@@ -289,6 +293,7 @@ TEST_F(CrossSectionPageTest, InUseAnswersWriteTheirLogLines) {
   EXPECT_TRUE(page->IsInUse(project.wells[1].GetID()));
   EXPECT_TRUE(ProgramLog().Contains("Well W3 is being used")) << ProgramLog();
   EXPECT_FALSE(page->IsInUse(project.wells.size() > 2 ? project.wells[2].GetID() : -5));
+  page->StoreState(project);
   EXPECT_EQ(project.crossSectionItems[1].wellIndex, 1);
   EXPECT_EQ(project.crossSectionItems[1].templateIndex, 0);
 }
@@ -344,7 +349,8 @@ TEST_F(CrossSectionPageTest, RestoreShowsTheSavedState) {
   ASSERT_EQ(page->canvas->model.columns.size(), 1u);
   EXPECT_TRUE(page->canvas->HasPicture());
 
-  // Written back into the project, with the positions the ids give.
+  // Stored into the project, with the positions the ids give.
+  page->StoreState(project);
   ASSERT_EQ(project.crossSectionItems.size(), 3u);
   EXPECT_FALSE(project.crossSectionItems[1].shown);
   EXPECT_EQ(project.crossSectionItems[1].packageIndex, -1);
@@ -383,32 +389,90 @@ TEST_F(CrossSectionPageTest, RestoreShowsTheSavedState) {
   EXPECT_FALSE(page->exportButton->IsEnabled());
 }
 
-// With "Auto Refresh" off nothing is drawn, but every change is in the
-// project at once, so a save keeps it.
+// A fresh page restored from what the page stores shows the same items,
+// options and flattening, draws the same columns and stores the same again.
+TEST_F(CrossSectionPageTest, StoredStateRestoresAFreshPage) {
+  Add("One", 0, 1, 0);
+  Add("Two", 1, 0);
+  Add("Three", 2, 0);
+  TickRow(page->plotList, 1, false);
+  TickRow(page->wellTopsList, 0, false);
+  page->globalTemplateChoice->SetSelection(1);
+  Send(page->globalTemplateChoice, wxEVT_CHOICE, 1);
+  ClickBox(page->globalDepthBox, true);
+  page->globalTopText->SetValue("50");
+  page->globalBottomText->SetValue("900");
+  page->flatDepthText->SetValue("1234.5");
+  ClickRadio(page->flatZoneRadio);
+  page->flatZoneChoice->SetSelection(1);
+  Send(page->flatZoneChoice, wxEVT_CHOICE, 1);
+  page->UpdatePlot();
+  const auto trip = testsupport::StoreAndRestoreFresh(*page, project, frame);
+  pnlCrossSection* fresh = trip.fresh;
+  testsupport::ExpectSameSavedState(trip.again, trip.saved);
+
+  ASSERT_EQ(fresh->items.size(), page->items.size());
+  for (size_t i = 0; i < page->items.size(); ++i) {
+    SCOPED_TRACE(i);
+    const CrossSectionItem& before = page->items[i];
+    const CrossSectionItem& after = fresh->items[i];
+    EXPECT_EQ(after.name, before.name);
+    EXPECT_EQ(after.wellId, before.wellId);
+    EXPECT_EQ(after.lasId, before.lasId);
+    EXPECT_EQ(after.templateId, before.templateId);
+    EXPECT_EQ(after.packageId, before.packageId);
+    EXPECT_EQ(after.shown, before.shown);
+    EXPECT_EQ(fresh->plotList->IsChecked(i), page->plotList->IsChecked(i));
+  }
+  for (unsigned i = 0; i < page->wellTopsList->GetCount(); ++i)
+    EXPECT_EQ(fresh->wellTopsList->IsChecked(i), page->wellTopsList->IsChecked(i)) << i;
+  EXPECT_TRUE(fresh->globalTemplateBox->GetValue());
+  EXPECT_EQ(fresh->globalTemplateChoice->GetSelection(), 1);
+  EXPECT_TRUE(fresh->globalDepthBox->GetValue());
+  EXPECT_EQ(fresh->globalTopText->GetValue(), "50");
+  EXPECT_EQ(fresh->globalBottomText->GetValue(), "900");
+  EXPECT_TRUE(fresh->flatZoneRadio->GetValue());
+  EXPECT_EQ(fresh->flatZoneChoice->GetSelection(), 1);
+  EXPECT_EQ(fresh->flatDepthText->GetValue(), "1234.5");
+  EXPECT_EQ(fresh->flattening, page->flattening);
+  EXPECT_EQ(fresh->canvas->model.columns.size(), page->canvas->model.columns.size());
+  EXPECT_TRUE(fresh->GetAutoRefresh());
+  fresh->Destroy();
+}
+
+// With "Auto Refresh" off nothing is drawn, but every change is what the page
+// stores, so a save keeps it.
 TEST_F(CrossSectionPageTest, ChangesReachTheProjectWithoutAnUpdate) {
   ClickBox(page->autoRefreshBox, false);
   Add("One", 0, 0);
   EXPECT_TRUE(page->plotEmpty);
   EXPECT_TRUE(page->canvas->model.columns.empty());
+  page->StoreState(project);
   ASSERT_EQ(project.crossSectionItems.size(), 1u);
   TickRow(page->plotList, 0, false);
+  page->StoreState(project);
   EXPECT_FALSE(project.crossSectionItems[0].shown);
   TickRow(page->wellTopsList, 1, false);
+  page->StoreState(project);
   EXPECT_EQ(project.crossSectionShownZones, (std::vector<bool>{true, false}));
   ClickBox(page->globalDepthBox, true);
   page->globalTopText->SetValue("10");
   page->globalBottomText->SetValue("20");
+  page->StoreState(project);
   EXPECT_TRUE(project.crossSectionUseGlobalDepth);
   EXPECT_EQ(project.crossSectionGlobalTop, 10);
   EXPECT_EQ(project.crossSectionGlobalBottom, 20);
   ClickRadio(page->flatDepthRadio);
   page->flatDepthText->SetValue("555");
+  page->StoreState(project);
   EXPECT_EQ(project.crossSectionFlattening, 1001);
   EXPECT_EQ(project.crossSectionFlatDepth, 555);
   ClickRadio(page->flatZoneRadio);
+  page->StoreState(project);
   EXPECT_EQ(project.crossSectionFlattening, 1000);  // no zone chosen yet
   page->flatZoneChoice->SetSelection(0);
   Send(page->flatZoneChoice, wxEVT_CHOICE, 0);
+  page->StoreState(project);
   EXPECT_EQ(project.crossSectionFlattening, 1002);
   EXPECT_EQ(project.crossSectionFlatZone, 0);
   EXPECT_TRUE(page->plotEmpty);

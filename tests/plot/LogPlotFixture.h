@@ -113,6 +113,18 @@ class LogPlotTest : public ::testing::Test {
     Choose(page->templateChoice, templ);
   }
 
+  // W2's second log through T2 with its package P2b, Z2 ticked and a
+  // custom range of 50 to 350, plotted.
+  void PlotEverything() {
+    Pick(1, 1, 1);
+    Choose(page->packageChoice, 1);
+    Tick(1, true);
+    ClickCustomDepth(true);
+    page->topText->SetValue("50");
+    page->bottomText->SetValue("350");
+    Click(page->updateButton);
+  }
+
   Project project = TwoWellProject();
   wxFrame* frame = nullptr;
   pnlLogPlot* page = nullptr;

@@ -36,6 +36,7 @@ TEST_F(LogPlotTest, ChoicesFollowTheProject) {
   EXPECT_EQ(page->packageChoice->GetString(0), "P2a");
   EXPECT_EQ(page->lasChoice->GetSelection(), wxNOT_FOUND);
   EXPECT_EQ(page->GetWellId(), project.wells[1].GetID());
+  page->StoreState(project);
   EXPECT_EQ(project.logPlot.wellIndex, 1);
 
   // The same well again keeps its log; another well empties the log choice.
@@ -103,6 +104,7 @@ TEST_F(LogPlotTest, SelectionIsFoundAgainByIdAfterTheProjectChanges) {
     if (c.well < 0) {
       EXPECT_EQ(page->lasChoice->GetCount(), 0u);
     }
+    page->StoreState(project);
     EXPECT_EQ(project.logPlot.wellIndex, c.well);
     EXPECT_EQ(project.logPlot.lasIndex, c.las);
   }
@@ -115,6 +117,7 @@ TEST_F(LogPlotTest, ZoneTicksAreKeptByIdAndDrawnAsMarks) {
   EXPECT_FALSE(page->canvas->plot.marks[0].shown);
   EXPECT_TRUE(page->canvas->plot.marks[1].shown);
   EXPECT_DOUBLE_EQ(page->canvas->plot.marks[1].depth, 300);
+  page->StoreState(project);
   EXPECT_EQ(project.logPlotShownZones, (std::vector<bool>{false, true}));
 
   project.zones.erase(project.zones.begin());
@@ -126,6 +129,7 @@ TEST_F(LogPlotTest, ZoneTicksAreKeptByIdAndDrawnAsMarks) {
   ASSERT_EQ(page->canvas->plot.marks.size(), 2u);
   // Z3 has no depth in this well.
   EXPECT_DOUBLE_EQ(page->canvas->plot.marks[1].depth, -999.25);
+  page->StoreState(project);
   EXPECT_EQ(project.logPlotShownZones, (std::vector<bool>{true, false}));
 }
 
@@ -161,6 +165,7 @@ TEST_F(LogPlotTest, UpdatePlotTakesTheCustomDepthRange) {
   ASSERT_TRUE(page->canvas->HasPlot());
   EXPECT_DOUBLE_EQ(page->canvas->plot.plotTemplate.depthTop, 250);
   EXPECT_DOUBLE_EQ(page->canvas->plot.plotTemplate.depthBottom, 500);
+  page->StoreState(project);
   EXPECT_TRUE(project.logPlot.useCustomDepth);
   EXPECT_DOUBLE_EQ(project.logPlot.top, 250);
 
@@ -171,6 +176,7 @@ TEST_F(LogPlotTest, UpdatePlotTakesTheCustomDepthRange) {
   page->customDepthBox->SetValue(false);
   Click(page->updateButton);
   EXPECT_DOUBLE_EQ(page->canvas->plot.plotTemplate.depthBottom, 1000);
+  page->StoreState(project);
   EXPECT_FALSE(project.logPlot.useCustomDepth);
   EXPECT_DOUBLE_EQ(project.logPlot.top, 250);
   EXPECT_DOUBLE_EQ(project.logPlot.bottom, 600);
@@ -203,6 +209,7 @@ TEST_F(LogPlotTest, CustomRangeWithTopNotAboveBottomIsRefused) {
   for (const char* bottom : {"100", "250"}) {
     SCOPED_TRACE(bottom);
     Pick(1, 0, 0);
+    page->StoreState(project);
     const PlotSetting before = project.logPlot;
     page->topText->SetValue("250");
     page->bottomText->SetValue(bottom);
@@ -212,6 +219,7 @@ TEST_F(LogPlotTest, CustomRangeWithTopNotAboveBottomIsRefused) {
     EXPECT_TRUE(page->canvas->HasPlot());
     EXPECT_FALSE(page->canvas->plot.useCustomDepth);
     EXPECT_DOUBLE_EQ(page->canvas->plot.plotTemplate.depthBottom, 1000);
+    page->StoreState(project);
     EXPECT_EQ(project.logPlot.top, before.top);
     EXPECT_EQ(project.logPlot.bottom, before.bottom);
   }
@@ -222,15 +230,18 @@ TEST_F(LogPlotTest, CustomRangeWithTopNotAboveBottomIsRefused) {
 TEST_F(LogPlotTest, RefreshRestoresTheClickedStateOfTheDepthBox) {
   page->topText->SetValue("10");
   EXPECT_TRUE(page->customDepthBox->GetValue());
+  page->StoreState(project);
   EXPECT_TRUE(project.logPlot.useCustomDepth);
   page->RefreshLists(&project);
   EXPECT_FALSE(page->customDepthBox->GetValue());
+  page->StoreState(project);
   EXPECT_FALSE(project.logPlot.useCustomDepth);
   EXPECT_DOUBLE_EQ(project.logPlot.top, 10);
 
   ClickCustomDepth(true);
   page->RefreshLists(&project);
   EXPECT_TRUE(page->customDepthBox->GetValue());
+  page->StoreState(project);
   EXPECT_TRUE(project.logPlot.useCustomDepth);
 }
 

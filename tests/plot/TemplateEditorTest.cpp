@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 #include <wx/splitter.h>
 
+#include "PageStateSupport.h"
 #include "TemplateEditorFixture.h"
 
 using namespace templatefixture;
@@ -30,7 +31,45 @@ TEST_F(TemplateEditorTest, ChoosingATemplateShowsItsStructureExpanded) {
   // Loading rebuilds the tree but is no edit.
   EXPECT_FALSE(page->IsModified());
   EXPECT_EQ(page->GetTemplateId(), project.templates[0].GetID());
+  page->StoreState(project);
   EXPECT_EQ(project.templateEditorTemplate, 0);
+}
+
+// A fresh page restored from what the page stores opens the same template,
+// and stores the same again; a saved position beyond the templates is
+// stored back unchanged.
+TEST_F(TemplateEditorTest, StoredStateRestoresAFreshPage) {
+  struct Case {
+    const char* what;
+    int restored;  // a restore before the user acts, -2 none
+    int chosen;    // then chosen in the choice, -1 none
+    int stored;
+  };
+  const Case cases[] = {
+      {"a template chosen", -2, 0, 0},
+      {"another template chosen after a restore", 1, 0, 0},
+      {"nothing chosen", -2, -1, -1},
+      {"a saved position beyond the templates", 7, -1, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    page->Reset();
+    page->RefreshLists(&project);
+    if (c.restored != -2) {
+      Project restored = project;
+      restored.templateEditorTemplate = c.restored;
+      page->RestoreState(restored);
+    }
+    if (c.chosen >= 0) ChooseTemplate(c.chosen);
+    const auto trip = testsupport::StoreAndRestoreFresh(*page, project, frame);
+    pnlTemplateEditor* fresh = trip.fresh;
+    EXPECT_EQ(trip.saved.templateEditorTemplate, c.stored);
+    EXPECT_EQ(trip.again.templateEditorTemplate, c.stored);
+    EXPECT_EQ(fresh->GetTemplateId(), page->GetTemplateId());
+    EXPECT_EQ(fresh->templateChoice->GetSelection(), page->templateChoice->GetSelection());
+    EXPECT_EQ(TreeLines(fresh->tree), TreeLines(page->tree));
+    fresh->Destroy();
+  }
 }
 
 TEST_F(TemplateEditorTest, SetSelectionOutsideTheTemplatesDoesNothing) {
@@ -77,6 +116,7 @@ TEST_F(TemplateEditorTest, SaveFindsItsTemplateByIdAfterTheListChanged) {
   EXPECT_EQ(project.templates[1].nTrack, 0);
   page->RefreshLists(&project);
   EXPECT_EQ(page->templateChoice->GetSelection(), 0);
+  page->StoreState(project);
   EXPECT_EQ(project.templateEditorTemplate, 0);
 }
 
@@ -134,6 +174,7 @@ TEST_P(TemplateSwitchTest, ChoosingAnotherTemplateAsksFirst) {
   EXPECT_EQ(project.templates[0].nTrack, GetParam().storedTracks);
   EXPECT_EQ(TreeLines(page->tree), std::vector<std::string>{"Beta"});
   EXPECT_FALSE(page->IsModified());
+  page->StoreState(project);
   EXPECT_EQ(project.templateEditorTemplate, 1);
 }
 

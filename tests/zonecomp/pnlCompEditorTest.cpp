@@ -2,9 +2,12 @@
 #include <wx/frame.h>
 #include <wx/grid.h>
 
+#include <functional>
+
 #include "CompletionTestSupport.h"
 #include "ExpectMessage.h"
 #include "ImportDialogSupport.h"
+#include "PageStateSupport.h"
 #include "function.h"
 #include "pnlCompEditor.h"
 
@@ -117,11 +120,13 @@ TEST_F(CompEditorTest, ChoosingShowsThePackageAndStoresThePositionsThatAreShown)
   EXPECT_EQ(Strings(Packages()->GetStrings()), (std::vector<std::string>{"P1", "P2"}));
   EXPECT_EQ(Table(), (Rows{{"Surface casing", "Casing", "0", "1500"},
                            {"Packer 1", "Packer", "1234.5", "1240"}}));
+  page->StoreState(project);
   EXPECT_EQ(project.compEditorWell, 0);
   EXPECT_EQ(project.compEditorPackage, 0);
 
   Pick("ID_CHOICE2", 1);
   EXPECT_EQ(Table(), (Rows{{"Perfs", "Perforation", "1300", "1310.25"}}));
+  page->StoreState(project);
   EXPECT_EQ(project.compEditorPackage, 1);
 
   // Another well: its packages, none chosen, and no package position stored
@@ -130,6 +135,7 @@ TEST_F(CompEditorTest, ChoosingShowsThePackageAndStoresThePositionsThatAreShown)
   EXPECT_EQ(Strings(Packages()->GetStrings()), (std::vector<std::string>{"Q1"}));
   EXPECT_EQ(Packages()->GetSelection(), wxNOT_FOUND);
   EXPECT_EQ(Grid()->GetNumberRows(), 0);
+  page->StoreState(project);
   EXPECT_EQ(project.compEditorWell, 1);
   EXPECT_EQ(project.compEditorPackage, -1);
 }
@@ -145,6 +151,7 @@ TEST_F(CompEditorTest, ARefreshFindsTheShownPackageByIdAtItsNewPosition) {
   EXPECT_EQ(Strings(Packages()->GetStrings()), (std::vector<std::string>{"P2"}));
   EXPECT_EQ(Packages()->GetSelection(), 0);
   EXPECT_EQ(Table(), (Rows{{"Perfs", "Perforation", "1300", "1310.25"}}));
+  page->StoreState(project);
   EXPECT_EQ(project.compEditorWell, 1);
   EXPECT_EQ(project.compEditorPackage, 0);
   EXPECT_TRUE(page->IsInUse(id));
@@ -162,6 +169,7 @@ TEST_F(CompEditorTest, AShownPackageRemovedWithoutTheCheckIsForgotten) {
   EXPECT_EQ(Wells()->GetSelection(), 0);
   EXPECT_EQ(Packages()->GetSelection(), wxNOT_FOUND);
   EXPECT_EQ(Grid()->GetNumberRows(), 0);
+  page->StoreState(project);
   EXPECT_EQ(project.compEditorPackage, -1);
   wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"), Message("Please select well and package first!"));
 }
@@ -183,13 +191,46 @@ TEST_F(CompEditorTest, SetSelectionShowsWhatLiesInsideTheListsAndStoresWhatIsSho
     EXPECT_EQ(Wells()->GetSelection(), c.shownWell);
     EXPECT_EQ(Packages()->GetSelection(), c.shownPackage);
     EXPECT_EQ(Grid()->GetNumberRows(), static_cast<int>(c.rows));
+    page->StoreState(project);
     EXPECT_EQ(project.compEditorWell, c.shownWell);
     EXPECT_EQ(project.compEditorPackage, c.shownPackage);
   }
 }
 
+// A fresh page restored from what the page stores shows the same well,
+// package and items, and stores the same again.
+TEST_F(CompEditorTest, StoredStateRestoresAFreshPage) {
+  struct Case {
+    const char* what;
+    std::function<void()> leave;
+    int storedWell, storedPackage;
+  };
+  const Case cases[] = {
+      {"a package shown", [this] { Show(0, 1); }, 0, 1},
+      {"a well without a package", [this] { Pick("ID_CHOICE1", 1); }, 1, -1},
+      {"nothing chosen", [] {}, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    page->Reset();
+    page->RefreshLists(&project);
+    c.leave();
+    const auto trip = testsupport::StoreAndRestoreFresh(*page, project, frame);
+    pnlCompEditor* fresh = trip.fresh;
+    for (const Project* stored : {&trip.saved, &trip.again}) {
+      EXPECT_EQ(stored->compEditorWell, c.storedWell);
+      EXPECT_EQ(stored->compEditorPackage, c.storedPackage);
+    }
+    EXPECT_EQ(Control<wxChoice>(fresh, "ID_CHOICE1")->GetSelection(), Wells()->GetSelection());
+    EXPECT_EQ(Control<wxChoice>(fresh, "ID_CHOICE2")->GetSelection(), Packages()->GetSelection());
+    EXPECT_EQ(GridCells(Control<wxGrid>(fresh, "ID_GRID1")), Table());
+    fresh->Destroy();
+  }
+}
+
 TEST_F(CompEditorTest, ResetForgetsTheChoiceAndLeavesTheProjectAlone) {
   Show(0, 0);
+  page->StoreState(project);
   const int wellId = project.wells[0].GetID();
   page->Reset();
   EXPECT_EQ(Grid()->GetNumberRows(), 0);

@@ -1,0 +1,54 @@
+// Shared by the benchmarks that drive dialogs or measure memory.
+#pragma once
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/init.h>
+#include <wx/window.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "WxUserServices.h"
+
+namespace bench {
+
+// Starts the toolkit on the display, with messages, progress and file
+// dialogs shown as the program shows them; false, saying so, without a
+// display.
+inline bool StartToolkit(int& argc, char** argv) {
+  wxApp::SetInstance(new wxApp);
+  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+    std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
+    return false;
+  }
+  static WxUserServices services;
+  BasicUI::Install(&services);
+  return true;
+}
+
+// A figure of /proc/self/status ("VmRSS:", "VmHWM:"), in kB; -1 when missing.
+inline long StatusKb(const char* key) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.compare(0, std::strlen(key), key) == 0)
+      return std::atol(line.c_str() + std::strlen(key) + 1);
+  return -1;
+}
+
+// Starts the peak resident size afresh at the current one.
+inline void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Clicks the button of that window name, as a user does.
+inline void Click(wxWindow* dialog, const char* name) {
+  auto* button = dynamic_cast<wxButton*>(dialog->FindWindow(name));
+  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+  click.SetEventObject(button);
+  button->GetEventHandler()->ProcessEvent(click);
+}
+
+}  // namespace bench

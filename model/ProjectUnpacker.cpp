@@ -1,0 +1,293 @@
+#include "ProjectUnpacker.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <condition_variable>
+#include <future>
+#include <mutex>
+
+#include "WorkerPool.h"
+#include "function.h"
+
+namespace {
+
+// A log's bytes waiting for the reader, per log being inflated.
+constexpr size_t kQueuedBytes = size_t(4) << 20;
+
+enum class Kind { None, Small, Log };
+
+bool IsDigits(const std::string& text) {
+  if (text.empty() || text.size() > 9) return false;
+  for (const char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// What the project reader opens, by the archive's layout: "Well/well.ini",
+// "Well/{id}/asci.ini", "Well/{id}/comp.ini", "Well/{id}/ASCI/{id}.las",
+// "Well/{id}/COMP/{id}.comp", "TEMPLATE/template.ini",
+// "TEMPLATE/{id}.template", "ZONES/zones.zone", "ZONES/zones.ini" and
+// "setting.ini", ids being plain decimal numbers.
+Kind KindOf(const std::string& name) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    const size_t slash = name.find('/', start);
+    parts.push_back(name.substr(start, slash - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  const auto numbered = [](const std::string& file, const std::string& extension) {
+    return file.size() > extension.size() &&
+           file.compare(file.size() - extension.size(), extension.size(), extension) == 0 &&
+           IsDigits(file.substr(0, file.size() - extension.size()));
+  };
+  switch (parts.size()) {
+    case 1:
+      return parts[0] == "setting.ini" ? Kind::Small : Kind::None;
+    case 2:
+      if (parts[0] == "Well") return parts[1] == "well.ini" ? Kind::Small : Kind::None;
+      if (parts[0] == "TEMPLATE")
+        return parts[1] == "template.ini" || numbered(parts[1], ".template") ? Kind::Small
+                                                                             : Kind::None;
+      if (parts[0] == "ZONES")
+        return parts[1] == "zones.zone" || parts[1] == "zones.ini" ? Kind::Small : Kind::None;
+      return Kind::None;
+    case 3:
+      return parts[0] == "Well" && IsDigits(parts[1]) &&
+                     (parts[2] == "asci.ini" || parts[2] == "comp.ini")
+                 ? Kind::Small
+                 : Kind::None;
+    case 4:
+      if (parts[0] != "Well" || !IsDigits(parts[1])) return Kind::None;
+      if (parts[2] == "ASCI" && numbered(parts[3], ".las")) return Kind::Log;
+      if (parts[2] == "COMP" && numbered(parts[3], ".comp")) return Kind::Small;
+      return Kind::None;
+    default:
+      return Kind::None;
+  }
+}
+
+wxString Shown(const std::string& name) {
+  const wxString local(name.c_str(), wxConvLocal);
+  return local.empty() && !name.empty() ? wxString::FromUTF8(name.c_str()) : local;
+}
+
+}  // namespace
+
+// A log being inflated by a worker while the reader takes its bytes.
+struct ProjectUnpacker::Stream {
+  const ZipDirectory::Entry* entry = nullptr;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<std::string> blocks;
+  size_t queued = 0;
+  bool finished = false;
+  bool cancelled = false;
+  ZipArchiveReader::Result result = ZipArchiveReader::Result::Done;
+  std::future<void> task;
+
+  // Worker side: waits while the reader is far enough behind.
+  bool Put(const char* data, size_t size) {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [this] { return cancelled || queued < kQueuedBytes; });
+    if (cancelled) return false;
+    blocks.emplace_back(data, size);
+    queued += size;
+    changed.notify_all();
+    return true;
+  }
+  void Finish(ZipArchiveReader::Result how) {
+    std::lock_guard<std::mutex> lock(mutex);
+    finished = true;
+    result = how;
+    changed.notify_all();
+  }
+  // Reader side: the next block, false at the end.
+  bool Take(std::string& text) {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [this] { return !blocks.empty() || finished; });
+    if (blocks.empty()) return false;
+    text += blocks.front();
+    queued -= blocks.front().size();
+    blocks.pop_front();
+    changed.notify_all();
+    return true;
+  }
+  // Stops the worker, and waits for it, once the reader has what it reads.
+  void Stop() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      cancelled = true;
+      blocks.clear();
+      changed.notify_all();
+    }
+    if (task.valid()) task.wait();
+  }
+};
+
+ProjectUnpacker::ProjectUnpacker(WorkerPool& workers) : pool(workers) {}
+
+ProjectUnpacker::~ProjectUnpacker() {
+  for (auto& queued : prefetched)
+    for (const std::shared_ptr<Stream>& stream : queued.second) stream->Stop();
+}
+
+bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) {
+  folder = into;
+  if (!archive.Open(archivePath)) {
+    wxLogError("Can not open file '%s'.", archivePath);
+    return false;
+  }
+  if (!archive.IsArchive()) {
+    wxLogError("'%s' is no zip archive, or one cut short: it has no central directory.",
+               archivePath);
+    return false;
+  }
+  const std::vector<ZipDirectory::Entry>& entries = archive.GetEntries();
+  bool refused = false;
+  std::map<std::string, size_t> smallEntries;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::string& name = entries[i].name;
+    if (!IsSafeEntryName(Shown(name))) {
+      wxLogError("Refused zip entry '%s': it names a place outside '%s'.", Shown(name), into);
+      refused = true;
+      continue;
+    }
+    const Kind kind = KindOf(name);
+    if (kind == Kind::Small) smallEntries[name] = i;
+    if (kind == Kind::Log) logEntries[name] = i;
+  }
+  if (refused) return false;
+
+  uint64_t total = 0;
+  for (const auto* chosen : {&smallEntries, &logEntries})
+    for (const auto& named : *chosen) {
+      const ZipDirectory::Entry& entry = entries[named.second];
+      const wxString shown = Shown(entry.name);
+      if (entry.IsEncrypted() || (entry.method != 0 && entry.method != 8)) {
+        wxLogError("Can not read zip entry '%s'.", shown);
+        return false;
+      }
+      if (ZipEntryOutOfProportion(entry.size, entry.compressedSize)) {
+        wxLogError(
+            "Refused zip entry '%s': it unpacks to more than a thousand times its packed size.",
+            shown);
+        return false;
+      }
+      if (chosen == &smallEntries && entry.size > kMaxSmallEntry) {
+        wxLogError(
+            "Refused zip entry '%s': it unpacks to %llu bytes, more than a project's "
+            "file of its kind ever holds.",
+            shown, static_cast<unsigned long long>(entry.size));
+        return false;
+      }
+      if (chosen == &smallEntries) total += entry.size;
+    }
+
+  // The small files must fit on the disk before any is unpacked.
+  if (!FitsOnDisk(archivePath, into, total)) return false;
+
+  struct Unpacked {
+    const ZipDirectory::Entry* entry = nullptr;
+    std::string target;
+    bool created = false;
+    ZipArchiveReader::Result result = ZipArchiveReader::Result::Damaged;
+    std::future<void> done;
+  };
+  std::vector<Unpacked> files;
+  files.reserve(smallEntries.size());
+  for (const auto& named : smallEntries) {
+    const wxString target = into + "/" + wxString::FromUTF8(named.first.c_str());
+    const wxString parent = wxFileName(target).GetPath();
+    {
+      // A folder that cannot be made shows up as the file that cannot be created.
+      wxLogNull quiet;
+      if (!wxFileName::DirExists(parent)) wxFileName::Mkdir(parent, 0777, wxPATH_MKDIR_FULL);
+    }
+    Unpacked file;
+    file.entry = &entries[named.second];
+    file.target = std::string(target.fn_str());
+    files.push_back(std::move(file));
+  }
+  for (Unpacked& file : files) {
+    Unpacked* work = &file;
+    const ZipArchiveReader* source = &archive;
+    file.done = pool.Submit([work, source] {
+      const int fd = ::open(work->target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+      if (fd < 0) return;
+      work->created = true;
+      bool written = true;
+      work->result = source->Inflate(*work->entry, [fd, &written](const char* data, size_t size) {
+        while (size > 0) {
+          const ssize_t done = ::write(fd, data, size);
+          if (done <= 0) return written = false;
+          data += done;
+          size -= static_cast<size_t>(done);
+        }
+        return true;
+      });
+      if (::close(fd) != 0 || !written) work->created = false;
+    });
+  }
+  bool unpacked = true;
+  for (Unpacked& file : files) {
+    file.done.wait();
+    if (!unpacked) continue;
+    if (!file.created) {
+      wxLogError("Can not create file '%s'.", wxString(file.target.c_str(), wxConvFile));
+      unpacked = false;
+    } else if (file.result != ZipArchiveReader::Result::Done) {
+      wxLogError("Can not read zip entry '%s'.", Shown(file.entry->name));
+      unpacked = false;
+    }
+  }
+  return unpacked;
+}
+
+void ProjectUnpacker::Prefetch(const wxString& entryName) {
+  const wxScopedCharBuffer utf8 = entryName.utf8_str();
+  const auto found = logEntries.find(std::string(utf8.data(), utf8.length()));
+  if (found == logEntries.end()) return;
+  auto stream = std::make_shared<Stream>();
+  stream->entry = &archive.GetEntries()[found->second];
+  const ZipArchiveReader* source = &archive;
+  Stream* work = stream.get();
+  stream->task = pool.Submit([work, source] {
+    // However the inflating ends, the reader waiting for the next block
+    // learns of it.
+    ZipArchiveReader::Result result = ZipArchiveReader::Result::Damaged;
+    try {
+      result = source->Inflate(
+          *work->entry, [work](const char* data, size_t size) { return work->Put(data, size); });
+    } catch (...) {
+    }
+    work->Finish(result);
+  });
+  prefetched[found->first].push_back(std::move(stream));
+}
+
+bool ProjectUnpacker::ReadLog(const wxString& entryName, LasLog& log,
+                              const LasMessageSink& onError) {
+  const wxString path = folder + "/" + entryName;
+  const wxScopedCharBuffer utf8 = entryName.utf8_str();
+  const auto queued = prefetched.find(std::string(utf8.data(), utf8.length()));
+  if (queued == prefetched.end() || queued->second.empty()) {
+    log.Load(path, onError);
+    return true;
+  }
+  const std::shared_ptr<Stream> stream = queued->second.front();
+  queued->second.pop_front();
+  const LasLog::ByteBlocks next = [&stream](std::string& text) { return stream->Take(text); };
+  log.Load(path, next, static_cast<size_t>(stream->entry->size), onError);
+  stream->Stop();
+  if (stream->result == ZipArchiveReader::Result::Damaged) {
+    wxLogError("Can not read zip entry '%s'.", Shown(stream->entry->name));
+    return false;
+  }
+  return true;
+}

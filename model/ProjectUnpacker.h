@@ -1,0 +1,60 @@
+// The entries of a project archive that the project reader opens, unpacked
+// on worker threads. The small files (index files, completion files,
+// templates, the well-tops table and its styles, setting.ini) go into the
+// scratch folder, since their readers take a path; each log goes straight
+// from the archive into the LAS reader as it inflates, so a log never lands
+// on the disk and is inflated only as far as the reader reads it. Entries
+// the reader never opens are never unpacked.
+#pragma once
+
+#include <wx/string.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LasLog.h"
+#include "ZipArchiveReader.h"
+
+class WorkerPool;
+
+class ProjectUnpacker {
+ public:
+  // The most a small file of the archive may unpack to: their readers hold
+  // such a file whole as text, and the program writes them in a few
+  // megabytes for the largest projects.
+  static constexpr uint64_t kMaxSmallEntry = uint64_t(64) << 20;
+
+  explicit ProjectUnpacker(WorkerPool& pool);
+  // Waits for the workers still inflating.
+  ~ProjectUnpacker();
+  ProjectUnpacker(const ProjectUnpacker&) = delete;
+  ProjectUnpacker& operator=(const ProjectUnpacker&) = delete;
+
+  // Checks every entry and unpacks the small files below folder. False when
+  // the archive cannot be read, names a place outside the folder, or holds
+  // an entry the reader would open that is damaged or larger than its bound;
+  // the toolkit's log then says which entry.
+  bool Unpack(const wxString& archivePath, const wxString& folder);
+
+  // Starts inflating the log of this entry (a path below the folder, "/"
+  // between its parts) for ReadLog; logs are read in the order they are
+  // asked for here.
+  void Prefetch(const wxString& entry);
+  // Reads the log of the entry as LasLog::Load reads a file at its place in
+  // the folder; a log the archive lacks is read as a missing file. False
+  // when the archive's data of it is damaged.
+  bool ReadLog(const wxString& entry, LasLog& log, const LasMessageSink& onError);
+
+ private:
+  struct Stream;
+
+  WorkerPool& pool;
+  ZipArchiveReader archive;
+  wxString folder;
+  // The log entries of the archive by name, the last of a repeated name.
+  std::map<std::string, size_t> logEntries;
+  std::map<std::string, std::deque<std::shared_ptr<Stream>>> prefetched;
+};

@@ -1,0 +1,44 @@
+// The central directory of a zip archive: every entry with its name exactly
+// as stored, its sizes, checksum and method, and where its data begins. Read
+// by the archive's own rules (PKWARE's application note), ZIP64 included.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ZipDirectory {
+ public:
+  struct Entry {
+    std::string name;
+    uint64_t size = 0;
+    uint64_t compressedSize = 0;
+    uint64_t localHeaderOffset = 0;
+    uint32_t crc = 0;
+    uint16_t method = 0;
+    uint16_t flags = 0;
+    bool IsFolder() const { return !name.empty() && name.back() == '/'; }
+    bool IsEncrypted() const { return (flags & 1) != 0; }
+  };
+
+  // False when the file cannot be opened. A file without a central
+  // directory (no zip archive, or one cut short) has no entries.
+  bool Read(const wxString& archivePath);
+  const std::vector<Entry>& GetEntries() const { return entries; }
+  // Whether the file has the end record of a zip archive.
+  bool IsArchive() const { return archive; }
+
+ private:
+  std::vector<Entry> entries;
+  bool archive = false;
+};
+
+// Reads size bytes at offset of the file; false when they are not all there.
+bool ReadFileAt(int fd, void* buffer, size_t size, uint64_t offset);
+
+// Where an entry's data begins, from its local header (whose name and extra
+// field may differ in length from the central directory's); false when no
+// local header is there.
+bool ZipEntryDataOffset(int fd, const ZipDirectory::Entry& entry, uint64_t& offset);

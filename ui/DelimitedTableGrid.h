@@ -1,0 +1,52 @@
+// A parsed delimited table shown in a grid without copying its cells: the
+// grid reads and edits the table itself, so tables of 100,000 lines show at
+// once.
+#pragma once
+
+#include <wx/grid.h>
+
+#include <string>
+
+#include "DelimitedTable.h"
+
+class DelimitedTableGrid : public wxGridTableBase {
+ public:
+  // An unparsed table: no rows and this many empty columns with the grid's
+  // default labels.
+  explicit DelimitedTableGrid(int emptyColumns = 0) : emptyColumnCount(emptyColumns) {}
+  // Columns labelled "1", "2", ...
+  explicit DelimitedTableGrid(DelimitedTable parsed)
+      : table(std::move(parsed)), parsedTable(true) {}
+
+  const DelimitedTable& GetTable() const { return table; }
+
+  int GetNumberRows() override { return table.GetRowCount(); }
+  int GetNumberCols() override { return parsedTable ? table.GetColumnCount() : emptyColumnCount; }
+  bool IsEmptyCell(int row, int col) override {
+    std::string scratch;
+    return table.GetCellBytes(row, col, scratch).empty();
+  }
+  wxString GetValue(int row, int col) override { return table.GetCell(row, col); }
+  void SetValue(int row, int col, const wxString& value) override {
+    table.SetCell(row, col, value);
+  }
+  wxString GetColLabelValue(int col) override;
+
+ private:
+  DelimitedTable table;
+  int emptyColumnCount = 0;
+  bool parsedTable = false;
+};
+
+class wxTextCtrl;
+
+// Browse of the import dialogs: reads the file once into text and shows its
+// preview. A file that cannot be imported is reported through the toolkit's
+// log and leaves the text and the preview empty.
+void ReadImportFile(const wxString& path, DelimitedText& text, wxTextCtrl& preview);
+
+// Parse Table of the import dialogs: the text read at Browse split into a
+// table that the grid shows from then on; returns that table.
+const DelimitedTable& ShowImportTable(wxGrid& grid, const DelimitedText& text,
+                                      const wxString& delimiters, const wxString& startLine,
+                                      bool trimCells);
