@@ -1,7 +1,6 @@
 #include "HelpViewer.h"
 
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 #include <wx/process.h>
 #include <wx/time.h>
 #include <wx/tokenzr.h>
@@ -9,14 +8,10 @@
 
 #include <vector>
 
+#include "BasicUI.h"
 #include "function.h"
 
 namespace {
-
-void TellUser(const wxString& message) {
-  wxMessageDialog box(nullptr, message, "Stravik++", wxOK | wxICON_INFORMATION);
-  box.ShowModal();
-}
 
 // A viewer that fails does so at once; one that ends later ran a browser the
 // user has closed again, whatever it returned.
@@ -83,11 +78,11 @@ bool ShowHelpFile(const wxString& path, const wxString& viewer, const ProgramLau
   file.MakeAbsolute();
   const wxString fullPath = file.GetFullPath();
   if (path.empty() || !file.FileExists()) {
-    TellUser("The help file could not be found:\n" + fullPath);
+    BasicUI::ShowMessageBox("The help file could not be found:\n" + fullPath);
     return false;
   }
   if (viewer.empty()) {
-    TellUser(
+    BasicUI::ShowMessageBox(
         "No program to show the help file was found (xdg-open is not installed).\n"
         "Please open this file in a web browser:\n" +
         fullPath);
@@ -96,14 +91,15 @@ bool ShowHelpFile(const wxString& path, const wxString& viewer, const ProgramLau
   const wxLongLong started = wxGetLocalTimeMillis();
   auto ended = [fullPath, started](int status) {
     if (status == 0 || wxGetLocalTimeMillis() - started > kViewerFailureMillis) return;
-    TellUser(
+    BasicUI::ShowMessageBox(
         "The help file could not be shown: no web browser or other program for it was found.\n"
         "Please open this file in a web browser:\n" +
         fullPath);
   };
   if (!launch || !launch(HelpViewerArguments(viewer, fullPath), ended)) {
-    TellUser("The help viewer could not be started.\nPlease open this file in a web browser:\n" +
-             fullPath);
+    BasicUI::ShowMessageBox(
+        "The help viewer could not be started.\nPlease open this file in a web browser:\n" +
+        fullPath);
     return false;
   }
   return true;

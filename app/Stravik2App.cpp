@@ -7,6 +7,7 @@
 #include "mySplash.h"
 
 bool Stravik2App::OnInit() {
+  BasicUI::Install(&services);
   // The toolkit's own start-up handling is skipped on purpose: the command
   // line is never read.
   wxInitAllImageHandlers();
@@ -21,4 +22,9 @@ bool Stravik2App::OnInit() {
   frame->Show();
   SetTopWindow(frame);
   return true;
+}
+
+int Stravik2App::OnExit() {
+  BasicUI::Install(nullptr);
+  return wxApp::OnExit();
 }

@@ -3,7 +3,15 @@
 
 #include <wx/app.h>
 
+#include "WxUserServices.h"
+
 class Stravik2App : public wxApp {
  public:
   bool OnInit() override;
+  int OnExit() override;
+
+ private:
+  // Every message, question, progress and file choice of the program goes
+  // through these, installed before the first window is built.
+  WxUserServices services;
 };

@@ -3,7 +3,6 @@
 #include <wx/artprov.h>
 #include <wx/aui/aui.h>
 #include <wx/clntdata.h>
-#include <wx/msgdlg.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
@@ -12,6 +11,7 @@
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
+#include "BasicUI.h"
 #include "HelpViewer.h"
 #include "LasImportExport.h"
 #include "Resources.h"
@@ -495,15 +495,17 @@ void Stravik2Frame::OnClose(wxCloseEvent& event) {
     event.Skip();
     return;
   }
-  const int answer = wxMessageBox("Do you want to save the project?", "Stravik++",
-                                  wxYES_NO | wxCANCEL | wxICON_QUESTION, nullptr);
-  if (answer == wxYES) {
+  const BasicUI::Answer answer = BasicUI::ShowMessageBox(
+      "Do you want to save the project?", BasicUI::MessageBoxOptions()
+                                              .IconStyle(BasicUI::Icon::Question)
+                                              .ButtonStyle(BasicUI::Buttons::YesNoCancel));
+  if (answer == BasicUI::Answer::Yes) {
     // A save that was cancelled or failed must not cost the user the project.
     if (!SaveProject() && event.CanVeto()) {
       event.Veto();
       return;
     }
-  } else if (answer != wxNO && event.CanVeto()) {
+  } else if (answer != BasicUI::Answer::No && event.CanVeto()) {
     event.Veto();
     return;
   }

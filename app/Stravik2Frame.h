@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
+#include <wx/treebase.h>
 
 #include "Project.h"
 

@@ -1,15 +1,15 @@
 // Well, log and template commands, the tree popup and the in-use check.
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
 #include <algorithm>
 
+#include "BasicUI.h"
 #include "CopyName.h"
+#include "ParentWindow.h"
 #include "Stravik2Frame.h"
 #include "WellCommands.h"
 #include "dlgDelete.h"
@@ -26,44 +26,47 @@
 
 namespace {
 
-void ShowInformation(const wxString& text, const wxString& caption) {
-  wxMessageBox(text, caption, wxOK | wxICON_INFORMATION, nullptr);
-}
-
-bool AskYesNo(const wxString& text, const wxString& caption) {
-  return wxMessageBox(text, caption, wxYES_NO | wxICON_QUESTION, nullptr) == wxYES;
-}
-
 // Scratch files are named by the object's id: a name may hold "/" or "..".
 wxString ScratchPath(int objectId, const wxString& suffix) {
   return "TEMP/" + IntToString(objectId) + suffix;
 }
 
-void TellCopyFailed(const wxString& name) {
-  ShowInformation("Could not duplicate " + name + ". The copy could not be written and read back.",
-                  "Stravik++");
+// One message, naming the scratch file when the toolkit said why it failed.
+void TellCopyFailed(const wxString& name, const wxString& errors) {
+  wxString text = "Could not duplicate " + name + ". The copy could not be written and read back.";
+  if (!errors.empty()) text += "\n" + errors;
+  BasicUI::ShowMessageBox(text);
 }
 
-// A copy of the log through its LAS file; false when it could not be made.
-bool CopyLogThroughFile(const LasLog& source, LasLog& copy) {
+// A copy of the log through its LAS file; false when it could not be made,
+// with the toolkit's errors in errors.
+bool CopyLogThroughFile(const LasLog& source, LasLog& copy, wxString& errors) {
   const wxString path = ScratchPath(source.GetID(), ".las");
   bool read = false;
-  if (source.Save(false, path)) read = copy.Load(path, [](const wxString&) {});
+  {
+    LogErrorCollector collector;
+    if (source.Save(false, path)) read = copy.Load(path, [](const wxString&) {});
+    errors = collector.Errors();
+  }
   if (wxFileExists(path)) wxRemoveFile(path);
   return read && copy.curves.size() == source.curves.size();
 }
 
 // A copy of the package through its completion file; false when it could
-// not be made whole.
+// not be made whole, with the toolkit's errors in errors.
 bool CopyPackageThroughFile(const Project& project, int wellIndex, int packageIndex,
-                            CompPackage& copy) {
+                            CompPackage& copy, wxString& errors) {
   const CompPackage& source = project.wells[wellIndex].packages[packageIndex];
   const wxString path = ScratchPath(source.GetID(), ".comp");
   bool read = false;
-  if (project.ExportCompletion(wellIndex, packageIndex, true, path)) {
-    wxLogNull quiet;
-    copy.Load(path, project);
-    read = copy.items.size() == source.items.size();
+  {
+    LogErrorCollector collector;
+    if (project.ExportCompletion(wellIndex, packageIndex, true, path)) {
+      wxLogNull quiet;
+      copy.Load(path, project);
+      read = copy.items.size() == source.items.size();
+    }
+    errors = collector.Errors();
   }
   if (wxFileExists(path)) wxRemoveFile(path);
   return read;
@@ -149,8 +152,9 @@ void Stravik2Frame::OnPopupDuplicate(wxCommandEvent&) { DuplicateObject(popupLin
 
 bool Stravik2Frame::DuplicateObject(int linkPosition) {
   if (linkPosition < 0 || linkPosition >= static_cast<int>(project.treeLinks.size())) return false;
-  wxBusyCursor busy;
+  BasicUI::BusyCursor busy;
   const TreeLink link = project.treeLinks[linkPosition];
+  wxString errors;
 
   switch (link.kind) {
     case 0: {
@@ -162,8 +166,8 @@ bool Stravik2Frame::DuplicateObject(int linkPosition) {
       std::vector<LasLog> logs;
       for (const LasLog& log : source.logs) {
         LasLog copy;
-        if (!CopyLogThroughFile(log, copy)) {
-          TellCopyFailed(source.GetName());
+        if (!CopyLogThroughFile(log, copy, errors)) {
+          TellCopyFailed(source.GetName(), errors);
           return false;
         }
         copy.SetName(log.GetName());
@@ -172,8 +176,8 @@ bool Stravik2Frame::DuplicateObject(int linkPosition) {
       std::vector<CompPackage> packages;
       for (size_t p = 0; p < source.packages.size(); ++p) {
         CompPackage copy;
-        if (!CopyPackageThroughFile(project, wellIndex, static_cast<int>(p), copy)) {
-          TellCopyFailed(source.GetName());
+        if (!CopyPackageThroughFile(project, wellIndex, static_cast<int>(p), copy, errors)) {
+          TellCopyFailed(source.GetName(), errors);
           return false;
         }
         copy.SetName(source.packages[p].GetName());
@@ -195,8 +199,8 @@ bool Stravik2Frame::DuplicateObject(int linkPosition) {
       const Well& well = project.wells[place.well];
       const LasLog& source = well.logs[place.log];
       LasLog copy;
-      if (!CopyLogThroughFile(source, copy)) {
-        TellCopyFailed(source.GetName());
+      if (!CopyLogThroughFile(source, copy, errors)) {
+        TellCopyFailed(source.GetName(), errors);
         return false;
       }
       // Named here, not by the reader, which would take the file's WELL line.
@@ -237,8 +241,8 @@ bool Stravik2Frame::DuplicateObject(int linkPosition) {
       const Well& well = project.wells[wellIndex];
       const CompPackage& source = well.packages[packageIndex];
       CompPackage copy;
-      if (!CopyPackageThroughFile(project, wellIndex, packageIndex, copy)) {
-        TellCopyFailed(source.GetName());
+      if (!CopyPackageThroughFile(project, wellIndex, packageIndex, copy, errors)) {
+        TellCopyFailed(source.GetName(), errors);
         return false;
       }
       copy.SetName(UniqueCopyName(source.GetName(), [&well](const wxString& n) {
@@ -255,11 +259,15 @@ bool Stravik2Frame::DuplicateObject(int linkPosition) {
       const Template& source = project.templates[templateIndex];
       // Left in the scratch folder, which is emptied at the next start.
       const wxString path = ScratchPath(source.GetID(), "-Copy");
-      source.Save(path);
       Template copy;
-      copy.Load(path);
+      {
+        LogErrorCollector collector;
+        source.Save(path);
+        copy.Load(path);
+        errors = collector.Errors();
+      }
       if (!copy.loaded) {
-        TellCopyFailed(source.GetName());
+        TellCopyFailed(source.GetName(), errors);
         return false;
       }
       copy.SetName(UniqueCopyName(source.GetName(), [this](const wxString& n) {
@@ -299,16 +307,18 @@ void Stravik2Frame::NewWell() {
     const wxString name = dialog.GetWellName();
     const WellNameCheck check = CheckWellName(project, name, -1);
     if (check == WellNameCheck::Empty) {
-      ShowInformation("Empty well name is not allowed", "Message");
+      BasicUI::ShowMessageBox("Empty well name is not allowed",
+                              BasicUI::MessageBoxOptions().Caption("Message"));
       continue;
     }
     if (check == WellNameCheck::Taken) {
-      ShowInformation("Well name is already exists.", "Message");
+      BasicUI::ShowMessageBox("Well name is already exists.",
+                              BasicUI::MessageBoxOptions().Caption("Message"));
       continue;
     }
     const wxString refusal = dialog.CheckCoords();
     if (!refusal.empty()) {
-      ShowInformation(refusal, "Stravik++");
+      BasicUI::ShowMessageBox(refusal);
       continue;
     }
     const auto [x, y] = dialog.GetCoords();
@@ -329,16 +339,18 @@ void Stravik2Frame::EditWell(int wellId) {
     const wxString name = dialog.GetWellName();
     const WellNameCheck check = CheckWellName(project, name, wellId);
     if (check == WellNameCheck::Empty) {
-      ShowInformation("Empty well name is not allowed", "Message");
+      BasicUI::ShowMessageBox("Empty well name is not allowed",
+                              BasicUI::MessageBoxOptions().Caption("Message"));
       continue;
     }
     if (check == WellNameCheck::Taken) {
-      ShowInformation("Well name is already exists.", "Message");
+      BasicUI::ShowMessageBox("Well name is already exists.",
+                              BasicUI::MessageBoxOptions().Caption("Message"));
       continue;
     }
     const wxString refusal = dialog.CheckCoords();
     if (!refusal.empty()) {
-      ShowInformation(refusal, "Stravik++");
+      BasicUI::ShowMessageBox(refusal);
       continue;
     }
     Well& well = project.wells[wellIndex];
@@ -357,12 +369,11 @@ void Stravik2Frame::DeleteWell(int wellId) {
   const int wellIndex = project.FindWellById(wellId);
   if (wellIndex < 0) return;
   if (IsDataInUse(wellId)) {
-    ShowInformation("Could not delete selected data. Data is being used.", "Stravik++");
+    BasicUI::ShowMessageBox("Could not delete selected data. Data is being used.");
     return;
   }
-  if (!AskYesNo("Are you sure to delete well: " + project.wells[wellIndex].GetName() +
-                    " and its all data?",
-                "Stravik++"))
+  if (!BasicUI::AskYesNo("Are you sure to delete well: " + project.wells[wellIndex].GetName() +
+                         " and its all data?"))
     return;
   const int link = project.FindTreeLink(wellId);
   if (link >= 0) dataTree->Delete(project.treeLinks[link].item);
@@ -382,13 +393,11 @@ void Stravik2Frame::DeleteWell(int wellId) {
 }
 
 void Stravik2Frame::ExportWellsHeader() {
-  wxFileDialog dialog(this, "Export wells header", wxEmptyString, wxEmptyString,
-                      "Text delimited files (*.*)|*.*", wxFD_SAVE);
-  if (dialog.ShowModal() != wxID_OK) return;
-  const wxString path = GetDialogPath(dialog);
-  if (wxFileExists(path) &&
-      !AskYesNo("File is already exist. Overwrite anyway?", "Export wells header"))
-    return;
+  const wxString path = BasicUI::ChooseFile(
+      BasicUI::FileChoice::Save("Export wells header", "Text delimited files (*.*)|*.*")
+          .Parent(ParentWindow(this))
+          .AskBeforeReplacing());
+  if (path.empty()) return;
   // Replaced in one step: a failed write leaves the old file as it was.
   WriteWellsHeader(project.wells, path);
 }
@@ -413,13 +422,13 @@ void Stravik2Frame::DeleteLog(int logId) {
     const wxString text = "Could not delete selected data.  " +
                           project.wells[place.well].logs[place.log].GetName() + " is being used.";
     WriteLog(text);
-    ShowInformation(text, "Stravik++");
+    BasicUI::ShowMessageBox(text);
     return;
   }
   if (place.well < 0 || place.log < 0) return;
   Well& well = project.wells[place.well];
   const wxString logName = well.logs[place.log].GetName();
-  if (!AskYesNo("Are you sure to delete well log: " + logName + "?", "Stravik++")) return;
+  if (!BasicUI::AskYesNo("Are you sure to delete well log: " + logName + "?")) return;
   const int link = project.FindTreeLink(logId);
   if (link >= 0) dataTree->Delete(project.treeLinks[link].item);
   WriteLog("Deleting " + logName + " from " + well.GetName() + ".");
@@ -440,14 +449,14 @@ void Stravik2Frame::RenameLog(int logId) {
     if (typed == well.logs[place.log].GetName()) return;
     const wxString name = Trimmed(typed);
     if (name.empty()) {
-      ShowInformation("Empty name is not allowed! Please set new name.", "Stravik++");
+      BasicUI::ShowMessageBox("Empty name is not allowed! Please set new name.");
       continue;
     }
     bool taken = false;
     for (size_t i = 0; i < well.logs.size(); ++i)
       if (static_cast<int>(i) != place.log && well.logs[i].GetName() == name) taken = true;
     if (taken) {
-      ShowInformation("Log name is already used! Please use a different name.", "Stravik++");
+      BasicUI::ShowMessageBox("Log name is already used! Please use a different name.");
       continue;
     }
     well.logs[place.log].SetName(name);
@@ -479,11 +488,10 @@ void Stravik2Frame::NewTemplate() {
 }
 
 void Stravik2Frame::ImportTemplate() {
-  wxFileDialog dialog(this, "Import Template File", wxEmptyString, wxEmptyString,
-                      "Stravik++ Template|*.TEMPLATE", wxFD_OPEN);
-  if (dialog.ShowModal() != wxID_OK) return;
-  const wxString path = GetDialogPath(dialog);
-  if (!wxFileExists(path)) return;
+  const wxString path = BasicUI::ChooseFile(
+      BasicUI::FileChoice::Open("Import Template File", "Stravik++ Template|*.TEMPLATE")
+          .Parent(ParentWindow(this)));
+  if (path.empty() || !wxFileExists(path)) return;
   Template imported;
   imported.Load(path);
   // A file the reader refused (reported already) adds no empty template.
@@ -499,13 +507,11 @@ void Stravik2Frame::ExportTemplate() {
   // OK without a choice names no template: nothing to write.
   if (templateIndex < 0 || templateIndex >= static_cast<int>(project.templates.size())) return;
 
-  wxFileDialog dialog(this, "Export Template File", wxEmptyString, wxEmptyString,
-                      "Stravik++ Template|*.TEMPLATE", wxFD_SAVE);
-  if (dialog.ShowModal() != wxID_OK) return;
-  const wxString path = GetDialogPath(dialog);
-  if (wxFileExists(path) &&
-      !AskYesNo("File is already exist. Overwrite anyway?", "Export Template File"))
-    return;
+  const wxString path = BasicUI::ChooseFile(
+      BasicUI::FileChoice::Save("Export Template File", "Stravik++ Template|*.TEMPLATE")
+          .Parent(ParentWindow(this))
+          .AskBeforeReplacing());
+  if (path.empty()) return;
   // The writer replaces the file in one step: a failed write leaves the old one.
   project.templates[templateIndex].Save(path);
 }
@@ -522,14 +528,13 @@ void Stravik2Frame::ChooseTemplateToDelete() {
 
 void Stravik2Frame::DeleteTemplate(int templateId) {
   if (IsDataInUse(templateId)) {
-    ShowInformation("Could not delete selected data. Data is being used.", "Stravik++");
+    BasicUI::ShowMessageBox("Could not delete selected data. Data is being used.");
     return;
   }
   const int templateIndex = project.FindTemplateById(templateId);
   if (templateIndex < 0) return;
-  if (!AskYesNo(
-          "Are you sure to delete template: " + project.templates[templateIndex].GetName() + "?",
-          "Stravik++"))
+  if (!BasicUI::AskYesNo(
+          "Are you sure to delete template: " + project.templates[templateIndex].GetName() + "?"))
     return;
   const int link = project.FindTreeLink(templateId);
   if (link >= 0) {
@@ -549,7 +554,7 @@ void Stravik2Frame::RenameTemplate(int templateId) {
     if (dialog.ShowModal() != wxID_OK) return;
     const wxString name = Trimmed(dialog.GetName());
     if (name.empty()) {
-      ShowInformation("Empty name is not allowed! Please set new name.", "Stravik++");
+      BasicUI::ShowMessageBox("Empty name is not allowed! Please set new name.");
       continue;
     }
     project.templates[templateIndex].SetName(name);

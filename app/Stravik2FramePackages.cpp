@@ -1,9 +1,9 @@
 // Package commands.
-#include <wx/filedlg.h>
-#include <wx/msgdlg.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/treectrl.h>
 
+#include "BasicUI.h"
+#include "ParentWindow.h"
 #include "Stravik2Frame.h"
 #include "dlgCompExport.h"
 #include "dlgGeneralSetting.h"
@@ -48,8 +48,8 @@ void Stravik2Frame::NewPackage() {
                          ? project.wells[wellIndex].GetID()
                          : -1;
   if (name.empty() || wellId == -1) {
-    wxMessageBox("Empty completion package and well name is not allowed", "Message",
-                 wxOK | wxICON_INFORMATION);
+    BasicUI::ShowMessageBox("Empty completion package and well name is not allowed",
+                            BasicUI::MessageBoxOptions().Caption("Message"));
     return;
   }
   CompPackage package;
@@ -65,14 +65,14 @@ void Stravik2Frame::OnRibbonExportPackages(wxRibbonButtonBarEvent&) {
     const int wellIndex = dialog.GetWellIndex();
     const int packageIndex = dialog.GetPackageIndex();
     if (!project.IsValidPackageIndex(wellIndex, packageIndex)) {
-      wxMessageBox("Please select completion package!", "Stravik++", wxOK | wxICON_INFORMATION);
+      BasicUI::ShowMessageBox("Please select completion package!");
       continue;
     }
-    wxFileDialog save(this, "Export Completion tops", wxEmptyString, wxEmptyString,
-                      "Text delimited files (*.*)|*.*", wxFD_SAVE, wxDefaultPosition, wxDefaultSize,
-                      "filedlg");
-    if (save.ShowModal() == wxID_OK)
-      ExportPackage(wellIndex, packageIndex, false, GetDialogPath(save));
+    // The project's writer asks before it replaces a file.
+    const wxString path = BasicUI::ChooseFile(
+        BasicUI::FileChoice::Save("Export Completion tops", "Text delimited files (*.*)|*.*")
+            .Parent(ParentWindow(this)));
+    if (!path.empty()) ExportPackage(wellIndex, packageIndex, false, path);
     return;
   }
 }
@@ -93,16 +93,15 @@ void Stravik2Frame::RenamePackage(int packageId) {
     if (typed == well.packages[packageIndex].GetName()) return;
     const wxString name = Trimmed(typed);
     if (name.empty()) {
-      wxMessageBox("Empty name is not allowed! Please set new name.", "Stravik++",
-                   wxOK | wxICON_INFORMATION);
+      BasicUI::ShowMessageBox("Empty name is not allowed! Please set new name.");
       continue;
     }
     bool used = false;
     for (size_t i = 0; i < well.packages.size(); ++i)
       if (static_cast<int>(i) != packageIndex && well.packages[i].GetName() == name) used = true;
     if (used) {
-      wxMessageBox("Completion package name is already used! Please use a different name.",
-                   "Stravik++", wxOK | wxICON_INFORMATION);
+      BasicUI::ShowMessageBox(
+          "Completion package name is already used! Please use a different name.");
       continue;
     }
     well.packages[packageIndex].SetName(name);
@@ -121,12 +120,10 @@ void Stravik2Frame::DeletePackage(int packageId) {
   if (IsDataInUse(packageId)) {
     const wxString message = "Could not delete selected data.  " + name + " is being used.";
     WriteLog(message);
-    wxMessageBox(message, "Stravik++", wxOK | wxICON_INFORMATION);
+    BasicUI::ShowMessageBox(message);
     return;
   }
-  if (wxMessageBox("Are you sure to delete well completion package: " + name + "?", "Stravik++",
-                   wxYES_NO | wxICON_QUESTION) != wxYES)
-    return;
+  if (!BasicUI::AskYesNo("Are you sure to delete well completion package: " + name + "?")) return;
   // The in-use check may have written to the log and the question ran an
   // event loop: look the package up again before removing it.
   if (!FindPackage(project, packageId, wellIndex, packageIndex)) return;

@@ -1,11 +1,11 @@
 // Well import and zone commands.
-#include <wx/filedlg.h>
 #include <wx/filefn.h>
-#include <wx/msgdlg.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/treectrl.h>
 
+#include "BasicUI.h"
 #include "DelimitedTable.h"
+#include "ParentWindow.h"
 #include "Stravik2Frame.h"
 #include "WellTopImport.h"
 #include "dlgDelete.h"
@@ -56,10 +56,11 @@ void Stravik2Frame::ImportWells() {
   loading = wasLoading;
   if (added) RefreshPanels();
   if (dialog.GetRowsLeftOut() > 0)
-    wxMessageBox(LeftOutRowsMessage(dialog.GetRowsLeftOut(),
-                                    "a coordinate must be one number, such as 1784.5, with \".\" "
-                                    "as the decimal point."),
-                 "Stravik++", wxOK | wxICON_INFORMATION, this);
+    BasicUI::ShowMessageBox(
+        LeftOutRowsMessage(dialog.GetRowsLeftOut(),
+                           "a coordinate must be one number, such as 1784.5, with \".\" "
+                           "as the decimal point."),
+        BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
 }
 
 namespace {
@@ -69,14 +70,16 @@ namespace {
 // user and returns false otherwise.
 bool AcceptZoneName(const Project& project, const wxString& name, int ownZoneId) {
   if (name.empty()) {
-    wxMessageBox("Empty zone name is not allowed", "Message", wxOK | wxICON_INFORMATION);
+    BasicUI::ShowMessageBox("Empty zone name is not allowed",
+                            BasicUI::MessageBoxOptions().Caption("Message"));
     return false;
   }
   bool taken = false;
   for (const Zone& zone : project.zones)
     if (zone.GetID() != ownZoneId && zone.GetName() == name) taken = true;
   if (taken) {
-    wxMessageBox("Zone is already exists.", "Message", wxOK | wxICON_INFORMATION);
+    BasicUI::ShowMessageBox("Zone is already exists.",
+                            BasicUI::MessageBoxOptions().Caption("Message"));
     return false;
   }
   return true;
@@ -126,13 +129,14 @@ void Stravik2Frame::DeleteZone(int zoneId) {
   const int position = project.FindZoneById(zoneId);
   if (position < 0) return;
   if (IsDataInUse(zoneId)) {
-    wxMessageBox("Could not delete selected data. Data is being used.", "Stravik++",
-                 wxOK | wxICON_ERROR, this);
+    BasicUI::ShowMessageBox(
+        "Could not delete selected data. Data is being used.",
+        BasicUI::MessageBoxOptions().IconStyle(BasicUI::Icon::Error).Parent(ParentWindow(this)));
     return;
   }
   const wxString question =
       "Are you sure to delete well top: " + project.zones[position].GetName() + "?";
-  if (wxMessageBox(question, "Stravik++", wxYES_NO | wxICON_QUESTION, this) != wxYES) return;
+  if (!BasicUI::AskYesNo(question, "Stravik++", ParentWindow(this))) return;
   const int link = project.FindTreeLink(zoneId);
   if (link >= 0) {
     dataTree->Delete(project.treeLinks[link].item);
@@ -143,14 +147,11 @@ void Stravik2Frame::DeleteZone(int zoneId) {
 }
 
 void Stravik2Frame::ExportWellTops() {
-  wxFileDialog save(this, "Export well tops", wxEmptyString, wxEmptyString,
-                    "Text delimited files (*.*)|*.*", wxFD_SAVE);
-  if (save.ShowModal() != wxID_OK) return;
-  const wxString path = GetDialogPath(save);
-  if (wxFileExists(path) &&
-      wxMessageBox("File is already exist. Overwrite anyway?", "Export well tops",
-                   wxYES_NO | wxICON_QUESTION, this) != wxYES)
-    return;
+  const wxString path = BasicUI::ChooseFile(
+      BasicUI::FileChoice::Save("Export well tops", "Text delimited files (*.*)|*.*")
+          .Parent(ParentWindow(this))
+          .AskBeforeReplacing());
+  if (path.empty()) return;
   // Replaced in one step: a failed write keeps the old file and says so.
   project.ExportWellTops(path);
 }
@@ -172,8 +173,9 @@ void Stravik2Frame::ImportZones() {
   loading = wasLoading;
   RefreshPanelsExceptCompletion();
   if (leftOut > 0)
-    wxMessageBox(LeftOutRowsMessage(leftOut,
-                                    "each needs a zone name, and a depth must be one number, such "
-                                    "as 1784.5, with \".\" as the decimal point."),
-                 "Stravik++", wxOK | wxICON_INFORMATION, this);
+    BasicUI::ShowMessageBox(
+        LeftOutRowsMessage(leftOut,
+                           "each needs a zone name, and a depth must be one number, such "
+                           "as 1784.5, with \".\" as the decimal point."),
+        BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
 }

@@ -1,15 +1,34 @@
 // Shared by the benchmarks that drive dialogs or measure memory.
 #pragma once
 
+#include <wx/app.h>
 #include <wx/button.h>
+#include <wx/init.h>
 #include <wx/window.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
 
+#include "WxUserServices.h"
+
 namespace bench {
+
+// Starts the toolkit on the display, with messages, progress and file
+// dialogs shown as the program shows them; false, saying so, without a
+// display.
+inline bool StartToolkit(int& argc, char** argv) {
+  wxApp::SetInstance(new wxApp);
+  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+    std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
+    return false;
+  }
+  static WxUserServices services;
+  BasicUI::Install(&services);
+  return true;
+}
 
 // A figure of /proc/self/status ("VmRSS:", "VmHWM:"), in kB; -1 when missing.
 inline long StatusKb(const char* key) {

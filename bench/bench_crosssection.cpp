@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "LasLog.h"
 #include "PlotFunctions.h"
 #include "ProgressSink.h"
@@ -216,11 +217,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   int wxArgc = 1;
-  wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(wxArgc, argv) || !wxTheApp->CallOnInit()) {
-    std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-    return 1;
-  }
+  if (!bench::StartToolkit(wxArgc, argv)) return 1;
   wxInitAllImageHandlers();
   // An assertion would otherwise ask in a dialog; it is printed instead.
   wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond,

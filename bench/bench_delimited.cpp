@@ -64,12 +64,8 @@ int main(int argc, char** argv) {
   }
   const double fileMB = std::filesystem::file_size(file) / 1e6;
 
-  wxApp::SetInstance(new wxApp);
   int toolkitArgc = 1;
-  if (!wxEntryStart(toolkitArgc, argv) || !wxTheApp->CallOnInit()) {
-    std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-    return 1;
-  }
+  if (!bench::StartToolkit(toolkitArgc, argv)) return 1;
   // A refused file's message goes to the terminal.
   delete wxLog::SetActiveTarget(new wxLogStderr);
   {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchSupport.h"
 #include "Project.h"
 #include "pnlLogEditor.h"
 
@@ -64,11 +65,7 @@ void Choose(wxChoice* choice, int position) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-    std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-    return 1;
-  }
+  if (!bench::StartToolkit(argc, argv)) return 1;
   {
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 800));
     pnlLogEditor* page = new pnlLogEditor(frame);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <random>
 
+#include "BenchSupport.h"
 #include "LasLog.h"
 #include "PlotObject.h"
 #include "Project.h"
@@ -121,7 +122,7 @@ Tool MakeTool(const wxString& name, double od, double id, bool centered, int zOr
   tool.innerDiameter = id;
   tool.centered = centered;
   tool.zOrder = zOrder;
-  tool.picture = wxBitmap(picture);
+  tool.picture = picture;
   return tool;
 }
 
@@ -142,11 +143,7 @@ PlotObject NewPlot(const Project& project, const LasLog& log, const CompPackage*
 }  // namespace
 
 int main(int argc, char** argv) {
-  wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-    std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-    return 1;
-  }
+  if (!bench::StartToolkit(argc, argv)) return 1;
   wxInitAllImageHandlers();
 
   const int rows = 100000;

@@ -177,11 +177,7 @@ void Run(wxFrame* frame, pnlZoneEditor* page, const std::string& folder, const c
 }  // namespace
 
 int main(int argc, char** argv) {
-  wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-    std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-    return 1;
-  }
+  if (!bench::StartToolkit(argc, argv)) return 1;
   char pattern[] = "/tmp/bench-welltops-XXXXXX";
   if (!mkdtemp(pattern)) return 1;
   {

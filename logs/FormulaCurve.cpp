@@ -1,7 +1,5 @@
 #include "FormulaCurve.h"
 
-#include <wx/msgdlg.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BasicUI.h"
 #include "LasLog.h"
 #include "ProgressSink.h"
 #include "function.h"
@@ -19,7 +18,7 @@ void Report(const FormulaMessageSink& onError, const wxString& message) {
   if (onError)
     onError(message);
   else
-    wxMessageBox(message, "Stravik++", wxOK | wxICON_INFORMATION);
+    BasicUI::ShowMessageBox(message);
 }
 
 std::string VariableName(size_t curve) { return "x" + std::to_string(curve); }

@@ -1,26 +1,16 @@
 #include "LasImportExport.h"
 
-#include <wx/filedlg.h>
 #include <wx/filefn.h>
-#include <wx/msgdlg.h>
-#include <wx/progdlg.h>
 #include <wx/wxcrt.h>
 
-#include "DialogProgress.h"
+#include "BasicUI.h"
 #include "LasLog.h"
+#include "ParentWindow.h"
 #include "ProgressSink.h"
 #include "Project.h"
 #include "dlgLasExport.h"
 #include "dlgWellLog.h"
 #include "function.h"
-
-namespace {
-
-void ShowMessage(const wxString& text, const wxString& caption) {
-  wxMessageBox(text, caption, wxOK | wxICON_INFORMATION);
-}
-
-}  // namespace
 
 LasTargetCheck CheckLasImportTarget(const Project& project, const LasImportTarget& target) {
   if (!target.newWell) return LasTargetCheck::Accepted;
@@ -36,7 +26,8 @@ void NameImportedLog(LasLog& log, const wxString& typedName) {
 void ImportLasFile(wxWindow* parent, const Project& project, const wxString& path,
                    const AddLogFunction& addLog) {
   if (!wxFileExists(path)) {
-    ShowMessage("File doesn't exists.", "Message");
+    BasicUI::ShowMessageBox("File doesn't exists.",
+                            BasicUI::MessageBoxOptions().Caption("Message"));
     return;
   }
   LasLog log;
@@ -59,20 +50,22 @@ void ImportLasFile(wxWindow* parent, const Project& project, const wxString& pat
         if (addLog) addLog(target.wellId, log, target.wellName);
         return;
       case LasTargetCheck::EmptyWellName:
-        ShowMessage("Empty well name is not allowed", "Message");
+        BasicUI::ShowMessageBox("Empty well name is not allowed",
+                                BasicUI::MessageBoxOptions().Caption("Message"));
         break;
       case LasTargetCheck::WellNameInUse:
-        ShowMessage("Well is already exists", "Message");
+        BasicUI::ShowMessageBox("Well is already exists",
+                                BasicUI::MessageBoxOptions().Caption("Message"));
         break;
     }
   }
 }
 
 void ImportLasCommand(wxWindow* parent, const Project& project, const AddLogFunction& addLog) {
-  wxFileDialog open(parent, "Import Las File", wxEmptyString, wxEmptyString, "Las file|*.las",
-                    wxFD_OPEN);
-  if (open.ShowModal() != wxID_OK) return;
-  ImportLasFile(parent, project, GetDialogPath(open), addLog);
+  const wxString path = BasicUI::ChooseFile(
+      BasicUI::FileChoice::Open("Import Las File", "Las file|*.las").Parent(ParentWindow(parent)));
+  if (path.empty()) return;
+  ImportLasFile(parent, project, path, addLog);
 }
 
 LasExportResult WriteLasExport(const Project& project, int wellIndex, int logIndex,
@@ -117,18 +110,27 @@ void ExportLasCommand(wxWindow* parent, const Project& project) {
     wellIndex = chooser.GetWellIndex();
     logIndex = chooser.GetLogIndex();
     if (project.IsValidLogIndex(wellIndex, logIndex)) break;
-    ShowMessage("Choose a well and one of its logs to export.", "Stravik++");
+    BasicUI::ShowMessageBox("Choose a well and one of its logs to export.");
   }
 
-  wxFileDialog save(parent, "Export LAS File", wxEmptyString, wxEmptyString,
-                    "LAS File (*.las)|*.las", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (save.ShowModal() != wxID_OK) return;
-  const wxString path = GetDialogPath(save);
+  const wxString path =
+      BasicUI::ChooseFile(BasicUI::FileChoice::Save("Export LAS File", "LAS File (*.las)|*.las")
+                              .Parent(ParentWindow(parent))
+                              .DialogAsksToOverwrite());
+  if (path.empty()) return;
 
-  wxProgressDialog dialog("Stravik++", "Exporting Log", 100, parent,
-                          wxPD_APP_MODAL | wxPD_AUTO_HIDE);
-  DialogProgress progress(dialog);
-  const LasExportResult result = WriteLasExport(project, wellIndex, logIndex, path, progress);
-  const wxString failure = LasExportFailureMessage(result);
-  if (!failure.empty()) ShowMessage(failure, "Stravik++");
+  LasExportResult result;
+  wxString errors;
+  {
+    const std::unique_ptr<ProgressSink> progress =
+        BasicUI::MakeProgress("Stravik++", "Exporting Log", ParentWindow(parent));
+    // What the file layer says names the file: it goes into the one message.
+    LogErrorCollector collector;
+    result = WriteLasExport(project, wellIndex, logIndex, path, *progress);
+    errors = collector.Errors();
+  }
+  wxString failure = LasExportFailureMessage(result);
+  if (failure.empty()) return;
+  if (!errors.empty()) failure += "\n" + errors;
+  BasicUI::ShowMessageBox(failure);
 }

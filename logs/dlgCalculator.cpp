@@ -1,11 +1,9 @@
 #include "dlgCalculator.h"
 
 #include <wx/button.h>
-#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -14,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "BasicUI.h"
 #include "FormulaCurve.h"
 #include "FormulaFile.h"
+#include "ParentWindow.h"
 #include "dlgHelp.h"
 #include "function.h"
 
@@ -289,7 +289,7 @@ bool dlgCalculator::Execute() {
   // in it, rather than after the formula has run.
   const wxString problem = FormulaCurveNameProblem(curveNames, GetVariableName());
   if (!problem.empty()) {
-    wxMessageBox(problem, "Stravik++", wxOK | wxICON_INFORMATION, this);
+    BasicUI::ShowMessageBox(problem, BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
     return false;
   }
   for (int i = 0; i < TextCtrl3->GetNumberOfLines(); ++i) {
@@ -300,22 +300,21 @@ bool dlgCalculator::Execute() {
 }
 
 void dlgCalculator::OnLoadFormulaClick(wxCommandEvent&) {
-  wxFileDialog dialog(this, "Open Formula File", wxEmptyString, wxEmptyString, kFormulaFilter,
-                      wxFD_OPEN);
-  if (dialog.ShowModal() != wxID_OK) return;
-  LoadFormulaFile(GetDialogPath(dialog));
+  const wxString path = BasicUI::ChooseFile(
+      BasicUI::FileChoice::Open("Open Formula File", kFormulaFilter).Parent(ParentWindow(this)));
+  if (path.empty()) return;
+  LoadFormulaFile(path);
 }
 
 void dlgCalculator::OnExportClick(wxCommandEvent&) {
-  wxFileDialog dialog(this, "Save Formula As", wxEmptyString, wxEmptyString, kFormulaFilter,
-                      wxFD_SAVE);
-  if (dialog.ShowModal() != wxID_OK) return;
   // Without its extension the file would not be listed by the Load dialog.
-  const wxString path = WithExtension(GetDialogPath(dialog), ".FORMULA");
+  const wxString path = BasicUI::ChooseFile(
+      BasicUI::FileChoice::Save("Save Formula As", kFormulaFilter)
+          .Parent(ParentWindow(this))
+          .Extension(".FORMULA")
+          .AskBeforeReplacing("File already exists. Overwrite file?", "Stravik++"));
+  if (path.empty()) return;
   // The old file is replaced only once the new one is written whole.
-  if (wxFileExists(path) && wxMessageBox("File already exists. Overwrite file?", "Stravik++",
-                                         wxYES_NO | wxICON_QUESTION, this) != wxYES)
-    return;
   SaveHistory(path);
 }
 

@@ -2,12 +2,9 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/listbox.h>
-#include <wx/msgdlg.h>
 #include <wx/panel.h>
-#include <wx/progdlg.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -15,7 +12,8 @@
 
 #include <memory>
 
-#include "DialogProgress.h"
+#include "BasicUI.h"
+#include "ParentWindow.h"
 #include "dlgLasMergerAdd.h"
 #include "function.h"
 
@@ -40,10 +38,6 @@ const long dlgLasMerger::ID_STATICLINE1 = wxNewId();
 const long dlgLasMerger::ID_BUTTON3 = wxNewId();
 
 namespace {
-
-void Tell(wxWindow* parent, const wxString& text) {
-  wxMessageBox(text, "Stravik++", wxOK | wxICON_INFORMATION, parent);
-}
 
 wxFont HeadingFont() {
   return wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, true, "Arial");
@@ -155,17 +149,20 @@ dlgLasMerger::dlgLasMerger(wxWindow* parent, wxWindowID, const wxPoint&, const w
 }
 
 void dlgLasMerger::BrowseFile(const wxString& message, LasLog& log, wxTextCtrl* pathBox) {
-  wxFileDialog open(this, message, wxEmptyString, wxEmptyString, "Las File|*.las", wxFD_OPEN);
-  if (open.ShowModal() != wxID_OK) return;
-  const wxString path = GetDialogPath(open);
+  const wxString path = BasicUI::ChooseFile(
+      BasicUI::FileChoice::Open(message, "Las File|*.las").Parent(ParentWindow(this)));
+  if (path.empty()) return;
   if (!wxFileExists(path)) {
-    Tell(this, "File doesn't exists.");
+    BasicUI::ShowMessageBox("File doesn't exists.",
+                            BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
     return;
   }
   // A file that cannot be read leaves no log behind: its curves are gone,
   // so the file counts as not loaded and its box shows no path. The
   // reader's message stands in front of the merger.
-  if (log.Load(path, [this](const wxString& message) { Tell(this, message); })) {
+  if (log.Load(path, [this](const wxString& message) {
+        BasicUI::ShowMessageBox(message, BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
+      })) {
     pathBox->ChangeValue(path);
   } else {
     log.loaded = false;
@@ -213,11 +210,13 @@ void dlgLasMerger::OnColumnSelect(wxCommandEvent&) { selectedRow = ListBox1->Get
 void dlgLasMerger::OnAddColumn(wxCommandEvent&) {
   ForgetSelectedRow();
   if (!lasFile1.loaded) {
-    Tell(this, "LAS File-1 is not ready");
+    BasicUI::ShowMessageBox("LAS File-1 is not ready",
+                            BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
     return;
   }
   if (!lasFile2.loaded) {
-    Tell(this, "LAS File-2 is not ready");
+    BasicUI::ShowMessageBox("LAS File-2 is not ready",
+                            BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
     return;
   }
   dlgLasMergerAdd add(this);
@@ -228,16 +227,18 @@ void dlgLasMerger::OnAddColumn(wxCommandEvent&) {
     const int column2 = add.GetColumn2();
     const wxString name = add.GetColumnName();
     if (column1 == -1 || column2 == -1 || name.empty()) {
-      Tell(this, "Empty data is not allowed!");
+      BasicUI::ShowMessageBox("Empty data is not allowed!",
+                              BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
       continue;
     }
     const wxString problem = MnemonicProblem(name);
     if (!problem.empty()) {
-      Tell(this, problem);
+      BasicUI::ShowMessageBox(problem, BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
       continue;
     }
     if (IsMergeColumnNameUsed(mergeColumns, name)) {
-      Tell(this, "The selected Name is already used. Please give another name.");
+      BasicUI::ShowMessageBox("The selected Name is already used. Please give another name.",
+                              BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
       continue;
     }
     mergeColumns.push_back({column1, column2, name});
@@ -262,7 +263,8 @@ void dlgLasMerger::OnKeyColumnSelect(wxCommandEvent&) {
     keyColumn = chosen;
     return;
   }
-  Tell(this, "This column cannot be used as key because one of the source is null.");
+  BasicUI::ShowMessageBox("This column cannot be used as key because one of the source is null.",
+                          BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
   // The box goes back to the key in use, so it never shows a refused one.
   Choice1->SetSelection(keyColumn >= 0 ? keyColumn : wxNOT_FOUND);
 }
@@ -271,34 +273,33 @@ void dlgLasMerger::OnExecute(wxCommandEvent&) {
   if (!lasFile1.loaded || !lasFile2.loaded) return;
   // The depth axis is the key: without one there is nothing to merge on.
   if (keyColumn < 0 || keyColumn >= static_cast<int>(mergeColumns.size())) {
-    Tell(this, "Please choose a Key Column.");
+    BasicUI::ShowMessageBox("Please choose a Key Column.",
+                            BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
     return;
   }
 
-  auto dialog = std::make_unique<wxProgressDialog>("Stravik++", "Merging project file...", 100,
-                                                   this, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
-  DialogProgress progress(*dialog);
+  std::unique_ptr<ProgressSink> progress =
+      BasicUI::MakeProgress("Stravik++", "Merging project file...", ParentWindow(this));
   LasMerge merge(lasFile1, lasFile2, mergeColumns, keyColumn, useData);
-  merge.Execute(progress);
+  merge.Execute(*progress);
   mergedLog = merge.TakeMergedLog();
   rangeTop = merge.GetRange().top;
   rangeBottom = merge.GetRange().bottom;
 
-  progress.Update(70, "Saving ...");
-  wxFileDialog save(this, "Save Merged LAS File", wxEmptyString, wxEmptyString, "LAS File|*.las",
-                    wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  bool chosen = false;
-  bool written = false;
-  if (save.ShowModal() == wxID_OK) {
-    chosen = true;
-    // Written beside the target and renamed over it, so a failed write
-    // leaves a file that was there as it was.
-    written = WriteMergedLog(mergedLog, GetDialogPath(save));
-  }
-  progress.Update(100, wxEmptyString);
-  dialog.reset();
+  progress->Update(70, "Saving ...");
+  const wxString path =
+      BasicUI::ChooseFile(BasicUI::FileChoice::Save("Save Merged LAS File", "LAS File|*.las")
+                              .Parent(ParentWindow(this))
+                              .DialogAsksToOverwrite());
+  const bool chosen = !path.empty();
+  // Written beside the target and renamed over it, so a failed write leaves
+  // a file that was there as it was.
+  const bool written = chosen && WriteMergedLog(mergedLog, path);
+  progress->Update(100, wxEmptyString);
+  progress.reset();
   if (chosen)
-    Tell(this, written ? "The merged LAS file has been saved."
-                       : "The merged LAS file could not be saved.");
+    BasicUI::ShowMessageBox(
+        written ? "The merged LAS file has been saved." : "The merged LAS file could not be saved.",
+        BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
   EndModal(wxID_OK);
 }

@@ -2,7 +2,6 @@
 
 #include <wx/button.h>
 #include <wx/checklst.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
@@ -10,6 +9,8 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "BasicUI.h"
+#include "ParentWindow.h"
 #include "PartialLog.h"
 #include "ProgressSink.h"
 #include "Project.h"
@@ -142,10 +143,10 @@ void dlgPartialLog::OnCreate(wxCommandEvent&) {
   // stays open for the rows to be put right.
   const wxString problem = PartialRowsProblem(*source, curves, firstRow, lastRow);
   if (!problem.empty()) {
-    wxMessageBox(problem, "Stravik++", wxOK | wxICON_INFORMATION, this);
+    BasicUI::ShowMessageBox(problem, BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
     return;
   }
-  wxBusyCursor busy;
+  BasicUI::BusyCursor busy;
   NullProgressSink quiet;
   CutPartialLog(*source, curves, firstRow, lastRow, GetName(), result, quiet);
   EndModal(wxID_OK);

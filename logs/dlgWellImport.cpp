@@ -2,18 +2,18 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/grid.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "BasicUI.h"
 #include "DelimitedTable.h"
 #include "DelimitedTableGrid.h"
+#include "ParentWindow.h"
 #include "Resources.h"
 #include "function.h"
 
@@ -179,12 +179,14 @@ wxString dlgWellImport::GetWellName(int row) const {
 }
 
 void dlgWellImport::OnBrowse(wxCommandEvent&) {
-  wxFileDialog open(this, "Open file", wxEmptyString, wxEmptyString,
-                    "Text delimited files (*.*)|*.*", wxFD_OPEN);
-  if (open.ShowModal() != wxID_OK) return;
-  filePath = GetDialogPath(open);
+  const wxString chosen =
+      BasicUI::ChooseFile(BasicUI::FileChoice::Open("Open file", "Text delimited files (*.*)|*.*")
+                              .Parent(ParentWindow(this)));
+  if (chosen.empty()) return;
+  filePath = chosen;
   if (!wxFileExists(filePath)) {
-    wxMessageBox("File doesn't exists.", "Stravik++", wxOK | wxICON_INFORMATION, this);
+    BasicUI::ShowMessageBox("File doesn't exists.",
+                            BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
     return;
   }
   TextCtrl1->SetValue(filePath);

@@ -3,8 +3,6 @@
 #include <wx/artprov.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
-#include <wx/msgdlg.h>
-#include <wx/progdlg.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -17,10 +15,11 @@
 #include <memory>
 #include <utility>
 
-#include "DialogProgress.h"
+#include "BasicUI.h"
 #include "FormulaCurve.h"
 #include "FormulaFile.h"
 #include "LogTable.h"
+#include "ParentWindow.h"
 #include "PartialLog.h"
 #include "ProgressSink.h"
 #include "Project.h"
@@ -54,10 +53,6 @@ void AppendMenuEntry(wxMenu& menu, long id, const wxString& label, const wxArtID
   wxMenuItem* item = new wxMenuItem(&menu, id, label);
   item->SetBitmap(wxArtProvider::GetBitmap(art, wxART_MENU));
   menu.Append(item);
-}
-
-void Tell(wxWindow* parent, const wxString& text) {
-  wxMessageBox(text, "Stravik++", wxOK | wxICON_INFORMATION, parent);
 }
 
 // Each grid draws its cells in its own font and colour, with grid lines.
@@ -267,17 +262,16 @@ void pnlLogEditor::Reset() {
 }
 
 void pnlLogEditor::GenerateLogTable(bool quiet, LasLog log) {
-  wxBusyCursor busy;
+  BasicUI::BusyCursor busy;
   wxWindowUpdateLocker frozen(this);
   if (quiet) {
     NullProgressSink none;
     FillLogTable(std::move(log), none);
     return;
   }
-  wxProgressDialog dialog("Stravik++", "Generating log table...", 100, this,
-                          wxPD_APP_MODAL | wxPD_AUTO_HIDE);
-  DialogProgress progress(dialog);
-  FillLogTable(std::move(log), progress);
+  const std::unique_ptr<ProgressSink> progress =
+      BasicUI::MakeProgress("Stravik++", "Generating log table...", ParentWindow(this));
+  FillLogTable(std::move(log), *progress);
 }
 
 void pnlLogEditor::FillLogTable(LasLog log, ProgressSink& progress) {
@@ -391,18 +385,22 @@ void pnlLogEditor::OnRenameColumn(wxCommandEvent&) {
     name = Trimmed(dialog.GetNewName());
     switch (CheckCurveRename(*log, curve, name)) {
       case CurveRenameCheck::NoColumn:
-        Tell(this, "No column selected!");
+        BasicUI::ShowMessageBox("No column selected!",
+                                BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
         break;
       case CurveRenameCheck::InvalidName:
-        Tell(this, "Invalid column name!");
+        BasicUI::ShowMessageBox("Invalid column name!",
+                                BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
         break;
       case CurveRenameCheck::UnwritableName:
-        Tell(this, MnemonicProblem(name));
+        BasicUI::ShowMessageBox(MnemonicProblem(name),
+                                BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
         break;
       case CurveRenameCheck::NameInUse:
         // Curves are found by mnemonic in plots and formulas; a second curve
         // of one name would be found in place of the other.
-        Tell(this, "The selected Name is already used. Please give another name.");
+        BasicUI::ShowMessageBox("The selected Name is already used. Please give another name.",
+                                BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
         break;
       case CurveRenameCheck::Accepted:
         accepted = true;
@@ -454,14 +452,15 @@ void pnlLogEditor::OnAdvanceCalculator(wxCommandEvent&) {
   }
 
   {
-    wxProgressDialog dialog("Stravik++", "Conducting log calculation", 100, this,
-                            wxPD_APP_MODAL | wxPD_AUTO_HIDE);
-    DialogProgress progress(dialog);
-    wxBeginBusyCursor();
+    const std::unique_ptr<ProgressSink> progress =
+        BasicUI::MakeProgress("Stravik++", "Conducting log calculation", ParentWindow(this));
     LasLog& log = project->wells[wellIndex].logs[logIndex];
-    const bool appended =
-        AppendFormulaCurve(log, calculator.GetFormula(), calculator.GetVariableName(), &progress);
-    wxEndBusyCursor();
+    bool appended;
+    {
+      BasicUI::BusyCursor busy;
+      appended = AppendFormulaCurve(log, calculator.GetFormula(), calculator.GetVariableName(),
+                                    progress.get());
+    }
     if (appended) {
       DropShownLog();
       GenerateLogTable(false, log);

@@ -1,12 +1,9 @@
 #include "LasLog.h"
 
-#include <wx/app.h>
 #include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 #include <wx/time.h>
-#include <wx/utils.h>
 
 #include <algorithm>
 #include <charconv>
@@ -17,6 +14,7 @@
 #include <string>
 #include <type_traits>
 
+#include "BasicUI.h"
 #include "function.h"
 
 namespace {
@@ -50,7 +48,7 @@ void ReportLasError(const LasMessageSink& onError, const wxString& message, cons
   if (onError)
     onError(text);
   else
-    wxMessageBox(text, "Stravik++", wxOK | wxICON_INFORMATION);
+    BasicUI::ShowMessageBox(text);
 }
 
 bool IsBlank(wxUniChar c) { return c == ' ' || c == '\t'; }
@@ -658,11 +656,7 @@ bool LasLog::Load(const wxString& path, const ByteBlocks& next, size_t length,
 
 bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t length,
                       const LasMessageSink& onError) {
-  std::unique_ptr<wxBusyCursor> busy;
-  // wxTheApp casts to the GUI application class, which a console program's
-  // instance is not; ask the base class instead.
-  const wxAppConsole* app = wxAppConsole::GetInstance();
-  if (app && app->IsGUI()) busy = std::make_unique<wxBusyCursor>();
+  BasicUI::BusyCursor busy;
 
   Clear();
   sourcePath = path;

@@ -3,9 +3,8 @@
 // saved state of the editor and plot pages.
 #pragma once
 
-#include <wx/bitmap.h>
+#include <wx/image.h>
 #include <wx/string.h>
-#include <wx/treebase.h>
 
 #include <vector>
 
@@ -93,11 +92,12 @@ class Project {
   std::vector<TreeLink> treeLinks;
   std::vector<Template> templates;
   std::vector<Tool> tools;
-  std::vector<wxBitmap> toolPictures;
+  // Kept as images, which need no display; the windows that show them convert.
+  std::vector<wxImage> toolPictures;
   std::vector<int> toolPictureIds;
-  wxTreeItemId wellRootItem;
-  wxTreeItemId wellTopRootItem;
-  wxTreeItemId templateRootItem;
+  TreeItemHandle wellRootItem;
+  TreeItemHandle wellTopRootItem;
+  TreeItemHandle templateRootItem;
 
   // Saved page state: positions in the project's lists, -1 for none.
   int logEditorWell = -1;

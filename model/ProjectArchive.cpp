@@ -18,9 +18,11 @@
 #include "WorkerPool.h"
 #include "function.h"
 
+const char kProjectExtension[] = ".pro++";
+
 namespace {
 
-const wxString kExtension = ".pro++";
+const wxString kExtension = kProjectExtension;
 
 using Record = std::vector<wxString>;
 

@@ -13,6 +13,9 @@ class Project;
 class ProgressSink;
 struct ProjectContents;
 
+// The project's extension ".pro++".
+extern const char kProjectExtension[];
+
 // What writing an archive cost (for the benchmarks): the worker threads, the
 // seconds they spent in deflate, and the bytes in and out of it.
 struct ArchiveWriteFigures {

@@ -4,7 +4,6 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/mstream.h>
 
 #include <map>
@@ -13,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "BasicUI.h"
 #include "Project.h"
 #include "function.h"
 
@@ -53,8 +53,8 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
   toolPictures.clear();
   toolPictureIds.clear();
   // A file named on many lines is decoded once; its pictures share the
-  // bitmap (a picture replaced later gets a bitmap of its own).
-  std::map<wxString, wxBitmap> decoded;
+  // image (a picture replaced later gets an image of its own).
+  std::map<wxString, wxImage> decoded;
   bool tooManyPictures = false;
   const TextRead listRead = ReadTextLines(imageListPath, [&](const wxString& line) {
     wxString picturePath = Trimmed(line);
@@ -70,9 +70,8 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
     if (known == decoded.end()) {
       // An undecodable file keeps its place with an empty picture, so the
       // record file's picture positions still match.
-      wxBitmap picture;
-      wxImage image;
-      if (image.LoadFile(picturePath, wxBITMAP_TYPE_PNG)) picture = wxBitmap(image);
+      wxImage picture;
+      if (!picture.LoadFile(picturePath, wxBITMAP_TYPE_PNG)) picture = wxImage();
       known = decoded.emplace(picturePath, picture).first;
     }
     toolPictures.push_back(known->second);
@@ -88,7 +87,7 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
   }
   if (listRead != TextRead::Read || tooManyPictures) readBoth = false;
   if (toolPictures.empty()) {
-    toolPictures.push_back(wxBitmap(BlankToolImage()));
+    toolPictures.push_back(BlankToolImage());
     toolPictureIds.push_back(NewID());
   }
 
@@ -147,8 +146,7 @@ bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString
       const wxString number = IntToString(static_cast<long>(i));
       const wxString name = kToolDBFolder + number + ".png";
       const wxString file = folder + "/" + number + ".png";
-      wxImage image;
-      if (toolPictures[i].IsOk()) image = toolPictures[i].ConvertToImage();
+      wxImage image = toolPictures[i];
       // A picture that never decoded is stored blank rather than as a
       // file no reader can open.
       if (!image.IsOk()) image = BlankToolImage();
@@ -226,11 +224,9 @@ bool Project::ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
   const Well& well = wells[wellIndex];
   const CompPackage& package = well.packages[packageIndex];
 
-  if (wxFileExists(path)) {
-    if (!overwrite && wxMessageBox("File is already exist. Overwrite anyway?",
-                                   "Export Completion tops", wxYES_NO | wxICON_QUESTION) != wxYES)
-      return false;
-  }
+  if (!overwrite && !BasicUI::ConfirmOverwrite(path, {"File is already exist. Overwrite anyway?",
+                                                      "Export Completion tops"}))
+    return false;
 
   // The old file is replaced only by a complete new one.
   wxString text;

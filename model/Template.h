@@ -3,7 +3,6 @@
 #pragma once
 
 #include <wx/string.h>
-#include <wx/treebase.h>
 #include <wx/variant.h>
 
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "TemplateLayout.h"
+#include "TreeLink.h"
 
 class wxFile;
 
@@ -43,7 +43,7 @@ class Template : public TemplateLayout {
   wxString name;
   int id;
   // The template's item in the main window's data tree; never stored.
-  wxTreeItemId treeItem;
+  TreeItemHandle treeItem;
 
  private:
   void ClearKeyTable();

@@ -2,7 +2,7 @@
 // plot mode, diameters and drawing order.
 #pragma once
 
-#include <wx/bitmap.h>
+#include <wx/image.h>
 #include <wx/string.h>
 
 #include <utility>
@@ -13,10 +13,11 @@ class Tool {
 
   wxString GetName() const { return name; }
   void SetName(wxString newName) { name = std::move(newName); }
-  // The bitmap is reference counted: copies of a tool share one picture
-  // until one of them is given another.
-  void SetBitmap(const wxBitmap& bitmap) { picture = bitmap; }
-  wxBitmap GetBitmap() const { return picture; }
+  // The picture is an image, which needs no display, and reference
+  // counted: copies of a tool share one picture until one of them is given
+  // another. The windows that show it convert it.
+  void SetBitmap(const wxImage& bitmap) { picture = bitmap; }
+  wxImage GetBitmap() const { return picture; }
 
   wxString name;
   int id;
@@ -25,7 +26,7 @@ class Tool {
   // Id and position of the picture in the project's picture lists.
   int pictureId = 0;
   int pictureIndex = 0;
-  wxBitmap picture;
+  wxImage picture;
   // The first column of the record file as read.
   int number = 0;
   // Plot mode: true "Center", false "Mirrored".

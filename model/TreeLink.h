@@ -1,14 +1,32 @@
 // Ties a data-tree item to the project object it stands for.
 #pragma once
 
-#include <wx/treebase.h>
+#include <wx/defs.h>
+#include <wx/itemid.h>
+
+#include <type_traits>
+
+// A data-tree item as the model keeps it: the value of the toolkit's tree
+// item id without the tree control, whose header is a window header. The
+// tree's item id is made from it and into it where the tree takes one.
+class TreeItemHandle : public wxItemId<void*> {
+ public:
+  TreeItemHandle() = default;
+  TreeItemHandle(const wxItemId<void*>& item) : wxItemId<void*>(item) {}
+
+  template <typename Id, typename = std::enable_if_t<std::is_base_of_v<wxItemId<void*>, Id> &&
+                                                     std::is_constructible_v<Id, void*>>>
+  operator Id() const {
+    return Id(GetID());
+  }
+};
 
 struct TreeLink {
   TreeLink() = default;
-  TreeLink(const wxTreeItemId& linkItem, int linkKind, int linkObjectId)
+  TreeLink(const TreeItemHandle& linkItem, int linkKind, int linkObjectId)
       : item(linkItem), kind(linkKind), objectId(linkObjectId) {}
 
-  wxTreeItemId item;
+  TreeItemHandle item;
   // 0 well, 1 LAS log, 2 zone, 3 completion package, 4 template.
   int kind = 0;
   int objectId = -1;

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <wx/string.h>
-#include <wx/treebase.h>
 
 #include <utility>
 #include <vector>
 
 #include "CompPackage.h"
 #include "LasLog.h"
+#include "TreeLink.h"
 
 class Well {
  public:
@@ -32,9 +32,9 @@ class Well {
 
   wxString name;
   int id;
-  wxTreeItemId treeItem;
-  wxTreeItemId logFolderItem;
-  wxTreeItemId packageFolderItem;
+  TreeItemHandle treeItem;
+  TreeItemHandle logFolderItem;
+  TreeItemHandle packageFolderItem;
   std::vector<LasLog> logs;
   std::vector<CompPackage> packages;
   double x = 0.0;

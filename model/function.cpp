@@ -4,15 +4,13 @@
 #include <fcntl.h>
 #include <locale.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
-#include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/file.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/stream.h>
-#include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -755,13 +753,10 @@ wxString ContrastingColourString() {
   }
 }
 
-wxBitmap CreateBlankBitmap() {
-  wxBitmap bitmap(100, 100);
-  wxMemoryDC dc(bitmap);
-  dc.SetBackground(*wxWHITE_BRUSH);
-  dc.Clear();
-  dc.SelectObject(wxNullBitmap);
-  return bitmap;
+wxImage CreateBlankBitmap() {
+  wxImage image(100, 100, false);
+  image.SetRGB(wxRect(0, 0, 100, 100), 255, 255, 255);
+  return image;
 }
 
 bool WriteTextFile(const wxString& text, const wxString& path) {
@@ -805,6 +800,32 @@ class ProgramLogTarget : public wxLog {
 ProgramLogScope::ProgramLogScope() : previous_(wxLog::SetActiveTarget(new ProgramLogTarget)) {}
 
 ProgramLogScope::~ProgramLogScope() { delete wxLog::SetActiveTarget(previous_); }
+
+class LogErrorCollector::Target : public wxLog {
+ public:
+  wxString errors;
+  wxLog* previous = nullptr;
+
+ protected:
+  void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
+    // Anything less than an error goes where it went before.
+    if (level > wxLOG_Error) {
+      if (previous) previous->LogTextAtLevel(level, message);
+      return;
+    }
+    if (!errors.empty()) errors += "\n";
+    errors += message;
+  }
+};
+
+LogErrorCollector::LogErrorCollector()
+    : target_(new Target), previous_(wxLog::SetActiveTarget(target_)) {
+  target_->previous = previous_;
+}
+
+LogErrorCollector::~LogErrorCollector() { delete wxLog::SetActiveTarget(previous_); }
+
+wxString LogErrorCollector::Errors() const { return target_->errors; }
 
 bool ZipFolder(const wxString& archivePath, const wxString& folder) {
   WorkerPool pool;
@@ -861,13 +882,12 @@ bool FitsOnDisk(const wxString& archivePath, const wxString& folder, uint64_t by
   wxString existing = folder;
   while (!existing.empty() && !wxDirExists(existing)) existing = wxPathOnly(existing);
   if (existing.empty()) existing = ".";
-  wxDiskspaceSize_t freeSpace = 0;
-  bool knowsSpace;
-  {
-    wxLogNull quiet;
-    knowsSpace = wxGetDiskSpace(existing, nullptr, &freeSpace);
-  }
-  if (!knowsSpace || wxLongLong(static_cast<wxLongLong_t>(bytes)) <= freeSpace) return true;
+  // The space an unprivileged writer may use, as the toolkit's own check
+  // counts it.
+  struct statvfs info;
+  if (::statvfs(Native(existing).c_str(), &info) != 0) return true;
+  const uint64_t freeSpace = static_cast<uint64_t>(info.f_bavail) * info.f_frsize;
+  if (bytes <= freeSpace) return true;
   wxLogError("Can not unpack '%s': it needs %s bytes, more than the free space of '%s'.",
              archivePath, wxString::Format("%llu", static_cast<unsigned long long>(bytes)), folder);
   return false;
@@ -1203,15 +1223,4 @@ wxString RuntimePath(const wxString& relative) {
 wxString WithExtension(const wxString& path, const wxString& extension) {
   if (path.empty() || path.Right(extension.length()).Lower() == extension.Lower()) return path;
   return path + extension;
-}
-
-wxString GetDialogPath(const wxFileDialog& dialog) {
-  // A path typed into the dialog is in GetPath() only: GetDirectory() still
-  // names the folder the dialog showed.
-  const wxString path = dialog.GetPath();
-  if (!path.empty()) return path;
-  const wxString name = dialog.GetFilename();
-  const wxString directory = dialog.GetDirectory();
-  if (name.empty() || directory.empty()) return name;
-  return wxFileName(directory, name).GetFullPath();
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <wx/arrstr.h>
-#include <wx/bitmap.h>
+#include <wx/image.h>
 #include <wx/string.h>
 
 #include <cstdint>
@@ -14,7 +14,6 @@
 
 class wxFile;
 class wxLog;
-class wxFileDialog;
 
 // Object ids: 1000, 1001, ... never repeated within one run.
 int NewID();
@@ -57,7 +56,8 @@ wxString RandomColourString();
 // A random colour, in the same form, that stands out on white: its contrast
 // with white is at least 3 to 1.
 wxString ContrastingColourString();
-wxBitmap CreateBlankBitmap();
+// A white picture of 100 by 100 pixels.
+wxImage CreateBlankBitmap();
 
 // False when the file could not be written; the old file then stays whole.
 bool WriteTextFile(const wxString& text, const wxString& path);
@@ -139,6 +139,26 @@ class ProgramLogScope {
   wxLog* previous_;
 };
 
+// While one lives, the errors of the toolkit's log (the replace helper's
+// among them) are kept instead of shown, so a command that fails tells the
+// user once, naming them in its own message; the previous target returns
+// after.
+class LogErrorCollector {
+ public:
+  LogErrorCollector();
+  ~LogErrorCollector();
+  LogErrorCollector(const LogErrorCollector&) = delete;
+  LogErrorCollector& operator=(const LogErrorCollector&) = delete;
+
+  // The errors kept so far, one a line; empty for none.
+  wxString Errors() const;
+
+ private:
+  class Target;
+  Target* target_;
+  wxLog* previous_;
+};
+
 // False when any file could not be packed or the archive not be written
 // whole; the packing still goes on with what it can do.
 bool ZipFolder(const wxString& archivePath, const wxString& folder);
@@ -209,8 +229,3 @@ wxString RuntimePath(const wxString& relative);
 // The path with the extension (".png") added when its file name lacks it, in
 // any letter case; an empty path stays empty.
 wxString WithExtension(const wxString& path, const wxString& extension);
-
-// The path chosen in a file dialog: its GetPath(), which holds a whole path
-// the user typed; folder and file name are joined only where GetPath() is
-// empty (a dialog answered by the test hook).
-wxString GetDialogPath(const wxFileDialog& dialog);

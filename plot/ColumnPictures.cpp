@@ -28,9 +28,7 @@ class Hasher {
     Word(bits);
   }
   void Integer(long long value) { Word(static_cast<uint64_t>(value)); }
-  void Text(const wxString& text) {
-    Bytes(text.wx_str(), text.length() * sizeof(wxChar));
-  }
+  void Text(const wxString& text) { Bytes(text.wx_str(), text.length() * sizeof(wxChar)); }
   void Bytes(const void* data, size_t size) {
     Integer(static_cast<long long>(size));
     const unsigned char* bytes = static_cast<const unsigned char*>(data);
@@ -60,10 +58,9 @@ class Hasher {
   uint64_t state_ = 0x243f6a8885a308d3ULL;
 };
 
-uint64_t PictureHash(const wxBitmap& picture) {
+uint64_t PictureHash(const wxImage& image) {
   Hasher hash;
-  if (!picture.IsOk()) return hash.Value();
-  const wxImage image = picture.ConvertToImage();
+  if (!image.IsOk()) return hash.Value();
   hash.Integer(image.GetWidth());
   hash.Integer(image.GetHeight());
   hash.Bytes(image.GetData(), static_cast<size_t>(image.GetWidth()) * image.GetHeight() * 3);

@@ -3,13 +3,13 @@
 #include <wx/dcmemory.h>
 #include <wx/geometry.h>
 #include <wx/graphics.h>
-#include <wx/msgdlg.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
 
+#include "BasicUI.h"
 #include "CrossSectionLayout.h"
 #include "PlotFunctions.h"
 #include "Project.h"
@@ -410,6 +410,6 @@ void CrossSectionModel::Tell(const std::vector<std::pair<wxString, wxString>>& m
     if (messageHandler)
       messageHandler(box.first, box.second);
     else
-      wxMessageBox(box.first, box.second, wxOK | wxICON_INFORMATION);
+      BasicUI::ShowMessageBox(box.first, BasicUI::MessageBoxOptions().Caption(box.second));
   }
 }

@@ -3,7 +3,6 @@
 #include <wx/dcmemory.h>
 #include <wx/geometry.h>
 #include <wx/graphics.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <memory>
 #include <set>
 
+#include "BasicUI.h"
 #include "LasLog.h"
 #include "PlotFunctions.h"
 #include "Project.h"
@@ -154,7 +154,7 @@ void PlotObject::ShowQueuedMessages() {
     if (messageHandler)
       messageHandler(message.first, message.second);
     else
-      wxMessageBox(message.first, message.second, wxOK | wxICON_INFORMATION);
+      BasicUI::ShowMessageBox(message.first, BasicUI::MessageBoxOptions().Caption(message.second));
   }
 }
 
@@ -262,7 +262,7 @@ void PlotObject::ComputeDepthRange() {
 }
 
 void PlotObject::Render() {
-  wxBusyCursor busy;
+  BasicUI::BusyCursor busy;
   ComputeDepthRange();
   // A plot that cannot be drawn shows nothing: its image is one white
   // pixel, not a blank of the refused size (which may be gigabytes).
@@ -650,7 +650,6 @@ void PlotObject::DrawCompletion(wxGraphicsContext* gc, int k) {
   const double maxOD = package.GetMaxOD();
   if (!(maxOD > 0)) return;
 
-  std::map<int, wxImage> pictures;  // converted once per tool and drawing
   for (const ZOrderGroup& group : package.GroupByZOrder()) {
     for (int index : group.itemIndexes) {
       if (index < 0 || index >= static_cast<int>(package.items.size())) continue;
@@ -685,13 +684,10 @@ void PlotObject::DrawCompletion(wxGraphicsContext* gc, int k) {
           std::min(rows, static_cast<int>(std::ceil((t.PosY + H + 1 - itemTop) / rowHeight)));
       if (endRow <= firstRow || endRow - firstRow > kMaxBitmapSide) continue;
 
-      auto found = pictures.find(tool->id);
-      if (found == pictures.end())
-        found = pictures.emplace(tool->id, tool->picture.ConvertToImage()).first;
       // A centred tool is one object over its interval; a wall (casing,
       // cement, perforations) repeats its picture in its own proportions,
       // so a long interval is not one stretched picture.
-      const wxImage& picture = found->second;
+      const wxImage& picture = tool->picture;
       const wxImage part =
           tool->centered
               ? ScaleImageRows(picture, place.pictureWidth, rows, firstRow, endRow - firstRow)

@@ -5,10 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
-#include <wx/filedlg.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
-#include <wx/progdlg.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -17,6 +14,8 @@
 
 #include <utility>
 
+#include "BasicUI.h"
+#include "ParentWindow.h"
 #include "PictureExport.h"
 #include "ProgressSink.h"
 #include "Project.h"
@@ -63,22 +62,6 @@ wxStaticLine* Line(wxWindow* parent, const wxString& windowName) {
   return new wxStaticLine(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
                           windowName);
 }
-
-void Tell(const wxString& text) {
-  wxMessageBox(text, "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
-}
-
-// The progress dialog of an export: a wide section takes a while.
-class SectionProgress : public ProgressSink {
- public:
-  explicit SectionProgress(wxWindow* parent)
-      : dialog_("Stravik++", "Exporting cross section...", 100, parent,
-                wxPD_APP_MODAL | wxPD_AUTO_HIDE) {}
-  void Update(int percent, const wxString& text) override { dialog_.Update(percent, text); }
-
- private:
-  wxProgressDialog dialog_;
-};
 
 }  // namespace
 
@@ -162,9 +145,6 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
   auto* plotPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxBORDER_THEME | wxTAB_TRAVERSAL, "ID_PANEL1");
   canvas = new myCrossView(plotPanel);
-  canvas->model.messageHandler = [](const wxString& text, const wxString& caption) {
-    wxMessageBox(text, caption, wxOK | wxICON_INFORMATION, nullptr);
-  };
   auto* buttons = new wxBoxSizer(wxVERTICAL);
   autoRefreshBox = new wxCheckBox(plotPanel, wxID_ANY, "Auto Refresh", wxDefaultPosition,
                                   wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX1");
@@ -364,9 +344,9 @@ void pnlCrossSection::UpdateIfAuto() {
 void pnlCrossSection::UpdatePlot() {
   if (!project) return;
   if (useGlobalDepth && !(globalTop < globalBottom)) {
-    Tell("Global Top Depth (" + DoubleToString(globalTop) +
-         ") must be less than Global Bottom Depth (" + DoubleToString(globalBottom) +
-         "). The plot was not updated.");
+    BasicUI::ShowMessageBox("Global Top Depth (" + DoubleToString(globalTop) +
+                            ") must be less than Global Bottom Depth (" +
+                            DoubleToString(globalBottom) + "). The plot was not updated.");
     return;
   }
   CrossSectionModel& model = canvas->model;
@@ -375,7 +355,7 @@ void pnlCrossSection::UpdatePlot() {
   model.ClearZoneFlags();
   const int globalTemplate = useGlobalTemplate ? project->FindTemplateById(globalTemplateId) : -1;
   if (useGlobalTemplate && globalTemplate < 0 && !items.empty())
-    Tell(
+    BasicUI::ShowMessageBox(
         "\"Use Global Template\" is ticked but no global template is chosen, so no well can be "
         "drawn. Choose a template beside it, or untick \"Use Global Template\".");
   for (const CrossSectionItem& item : items) {
@@ -416,16 +396,18 @@ void pnlCrossSection::UpdatePlot() {
     if (model.FlattenOnDepth(depth))
       flattening = 1001;
     else
-      Tell("Flattening at depth " + DoubleToString(depth) +
-           " would move a well further than the largest picture that can be drawn. The section "
-           "is drawn without flattening.");
+      BasicUI::ShowMessageBox(
+          "Flattening at depth " + DoubleToString(depth) +
+          " would move a well further than the largest picture that can be drawn. The section "
+          "is drawn without flattening.");
   } else if (mode == 1002) {
     if (model.FlattenOnZone(project->zones[zonePosition].GetID()))
       flattening = 1002;
     else
-      Tell("Flattening on zone " + project->zones[zonePosition].GetName() +
-           " would move a well further than the largest picture that can be drawn. The section "
-           "is drawn without flattening.");
+      BasicUI::ShowMessageBox(
+          "Flattening on zone " + project->zones[zonePosition].GetName() +
+          " would move a well further than the largest picture that can be drawn. The section "
+          "is drawn without flattening.");
   }
 
   canvas->Redraw();
@@ -528,7 +510,7 @@ bool pnlCrossSection::AskItem(dlgCrossSection& dialog, CrossSectionItem& item) {
     const wxString problem =
         CheckItemInput(name, wellIndex, logIndex, templateIndex, useCustomDepth, top, bottom);
     if (!problem.empty()) {
-      Tell(problem);
+      BasicUI::ShowMessageBox(problem);
       continue;
     }
     item = ItemFromPositions(*project, name, wellIndex, logIndex, templateIndex, packageIndex);
@@ -574,9 +556,7 @@ void pnlCrossSection::OnEditPlot(wxCommandEvent&) {
 
 void pnlCrossSection::OnDeletePlot(wxCommandEvent&) {
   if (selectedItem < 0 || selectedItem >= static_cast<int>(items.size())) return;
-  if (wxMessageBox("Are you sure to delete " + items[selectedItem].name + "?", "Stravik++",
-                   wxYES_NO | wxICON_QUESTION, nullptr) != wxYES)
-    return;
+  if (!BasicUI::AskYesNo("Are you sure to delete " + items[selectedItem].name + "?")) return;
   items.erase(items.begin() + selectedItem);
   // Nothing is selected in the refilled list, so nothing is chosen either.
   selectedItem = -1;
@@ -659,18 +639,20 @@ void pnlCrossSection::OnExportPicture(wxCommandEvent&) {
   // drawn.
   const wxString refusal = SectionPngRefusal(canvas->model.SectionSize());
   if (!refusal.empty()) {
-    Tell(refusal);
+    BasicUI::ShowMessageBox(refusal);
     return;
   }
   const wxString path = AskPngExportPath(this, "Export Cross Section");
   if (path.empty()) return;
   bool written = false;
   {
-    wxBusyCursor busy;
-    SectionProgress progress(this);
-    written = WriteSectionPng(canvas->model, path, progress);
+    BasicUI::BusyCursor busy;
+    // A wide section takes a while.
+    const std::unique_ptr<ProgressSink> progress =
+        BasicUI::MakeProgress("Stravik++", "Exporting cross section...", ParentWindow(this));
+    written = WriteSectionPng(canvas->model, path, *progress);
   }
   if (!written)
-    wxMessageBox("Unable to save the picture to " + path, "Stravik++", wxOK | wxICON_ERROR,
-                 nullptr);
+    BasicUI::ShowMessageBox("Unable to save the picture to " + path,
+                            BasicUI::MessageBoxOptions().IconStyle(BasicUI::Icon::Error));
 }

@@ -6,9 +6,7 @@
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/file.h>
-#include <wx/filedlg.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -17,7 +15,9 @@
 
 #include <algorithm>
 
+#include "BasicUI.h"
 #include "CompPackage.h"
+#include "ParentWindow.h"
 #include "PictureExport.h"
 #include "Project.h"
 #include "Resources.h"
@@ -419,13 +419,15 @@ void pnlLogPlot::OnUpdatePlot(wxCommandEvent&) {
   // leaves the plot on show as it was.
   const int foundLas = well.FindLogById(lasId);
   if (foundLas == -1) {
-    wxMessageBox("Please select las file first.", "Stravik++", wxOK, this);
+    BasicUI::ShowMessageBox("Please select las file first.",
+                            BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
     WriteLog("Unable to refresh plot due to undefined Las file");
     return;
   }
   const int foundTemplate = project->FindTemplateById(templateId);
   if (foundTemplate == -1) {
-    wxMessageBox("Please select template first.", "Stravik++", wxOK, this);
+    BasicUI::ShowMessageBox("Please select template first.",
+                            BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
     WriteLog("Unable to refresh plot due to undefined template");
     return;
   }
@@ -437,16 +439,22 @@ void pnlLogPlot::OnUpdatePlot(wxCommandEvent&) {
   const bool bottomRead = ReadTypedNumber(bottomText->GetValue(), bottom);
   if (useCustomDepth) {
     if (!topRead || !bottomRead) {
-      wxMessageBox(topRead ? NotANumberMessage("Custom Bottom Depth", bottomText->GetValue())
-                           : NotANumberMessage("Custom Top Depth", topText->GetValue()),
-                   "Stravik++", wxOK | wxICON_WARNING, this);
+      BasicUI::ShowMessageBox(topRead
+                                  ? NotANumberMessage("Custom Bottom Depth", bottomText->GetValue())
+                                  : NotANumberMessage("Custom Top Depth", topText->GetValue()),
+                              BasicUI::MessageBoxOptions()
+                                  .IconStyle(BasicUI::Icon::Warning)
+                                  .Parent(ParentWindow(this)));
       return;
     }
     if (!(top < bottom)) {
-      wxMessageBox(wxString::Format("Custom Top Depth (%s) must be less than Custom Bottom "
-                                    "Depth (%s). The plot was not updated.",
-                                    DoubleToString(top), DoubleToString(bottom)),
-                   "Stravik++", wxOK | wxICON_WARNING, this);
+      BasicUI::ShowMessageBox(
+          wxString::Format("Custom Top Depth (%s) must be less than Custom Bottom "
+                           "Depth (%s). The plot was not updated.",
+                           DoubleToString(top), DoubleToString(bottom)),
+          BasicUI::MessageBoxOptions()
+              .IconStyle(BasicUI::Icon::Warning)
+              .Parent(ParentWindow(this)));
       return;
     }
   }
@@ -488,6 +496,7 @@ void pnlLogPlot::OnExportPlot(wxCommandEvent&) {
   const wxString path = AskPngExportPath(this, "Export Log Plot");
   if (path.empty()) return;
   if (!WritePngReplacing(canvas->GetBitmap(), path))
-    wxMessageBox("Unable to save the plot picture to " + path, "Stravik++", wxOK | wxICON_ERROR,
-                 this);
+    BasicUI::ShowMessageBox(
+        "Unable to save the plot picture to " + path,
+        BasicUI::MessageBoxOptions().IconStyle(BasicUI::Icon::Error).Parent(ParentWindow(this)));
 }

@@ -3,7 +3,6 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/imaglist.h>
-#include <wx/msgdlg.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -14,6 +13,7 @@
 
 #include <algorithm>
 
+#include "BasicUI.h"
 #include "Project.h"
 #include "Resources.h"
 #include "function.h"
@@ -388,7 +388,7 @@ void pnlTemplateEditor::ShowPreviewMessage(const wxString& text, const wxString&
       std::find(shownMessages.begin(), shownMessages.end(), key) != shownMessages.end();
   previewMessages.push_back(key);
   if (!shownBefore && !quietPreview)
-    wxMessageBox(text, caption, wxOK | wxICON_INFORMATION, nullptr);
+    BasicUI::ShowMessageBox(text, BasicUI::MessageBoxOptions().Caption(caption));
 }
 
 bool pnlTemplateEditor::HoldsProjectTemplate() const {
@@ -410,9 +410,7 @@ void pnlTemplateEditor::SaveTemplate() {
 
 void pnlTemplateEditor::OfferToSaveEdits() {
   if (!modified || !HoldsProjectTemplate()) return;
-  const int answer = wxMessageBox("Template has been modified. Save the template?", "Stravik++",
-                                  wxYES_NO | wxICON_QUESTION, nullptr);
-  if (answer == wxYES)
+  if (BasicUI::AskYesNo("Template has been modified. Save the template?"))
     SaveTemplate();
   else
     // No answers for these edits: the page asks again only about new ones.

@@ -1,6 +1,5 @@
 // The Template Editor page's buttons that add and remove tracks, curves and
 // area fills of the edited copy.
-#include <wx/msgdlg.h>
 #include <wx/propgrid/propgrid.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "BasicUI.h"
 #include "PlotFunctions.h"
 #include "dlgAreaList.h"
 #include "dlgCurveList.h"
@@ -17,12 +17,24 @@
 
 namespace {
 
-void Message(const wxString& text, const wxString& caption) {
-  wxMessageBox(text, caption, wxOK | wxICON_INFORMATION, nullptr);
-}
-
 const char* const kNoTrackToAddTo = "There is no available track. Please create new track first!";
 const char* const kNoTrack = "There is no available track.";
+
+// The picker checks: tells under "Message" what was not chosen; false when
+// both were.
+bool TellMissingChoice(int track, int item, const wxString& itemWord) {
+  wxString text;
+  if (track == -1 && item == -1)
+    text = "Please spesify track and " + itemWord + "!";
+  else if (track == -1)
+    text = "Please spesify track!";
+  else if (item == -1)
+    text = "Please spesify " + itemWord + "!";
+  else
+    return false;
+  BasicUI::ShowMessageBox(text, BasicUI::MessageBoxOptions().Caption("Message"));
+  return true;
+}
 
 // Curve colours that stand out on white and from each other.
 const char* const kCurveColours[] = {"rgb(0,0,200)",   "rgb(200,0,0)",   "rgb(0,140,0)",
@@ -177,7 +189,7 @@ void pnlTemplateEditor::OnAddCompletionTrack(wxCommandEvent&) {
 
 void pnlTemplateEditor::AddToPickedTrack(bool area) {
   if (TrackCount() <= 0) {
-    Message(kNoTrackToAddTo, "Stravik++");
+    BasicUI::ShowMessageBox(kNoTrackToAddTo);
     return;
   }
   dlgTrackList picker(this);
@@ -187,8 +199,8 @@ void pnlTemplateEditor::AddToPickedTrack(bool area) {
     if (t < 0 || t >= TrackCount()) return;
     TemplateTrack& track = templateCopy.tracks[t];
     if (track.Type == TemplateTrack::CompletionTrack) {
-      Message("Track-" + IntToString(t + 1) + " is a completion track. Not allowed to add a curve.",
-              "Stravik++");
+      BasicUI::ShowMessageBox("Track-" + IntToString(t + 1) +
+                              " is a completion track. Not allowed to add a curve.");
       continue;
     }
     if (area) {
@@ -209,7 +221,7 @@ void pnlTemplateEditor::OnAddArea(wxCommandEvent&) { AddToPickedTrack(true); }
 
 void pnlTemplateEditor::OnRemoveTrack(wxCommandEvent&) {
   if (TrackCount() <= 0) {
-    Message(kNoTrack, "Stravik++");
+    BasicUI::ShowMessageBox(kNoTrack);
     return;
   }
   dlgTrackList picker(this);
@@ -225,7 +237,7 @@ void pnlTemplateEditor::OnRemoveTrack(wxCommandEvent&) {
 
 void pnlTemplateEditor::OnRemoveCurve(wxCommandEvent&) {
   if (TrackCount() <= 0) {
-    Message(kNoTrack, "Stravik++");
+    BasicUI::ShowMessageBox(kNoTrack);
     return;
   }
   dlgCurveList picker(this);
@@ -233,9 +245,7 @@ void pnlTemplateEditor::OnRemoveCurve(wxCommandEvent&) {
   if (picker.ShowModal() != wxID_OK) return;
   const int t = picker.GetTrackIndex();
   const int c = picker.GetItemIndex();
-  if (t == -1 && c == -1) return Message("Please spesify track and curve!", "Message");
-  if (t == -1) return Message("Please spesify track!", "Message");
-  if (c == -1) return Message("Please spesify curve!", "Message");
+  if (TellMissingChoice(t, c, "curve")) return;
   if (c < 0 || c >= CurveCount(t)) return;
   TemplateTrack& track = templateCopy.tracks[t];
   track.curves.erase(track.curves.begin() + c);
@@ -250,9 +260,7 @@ void pnlTemplateEditor::OnRemoveArea(wxCommandEvent&) {
   if (picker.ShowModal() != wxID_OK) return;
   const int t = picker.GetTrackIndex();
   const int a = picker.GetItemIndex();
-  if (t == -1 && a == -1) return Message("Please spesify track and area!", "Message");
-  if (t == -1) return Message("Please spesify track!", "Message");
-  if (a == -1) return Message("Please spesify area!", "Message");
+  if (TellMissingChoice(t, a, "area")) return;
   if (a < 0 || a >= AreaCount(t)) return;
   TemplateTrack& track = templateCopy.tracks[t];
   track.areas.erase(track.areas.begin() + a);

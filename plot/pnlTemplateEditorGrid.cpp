@@ -1,7 +1,6 @@
 // The property grid of the Template Editor page: a page for the template,
 // a track, a curve or an area fill, and the writing back of its values.
 #include <wx/dcmemory.h>
-#include <wx/msgdlg.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/propgrid/props.h>
@@ -9,6 +8,7 @@
 
 #include <cmath>
 
+#include "BasicUI.h"
 #include "PlotFunctions.h"
 #include "Project.h"
 #include "function.h"
@@ -337,7 +337,7 @@ void pnlTemplateEditor::OnPropertyChanging(wxPropertyGridEvent& event) {
   event.Veto();
   // Our own message instead of the grid's; the editor shows the old value.
   event.SetValidationFailureBehavior(wxPG_VFB_BEEP);
-  wxMessageBox(refusal, "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
+  BasicUI::ShowMessageBox(refusal);
 }
 
 void pnlTemplateEditor::OnPropertyChanged(wxPropertyGridEvent&) {

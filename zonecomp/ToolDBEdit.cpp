@@ -44,7 +44,7 @@ void RebindToolPictures(Project& project) {
   }
 }
 
-wxBitmap MakeToolThumbnail(const wxBitmap& picture) {
+wxBitmap MakeToolThumbnail(const wxImage& picture) {
   wxBitmap thumbnail(kThumbnailSize, kThumbnailSize);
   wxMemoryDC dc(thumbnail);
   dc.SetBackground(*wxWHITE_BRUSH);
@@ -53,19 +53,19 @@ wxBitmap MakeToolThumbnail(const wxBitmap& picture) {
     const int width = std::min(kThumbnailSize, picture.GetWidth());
     const int height = std::min(kThumbnailSize, picture.GetHeight());
     // Larger pictures are cut, not scaled, so a tool keeps its real look.
-    const wxBitmap part = picture.GetSubBitmap(wxRect(0, 0, width, height));
+    const wxBitmap part(picture.GetSubImage(wxRect(0, 0, width, height)));
     dc.DrawBitmap(part, (kThumbnailSize - width) / 2, (kThumbnailSize - height) / 2, false);
   }
   dc.SelectObject(wxNullBitmap);
   return thumbnail;
 }
 
-wxBitmap ReadToolPicture(const wxString& path) {
-  if (!wxFileExists(path)) return wxBitmap();
+wxImage ReadToolPicture(const wxString& path) {
+  if (!wxFileExists(path)) return wxImage();
   // The caller tells the user in one message; the image reader's own log
   // lines would add a second box.
   wxLogNull quiet;
   wxImage image;
-  if (!image.LoadFile(path, wxBITMAP_TYPE_PNG) || !image.IsOk()) return wxBitmap();
-  return wxBitmap(image);
+  if (!image.LoadFile(path, wxBITMAP_TYPE_PNG) || !image.IsOk()) return wxImage();
+  return image;
 }

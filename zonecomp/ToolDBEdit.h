@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/image.h>
 #include <wx/string.h>
 
 class Project;
@@ -17,6 +18,6 @@ bool IsToolNameTaken(const Project& project, const wxString& name, int exceptToo
 // Gives every record the position and the picture of its picture id.
 void RebindToolPictures(Project& project);
 // 200 x 200 white square with the picture's top left part centred on it.
-wxBitmap MakeToolThumbnail(const wxBitmap& picture);
-// Reads a PNG file; a bitmap that is not IsOk when it does not decode.
-wxBitmap ReadToolPicture(const wxString& path);
+wxBitmap MakeToolThumbnail(const wxImage& picture);
+// Reads a PNG file; an image that is not IsOk when it does not decode.
+wxImage ReadToolPicture(const wxString& path);

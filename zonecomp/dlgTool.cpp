@@ -2,13 +2,14 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "BasicUI.h"
 #include "CompItem.h"
+#include "ParentWindow.h"
 #include "Project.h"
 #include "function.h"
 
@@ -110,12 +111,12 @@ bool dlgTool::Validate() {
   else if (!ReadTypedNumber(TextCtrl3->GetValue(), bottom))
     refusal = NotANumberMessage("Bottom Depth", TextCtrl3->GetValue());
   if (!refusal.empty()) {
-    wxMessageBox(refusal, "Stravik++", wxOK | wxICON_INFORMATION, this);
+    BasicUI::ShowMessageBox(refusal, BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
     return false;
   }
   if (top > bottom) {
-    wxMessageBox("Top Depth must not be deeper than Bottom Depth.", "Stravik++",
-                 wxOK | wxICON_INFORMATION, this);
+    BasicUI::ShowMessageBox("Top Depth must not be deeper than Bottom Depth.",
+                            BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
     return false;
   }
   return true;

@@ -2,11 +2,11 @@
 
 #include <wx/button.h>
 #include <wx/grid.h>
-#include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 
+#include "BasicUI.h"
 #include "Project.h"
 #include "ToolDBEdit.h"
 #include "dlgToolDBEditor.h"
@@ -148,7 +148,7 @@ bool dlgToolDB::RunEditor(Tool& tool, int keptId) {
       refusal = "A tool named \"" + tool.name +
                 "\" is already in the database. Give the tool another name.";
     if (refusal.empty()) return true;
-    wxMessageBox(refusal, "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
+    BasicUI::ShowMessageBox(refusal);
   }
 }
 
@@ -203,13 +203,10 @@ void dlgToolDB::OnDelete(wxCommandEvent&) {
   const wxString use = FindToolUse(*project, tool.id);
   if (!use.empty()) {
     // Its items would lose their tool type and write an empty tool name.
-    wxMessageBox("Cannot delete the tool. Selected tool is still used in " + use + "!", "Stravik++",
-                 wxOK | wxICON_INFORMATION, nullptr);
+    BasicUI::ShowMessageBox("Cannot delete the tool. Selected tool is still used in " + use + "!");
     return;
   }
-  if (wxMessageBox("Are you sure to delete: " + tool.name + "?", "Stravik++",
-                   wxYES_NO | wxICON_QUESTION, nullptr) != wxYES)
-    return;
+  if (!BasicUI::AskYesNo("Are you sure to delete: " + tool.name + "?")) return;
   project->tools.erase(project->tools.begin() + selectedRow);
   SaveDatabase();
   RefreshGrid();

@@ -66,7 +66,7 @@ dlgToolDBEditor::dlgToolDBEditor(wxWindow* parent, wxWindowID, const wxPoint&, c
   wxBitmap start;
   const wxString startPath = RuntimePath("./ToolDB/0.png");
   if (wxFileExists(startPath)) start.LoadFile(startPath, wxBITMAP_TYPE_ANY);
-  if (!start.IsOk()) start = CreateBlankBitmap();
+  if (!start.IsOk()) start = wxBitmap(CreateBlankBitmap());
   BitmapButton1 =
       new wxBitmapButton(this, ID_BITMAPBUTTON1, start, wxDefaultPosition, wxSize(150, 150),
                          wxBU_AUTODRAW, wxDefaultValidator, "ID_BITMAPBUTTON1");
@@ -105,8 +105,8 @@ dlgToolDBEditor::dlgToolDBEditor(wxWindow* parent, wxWindowID, const wxPoint&, c
   Reset();
 }
 
-void dlgToolDBEditor::ShowPicture(const wxBitmap& picture) {
-  BitmapButton1->SetBitmapLabel(picture.IsOk() ? picture : CreateBlankBitmap());
+void dlgToolDBEditor::ShowPicture(const wxImage& picture) {
+  BitmapButton1->SetBitmapLabel(wxBitmap(picture.IsOk() ? picture : CreateBlankBitmap()));
 }
 
 void dlgToolDBEditor::Reset() {

@@ -47,7 +47,7 @@ class dlgToolDBEditor : public wxDialog {
 
  private:
   void OnPictureButton(wxCommandEvent& event);
-  void ShowPicture(const wxBitmap& picture);
+  void ShowPicture(const wxImage& picture);
 
   wxStaticText* StaticText1 = nullptr;
   wxTextCtrl* TextCtrl1 = nullptr;

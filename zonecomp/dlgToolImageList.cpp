@@ -1,13 +1,13 @@
 #include "dlgToolImageList.h"
 
 #include <wx/button.h>
-#include <wx/filedlg.h>
 #include <wx/listctrl.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
 #include <vector>
 
+#include "BasicUI.h"
+#include "ParentWindow.h"
 #include "Project.h"
 #include "ToolDBEdit.h"
 #include "ToolPictureGrid.h"
@@ -68,7 +68,7 @@ dlgToolImageList::dlgToolImageList(wxWindow* parent, wxWindowID, const wxPoint&,
 void dlgToolImageList::RefreshList() {
   std::vector<wxBitmap> thumbnails;
   if (project)
-    for (const wxBitmap& picture : project->toolPictures)
+    for (const wxImage& picture : project->toolPictures)
       thumbnails.push_back(MakeToolThumbnail(picture));
   pictureGrid->SetPictures(std::move(thumbnails));
   // The buttons act on the remembered picture, so it stays highlighted.
@@ -89,15 +89,12 @@ void dlgToolImageList::OnItemDeselected(wxListEvent&) {
 
 void dlgToolImageList::OnAddNew(wxCommandEvent&) {
   if (!project) return;
-  wxFileDialog dialog(this, "Select File", wxEmptyString, wxEmptyString, "PNG Files|*.png",
-                      wxFD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize, "filedlg");
-  if (dialog.ShowModal() != wxID_OK) return;
-  const wxString path = GetDialogPath(dialog);
-  if (!wxFileExists(path)) return;
-  const wxBitmap picture = ReadToolPicture(path);
+  const wxString path = BasicUI::ChooseFile(
+      BasicUI::FileChoice::Open("Select File", "PNG Files|*.png").Parent(ParentWindow(this)));
+  if (path.empty() || !wxFileExists(path)) return;
+  const wxImage picture = ReadToolPicture(path);
   if (!picture.IsOk()) {
-    wxMessageBox("The file is not a PNG picture that can be read:\n" + path, "Stravik++",
-                 wxOK | wxICON_INFORMATION, nullptr);
+    BasicUI::ShowMessageBox("The file is not a PNG picture that can be read:\n" + path);
     return;
   }
   project->toolPictures.push_back(picture);
@@ -110,14 +107,12 @@ void dlgToolImageList::OnDeleteSelected(wxCommandEvent&) {
   if (!HasValidSelection()) return;
   const int user = FindPictureUse(*project, selection);
   if (user >= 0) {
-    wxMessageBox("Cannot delete the picture. Selected picture is still used in tool number " +
-                     IntToString(user + 1) + "!",
-                 "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
+    BasicUI::ShowMessageBox(
+        "Cannot delete the picture. Selected picture is still used in tool number " +
+        IntToString(user + 1) + "!");
     return;
   }
-  if (wxMessageBox("Are you sure to delete picture?", "Stravik++", wxYES_NO | wxICON_QUESTION,
-                   nullptr) != wxYES)
-    return;
+  if (!BasicUI::AskYesNo("Are you sure to delete picture?")) return;
   project->toolPictures.erase(project->toolPictures.begin() + selection);
   project->toolPictureIds.erase(project->toolPictureIds.begin() + selection);
   selection = -1;
@@ -127,15 +122,13 @@ void dlgToolImageList::OnDeleteSelected(wxCommandEvent&) {
 
 void dlgToolImageList::OnChangeSelected(wxCommandEvent&) {
   if (!HasValidSelection()) return;
-  wxFileDialog dialog(this, "Select new picture", wxEmptyString, wxEmptyString, "PNG Files|*.png",
-                      wxFD_DEFAULT_STYLE, wxDefaultPosition, wxDefaultSize, "filedlg");
-  if (dialog.ShowModal() != wxID_OK) return;
-  const wxString path = GetDialogPath(dialog);
-  if (!wxFileExists(path)) return;
-  const wxBitmap picture = ReadToolPicture(path);
+  const wxString path =
+      BasicUI::ChooseFile(BasicUI::FileChoice::Open("Select new picture", "PNG Files|*.png")
+                              .Parent(ParentWindow(this)));
+  if (path.empty() || !wxFileExists(path)) return;
+  const wxImage picture = ReadToolPicture(path);
   if (!picture.IsOk()) {
-    wxMessageBox("The file is not a PNG picture that can be read:\n" + path, "Stravik++",
-                 wxOK | wxICON_INFORMATION, nullptr);
+    BasicUI::ShowMessageBox("The file is not a PNG picture that can be read:\n" + path);
     return;
   }
   project->toolPictures[selection] = picture;

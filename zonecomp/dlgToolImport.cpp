@@ -2,19 +2,19 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/grid.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "BasicUI.h"
 #include "DelimitedTable.h"
 #include "DelimitedTableGrid.h"
 #include "PackageImport.h"
+#include "ParentWindow.h"
 #include "Resources.h"
 #include "dlgToolImportNext.h"
 #include "function.h"
@@ -171,13 +171,15 @@ dlgToolImport::dlgToolImport(wxWindow* parent, wxWindowID, const wxPoint&, const
 }
 
 void dlgToolImport::OnBrowse(wxCommandEvent&) {
-  wxFileDialog open(this, "Open file", wxEmptyString, wxEmptyString,
-                    "Text delimited files (*.*)|*.*", wxFD_OPEN);
-  if (open.ShowModal() != wxID_OK) return;
-  filePath = GetDialogPath(open);
+  const wxString chosen =
+      BasicUI::ChooseFile(BasicUI::FileChoice::Open("Open file", "Text delimited files (*.*)|*.*")
+                              .Parent(ParentWindow(this)));
+  if (chosen.empty()) return;
+  filePath = chosen;
   fileDate = wxDateTime();
   if (!wxFileExists(filePath)) {
-    wxMessageBox("File doesn't exists.", "Stravik++", wxOK | wxICON_INFORMATION, this);
+    BasicUI::ShowMessageBox("File doesn't exists.",
+                            BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
     return;
   }
   TextCtrl1->SetValue(filePath);
@@ -204,18 +206,18 @@ void dlgToolImport::OnNext(wxCommandEvent&) {
   next.SetDate(fileDate);
   while (next.ShowModal() == wxID_OK) {
     if (!next.IsInputComplete()) {
-      wxMessageBox("Please complete field of Well Name, Package Name, and each Tool Type!",
-                   "Stravik++", wxOK | wxICON_INFORMATION);
+      BasicUI::ShowMessageBox(
+          "Please complete field of Well Name, Package Name, and each Tool Type!");
       continue;
     }
     wellIndex = next.GetWellIndex();
     package = next.GetPackage();
     const int leftOut = next.CountRowsLeftOut();
     if (leftOut > 0)
-      wxMessageBox(LeftOutRowsMessage(leftOut,
-                                      "a Top Depth or Bottom Depth must be one number, such as "
-                                      "1784.5, with \".\" as the decimal point."),
-                   "Stravik++", wxOK | wxICON_INFORMATION);
+      BasicUI::ShowMessageBox(
+          LeftOutRowsMessage(leftOut,
+                             "a Top Depth or Bottom Depth must be one number, such as "
+                             "1784.5, with \".\" as the decimal point."));
     // Shown without a modal loop (a test hook answering for it), the page
     // only records its result.
     if (IsModal())

@@ -2,10 +2,8 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/grid.h>
-#include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
@@ -15,8 +13,10 @@
 
 #include <algorithm>
 
+#include "BasicUI.h"
 #include "DelimitedTable.h"
 #include "DelimitedTableGrid.h"
+#include "ParentWindow.h"
 #include "Well.h"
 #include "function.h"
 
@@ -217,12 +217,14 @@ int dlgZoneImport::GetZoneNameColumn() const { return SpinCtrl1->GetValue() - 1;
 bool dlgZoneImport::IsCreateZone() const { return CheckBox5->GetValue(); }
 
 void dlgZoneImport::OnBrowse(wxCommandEvent&) {
-  wxFileDialog open(this, "Open file", wxEmptyString, wxEmptyString,
-                    "Text delimited files (*.*)|*.*", wxFD_OPEN);
-  if (open.ShowModal() != wxID_OK) return;
-  filePath = GetDialogPath(open);
+  const wxString chosen =
+      BasicUI::ChooseFile(BasicUI::FileChoice::Open("Open file", "Text delimited files (*.*)|*.*")
+                              .Parent(ParentWindow(this)));
+  if (chosen.empty()) return;
+  filePath = chosen;
   if (!wxFileExists(filePath)) {
-    wxMessageBox("File doesn't exists.", "Stravik++", wxOK | wxICON_INFORMATION, this);
+    BasicUI::ShowMessageBox("File doesn't exists.",
+                            BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
     return;
   }
   TextCtrl1->SetValue(filePath);

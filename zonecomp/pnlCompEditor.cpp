@@ -4,11 +4,11 @@
 #include <wx/choice.h>
 #include <wx/font.h>
 #include <wx/grid.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include "BasicUI.h"
 #include "Project.h"
 #include "Resources.h"
 #include "dlgTool.h"
@@ -248,7 +248,7 @@ void pnlCompEditor::OnGridSelectCell(wxGridEvent& event) {
 void pnlCompEditor::OnAddTool(wxCommandEvent&) {
   CompPackage* package = ShownPackage();
   if (!package) {
-    wxMessageBox("Please select well and package first!", "Stravik++", wxOK | wxICON_INFORMATION);
+    BasicUI::ShowMessageBox("Please select well and package first!");
     return;
   }
   dlgTool dialog(this);
@@ -257,7 +257,7 @@ void pnlCompEditor::OnAddTool(wxCommandEvent&) {
     const wxString name = dialog.GetToolName();
     const int toolIndex = dialog.GetToolTypeIndex();
     if (toolIndex < 0 || toolIndex >= static_cast<int>(project->tools.size())) {
-      wxMessageBox("Please select tool type!", "Stravik++", wxOK | wxICON_INFORMATION);
+      BasicUI::ShowMessageBox("Please select tool type!");
       continue;
     }
     CompItem item;
@@ -283,7 +283,7 @@ void pnlCompEditor::EditTool() {
   while (dialog.ShowModal() == wxID_OK) {
     const int toolIndex = dialog.GetToolTypeIndex();
     if (toolIndex < 0 || toolIndex >= static_cast<int>(project->tools.size())) {
-      wxMessageBox("Please select tool type!", "Stravik++", wxOK | wxICON_INFORMATION);
+      BasicUI::ShowMessageBox("Please select tool type!");
       continue;
     }
     // Found again by id: the dialog ran an event loop.
@@ -308,8 +308,9 @@ void pnlCompEditor::OnDeleteTool(wxCommandEvent&) {
   if (!package || itemIndex >= static_cast<int>(package->items.size())) return;
   const CompItem& item = package->items[itemIndex];
   const int itemId = item.id;
-  if (wxMessageBox("Are you sure to delete tool: " + item.GetName() + "?", "Stravik++",
-                   wxOK | wxCANCEL | wxICON_INFORMATION) != wxOK)
+  if (BasicUI::ShowMessageBox("Are you sure to delete tool: " + item.GetName() + "?",
+                              BasicUI::MessageBoxOptions().ButtonStyle(
+                                  BasicUI::Buttons::OkCancel)) != BasicUI::Answer::Ok)
     return;
   package = ShownPackage();
   if (!package) return;

@@ -2,12 +2,12 @@
 
 #include <wx/font.h>
 #include <wx/grid.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include <unordered_map>
 
+#include "BasicUI.h"
 #include "Project.h"
 #include "function.h"
 
@@ -107,10 +107,9 @@ void pnlZoneEditor::OnGridCellChanging(wxGridEvent& event) {
   if (Trimmed(text).empty() || ReadTypedNumber(text, depth)) return;
   // Refused: the cell keeps the depth it had.
   event.Veto();
-  wxMessageBox(NotANumberMessage("the depth of " + project->zones[row].GetName() + " in " +
-                                     project->wells[col].GetName(),
-                                 text),
-               "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
+  BasicUI::ShowMessageBox(NotANumberMessage(
+      "the depth of " + project->zones[row].GetName() + " in " + project->wells[col].GetName(),
+      text));
 }
 
 void pnlZoneEditor::OnGridCellChange(wxGridEvent& event) {

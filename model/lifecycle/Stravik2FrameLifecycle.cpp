@@ -2,12 +2,9 @@
 // and the restoring of the pages from a project's setting.ini. The archive
 // itself is read and written by model code; this file drives it with the
 // progress dialog and asks the user's questions.
-#include <wx/filedlg.h>
-#include <wx/msgdlg.h>
-#include <wx/progdlg.h>
-#include <wx/utils.h>
-
+#include "BasicUI.h"
 #include "IniReader.h"
+#include "ParentWindow.h"
 #include "ProgressSink.h"
 #include "ProjectArchive.h"
 #include "ProjectContents.h"
@@ -18,19 +15,6 @@ namespace {
 
 const char kProjectFilter[] = "Stravik++ Project|*.pro++";
 
-// The progress dialog of a save or an open, reporting what the model code
-// says. It cannot be cancelled: a half-written or half-read project would be
-// worse than waiting.
-class ProjectProgress : public ProgressSink {
- public:
-  ProjectProgress(wxWindow* parent, const wxString& message)
-      : dialog("Stravik++", message, 100, parent, wxPD_APP_MODAL | wxPD_AUTO_HIDE) {}
-  void Update(int percent, const wxString& text) override { dialog.Update(percent, text); }
-
- private:
-  wxProgressDialog dialog;
-};
-
 // The save question asked before a project is closed, after the Template
 // Editor's own question about its unsaved edits. False when the user
 // wanted it saved and it was not (cancelled or failed): the caller must then
@@ -39,9 +23,7 @@ bool OfferToSave(Stravik2Frame& frame) {
   // Template edits not yet stored would be lost with the project, or saved
   // without them.
   frame.OfferToSaveTemplateEdits();
-  const int answer = wxMessageBox("Do you want to save the project?", "Stravik++",
-                                  wxYES_NO | wxICON_QUESTION, nullptr);
-  return answer != wxYES || frame.SaveProject();
+  return !BasicUI::AskYesNo("Do you want to save the project?") || frame.SaveProject();
 }
 
 }  // namespace
@@ -72,15 +54,17 @@ void Stravik2Frame::OpenProject(wxString path) {
   bool read = false;
   wxString reason;
   {
-    wxBusyCursor busy;
-    ProjectProgress progress(this, "Opening project file");
+    BasicUI::BusyCursor busy;
+    // It cannot be cancelled: a half-read project would be worse than waiting.
+    const std::unique_ptr<ProgressSink> progress =
+        BasicUI::MakeProgress("Stravik++", "Opening project file", ParentWindow(this));
     // The whole archive is read before anything enters the project, so a
     // failed open adds nothing.
     {
       // The toolkit's complaints about a damaged archive are for the program
       // log; the user gets one message below.
       ProgramLogScope toProgramLog;
-      read = ReadProjectArchive(path, project, contents, progress, LasMessageSink(), &reason);
+      read = ReadProjectArchive(path, project, contents, *progress, LasMessageSink(), &reason);
     }
     if (read) {
       project.path = path;
@@ -93,7 +77,7 @@ void Stravik2Frame::OpenProject(wxString path) {
       for (Template& plotTemplate : contents.templates) AddTemplate(std::move(plotTemplate));
       for (Zone& zone : contents.zones) AddZone(std::move(zone));
       loading = false;
-      progress.Update(100, "");
+      progress->Update(100, "");
       RefreshAllPanels();
       if (!contents.settingsPath.empty()) LoadProjectSettings(contents.settingsPath);
     }
@@ -101,8 +85,7 @@ void Stravik2Frame::OpenProject(wxString path) {
   if (read) {
     // Once, naming them: such items keep their tool names and are not drawn.
     const wxString unknownTools = DescribeUnknownTools(project);
-    if (!unknownTools.empty())
-      wxMessageBox(unknownTools, "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
+    if (!unknownTools.empty()) BasicUI::ShowMessageBox(unknownTools);
   }
   if (!read) {
     loading = false;
@@ -111,7 +94,7 @@ void Stravik2Frame::OpenProject(wxString path) {
     project.path = "";
     wxString message = "Unable to open the project\n" + path;
     if (!reason.empty()) message += "\n(" + reason + ")";
-    wxMessageBox(message, "Message", wxOK | wxICON_INFORMATION, nullptr);
+    BasicUI::ShowMessageBox(message, BasicUI::MessageBoxOptions().Caption("Message"));
   }
 }
 
@@ -123,29 +106,26 @@ bool Stravik2Frame::SaveProject() {
   wxString error;
   bool saved = false;
   {
-    wxBusyCursor busy;
-    ProjectProgress progress(nullptr, "Saving project file");
-    saved = SaveProjectArchive(project, path, progress, &error);
+    BasicUI::BusyCursor busy;
+    // It cannot be cancelled: a half-written project would be worse than waiting.
+    const std::unique_ptr<ProgressSink> progress =
+        BasicUI::MakeProgress("Stravik++", "Saving project file");
+    saved = SaveProjectArchive(project, path, *progress, &error);
   }
   if (!saved) {
     if (error.empty()) error = "Unable to save the project.";
-    wxMessageBox(error, "Stravik++", wxOK | wxICON_INFORMATION, nullptr);
+    BasicUI::ShowMessageBox(error);
   }
   return saved;
 }
 
 bool Stravik2Frame::SaveProjectAs() {
-  wxFileDialog dialog(this, "Save File", wxEmptyString, wxEmptyString, kProjectFilter,
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (dialog.ShowModal() != wxID_OK) return false;
-  const wxString typed = GetDialogPath(dialog);
-  const wxString chosen = WithProjectExtension(typed);
+  const wxString chosen = BasicUI::ChooseFile(BasicUI::FileChoice::Save("Save File", kProjectFilter)
+                                                  .Parent(ParentWindow(this))
+                                                  .Extension(kProjectExtension)
+                                                  .DialogAsksToOverwrite()
+                                                  .AskBeforeReplacing());
   if (chosen.empty()) return false;
-  // The dialog asked about the name as typed, not the one with the extension.
-  if (chosen != typed && wxFileExists(chosen) &&
-      wxMessageBox("File is already exist. Overwrite anyway?", "Save File",
-                   wxYES_NO | wxICON_QUESTION, nullptr) != wxYES)
-    return false;
   const wxString previousPath = project.path;
   project.path = chosen;
   if (SaveProject()) return true;
@@ -170,9 +150,9 @@ void Stravik2Frame::OnRibbonOpen(wxRibbonButtonBarEvent&) {
   if (hasProject && !OfferToSave(*this)) return;
   // The file is chosen before anything is closed: cancelling keeps the
   // current project.
-  wxFileDialog dialog(this, "Open File", wxEmptyString, wxEmptyString, kProjectFilter, wxFD_OPEN);
-  if (dialog.ShowModal() != wxID_OK) return;
-  const wxString path = GetDialogPath(dialog);
+  const wxString path = BasicUI::ChooseFile(
+      BasicUI::FileChoice::Open("Open File", kProjectFilter).Parent(ParentWindow(this)));
+  if (path.empty()) return;
   if (hasProject) CloseProject();
   OpenProject(path);
 }

@@ -27,7 +27,7 @@ class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
 
  protected:
   int OnInvoked(wxMessageDialog* box) const override {
-    EXPECT_EQ(box->GetMessage(), text_);
+    EXPECT_EQ(std::string(box->GetMessage().utf8_str()), std::string(text_.utf8_str()));
     EXPECT_EQ(box->GetCaption(), caption_);
     const long style = box->GetMessageDialogStyle();
     if (answer_ == wxID_OK) {

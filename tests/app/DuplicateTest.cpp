@@ -145,7 +145,7 @@ TEST_F(DuplicateTest, ATemplateCopyLeavesItsScratchFile) {
   EXPECT_EQ(TreeText(copy.GetID()), "T1-Copy");
 }
 
-TEST_F(DuplicateTest, ACopyThatCannotBeReadBackIsNotAdded) {
+TEST_F(DuplicateTest, ACopyThatCannotBeReadBackIsNotAddedAndSaysSoOnceNamingTheFile) {
   // Without the scratch folder nothing can be written and read back.
   ASSERT_TRUE(wxFileName::Rmdir("TEMP", wxPATH_RMDIR_RECURSIVE));
   const size_t links = project().treeLinks.size();
@@ -153,16 +153,25 @@ TEST_F(DuplicateTest, ACopyThatCannotBeReadBackIsNotAdded) {
     const char* what;
     int id;
     const char* name;
-  } cases[] = {{"log", W(0).logs[0].GetID(), "GR"},
-               {"well", W(0).GetID(), "W1"},
-               {"package", W(0).packages[0].GetID(), "P1"},
-               {"template", project().templates[0].GetID(), "T1"}};
+    // The scratch file that could not be written.
+    wxString file;
+  } cases[] = {
+      {"log", W(0).logs[0].GetID(), "GR", wxString::Format("TEMP/%d.las", W(0).logs[0].GetID())},
+      {"well", W(0).GetID(), "W1", wxString::Format("TEMP/%d.las", W(0).logs[0].GetID())},
+      {"package", W(0).packages[0].GetID(), "P1",
+       wxString::Format("TEMP/%d.comp", W(0).packages[0].GetID())},
+      {"template", project().templates[0].GetID(), "T1",
+       wxString::Format("TEMP/%d-Copy", project().templates[0].GetID())}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    wxLogNull quiet;
+    // One box: nothing goes to the toolkit's log as a second one.
+    testsupport::ErrorLog log;
     wxTEST_DIALOG(Duplicate(c.id), ExpectBox(wxString("Could not duplicate ") + c.name +
-                                                 ". The copy could not be written and read back.",
+                                                 ". The copy could not be written and read back.\n"
+                                                 "Cannot write the file \"" +
+                                                 c.file + "\": No such file or directory.",
                                              "Stravik++"));
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
   }
   EXPECT_EQ(project().wells.size(), 2u);
   EXPECT_EQ(W(0).logs.size(), 2u);

@@ -1,5 +1,11 @@
 // Starts the toolkit once, then runs every test in a fresh working folder
 // holding a copy of runtime/, as the program finds its files there.
+//
+// Built twice. The GUI tests start the toolkit on the display and install
+// the toolkit's user services, so the test hook answers their message boxes
+// and file dialogs. The model tests (STRAVIK_TESTS_WITHOUT_DISPLAY) start it
+// without a GUI, needing no display, and install a fake that fails a test
+// showing a message it did not script.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -17,6 +23,11 @@
 #include <thread>
 
 #include "TestSupport.h"
+#ifdef STRAVIK_TESTS_WITHOUT_DISPLAY
+#include "FakeUserServices.h"
+#else
+#include "WxUserServices.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -51,6 +62,7 @@ class FreshWorkingFolder : public ::testing::EmptyTestEventListener {
   fs::path folder_;
 };
 
+#ifndef STRAVIK_TESTS_WITHOUT_DISPLAY
 // A busy display server may refuse a client for a moment. Only this
 // connection is tried again, before the toolkit starts (it then keeps the
 // open connection); a test that fails fails the run.
@@ -78,6 +90,7 @@ class TestApp : public wxApp {
  public:
   bool OnInit() override { return true; }
 };
+#endif
 
 }  // namespace
 
@@ -96,6 +109,15 @@ int main(int argc, char** argv) {
   if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
 
   wxSetAssertHandler(FailOnAssert);
+#ifdef STRAVIK_TESTS_WITHOUT_DISPLAY
+  wxAppConsole::SetInstance(new wxAppConsole);
+  if (!wxEntryStart(argc, argv)) {
+    wxLog::FlushActive();
+    fprintf(stderr, "cannot start the toolkit\n");
+    return 1;
+  }
+  testsupport::FakeUserServices services(testsupport::FakeUserServices::Mode::NothingExpected);
+#else
   if (!ConnectToDisplay()) {
     fprintf(stderr, "cannot connect to the display\n");
     return 1;
@@ -106,11 +128,15 @@ int main(int argc, char** argv) {
     fprintf(stderr, "cannot start the toolkit (no display?)\n");
     return 1;
   }
+  WxUserServices services;
+  BasicUI::Install(&services);
+#endif
   wxInitAllImageHandlers();
   // Errors of the file layer would otherwise pop up a modal log window.
   delete wxLog::SetActiveTarget(new wxLogStderr);
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshWorkingFolder);
   int rc = RUN_ALL_TESTS();
+  BasicUI::Install(nullptr);
   wxEntryCleanup();
   return rc;
 }

@@ -117,7 +117,7 @@ class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
 
  protected:
   int OnInvoked(wxMessageDialog* dialog) const override {
-    EXPECT_EQ(dialog->GetMessage(), text_);
+    EXPECT_EQ(std::string(dialog->GetMessage().utf8_str()), std::string(text_.utf8_str()));
     EXPECT_EQ(dialog->GetCaption(), caption_);
     return wxID_OK;
   }

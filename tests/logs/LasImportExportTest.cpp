@@ -348,12 +348,13 @@ TEST(LasExport, PositionsOutsideTheProjectAreRefused) {
 
 using testsupport::FileSizeLimit;
 
-TEST(LasExport, AFailedExportSaysSoAndLeavesWhatWasThere) {
+TEST(LasExport, AFailedExportSaysSoOnceNamingTheFileAndLeavesWhatWasThere) {
   const struct {
     const char* name;
     std::function<wxString()> prepare;  // returns the target path
     bool limitFileSize;
-    const char* message;
+    // What the file layer said, after the target's path.
+    const char* reason;
   } cases[] = {
       {"disk full over an existing file",
        [] {
@@ -361,18 +362,17 @@ TEST(LasExport, AFailedExportSaysSoAndLeavesWhatWasThere) {
          return wxString("out/export.las");
        },
        // Nothing holds the old file: the disk is full, so it is no "in use".
-       true, "The file could not be written."},
-      {"disk full, new file", [] { return wxString("out/new.las"); }, true,
-       "The file could not be written."},
+       true, "\"."},
+      {"disk full, new file", [] { return wxString("out/new.las"); }, true, "\"."},
       {"target is a folder",
        [] {
          wxMkdir("out/export.las");
          WriteTextFile("inside\n", "out/export.las/keep.txt");
          return wxString("out/export.las");
        },
-       false, "The file could not be written."},
+       false, "\": Is a directory."},
       {"folder missing", [] { return wxString("out/missing/export.las"); }, false,
-       "The file could not be written."},
+       "\": No such file or directory."},
   };
   const Project project = ExportProject();
   for (const auto& c : cases) {
@@ -381,13 +381,20 @@ TEST(LasExport, AFailedExportSaysSoAndLeavesWhatWasThere) {
     const wxString path = wxFileName(c.prepare()).GetAbsolutePath();
     const wxArrayString before = FilesIn("out");
     const wxString oldText = wxFileExists(path) ? FileText(path) : wxString();
+    const wxString verb = wxString(c.name) == "target is a folder" ? "replace" : "write";
+    // One box, no second one from the toolkit's log.
+    testsupport::ErrorLog log;
     {
       std::unique_ptr<FileSizeLimit> limit;
       if (c.limitFileSize) limit = std::make_unique<FileSizeLimit>(64);
       wxTEST_DIALOG(ExportLasCommand(nullptr, project),
                     wxExpectModal<dlgLasExport>(LasExportAnswer{0, 0}),
-                    wxExpectModal<wxFileDialog>(path), ExpectMessage(c.message, "Stravik++"));
+                    wxExpectModal<wxFileDialog>(path),
+                    ExpectMessage("The file could not be written.\nCannot " + verb +
+                                      " the file \"" + path + c.reason,
+                                  "Stravik++"));
     }
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
     EXPECT_EQ(FilesIn("out"), before);
     if (!oldText.empty()) {
       EXPECT_EQ(FileText(path), oldText);

@@ -2,13 +2,12 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
-#include <wx/testing.h>
 
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "FakeUserServices.h"
 #include "Project.h"
 #include "TestSupport.h"
 #include "function.h"
@@ -340,13 +339,24 @@ TEST(CompFile, OverwriteQuestionGuardsAnExistingFile) {
   const std::string old = "old content\r\n";
   WriteBytes("guarded.comp", old);
 
-  wxTEST_DIALOG(EXPECT_FALSE(project.ExportCompletion(0, 0, false, "guarded.comp")),
-                wxExpectModal<wxMessageDialog>(wxNO));
-  EXPECT_EQ(ReadBytes("guarded.comp"), old);
+  {
+    testsupport::FakeUserServices user;
+    user.Answer(BasicUI::Answer::No);
+    EXPECT_FALSE(project.ExportCompletion(0, 0, false, "guarded.comp"));
+    EXPECT_EQ(ReadBytes("guarded.comp"), old);
 
-  wxTEST_DIALOG(EXPECT_TRUE(project.ExportCompletion(0, 0, false, "guarded.comp")),
-                wxExpectModal<wxMessageDialog>(wxYES));
-  EXPECT_EQ(ReadBytes("guarded.comp"), ReadBytes(testsupport::TestDataPath("comp/package.comp")));
+    user.Answer(BasicUI::Answer::Yes);
+    EXPECT_TRUE(project.ExportCompletion(0, 0, false, "guarded.comp"));
+    EXPECT_EQ(ReadBytes("guarded.comp"), ReadBytes(testsupport::TestDataPath("comp/package.comp")));
+    ASSERT_EQ(user.messages.size(), 2u);
+    for (const auto& question : user.messages) {
+      EXPECT_EQ(question.text, "File is already exist. Overwrite anyway?");
+      EXPECT_EQ(question.caption, "Export Completion tops");
+      EXPECT_EQ(question.icon, BasicUI::Icon::Question);
+      EXPECT_EQ(question.buttons, BasicUI::Buttons::YesNo);
+      EXPECT_FALSE(question.hasParent);
+    }
+  }
 
   // Overwriting asks nothing; an unexpected box would fail the test.
   WriteBytes("guarded.comp", old);

@@ -27,10 +27,10 @@ CompPackage PackageWithZOrders(const std::vector<int>& zOrders) {
   return package;
 }
 
-wxBitmap SolidBitmap(unsigned char red) {
+wxImage SolidBitmap(unsigned char red) {
   wxImage image(4, 4);
   image.SetRGB(wxRect(0, 0, 4, 4), red, 0, 0);
-  return wxBitmap(image);
+  return image;
 }
 
 }  // namespace
@@ -184,7 +184,7 @@ TEST(CompModel, CopiesSharePicturesUntilOneIsReplaced) {
   EXPECT_TRUE(toolCopy.GetBitmap().IsSameAs(tool.GetBitmap()));
   toolCopy.SetBitmap(SolidBitmap(250));
   EXPECT_FALSE(toolCopy.GetBitmap().IsSameAs(tool.GetBitmap()));
-  EXPECT_EQ(tool.GetBitmap().ConvertToImage().GetRed(0, 0), 10);
+  EXPECT_EQ(tool.GetBitmap().GetRed(0, 0), 10);
 
   package.items[0].tool.SetBitmap(SolidBitmap(250));
   EXPECT_TRUE(packageCopy.items[0].tool.GetBitmap().IsSameAs(tool.GetBitmap()));

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <wx/app.h>
 #include <wx/dir.h>
 #include <wx/file.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/testing.h>
 
 #include <climits>
 #include <clocale>
@@ -39,9 +36,6 @@ class GermanLocale {
   std::string previous_;
   bool active_ = false;
 };
-
-// Bitmaps and dialogs need the GUI toolkit, which only a GUI application object starts.
-bool GuiStarted() { return wxTheApp && wxTheApp->IsGUI(); }
 
 }  // namespace
 
@@ -285,11 +279,9 @@ TEST(FunctionTest, RandomColourStringDrawsRedGreenBlueFromRand) {
 }
 
 TEST(FunctionTest, CreateBlankBitmapIsWhite100By100) {
-  if (!GuiStarted()) GTEST_SKIP() << "the test program started no GUI application";
-  const wxBitmap bitmap = CreateBlankBitmap();
-  ASSERT_TRUE(bitmap.IsOk());
-  ASSERT_EQ(wxSize(100, 100), bitmap.GetSize());
-  const wxImage image = bitmap.ConvertToImage();
+  const wxImage image = CreateBlankBitmap();
+  ASSERT_TRUE(image.IsOk());
+  ASSERT_EQ(wxSize(100, 100), image.GetSize());
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 100; ++x)
       ASSERT_TRUE(image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 &&
@@ -574,55 +566,6 @@ TEST(FunctionTest, RuntimePathFindsFilesWhateverTheLetterCase) {
     EXPECT_EQ(c.expected, Utf8(found)) << c.asked;
   }
   EXPECT_TRUE(wxFileName::FileExists(RuntimePath("look/DATA/sample.las")));
-}
-
-TEST(FunctionTest, GetDialogPathJoinsFolderAndFileName) {
-  if (!GuiStarted()) GTEST_SKIP() << "the test program started no GUI application";
-  wxFileDialog dialog(nullptr, "Open File", "", "", "Stravik++ Project|*.pro++", wxFD_OPEN);
-  const wxString chosen = wxFileName::GetCwd() + "/project.pro++";
-  int result = wxID_NONE;
-  wxTEST_DIALOG(result = dialog.ShowModal(), wxExpectModal<wxFileDialog>(chosen));
-  EXPECT_EQ(wxID_OK, result);
-  EXPECT_EQ(chosen, GetDialogPath(dialog));
-}
-
-namespace {
-
-// A dialog as the toolkit leaves it after the user typed a whole path into
-// the name box: GetPath() holds that path, GetDirectory() still names the
-// folder the dialog showed.
-class TypedPathDialog : public wxFileDialog {
- public:
-  TypedPathDialog(const wxString& path, const wxString& shownFolder, const wxString& name)
-      : wxFileDialog(nullptr, "Save File", shownFolder, name, "Stravik++ Project|*.pro++",
-                     wxFD_SAVE),
-        typedPath(path),
-        folder(shownFolder),
-        fileName(name) {}
-  wxString GetPath() const override { return typedPath; }
-  wxString GetDirectory() const override { return folder; }
-  wxString GetFilename() const override { return fileName; }
-
- private:
-  wxString typedPath, folder, fileName;
-};
-
-}  // namespace
-
-TEST(FunctionTest, GetDialogPathTakesTheTypedPath) {
-  const struct {
-    const char *path, *folder, *name, *expected;
-  } cases[] = {
-      {"/some/folder/name.pro++", "/work/shown", "name.pro++", "/some/folder/name.pro++"},
-      {"/elsewhere/log.las", "/shown", "log.las", "/elsewhere/log.las"},
-      // Only the test hook leaves GetPath() empty: then folder and name join.
-      {"", "/shown", "name.pro++", "/shown/name.pro++"},
-      {"", "", "", ""},
-  };
-  for (const auto& c : cases) {
-    TypedPathDialog dialog(c.path, c.folder, c.name);
-    EXPECT_EQ(GetDialogPath(dialog), c.expected) << c.path;
-  }
 }
 
 TEST(FunctionTest, ReplaceFileKeepsTheOldFileWhenTheWriteFails) {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
-#include <wx/testing.h>
 
 #include <clocale>
 #include <cstdio>
@@ -12,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "FakeUserServices.h"
 #include "LasLog.h"
 #include "TestSupport.h"
 #include "function.h"
@@ -241,11 +239,18 @@ TEST(LasFile, MissingSectionShowsMessageAndLeavesLogEmpty) {
 }
 
 TEST(LasFile, FailureShowsMessageBoxWithoutSink) {
-  if (!wxTheApp || !wxTheApp->IsGUI()) GTEST_SKIP() << "message boxes need a GUI application";
   WriteBytes("bad.las", "not a log\n");
   LasLog log;
-  wxTEST_DIALOG(log.Load("bad.las"), wxExpectModal<wxMessageDialog>(wxID_OK).Describe(kMissing));
+  testsupport::FakeUserServices user;
+  log.Load("bad.las");
   EXPECT_FALSE(log.loaded);
+  ASSERT_EQ(user.messages.size(), 1u);
+  EXPECT_EQ(user.messages[0].text, wxString(kMissing) + "\nbad.las");
+  EXPECT_EQ(user.messages[0].caption, "Stravik++");
+  EXPECT_EQ(user.messages[0].icon, BasicUI::Icon::Information);
+  EXPECT_EQ(user.messages[0].buttons, BasicUI::Buttons::Ok);
+  // The file is read under the busy cursor.
+  EXPECT_EQ(user.busyCursors, 1);
 }
 
 TEST(LasFile, UnreadableFileGivesTheMessage) {

@@ -26,8 +26,8 @@ wxImage SolidImage(int width, int height, unsigned char red, unsigned char green
   return image;
 }
 
-wxBitmap SolidBitmap(unsigned char red, unsigned char green, unsigned char blue) {
-  return wxBitmap(SolidImage(3, 5, red, green, blue));
+wxImage SolidBitmap(unsigned char red, unsigned char green, unsigned char blue) {
+  return SolidImage(3, 5, red, green, blue);
 }
 
 Tool MakeTool(const wxString& name, int pictureIndex, bool centered, double od, double id,
@@ -64,8 +64,7 @@ std::vector<Record> Records(const Project& project) {
   return records;
 }
 
-bool IsWhite(const wxBitmap& bitmap) {
-  const wxImage image = bitmap.ConvertToImage();
+bool IsWhite(const wxImage& image) {
   for (int y = 0; y < image.GetHeight(); ++y)
     for (int x = 0; x < image.GetWidth(); ++x)
       if (image.GetRed(x, y) != 255 || image.GetGreen(x, y) != 255 || image.GetBlue(x, y) != 255)
@@ -115,7 +114,7 @@ TEST(ToolDB, RoundTripKeepsRecordsAndPictures) {
   wxImage translucent = SolidImage(4, 6, 10, 20, 30);
   translucent.InitAlpha();
   translucent.SetAlpha(1, 2, 0);
-  saved.toolPictures[1] = wxBitmap(translucent);
+  saved.toolPictures[1] = translucent;
   ASSERT_TRUE(saved.SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb"));
 
   Project read;
@@ -140,7 +139,7 @@ TEST(ToolDB, RoundTripKeepsRecordsAndPictures) {
   EXPECT_NE(read.toolPictureIds[0], read.toolPictureIds[1]);
   EXPECT_NE(read.toolPictureIds[0], saved.toolPictureIds[0]);
 
-  const wxImage back = read.toolPictures[1].ConvertToImage();
+  const wxImage back = read.toolPictures[1];
   ASSERT_EQ(back.GetSize(), wxSize(4, 6));
   ASSERT_TRUE(back.HasAlpha());
   EXPECT_EQ(back.GetAlpha(1, 2), 0);
@@ -152,7 +151,7 @@ TEST(ToolDB, ShippedDatabaseIsComplete) {
   Project project;
   ASSERT_TRUE(project.LoadToolDB("./ToolDB/image.list", "./ToolDB/db.tdb"));
   ASSERT_GE(project.toolPictures.size(), 10u);
-  for (const wxBitmap& picture : project.toolPictures) EXPECT_TRUE(picture.IsOk());
+  for (const wxImage& picture : project.toolPictures) EXPECT_TRUE(picture.IsOk());
   ASSERT_GE(project.tools.size(), 10u);
 
   auto zOrderOf = [&project](const wxString& prefix) {
@@ -265,8 +264,8 @@ TEST(ToolDB, PictureListSkipsMissingFilesAndKeepsUndecodableOnes) {
   ASSERT_EQ(project.toolPictureIds.size(), 3u);
   EXPECT_TRUE(project.toolPictures[0].IsOk());
   EXPECT_FALSE(project.toolPictures[1].IsOk());
-  EXPECT_EQ(project.tools[2].picture.ConvertToImage().GetBlue(0, 0), 255);
-  EXPECT_EQ(project.tools[0].picture.ConvertToImage().GetRed(0, 0), 255);
+  EXPECT_EQ(project.tools[2].picture.GetBlue(0, 0), 255);
+  EXPECT_EQ(project.tools[0].picture.GetRed(0, 0), 255);
   EXPECT_FALSE(project.tools[1].picture.IsOk());
 }
 
@@ -282,12 +281,12 @@ TEST(ToolDB, APictureNamedOnManyLinesIsDecodedOnce) {
   EXPECT_TRUE(project.toolPictures[0].IsSameAs(project.toolPictures[3]));
   EXPECT_FALSE(project.toolPictures[0].IsSameAs(project.toolPictures[1]));
   // Another spelling of the path is another file to the reader.
-  EXPECT_EQ(project.toolPictures[2].ConvertToImage().GetRed(0, 0), 255);
+  EXPECT_EQ(project.toolPictures[2].GetRed(0, 0), 255);
   std::set<int> ids(project.toolPictureIds.begin(), project.toolPictureIds.end());
   EXPECT_EQ(ids.size(), 4u);
   // A picture replaced in one place leaves the others as they were.
   project.toolPictures[3] = SolidBitmap(0, 0, 255);
-  EXPECT_EQ(project.toolPictures[0].ConvertToImage().GetRed(0, 0), 255);
+  EXPECT_EQ(project.toolPictures[0].GetRed(0, 0), 255);
 }
 
 // Files beyond any real tool database are refused with a message: a line
@@ -357,12 +356,12 @@ TEST(ToolDB, MissingFilesGiveOneWhitePictureAndNoTools) {
 
 TEST(ToolDB, UndecodablePictureIsWrittenAsAValidBlankPng) {
   Project project;
-  project.toolPictures = {SolidBitmap(0, 255, 0), wxBitmap()};
+  project.toolPictures = {SolidBitmap(0, 255, 0), wxImage()};
   project.toolPictureIds = {NewID(), NewID()};
   ASSERT_TRUE(project.SaveToolDB(1, "./ToolDB/image.list", "./ToolDB/db.tdb"));
   wxImage blank("./ToolDB/1.png", wxBITMAP_TYPE_PNG);
   ASSERT_TRUE(blank.IsOk());
-  EXPECT_TRUE(IsWhite(wxBitmap(blank)));
+  EXPECT_TRUE(IsWhite(blank));
 }
 
 TEST(ToolDB, ModesWriteOnlyTheirFiles) {
@@ -505,7 +504,7 @@ TEST(ToolDB, FolderIsFoundWhateverItsLetterCase) {
   Project project;
   ASSERT_TRUE(project.LoadToolDB("tooldb/image.list", "tooldb/db.tdb"));
   ASSERT_GE(project.toolPictures.size(), 10u);
-  for (const wxBitmap& picture : project.toolPictures) EXPECT_TRUE(picture.IsOk());
+  for (const wxImage& picture : project.toolPictures) EXPECT_TRUE(picture.IsOk());
 
   const std::string list = ReadBytes("tooldb/image.list");
   ASSERT_TRUE(project.SaveToolDB(0, "tooldb/image.list", "tooldb/db.tdb"));

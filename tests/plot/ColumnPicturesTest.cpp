@@ -84,7 +84,7 @@ TEST(ColumnPictures, PictureNumberFollowsWhatIsDrawn) {
   tool.outerDiameter = 9;
   wxImage picture(4, 8);
   picture.SetRGB(wxRect(0, 0, 4, 8), 10, 20, 30);
-  tool.picture = wxBitmap(picture);
+  tool.picture = picture;
   project.tools.push_back(tool);
   const LasLog log = MakeLog(1000, 1500, 1, {{"GR", Constant(75)}, {"SP", Constant(5)}});
   auto makePlot = [&]() {
@@ -134,7 +134,7 @@ TEST(ColumnPictures, PictureNumberFollowsWhatIsDrawn) {
        [](PlotObject&, Project& pr) {
          wxImage other(4, 8);
          other.SetRGB(wxRect(0, 0, 4, 8), 10, 20, 31);
-         pr.tools[0].picture = wxBitmap(other);
+         pr.tools[0].picture = other;
        },
        true},
       {"the tool's plot mode", [](PlotObject&, Project& pr) { pr.tools[0].centered = true; }, true},

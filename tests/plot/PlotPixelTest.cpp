@@ -301,14 +301,14 @@ TEST(PlotFillTracks, TrackWithoutCurvesDoesNotStopTheNext) {
   EXPECT_TRUE(HasColour(image, 215, kMid, kGreen, 30));
 }
 
-wxBitmap SolidPicture(const wxColour& colour) {
+wxImage SolidPicture(const wxColour& colour) {
   wxImage picture(10, 10);
   picture.SetRGB(wxRect(0, 0, 10, 10), colour.Red(), colour.Green(), colour.Blue());
-  return wxBitmap(picture);
+  return picture;
 }
 
 Tool MakeTool(const wxString& name, double od, double id, bool centered, int zOrder,
-              const wxBitmap& picture) {
+              const wxImage& picture) {
   Tool tool;
   tool.name = name;
   tool.outerDiameter = od;
@@ -383,7 +383,7 @@ TEST_F(PlotCompletion, ItemEnteredBottomFirstCoversItsInterval) {
 }
 
 TEST_F(PlotCompletion, UndrawableItemsAreSkipped) {
-  Tool noPicture = MakeTool("bare", 4, 2, true, 0, wxBitmap());
+  Tool noPicture = MakeTool("bare", 4, 2, true, 0, wxImage());
   Tool flat = MakeTool("flat", 0, 0, true, 0, SolidPicture(kGreen));
   project.tools.push_back(noPicture);
   project.tools.push_back(flat);
@@ -409,11 +409,11 @@ TEST_F(PlotCompletion, DiagramCentredInAWiderTrack) {
 
 // A picture whose top half is red and bottom half blue shows which rows of it
 // land where.
-wxBitmap TwoBandPicture() {
+wxImage TwoBandPicture() {
   wxImage picture(10, 20);
   picture.SetRGB(wxRect(0, 0, 10, 10), 255, 0, 0);
   picture.SetRGB(wxRect(0, 10, 10, 10), 0, 0, 255);
-  return wxBitmap(picture);
+  return picture;
 }
 
 // A wall (casing, cement, perforations) repeats its picture along the

@@ -205,7 +205,7 @@ struct ToolProject {
     tool.innerDiameter = id;
     wxImage picture(20, 40);
     picture.SetRGB(wxRect(0, 0, 20, 40), 90, 90, 90);
-    tool.picture = wxBitmap(picture);
+    tool.picture = picture;
     return tool;
   }
 };

@@ -65,19 +65,22 @@ class ExpectBoxStarting : public wxExpectModalBase<wxMessageDialog, ExpectBoxSta
   wxString start_;
 };
 
-wxBitmap SolidPicture(int width, int height, const wxColour& colour) {
+wxImage SolidPicture(int width, int height, const wxColour& colour) {
   wxImage image(width, height);
   image.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
-  return wxBitmap(image);
+  return image;
 }
 
-wxColour PixelOf(const wxBitmap& bitmap, int x, int y) {
-  const wxImage image = bitmap.ConvertToImage();
+wxColour PixelOf(const wxImage& image, int x, int y) {
   return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 
+wxColour PixelOf(const wxBitmap& bitmap, int x, int y) {
+  return PixelOf(bitmap.ConvertToImage(), x, y);
+}
+
 wxString WritePng(const wxString& name, int width, int height, const wxColour& colour) {
-  SolidPicture(width, height, colour).ConvertToImage().SaveFile(name, wxBITMAP_TYPE_PNG);
+  SolidPicture(width, height, colour).SaveFile(name, wxBITMAP_TYPE_PNG);
   return name;
 }
 
