@@ -53,15 +53,13 @@ class LogToolsTest : public FrameTest {
   }
 
   void Click(long buttonId) {
-    wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, buttonId);
-    event.SetEventObject(frame->ribbon);
-    EXPECT_TRUE(frame->ProcessWindowEvent(event));
+    EXPECT_TRUE(testsupport::ClickRibbonButton(frame, frame->ribbon, buttonId));
   }
 
   // The chooser shown for real: picks the positions and presses OK.
   void AnswerChooser(std::vector<std::pair<const char*, int>> picks, int result = wxID_OK) {
     WhenModal<dlgFindWellLog>(frame, [picks, result](dlgFindWellLog* chooser) {
-      for (const auto& pick : picks) choosers::Pick(chooser, pick.first, pick.second);
+      for (const auto& pick : picks) testsupport::ChooseEntry(chooser, pick.first, pick.second);
       if (result == wxID_OK)
         testsupport::PressOk(chooser);
       else

@@ -30,9 +30,7 @@ namespace {
 wxString Here(const wxString& name) { return wxGetCwd() + "/" + name; }
 
 void Click(Stravik2Frame* frame, long buttonId) {
-  wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, buttonId);
-  event.SetEventObject(frame->ribbon);
-  EXPECT_TRUE(frame->ProcessWindowEvent(event));
+  EXPECT_TRUE(testsupport::ClickRibbonButton(frame, frame->ribbon, buttonId));
 }
 
 void Send(wxWindow* control, wxEventType type, int value) {

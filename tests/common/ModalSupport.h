@@ -1,10 +1,11 @@
-// Driving a dialog that is shown for real: some dialogs do their work from
-// their own buttons, which end the modal loop themselves, so the test hook
-// cannot stand in for them.
+// Answering the dialogs the code under test shows: through the test hook
+// (Answer), or shown for real (WhenModal) where a dialog does its work from
+// its own buttons, which end the modal loop themselves.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/testing.h>
 #include <wx/time.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -14,6 +15,31 @@
 #include <typeinfo>
 
 namespace testsupport {
+
+// Any dialog of type T under the test hook: steps run on it as the user's
+// gestures, then it ends with result, or with the code its own buttons set
+// when result is wxID_NONE. Returning() lets the steps decide the result, as
+// a dialog that checks its entry before it closes does.
+template <typename T>
+class Answer : public wxExpectModalBase<T, Answer<T>> {
+ public:
+  explicit Answer(std::function<void(T*)> steps = {}, int result = wxID_OK)
+      : act_([steps = std::move(steps), result](T* dialog) {
+          if (steps) steps(dialog);
+          return result == wxID_NONE ? dialog->GetReturnCode() : result;
+        }) {}
+  static Answer Returning(std::function<int(T*)> act) {
+    Answer answer;
+    answer.act_ = std::move(act);
+    return answer;
+  }
+
+ protected:
+  int OnInvoked(T* dialog) const override { return act_(dialog); }
+
+ private:
+  std::function<int(T*)> act_;
+};
 
 // Looks every few milliseconds, while event loops run, for a dialog of type
 // T in its modal loop and runs the steps on it once; a dialog the steps leave

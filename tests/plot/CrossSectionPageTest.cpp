@@ -137,9 +137,12 @@ TEST_F(CrossSectionPageTest, ItemsAreAddedEditedMovedAndRemovedThroughTheDialog)
     // More answers than the test macro takes.
     const wxExpectModal<dlgCrossSection> e1(wellOnly), e3(rest, &shownAgain), e5(equalsName),
         e7(blankName), e9(upsideDown), e11(fixed);
-    const ExpectMessage e2("Please select well, las file, and template!"),
-        e4("Plot name must not be empty, and must not contain"), e6("Plot name must not"),
-        e8("Plot name must not"), e10("Top Depth must be less than Bottom Depth.");
+    const testsupport::ExpectBox e2 = ExpectMessage("Please select well, las file, and template!"),
+                                 e4 = ExpectMessage(
+                                     "Plot name must not be empty, and must not contain"),
+                                 e6 = ExpectMessage("Plot name must not"),
+                                 e8 = ExpectMessage("Plot name must not"),
+                                 e10 = ExpectMessage("Top Depth must be less than Bottom Depth.");
     wxTestingModalHook hook(__FILE__, __LINE__, "add");
     for (const wxModalExpectation* e : std::initializer_list<const wxModalExpectation*>{
              &e1, &e2, &e3, &e4, &e5, &e6, &e7, &e8, &e9, &e10, &e11})
