@@ -19,24 +19,16 @@ class ExpectFile : public wxExpectModalBase<wxFileDialog, ExpectFile> {
       : title_(title), path_(path), result_(result) {}
 
   ExpectFile Filter(const wxString& filter) const {
-    ExpectFile file(*this);
-    file.filter_ = filter;
-    file.checkFilter_ = true;
-    return file;
+    return Changed([&](ExpectFile& file) { file.filter_ = filter, file.checkFilter_ = true; });
   }
   // Style bits (wxFD_OPEN, wxFD_SAVE, wxFD_OVERWRITE_PROMPT) that must all
   // be set.
   ExpectFile With(long bits) const {
-    ExpectFile file(*this);
-    file.with_ |= bits;
-    return file;
+    return Changed([bits](ExpectFile& file) { file.with_ |= bits; });
   }
   // Exactly these of wxFD_OPEN, wxFD_SAVE and wxFD_OVERWRITE_PROMPT.
   ExpectFile Style(long style) const {
-    ExpectFile file(*this);
-    file.style_ = style;
-    file.checkStyle_ = true;
-    return file;
+    return Changed([style](ExpectFile& file) { file.style_ = style, file.checkStyle_ = true; });
   }
 
  protected:
@@ -56,6 +48,13 @@ class ExpectFile : public wxExpectModalBase<wxFileDialog, ExpectFile> {
   wxString GetDefaultDescription() const override { return "file dialog \"" + title_ + "\""; }
 
  private:
+  template <typename Change>
+  ExpectFile Changed(const Change& change) const {
+    ExpectFile file(*this);
+    change(file);
+    return file;
+  }
+
   wxString title_;
   wxString path_;
   int result_;

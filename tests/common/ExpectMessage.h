@@ -24,46 +24,29 @@ class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
 
   // The box's caption; AnyCaption() leaves it unchecked.
   ExpectBox Caption(const wxString& caption) const {
-    ExpectBox box(*this);
-    box.caption_ = caption;
-    box.checkCaption_ = true;
-    return box;
+    return Changed([&](ExpectBox& box) { box.caption_ = caption, box.checkCaption_ = true; });
   }
   ExpectBox AnyCaption() const {
-    ExpectBox box(*this);
-    box.checkCaption_ = false;
-    return box;
+    return Changed([](ExpectBox& box) { box.checkCaption_ = false; });
   }
   // Style bits that must all be set, and bits that must all be clear.
   ExpectBox With(long bits) const {
-    ExpectBox box(*this);
-    box.with_ |= bits;
-    return box;
+    return Changed([bits](ExpectBox& box) { box.with_ |= bits; });
   }
   ExpectBox Without(long bits) const {
-    ExpectBox box(*this);
-    box.without_ |= bits;
-    return box;
+    return Changed([bits](ExpectBox& box) { box.without_ |= bits; });
   }
   // Exactly these bits among the buttons and the icon.
   ExpectBox Style(long style) const {
-    ExpectBox box(*this);
-    box.exactStyle_ = style;
-    box.checkStyle_ = true;
-    return box;
+    return Changed([style](ExpectBox& box) { box.exactStyle_ = style, box.checkStyle_ = true; });
   }
   // The window the box must stand over.
   ExpectBox Over(wxWindow* parent) const {
-    ExpectBox box(*this);
-    box.parent_ = parent;
-    box.checkParent_ = true;
-    return box;
+    return Changed([parent](ExpectBox& box) { box.parent_ = parent, box.checkParent_ = true; });
   }
   // The button pressed: wxID_OK unless given (wxID_YES, wxID_NO, wxID_CANCEL).
   ExpectBox Answer(int id) const {
-    ExpectBox box(*this);
-    box.answer_ = id;
-    return box;
+    return Changed([id](ExpectBox& box) { box.answer_ = id; });
   }
 
  protected:
@@ -98,6 +81,13 @@ class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
   wxString GetDefaultDescription() const override { return "message box \"" + text_ + "\""; }
 
  private:
+  template <typename Change>
+  ExpectBox Changed(const Change& change) const {
+    ExpectBox box(*this);
+    change(box);
+    return box;
+  }
+
   wxString text_;
   Match match_;
   wxString caption_ = "Stravik++";

@@ -86,6 +86,19 @@ void WhenModal(wxEvtHandler* owner, std::function<void(T*)> steps) {
   new ModalWaiter<T>(owner, std::move(steps));
 }
 
+// Shows the dialog for real and presses the named button once its modal loop
+// runs; what ShowModal gave back, or -100 when there is no such button.
+inline int PressDuringModal(wxDialog& dialog, const char* buttonName) {
+  wxWindow* button = dialog.FindWindow(buttonName);
+  if (!button) return -100;
+  dialog.CallAfter([button] {
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+  });
+  return dialog.ShowModal();
+}
+
 // Presses a button of a window as a click does.
 inline void PressButton(wxWindow* window, const char* name) {
   wxWindow* button = window->FindWindow(name);

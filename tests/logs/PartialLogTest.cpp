@@ -37,17 +37,7 @@ LasLog Cut(const LasLog& source, const std::vector<int>& curves, int first, int 
   return result;
 }
 
-// Presses a button of a dialog shown for real once its modal loop runs.
-int PressDuringModal(wxDialog& dialog, const char* buttonName) {
-  auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(buttonName));
-  if (!button) return -100;
-  dialog.CallAfter([button] {
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-  });
-  return dialog.ShowModal();
-}
+using testsupport::PressDuringModal;
 
 }  // namespace
 

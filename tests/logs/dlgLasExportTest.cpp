@@ -5,6 +5,7 @@
 
 #include "LasDialogAnswers.h"
 #include "LasLog.h"
+#include "ModalSupport.h"
 #include "Well.h"
 #include "dlgLasExport.h"
 
@@ -30,17 +31,7 @@ std::vector<Well> ThreeWells() {
   return wells;
 }
 
-// Shows the dialog for real and presses a button once its modal loop runs.
-int PressDuringModal(dlgLasExport& dialog, const char* buttonName) {
-  auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(buttonName));
-  if (!button) return -100;
-  dialog.CallAfter([button] {
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-  });
-  return dialog.ShowModal();
-}
+using testsupport::PressDuringModal;
 
 }  // namespace
 
