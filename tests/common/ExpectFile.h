@@ -8,27 +8,31 @@
 
 #include <string>
 
+#include "ModalSupport.h"
+
 namespace testsupport {
 
 // A file dialog with this title, answered with path and result (wxID_CANCEL
 // for a cancelled dialog). The filter and style bits are checked only when
-// asked for; the modifiers return copies, as wxTEST_DIALOG needs.
+// asked for; the modifiers return changed copies (see ChangedCopy).
 class ExpectFile : public wxExpectModalBase<wxFileDialog, ExpectFile> {
  public:
   ExpectFile(const wxString& title, const wxString& path, int result = wxID_OK)
       : title_(title), path_(path), result_(result) {}
 
   ExpectFile Filter(const wxString& filter) const {
-    return Changed([&](ExpectFile& file) { file.filter_ = filter, file.checkFilter_ = true; });
+    return ChangedCopy(*this,
+                       [&](ExpectFile& file) { file.filter_ = filter, file.checkFilter_ = true; });
   }
   // Style bits (wxFD_OPEN, wxFD_SAVE, wxFD_OVERWRITE_PROMPT) that must all
   // be set.
   ExpectFile With(long bits) const {
-    return Changed([bits](ExpectFile& file) { file.with_ |= bits; });
+    return ChangedCopy(*this, [bits](ExpectFile& file) { file.with_ |= bits; });
   }
   // Exactly these of wxFD_OPEN, wxFD_SAVE and wxFD_OVERWRITE_PROMPT.
   ExpectFile Style(long style) const {
-    return Changed([style](ExpectFile& file) { file.style_ = style, file.checkStyle_ = true; });
+    return ChangedCopy(*this,
+                       [style](ExpectFile& file) { file.style_ = style, file.checkStyle_ = true; });
   }
 
  protected:
@@ -48,13 +52,6 @@ class ExpectFile : public wxExpectModalBase<wxFileDialog, ExpectFile> {
   wxString GetDefaultDescription() const override { return "file dialog \"" + title_ + "\""; }
 
  private:
-  template <typename Change>
-  ExpectFile Changed(const Change& change) const {
-    ExpectFile file(*this);
-    change(file);
-    return file;
-  }
-
   wxString title_;
   wxString path_;
   int result_;

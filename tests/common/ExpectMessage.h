@@ -8,13 +8,14 @@
 
 #include <string>
 
+#include "ModalSupport.h"
+
 namespace testsupport {
 
 // A message box, checked and answered with a button id. The text is compared
 // whole unless made a start or a part; the caption is "Stravik++" unless
 // given; style bits and the parent are checked only when asked for. The
-// modifiers return copies, as wxTEST_DIALOG keeps its expectations alive only
-// as temporaries bound to a reference.
+// modifiers return changed copies (see ChangedCopy).
 class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
  public:
   enum class Match { Whole, Start, Part };
@@ -24,29 +25,32 @@ class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
 
   // The box's caption; AnyCaption() leaves it unchecked.
   ExpectBox Caption(const wxString& caption) const {
-    return Changed([&](ExpectBox& box) { box.caption_ = caption, box.checkCaption_ = true; });
+    return ChangedCopy(*this,
+                       [&](ExpectBox& box) { box.caption_ = caption, box.checkCaption_ = true; });
   }
   ExpectBox AnyCaption() const {
-    return Changed([](ExpectBox& box) { box.checkCaption_ = false; });
+    return ChangedCopy(*this, [](ExpectBox& box) { box.checkCaption_ = false; });
   }
   // Style bits that must all be set, and bits that must all be clear.
   ExpectBox With(long bits) const {
-    return Changed([bits](ExpectBox& box) { box.with_ |= bits; });
+    return ChangedCopy(*this, [bits](ExpectBox& box) { box.with_ |= bits; });
   }
   ExpectBox Without(long bits) const {
-    return Changed([bits](ExpectBox& box) { box.without_ |= bits; });
+    return ChangedCopy(*this, [bits](ExpectBox& box) { box.without_ |= bits; });
   }
   // Exactly these bits among the buttons and the icon.
   ExpectBox Style(long style) const {
-    return Changed([style](ExpectBox& box) { box.exactStyle_ = style, box.checkStyle_ = true; });
+    return ChangedCopy(
+        *this, [style](ExpectBox& box) { box.exactStyle_ = style, box.checkStyle_ = true; });
   }
   // The window the box must stand over.
   ExpectBox Over(wxWindow* parent) const {
-    return Changed([parent](ExpectBox& box) { box.parent_ = parent, box.checkParent_ = true; });
+    return ChangedCopy(*this,
+                       [parent](ExpectBox& box) { box.parent_ = parent, box.checkParent_ = true; });
   }
   // The button pressed: wxID_OK unless given (wxID_YES, wxID_NO, wxID_CANCEL).
   ExpectBox Answer(int id) const {
-    return Changed([id](ExpectBox& box) { box.answer_ = id; });
+    return ChangedCopy(*this, [id](ExpectBox& box) { box.answer_ = id; });
   }
 
  protected:
@@ -81,13 +85,6 @@ class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
   wxString GetDefaultDescription() const override { return "message box \"" + text_ + "\""; }
 
  private:
-  template <typename Change>
-  ExpectBox Changed(const Change& change) const {
-    ExpectBox box(*this);
-    change(box);
-    return box;
-  }
-
   wxString text_;
   Match match_;
   wxString caption_ = "Stravik++";

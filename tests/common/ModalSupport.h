@@ -16,6 +16,16 @@
 
 namespace testsupport {
 
+// A copy of a matcher with one change. wxTEST_DIALOG keeps its expectations
+// alive only as temporaries bound to a reference, so a matcher's modifiers
+// return changed copies rather than changing the matcher itself.
+template <typename Matcher, typename Change>
+Matcher ChangedCopy(const Matcher& matcher, const Change& change) {
+  Matcher copy(matcher);
+  change(copy);
+  return copy;
+}
+
 // Any dialog of type T under the test hook: steps run on it as the user's
 // gestures, then it ends with result, or with the code its own buttons set
 // when result is wxID_NONE. Returning() lets the steps decide the result, as
