@@ -5,6 +5,7 @@
 #include <wx/textctrl.h>
 
 #include "ChooserAnswers.h"
+#include "LogSupport.h"
 #include "Project.h"
 
 using testsupport::ChoiceEntries;
@@ -22,11 +23,7 @@ wxChoice* ChoiceNamed(wxWindow* dialog, const char* name) {
 
 Well WellWithLogs(const wxString& name, std::initializer_list<const char*> logNames) {
   Well well(name);
-  for (const char* logName : logNames) {
-    LasLog log;
-    log.SetName(logName);
-    well.logs.push_back(log);
-  }
+  for (const char* logName : logNames) well.logs.push_back(testsupport::NamedLog(logName));
   return well;
 }
 

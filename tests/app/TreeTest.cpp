@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FrameFixture.h"
+#include "LogSupport.h"
 #include "TestSupport.h"
 #include "TreeSupport.h"
 #include "pnlZoneEditor.h"
@@ -17,11 +18,7 @@ using testsupport::Utf8;
 
 using testsupport::ChildTexts;
 
-LasLog NamedLog(const wxString& name) {
-  LasLog log;
-  log.SetName(name);
-  return log;
-}
+using testsupport::NamedLog;
 
 CompPackage NamedPackage(const wxString& name) {
   CompPackage package;

@@ -12,6 +12,13 @@ namespace testsupport {
 
 using LogColumns = std::vector<std::pair<wxString, std::vector<double>>>;
 
+// A log with this name and nothing else, for lists that show logs by name.
+inline LasLog NamedLog(const wxString& name) {
+  LasLog log;
+  log.SetName(name);
+  return log;
+}
+
 // These curves in order and nothing else: no name, not loaded, no minimum
 // or maximum worked out, for tests of what a log does to its own fields.
 inline LasLog LogOf(const LogColumns& columns) {

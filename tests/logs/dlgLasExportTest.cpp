@@ -5,6 +5,7 @@
 
 #include "LasDialogAnswers.h"
 #include "LasLog.h"
+#include "LogSupport.h"
 #include "ModalSupport.h"
 #include "Well.h"
 #include "dlgLasExport.h"
@@ -17,11 +18,7 @@ wxChoice* Choice(wxWindow* dialog, const char* name) {
   return dynamic_cast<wxChoice*>(dialog->FindWindow(name));
 }
 
-LasLog NamedLog(const wxString& name) {
-  LasLog log;
-  log.SetName(name);
-  return log;
-}
+using testsupport::NamedLog;
 
 // "A" with two logs, "B" without logs, "C" with one.
 std::vector<Well> ThreeWells() {
