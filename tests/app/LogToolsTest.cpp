@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ChooserAnswers.h"
+#include "ControlSupport.h"
 #include "FrameFixture.h"
 #include "LogSupport.h"
 #include "ModalSupport.h"
@@ -83,7 +84,7 @@ TEST_F(LogToolsTest, PartialLogOfTheChosenLogIsAddedLastToItsWell) {
     auto* curves = dynamic_cast<wxCheckListBox*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
     curves->Check(0);
     curves->Check(2);
-    testsupport::PressButton(dialog, "ID_BUTTON1");
+    testsupport::ClickButton(dialog, "ID_BUTTON1");
   });
   Click(Stravik2Frame::ID_RIBBON_PARTIALLOG);
 
@@ -125,7 +126,7 @@ TEST_F(LogToolsTest, PartialLogStopsWithoutALogOrWhenCancelled) {
     if (c.dialogOpens)
       WhenModal<dlgPartialLog>(frame, [&opened](dlgPartialLog* dialog) {
         opened = true;
-        testsupport::PressButton(dialog, "ID_BUTTON2");
+        testsupport::ClickButton(dialog, "ID_BUTTON2");
       });
     Click(Stravik2Frame::ID_RIBBON_PARTIALLOG);
     EXPECT_EQ(opened, c.dialogOpens);

@@ -3,10 +3,26 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/stattext.h>
 #include <wx/window.h>
 
 namespace testsupport {
+
+// The control of type T with this window name; a missing one fails the test.
+template <typename T>
+T* Control(wxWindow* window, const char* name) {
+  T* control = dynamic_cast<T*>(window->FindWindow(name));
+  EXPECT_NE(control, nullptr) << name;
+  return control;
+}
+
+// The text of a named label, "<missing>" when there is none.
+inline wxString LabelOf(wxWindow* window, const char* name) {
+  auto* label = dynamic_cast<wxStaticText*>(window->FindWindow(name));
+  return label ? label->GetLabel() : wxString("<missing>");
+}
 
 // Sends a command event of this type from a control, carrying value, as the
 // toolkit sends a click, a pick or a tick.
@@ -15,6 +31,11 @@ inline void SendCommand(wxWindow* control, wxEventType type, int value = 0) {
   event.SetEventObject(control);
   event.SetInt(value);
   control->GetEventHandler()->ProcessEvent(event);
+}
+
+// Clicks a named button as the user does.
+inline void ClickButton(wxWindow* window, const char* name) {
+  if (auto* button = Control<wxButton>(window, name)) SendCommand(button, wxEVT_BUTTON);
 }
 
 // Chooses an entry of a choice and sends the selection event, as a pick in

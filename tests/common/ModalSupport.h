@@ -109,15 +109,6 @@ inline int PressDuringModal(wxDialog& dialog, const char* buttonName) {
   return dialog.ShowModal();
 }
 
-// Presses a button of a window as a click does.
-inline void PressButton(wxWindow* window, const char* name) {
-  wxWindow* button = window->FindWindow(name);
-  ASSERT_NE(button, nullptr) << name;
-  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-  click.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(click);
-}
-
 // The standard OK of a dialog, pressed.
 inline void PressOk(wxDialog* dialog) {
   wxCommandEvent click(wxEVT_BUTTON, wxID_OK);

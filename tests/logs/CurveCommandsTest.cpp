@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "ControlSupport.h"
 #include "ExpectMessage.h"
 #include "LasDialogAnswers.h"
 #include "LasImportExport.h"
@@ -344,7 +345,7 @@ TEST_F(CurveCommandsTest, UnitsFollowTheirCurveThroughDeleteRenameExportCutAndPr
       auto* curves = dynamic_cast<wxCheckListBox*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
       curves->Check(0);
       curves->Check(1);
-      testsupport::PressButton(dialog, "ID_BUTTON1");
+      testsupport::ClickButton(dialog, "ID_BUTTON1");
     });
     Command(0, pnlLogEditor::ID_MENUITEM4);
     ASSERT_EQ(added.size(), 1u);
@@ -427,7 +428,7 @@ TEST_F(CurveCommandsTest, PartialLogOfTheShownLogGoesToItsWellThroughAddLog) {
     curves->Check(1);
     curves->Check(3);
     first->SetValue(2);
-    testsupport::PressButton(dialog, "ID_BUTTON1");
+    testsupport::ClickButton(dialog, "ID_BUTTON1");
   });
   Command(0, pnlLogEditor::ID_MENUITEM4);
 
@@ -448,7 +449,7 @@ TEST_F(CurveCommandsTest, PartialLogOfTheShownLogGoesToItsWellThroughAddLog) {
 
   // Cancel adds nothing.
   testsupport::WhenModal<dlgPartialLog>(
-      frame, [](dlgPartialLog* dialog) { testsupport::PressButton(dialog, "ID_BUTTON2"); });
+      frame, [](dlgPartialLog* dialog) { testsupport::ClickButton(dialog, "ID_BUTTON2"); });
   Command(0, pnlLogEditor::ID_MENUITEM4);
   EXPECT_EQ(added.size(), 1u);
 }

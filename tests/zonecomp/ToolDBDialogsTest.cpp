@@ -14,6 +14,7 @@
 
 #include <functional>
 
+#include "ControlSupport.h"
 #include "ExpectMessage.h"
 #include "ModalSupport.h"
 #include "Project.h"
@@ -88,7 +89,7 @@ Project ThreePictureProject() {
   return project;
 }
 
-const auto Click = testsupport::PressButton;
+const auto Click = testsupport::ClickButton;
 
 ToolPictureGrid* PictureList(wxWindow* dialog) {
   return dynamic_cast<ToolPictureGrid*>(dialog->FindWindow("ID_LISTCTRL1"));
