@@ -127,9 +127,7 @@ class CurveCommandsTest : public testsupport::PageHostTest<RecordingLogEditor> {
 
   template <typename T>
   T* Find(const char* name) {
-    T* window = dynamic_cast<T*>(wxWindow::FindWindowByName(name, page));
-    EXPECT_NE(window, nullptr) << name;
-    return window;
+    return testsupport::Control<T>(page, name);
   }
 
   LasLog& Log() { return project.wells[1].logs[1]; }

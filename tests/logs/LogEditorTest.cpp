@@ -53,9 +53,7 @@ class LogEditorTest : public testsupport::PageHostTest<pnlLogEditor> {
   }
   template <typename T>
   T* Find(const char* name) {
-    T* window = dynamic_cast<T*>(wxWindow::FindWindowByName(name, page));
-    EXPECT_NE(window, nullptr) << name;
-    return window;
+    return testsupport::Control<T>(page, name);
   }
 
   // As the user picks an entry: the choice moves, then tells the page.
