@@ -11,8 +11,8 @@
 namespace DialogLayout {
 
 wxStaticText* AddLabel(wxWindow* parent, wxSizer* sizer, const Label& label) {
-  auto* text = new wxStaticText(parent, label.id, label.text, wxDefaultPosition, wxDefaultSize, 0,
-                                label.name);
+  auto* text =
+      new wxStaticText(parent, label.id, label.text, wxDefaultPosition, label.size, 0, label.name);
   sizer->Add(text, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   return text;
 }

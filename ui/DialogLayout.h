@@ -15,11 +15,13 @@ class wxWindow;
 
 namespace DialogLayout {
 
-// A label's id, text and window name.
+// A label's id, text and window name; a size where the label sets the width
+// of its column.
 struct Label {
   long id;
   wxString text;
   wxString name;
+  wxSize size = wxDefaultSize;
 };
 
 // A label centred on the height of the field that follows it in a row or a
