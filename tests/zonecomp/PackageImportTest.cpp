@@ -328,6 +328,32 @@ TEST_F(ToolImportTest, AnExportedPackageComesBackWithItsDate) {
   EXPECT_EQ(page->GetPackage().items[0].toolId, project.tools[0].id);
 }
 
+// A missing file chosen after a completion file forgets that file's date,
+// while the table of the last parse stays for "Next >>".
+TEST_F(ToolImportTest, AMissingFileForgetsTheDateOfTheFileBefore) {
+  Project exported = SampleProject();
+  CompPackage& package = exported.wells[0].packages[0];
+  package = MakePackage("Main", {MakeItem("Shoe", exported.tools[0], 0, 2230.5)});
+  package.SetDate(wxDateTime(17, wxDateTime::Aug, 2011));
+  ASSERT_TRUE(exported.ExportCompletion(0, 0, true, "dated.comp"));
+  BrowseTo(page, wxGetCwd() + "/dated.comp");
+  ParseSettings settings;
+  settings.startLine = "5";
+  ParseWith(page, settings);
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"),
+                wxExpectModal<wxFileDialog>(wxGetCwd() + "/gone.comp"),
+                ExpectMessage("File doesn't exists."));
+  wxDateTime shown;
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON3"),
+                Answer<dlgToolImportNext>([&shown](dlgToolImportNext* next) {
+                  shown = Control<wxDatePickerCtrl>(next, "ID_DATEPICKERCTRL1")->GetValue();
+                  FillSecondPage(next, 0, "Main");
+                }));
+  EXPECT_EQ(shown.Format("%Y-%m-%d"), wxDateTime::Today().Format("%Y-%m-%d"));
+  ASSERT_EQ(page->GetPackage().items.size(), 1u);
+  EXPECT_EQ(page->GetPackage().items[0].bottom, 2230.5);
+}
+
 TEST(PackageImport, TheDateOfACompletionFileIsItsFourthLine) {
   const struct {
     std::vector<wxString> lines;
