@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ChooserAnswers.h"
+#include "ControlSupport.h"
 #include "ExpectMessage.h"
 #include "FrameFixture.h"
 #include "LogSupport.h"
@@ -40,9 +41,7 @@ struct WellAnswer {
   }* shown = nullptr;
 };
 
-inline wxTextCtrl* Field(wxWindow* dialog, const char* name) {
-  return dynamic_cast<wxTextCtrl*>(dialog->FindWindow(name));
-}
+using testsupport::TextField;
 
 using testsupport::ChildTexts;
 using testsupport::ProgramLogMessages;
@@ -50,9 +49,9 @@ using testsupport::ProgramLogMessages;
 // The well dialog: what it showed kept in answer.shown, then answered.
 inline testsupport::Answer<dlgWell> AnswerWell(WellAnswer answer) {
   return testsupport::Answer<dlgWell>::Returning([answer](dlgWell* dialog) {
-    wxTextCtrl* name = Field(dialog, "ID_TEXTCTRL1");
-    wxTextCtrl* x = Field(dialog, "ID_TEXTCTRL2");
-    wxTextCtrl* y = Field(dialog, "ID_TEXTCTRL3");
+    wxTextCtrl* name = TextField(dialog, "ID_TEXTCTRL1");
+    wxTextCtrl* x = TextField(dialog, "ID_TEXTCTRL2");
+    wxTextCtrl* y = TextField(dialog, "ID_TEXTCTRL3");
     if (!name || !x || !y) {
       ADD_FAILURE() << "well dialog fields not found";
       return static_cast<int>(wxID_CANCEL);

@@ -6,6 +6,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/window.h>
 
 namespace testsupport {
@@ -16,6 +17,12 @@ T* Control(wxWindow* window, const char* name) {
   T* control = dynamic_cast<T*>(window->FindWindow(name));
   EXPECT_NE(control, nullptr) << name;
   return control;
+}
+
+// The named text field; null when there is none, where the caller reports
+// what it missed.
+inline wxTextCtrl* TextField(wxWindow* window, const wxString& name) {
+  return dynamic_cast<wxTextCtrl*>(window->FindWindow(name));
 }
 
 // The text of a named label, "<missing>" when there is none.

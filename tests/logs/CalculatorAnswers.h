@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ControlSupport.h"
 #include "LogSupport.h"
 #include "ModalSupport.h"
 #include "dlgCalculator.h"
@@ -21,9 +22,7 @@ namespace formulatest {
 using Columns = testsupport::LogColumns;
 using testsupport::MakeLog;
 
-inline wxTextCtrl* Text(wxWindow* dialog, const char* name) {
-  return dynamic_cast<wxTextCtrl*>(dialog->FindWindow(name));
-}
+inline const auto Text = testsupport::TextField;
 
 inline wxArrayString HistoryOf(wxWindow* dialog) {
   auto* list = dynamic_cast<wxListBox*>(dialog->FindWindow("ID_LISTBOX1"));

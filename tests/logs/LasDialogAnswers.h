@@ -21,9 +21,7 @@ namespace lasio {
 
 using testsupport::ChooseEntry;
 
-inline wxTextCtrl* Text(wxWindow* dialog, const wxString& name) {
-  return dynamic_cast<wxTextCtrl*>(dialog->FindWindow(name));
-}
+inline const auto Text = testsupport::TextField;
 
 // What the import dialog showed when it was opened.
 struct WellLogShown {

@@ -115,9 +115,7 @@ std::vector<wxString> Row(wxWindow* dialog, int row) {
   return cells;
 }
 
-wxTextCtrl* Text(wxWindow* dialog, const char* name) {
-  return dynamic_cast<wxTextCtrl*>(dialog->FindWindow(name));
-}
+const auto Text = testsupport::TextField;
 
 }  // namespace
 
