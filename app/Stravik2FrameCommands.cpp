@@ -72,6 +72,13 @@ bool CopyPackageThroughFile(const Project& project, int wellIndex, int packageIn
   return read;
 }
 
+// True when one of the objects is named so.
+template <typename Named>
+bool HasName(const std::vector<Named>& objects, const wxString& name) {
+  return std::any_of(objects.begin(), objects.end(),
+                     [&name](const Named& object) { return object.GetName() == name; });
+}
+
 // Where a log sits: its well's position and its own, -1 when not found.
 struct LogPlace {
   int well = -1;
@@ -205,11 +212,8 @@ bool Stravik2Frame::DuplicateLog(int logId) {
     return false;
   }
   // Named here, not by the reader, which would take the file's WELL line.
-  copy.SetName(UniqueCopyName(source.GetName(), [&well](const wxString& n) {
-    for (const LasLog& log : well.logs)
-      if (log.GetName() == n) return true;
-    return false;
-  }));
+  copy.SetName(UniqueCopyName(source.GetName(),
+                              [&well](const wxString& n) { return HasName(well.logs, n); }));
   AddLog(well.GetID(), std::move(copy), well.GetName());
   return true;
 }
@@ -249,11 +253,8 @@ bool Stravik2Frame::DuplicatePackage(int packageId) {
     TellCopyFailed(source.GetName(), errors);
     return false;
   }
-  copy.SetName(UniqueCopyName(source.GetName(), [&well](const wxString& n) {
-    for (const CompPackage& package : well.packages)
-      if (package.GetName() == n) return true;
-    return false;
-  }));
+  copy.SetName(UniqueCopyName(source.GetName(),
+                              [&well](const wxString& n) { return HasName(well.packages, n); }));
   AddPackage(well.GetID(), std::move(copy));
   return true;
 }
@@ -276,11 +277,8 @@ bool Stravik2Frame::DuplicateTemplate(int templateId) {
     TellCopyFailed(source.GetName(), errors);
     return false;
   }
-  copy.SetName(UniqueCopyName(source.GetName(), [this](const wxString& n) {
-    for (const Template& t : project.templates)
-      if (t.GetName() == n) return true;
-    return false;
-  }));
+  copy.SetName(UniqueCopyName(source.GetName(),
+                              [this](const wxString& n) { return HasName(project.templates, n); }));
   AddTemplate(std::move(copy));
   return true;
 }
