@@ -32,8 +32,8 @@ inline FuzzTableChoice ChooseTableParse(FuzzBytes& in) {
 
 inline DelimitedTable ParseRest(FuzzBytes& in, const FuzzTableChoice& choice, bool trimCells) {
   const std::string text = in.Rest();
-  std::vector<wxString> lines;
-  FUZZ_CHECK(DelimitedTable::ReadLines(
-      FuzzWrite("table.txt", reinterpret_cast<const uint8_t*>(text.data()), text.size()), lines));
-  return DelimitedTable::Parse(lines, choice.delimiters, choice.startLine, trimCells);
+  DelimitedText file;
+  FUZZ_CHECK(file.Read(
+      FuzzWrite("table.txt", reinterpret_cast<const uint8_t*>(text.data()), text.size())));
+  return DelimitedTable::Parse(file, choice.delimiters, choice.startLine, trimCells);
 }
