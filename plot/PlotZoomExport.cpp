@@ -1,5 +1,6 @@
 #include "PlotZoomExport.h"
 
+#include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -16,7 +17,7 @@ const double kZoomMin = 0.1;
 }  // namespace
 
 wxButton* PlotPictureButton(wxWindow* parent, const wxString& label, const wxString& windowName,
-                            const wxString& picture, const wxArtID& stock) {
+                            const wxString& picture, const wxString& stock) {
   auto* button = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
                               wxDefaultValidator, windowName);
   wxBitmap bitmap = LoadResourceBitmap(picture);

@@ -6,7 +6,6 @@
 // limits, the file choice and the messages are kept here.
 #pragma once
 
-#include <wx/artprov.h>
 #include <wx/string.h>
 
 class wxButton;
@@ -15,9 +14,9 @@ class wxSizer;
 class wxWindow;
 
 // A button with the program's picture of that name left of its label, else
-// the toolkit's stock picture.
+// the toolkit's stock picture (a wxArtID).
 wxButton* PlotPictureButton(wxWindow* parent, const wxString& label, const wxString& windowName,
-                            const wxString& picture, const wxArtID& stock);
+                            const wxString& picture, const wxString& stock);
 
 class PlotZoomExport {
  public:
