@@ -5,6 +5,7 @@
 #include <wx/statbmp.h>
 #include <wx/statline.h>
 
+#include "DialogLayout.h"
 #include "Resources.h"
 
 const long dlgAboutMe::ID_STATICBITMAP1 = wxNewId();
@@ -27,13 +28,8 @@ dlgAboutMe::dlgAboutMe(wxWindow* parent, wxWindowID, const wxPoint&, const wxSiz
   StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
                                  wxLI_HORIZONTAL, "ID_STATICLINE1");
   outer->Add(StaticLine1, 0, wxEXPAND, 0);
-  auto* buttons = new wxStdDialogButtonSizer();
-  buttons->AddButton(new wxButton(this, wxID_OK));
-  buttons->Realize();
-  outer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  DialogLayout::AddOkCancel(this, outer, DialogLayout::ButtonRow::Centred,
+                            DialogLayout::Buttons::OkOnly);
   Centre(wxBOTH);
 
   const wxBitmap picture = LoadResourceBitmap("aboutme");

@@ -6,6 +6,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include "DialogLayout.h"
 #include "Project.h"
 
 const long dlgDelete::ID_STATICTEXT2 = wxNewId();
@@ -20,25 +21,6 @@ const long dlgDelete::ID_STATICTEXT5 = wxNewId();
 const long dlgDelete::ID_CHOICE5 = wxNewId();
 const long dlgDelete::ID_STATICLINE1 = wxNewId();
 
-namespace {
-
-wxStaticText* AddLabel(wxWindow* parent, wxFlexGridSizer* grid, long id, const char* name,
-                       const wxString& text, const wxSize& size = wxDefaultSize) {
-  auto* label = new wxStaticText(parent, id, text, wxDefaultPosition, size, 0, name);
-  grid->Add(label, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-  return label;
-}
-
-wxChoice* AddChoice(wxWindow* parent, wxFlexGridSizer* grid, long id, const char* name,
-                    const wxSize& size) {
-  auto* choice =
-      new wxChoice(parent, id, wxDefaultPosition, size, 0, nullptr, 0, wxDefaultValidator, name);
-  grid->Add(choice, 1, wxALL | wxEXPAND, 5);
-  return choice;
-}
-
-}  // namespace
-
 dlgDelete::dlgDelete(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     : wxDialog(parent, wxID_ANY, "Delete", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
                "id") {
@@ -46,30 +28,25 @@ dlgDelete::dlgDelete(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);
 
-  StaticText2 = AddLabel(this, grid, ID_STATICTEXT2, "ID_STATICTEXT2", "Well name            ",
-                         wxSize(100, -1));
-  Choice2 = AddChoice(this, grid, ID_CHOICE2, "ID_CHOICE2", wxSize(300, -1));
-  StaticText3 = AddLabel(this, grid, ID_STATICTEXT3, "ID_STATICTEXT3", "Log data ");
-  Choice3 = AddChoice(this, grid, ID_CHOICE3, "ID_CHOICE3", wxSize(300, -1));
-  StaticText1 = AddLabel(this, grid, ID_STATICTEXT1, "ID_STATICTEXT1", "Template ");
-  Choice1 = AddChoice(this, grid, ID_CHOICE1, "ID_CHOICE1", wxSize(300, -1));
-  StaticText4 = AddLabel(this, grid, ID_STATICTEXT4, "ID_STATICTEXT4", "Well top ");
-  Choice4 = AddChoice(this, grid, ID_CHOICE4, "ID_CHOICE4", wxDefaultSize);
-  StaticText5 = AddLabel(this, grid, ID_STATICTEXT5, "ID_STATICTEXT5", "Map ");
-  Choice5 = AddChoice(this, grid, ID_CHOICE5, "ID_CHOICE5", wxSize(300, -1));
+  Choice2 = DialogLayout::AddLabelledChoice(
+      this, grid, {ID_STATICTEXT2, "Well name            ", "ID_STATICTEXT2", wxSize(100, -1)},
+      ID_CHOICE2, "ID_CHOICE2", wxSize(300, -1), &StaticText2);
+  Choice3 =
+      DialogLayout::AddLabelledChoice(this, grid, {ID_STATICTEXT3, "Log data ", "ID_STATICTEXT3"},
+                                      ID_CHOICE3, "ID_CHOICE3", wxSize(300, -1), &StaticText3);
+  Choice1 =
+      DialogLayout::AddLabelledChoice(this, grid, {ID_STATICTEXT1, "Template ", "ID_STATICTEXT1"},
+                                      ID_CHOICE1, "ID_CHOICE1", wxSize(300, -1), &StaticText1);
+  Choice4 =
+      DialogLayout::AddLabelledChoice(this, grid, {ID_STATICTEXT4, "Well top ", "ID_STATICTEXT4"},
+                                      ID_CHOICE4, "ID_CHOICE4", wxDefaultSize, &StaticText4);
+  Choice5 =
+      DialogLayout::AddLabelledChoice(this, grid, {ID_STATICTEXT5, "Map ", "ID_STATICTEXT5"},
+                                      ID_CHOICE5, "ID_CHOICE5", wxSize(300, -1), &StaticText5);
   outer->Add(grid, 1, wxALL | wxEXPAND, 5);
 
-  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
-  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
-  auto* buttons = new wxStdDialogButtonSizer();
-  buttons->AddButton(new wxButton(this, wxID_OK));
-  buttons->AddButton(new wxButton(this, wxID_CANCEL));
-  buttons->Realize();
-  outer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
+  DialogLayout::AddOkCancel(this, outer);
   Centre();
 
   // The map row belongs to no mode.

@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "DialogLayout.h"
 #include "function.h"
 
 const long dlgDiagnostic::ID_TEXTCTRL1 = wxNewId();
@@ -16,13 +17,8 @@ dlgDiagnostic::dlgDiagnostic(wxWindow* parent, wxWindowID, const wxPoint&, const
   TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxSize(600, 500),
                              wxTE_MULTILINE | wxHSCROLL, wxDefaultValidator, "ID_TEXTCTRL1");
   outer->Add(TextCtrl1, 1, wxALL | wxEXPAND, 5);
-  auto* buttons = new wxStdDialogButtonSizer();
-  buttons->AddButton(new wxButton(this, wxID_OK));
-  buttons->Realize();
-  outer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  DialogLayout::AddOkCancel(this, outer, DialogLayout::ButtonRow::Centred,
+                            DialogLayout::Buttons::OkOnly);
   Centre();
 }
 

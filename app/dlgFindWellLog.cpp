@@ -6,6 +6,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include "DialogLayout.h"
 #include "Well.h"
 
 const long dlgFindWellLog::ID_STATICTEXT1 = wxNewId();
@@ -21,31 +22,16 @@ dlgFindWellLog::dlgFindWellLog(wxWindow* parent, wxWindowID, const wxPoint&, con
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);
 
-  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Well                  ", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT1");
-  grid->Add(StaticText1, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxSize(200, -1), 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE1");
-  grid->Add(Choice1, 1, wxALL | wxEXPAND, 5);
-  StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "Log", wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICTEXT2");
-  grid->Add(StaticText2, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-  Choice2 = new wxChoice(this, ID_CHOICE2, wxDefaultPosition, wxSize(200, -1), 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE2");
-  grid->Add(Choice2, 1, wxALL | wxEXPAND, 5);
+  Choice1 = DialogLayout::AddLabelledChoice(
+      this, grid, {ID_STATICTEXT1, "Well                  ", "ID_STATICTEXT1"}, ID_CHOICE1,
+      "ID_CHOICE1", wxSize(200, -1), &StaticText1);
+  Choice2 =
+      DialogLayout::AddLabelledChoice(this, grid, {ID_STATICTEXT2, "Log", "ID_STATICTEXT2"},
+                                      ID_CHOICE2, "ID_CHOICE2", wxSize(200, -1), &StaticText2);
   outer->Add(grid, 1, wxALL | wxEXPAND, 5);
 
-  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
-  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
-  auto* buttons = new wxStdDialogButtonSizer();
-  buttons->AddButton(new wxButton(this, wxID_OK));
-  buttons->AddButton(new wxButton(this, wxID_CANCEL));
-  buttons->Realize();
-  outer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
+  DialogLayout::AddOkCancel(this, outer);
   Centre();
 
   Choice1->Bind(wxEVT_CHOICE, &dlgFindWellLog::OnWellSelect, this);

@@ -5,6 +5,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include "DialogLayout.h"
 #include "LasLog.h"
 
 const long dlgLasColumnDelete::ID_STATICTEXT1 = wxNewId();
@@ -16,20 +17,15 @@ dlgLasColumnDelete::dlgLasColumnDelete(wxWindow* parent, wxWindowID, const wxPoi
                wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Delete Column       ", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT1");
-  row->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  StaticText1 =
+      DialogLayout::AddLabel(this, row, {ID_STATICTEXT1, "Delete Column       ", "ID_STATICTEXT1"});
   Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                          wxDefaultValidator, "ID_CHOICE1");
   row->Add(Choice1, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   outer->Add(row, 1, wxALL | wxEXPAND, 5);
-  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
-  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
+  StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
   outer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxEXPAND, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  DialogLayout::FitToSizer(this, outer);
   Centre();
 }
 

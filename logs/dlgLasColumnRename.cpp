@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogLayout.h"
 #include "LasLog.h"
 
 const long dlgLasColumnRename::ID_STATICTEXT1 = wxNewId();
@@ -20,26 +21,16 @@ dlgLasColumnRename::dlgLasColumnRename(wxWindow* parent, wxWindowID, const wxPoi
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);
-  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Column", wxDefaultPosition, wxDefaultSize,
-                                 0, "ID_STATICTEXT1");
-  grid->Add(StaticText1, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE1");
-  grid->Add(Choice1, 1, wxALL | wxEXPAND, 5);
-  StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "New Column Name", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT2");
-  grid->Add(StaticText2, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-  TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                             wxDefaultValidator, "ID_TEXTCTRL1");
-  grid->Add(TextCtrl1, 1, wxALL | wxEXPAND, 5);
+  Choice1 =
+      DialogLayout::AddLabelledChoice(this, grid, {ID_STATICTEXT1, "Column", "ID_STATICTEXT1"},
+                                      ID_CHOICE1, "ID_CHOICE1", wxDefaultSize, &StaticText1);
+  TextCtrl1 = DialogLayout::AddLabelledText(
+      this, grid, {ID_STATICTEXT2, "New Column Name", "ID_STATICTEXT2"}, ID_TEXTCTRL1, "",
+      "ID_TEXTCTRL1", wxDefaultSize, &StaticText2);
   outer->Add(grid, 1, wxALL | wxEXPAND, 5);
-  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
-  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
+  StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
   outer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxEXPAND, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  DialogLayout::FitToSizer(this, outer);
   Centre();
 
   Choice1->Bind(wxEVT_CHOICE, &dlgLasColumnRename::OnColumnSelect, this);

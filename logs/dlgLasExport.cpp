@@ -6,6 +6,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include "DialogLayout.h"
 #include "Well.h"
 
 const long dlgLasExport::ID_STATICTEXT1 = wxNewId();
@@ -22,23 +23,15 @@ dlgLasExport::dlgLasExport(wxWindow* parent, wxWindowID, const wxPoint&, const w
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);
-  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Well Name         ", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT1");
-  grid->Add(StaticText1, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxSize(250, -1), 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE1");
-  grid->Add(Choice1, 1, wxALL | wxEXPAND, 5);
-  StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "Log Data", wxDefaultPosition, wxDefaultSize,
-                                 0, "ID_STATICTEXT2");
-  grid->Add(StaticText2, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-  Choice2 = new wxChoice(this, ID_CHOICE2, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE2");
-  grid->Add(Choice2, 1, wxALL | wxEXPAND, 5);
+  Choice1 = DialogLayout::AddLabelledChoice(
+      this, grid, {ID_STATICTEXT1, "Well Name         ", "ID_STATICTEXT1"}, ID_CHOICE1,
+      "ID_CHOICE1", wxSize(250, -1), &StaticText1);
+  Choice2 =
+      DialogLayout::AddLabelledChoice(this, grid, {ID_STATICTEXT2, "Log Data", "ID_STATICTEXT2"},
+                                      ID_CHOICE2, "ID_CHOICE2", wxDefaultSize, &StaticText2);
   outer->Add(grid, 1, wxALL | wxEXPAND, 5);
 
-  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
-  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
+  StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->AddStretchSpacer(1);
   Button2 = new wxButton(this, ID_BUTTON2, "Export", wxDefaultPosition, wxDefaultSize, 0,
@@ -49,9 +42,7 @@ dlgLasExport::dlgLasExport(wxWindow* parent, wxWindowID, const wxPoint&, const w
                          wxDefaultValidator, "ID_BUTTON3");
   buttons->Add(Button3, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   outer->Add(buttons, 0, wxALL | wxEXPAND, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  DialogLayout::FitToSizer(this, outer);
   Centre();
 
   Choice1->Bind(wxEVT_CHOICE, &dlgLasExport::OnWellSelect, this);

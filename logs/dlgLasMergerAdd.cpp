@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogLayout.h"
 #include "LasLog.h"
 
 const long dlgLasMergerAdd::ID_STATICTEXT1 = wxNewId();
@@ -32,32 +33,19 @@ dlgLasMergerAdd::dlgLasMergerAdd(wxWindow* parent, wxWindowID, const wxPoint&, c
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);
-  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Column in LAS File-1", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT1");
-  grid->Add(StaticText1, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxSize(150, -1), 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE1");
-  grid->Add(Choice1, 1, wxALL | wxEXPAND, 5);
-  StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "Column in LAS File-2", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT2");
-  grid->Add(StaticText2, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-  Choice2 = new wxChoice(this, ID_CHOICE2, wxDefaultPosition, wxSize(150, -1), 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE2");
-  grid->Add(Choice2, 1, wxALL | wxEXPAND, 5);
-  StaticText3 = new wxStaticText(this, ID_STATICTEXT3, "Column Name in Merged LAS File",
-                                 wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT3");
-  grid->Add(StaticText3, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-  TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                             wxDefaultValidator, "ID_TEXTCTRL1");
-  grid->Add(TextCtrl1, 1, wxALL | wxEXPAND, 5);
+  Choice1 = DialogLayout::AddLabelledChoice(
+      this, grid, {ID_STATICTEXT1, "Column in LAS File-1", "ID_STATICTEXT1"}, ID_CHOICE1,
+      "ID_CHOICE1", wxSize(150, -1), &StaticText1);
+  Choice2 = DialogLayout::AddLabelledChoice(
+      this, grid, {ID_STATICTEXT2, "Column in LAS File-2", "ID_STATICTEXT2"}, ID_CHOICE2,
+      "ID_CHOICE2", wxSize(150, -1), &StaticText2);
+  TextCtrl1 = DialogLayout::AddLabelledText(
+      this, grid, {ID_STATICTEXT3, "Column Name in Merged LAS File", "ID_STATICTEXT3"},
+      ID_TEXTCTRL1, "", "ID_TEXTCTRL1", wxDefaultSize, &StaticText3);
   outer->Add(grid, 1, wxALL | wxEXPAND, 5);
-  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
-  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
+  StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
   outer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxEXPAND, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  DialogLayout::FitToSizer(this, outer);
   Centre();
 
   Choice1->Bind(wxEVT_CHOICE, &dlgLasMergerAdd::OnColumn1Select, this);

@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include "BasicUI.h"
+#include "DialogLayout.h"
 #include "ParentWindow.h"
 #include "PartialLog.h"
 #include "ProgressSink.h"
@@ -39,21 +40,15 @@ dlgPartialLog::dlgPartialLog(wxWindow* parent, wxWindowID, const wxPoint&, const
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);
-  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Partial Log Name", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT1");
-  grid->Add(StaticText1, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-  TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                             wxDefaultValidator, "ID_TEXTCTRL1");
-  grid->Add(TextCtrl1, 1, wxALL | wxEXPAND, 5);
-  StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "First Row", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT2");
-  grid->Add(StaticText2, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
+  TextCtrl1 = DialogLayout::AddLabelledText(
+      this, grid, {ID_STATICTEXT1, "Partial Log Name", "ID_STATICTEXT1"}, ID_TEXTCTRL1, "",
+      "ID_TEXTCTRL1", wxDefaultSize, &StaticText1);
+  StaticText2 = DialogLayout::AddLabel(this, grid, {ID_STATICTEXT2, "First Row", "ID_STATICTEXT2"});
   SpinCtrl1 = new wxSpinCtrl(this, ID_SPINCTRL1, "1", wxDefaultPosition, wxDefaultSize,
                              wxSP_ARROW_KEYS, 1, kMaxRow, 1, "ID_SPINCTRL1");
   grid->Add(SpinCtrl1, 1, wxALL | wxEXPAND, 5);
-  StaticText3 = new wxStaticText(this, ID_STATICTEXT3, "Last Row            ", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT3");
-  grid->Add(StaticText3, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
+  StaticText3 = DialogLayout::AddLabel(this, grid,
+                                       {ID_STATICTEXT3, "Last Row            ", "ID_STATICTEXT3"});
   SpinCtrl2 = new wxSpinCtrl(this, ID_SPINCTRL2, "1", wxDefaultPosition, wxDefaultSize,
                              wxSP_ARROW_KEYS, 1, kMaxRow, 1, "ID_SPINCTRL2");
   grid->Add(SpinCtrl2, 1, wxALL | wxEXPAND, 5);
@@ -68,9 +63,7 @@ dlgPartialLog::dlgPartialLog(wxWindow* parent, wxWindowID, const wxPoint&, const
   curveRow->Add(CheckListBox1, 1, wxALL | wxEXPAND, 5);
   outer->Add(curveRow, 1, wxALL | wxEXPAND, 5);
 
-  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
-  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
+  StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->AddStretchSpacer(1);
   Button1 = new wxButton(this, ID_BUTTON1, "Create", wxDefaultPosition, wxDefaultSize, 0,
@@ -81,9 +74,7 @@ dlgPartialLog::dlgPartialLog(wxWindow* parent, wxWindowID, const wxPoint&, const
                          wxDefaultValidator, "ID_BUTTON2");
   buttons->Add(Button2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   outer->Add(buttons, 0, wxALL | wxEXPAND, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  DialogLayout::FitToSizer(this, outer);
   Centre();
 
   Button1->Bind(wxEVT_BUTTON, &dlgPartialLog::OnCreate, this);

@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogLayout.h"
 #include "function.h"
 
 const long dlgWell::ID_STATICTEXT1 = wxNewId();
@@ -23,35 +24,19 @@ dlgWell::dlgWell(wxWindow* parent, wxWindowID)
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);
 
-  const auto addRow = [&](long labelId, const char* labelName, const wxString& label, long fieldId,
-                          const char* fieldName, const wxString& text, const wxSize& size,
-                          wxStaticText*& labelOut, wxTextCtrl*& fieldOut) {
-    labelOut =
-        new wxStaticText(this, labelId, label, wxDefaultPosition, wxDefaultSize, 0, labelName);
-    grid->Add(labelOut, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-    fieldOut = new wxTextCtrl(this, fieldId, text, wxDefaultPosition, size, 0, wxDefaultValidator,
-                              fieldName);
-    grid->Add(fieldOut, 1, wxALL | wxEXPAND, 5);
-  };
-  addRow(ID_STATICTEXT1, "ID_STATICTEXT1", "Well Name         ", ID_TEXTCTRL1, "ID_TEXTCTRL1",
-         "NewWell", wxSize(200, -1), StaticText1, TextCtrl1);
-  addRow(ID_STATICTEXT2, "ID_STATICTEXT2", "Coord-X", ID_TEXTCTRL2, "ID_TEXTCTRL2", "0",
-         wxDefaultSize, StaticText2, TextCtrl2);
-  addRow(ID_STATICTEXT3, "ID_STATICTEXT3", "Coord-Y", ID_TEXTCTRL3, "ID_TEXTCTRL3", "0",
-         wxDefaultSize, StaticText3, TextCtrl3);
+  TextCtrl1 = DialogLayout::AddLabelledText(
+      this, grid, {ID_STATICTEXT1, "Well Name         ", "ID_STATICTEXT1"}, ID_TEXTCTRL1, "NewWell",
+      "ID_TEXTCTRL1", wxSize(200, -1), &StaticText1);
+  TextCtrl2 =
+      DialogLayout::AddLabelledText(this, grid, {ID_STATICTEXT2, "Coord-X", "ID_STATICTEXT2"},
+                                    ID_TEXTCTRL2, "0", "ID_TEXTCTRL2", wxDefaultSize, &StaticText2);
+  TextCtrl3 =
+      DialogLayout::AddLabelledText(this, grid, {ID_STATICTEXT3, "Coord-Y", "ID_STATICTEXT3"},
+                                    ID_TEXTCTRL3, "0", "ID_TEXTCTRL3", wxDefaultSize, &StaticText3);
   outer->Add(grid, 1, wxALL | wxEXPAND, 5);
 
-  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
-  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
-  auto* buttons = new wxStdDialogButtonSizer();
-  buttons->AddButton(new wxButton(this, wxID_OK));
-  buttons->AddButton(new wxButton(this, wxID_CANCEL));
-  buttons->Realize();
-  outer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
+  DialogLayout::AddOkCancel(this, outer);
   Centre();
 }
 

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogLayout.h"
 #include "LasLog.h"
 #include "Project.h"
 #include "function.h"
@@ -27,19 +28,13 @@ dlgWellLog::dlgWellLog(wxWindow* parent, wxWindowID, const wxPoint&, const wxSiz
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);
 
-  StaticText3 = new wxStaticText(this, ID_STATICTEXT3, "Log Name", wxDefaultPosition, wxDefaultSize,
-                                 0, "ID_STATICTEXT3");
-  grid->Add(StaticText3, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-  TextCtrl3 = new wxTextCtrl(this, ID_TEXTCTRL3, wxEmptyString, wxDefaultPosition, wxSize(300, -1),
-                             0, wxDefaultValidator, "ID_TEXTCTRL3");
-  grid->Add(TextCtrl3, 1, wxALL | wxEXPAND, 5);
+  TextCtrl3 = DialogLayout::AddLabelledText(
+      this, grid, {ID_STATICTEXT3, "Log Name", "ID_STATICTEXT3"}, ID_TEXTCTRL3, "", "ID_TEXTCTRL3",
+      wxSize(300, -1), &StaticText3);
 
-  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Well Name    ", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT1");
-  grid->Add(StaticText1, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE1");
-  grid->Add(Choice1, 1, wxALL | wxEXPAND, 5);
+  Choice1 = DialogLayout::AddLabelledChoice(this, grid,
+                                            {ID_STATICTEXT1, "Well Name    ", "ID_STATICTEXT1"},
+                                            ID_CHOICE1, "ID_CHOICE1", wxDefaultSize, &StaticText1);
 
   grid->Add(5, 5, 1, wxALL, 5);
   TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
@@ -47,25 +42,13 @@ dlgWellLog::dlgWellLog(wxWindow* parent, wxWindowID, const wxPoint&, const wxSiz
   TextCtrl1->Disable();
   grid->Add(TextCtrl1, 1, wxALL | wxEXPAND, 5);
 
-  StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "Null Number", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT2");
-  grid->Add(StaticText2, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-  TextCtrl2 = new wxTextCtrl(this, ID_TEXTCTRL2, "-999.25", wxDefaultPosition, wxDefaultSize, 0,
-                             wxDefaultValidator, "ID_TEXTCTRL2");
-  grid->Add(TextCtrl2, 1, wxALL | wxEXPAND, 5);
+  TextCtrl2 = DialogLayout::AddLabelledText(
+      this, grid, {ID_STATICTEXT2, "Null Number", "ID_STATICTEXT2"}, ID_TEXTCTRL2, "-999.25",
+      "ID_TEXTCTRL2", wxDefaultSize, &StaticText2);
   outer->Add(grid, 1, wxALL | wxEXPAND, 5);
 
-  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
-  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
-  auto* buttons = new wxStdDialogButtonSizer();
-  buttons->AddButton(new wxButton(this, wxID_OK));
-  buttons->AddButton(new wxButton(this, wxID_CANCEL));
-  buttons->Realize();
-  outer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
+  DialogLayout::AddOkCancel(this, outer);
   Centre();
 
   Choice1->Bind(wxEVT_CHOICE, &dlgWellLog::OnWellSelect, this);

@@ -6,6 +6,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include "DialogLayout.h"
 #include "function.h"
 
 const long dlgCurveList::ID_STATICTEXT1 = wxNewId();
@@ -20,31 +21,16 @@ dlgCurveList::dlgCurveList(wxWindow* parent, wxWindowID id)
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);
-  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Track               ", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT1");
-  grid->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   // Wide enough for the names that are filled in after the dialog is sized.
-  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxSize(150, -1), 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE1");
-  grid->Add(Choice1, 1, wxALL | wxEXPAND, 5);
-  StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "Curve", wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICTEXT2");
-  grid->Add(StaticText2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  Choice2 = new wxChoice(this, ID_CHOICE2, wxDefaultPosition, wxSize(150, -1), 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE2");
-  grid->Add(Choice2, 1, wxALL | wxEXPAND, 5);
+  Choice1 = DialogLayout::AddLabelledChoice(
+      this, grid, {ID_STATICTEXT1, "Track               ", "ID_STATICTEXT1"}, ID_CHOICE1,
+      "ID_CHOICE1", wxSize(150, -1), &StaticText1);
+  Choice2 =
+      DialogLayout::AddLabelledChoice(this, grid, {ID_STATICTEXT2, "Curve", "ID_STATICTEXT2"},
+                                      ID_CHOICE2, "ID_CHOICE2", wxSize(150, -1), &StaticText2);
   outer->Add(grid, 1, wxALL | wxEXPAND, 5);
-  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
-  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
-  auto* buttons = new wxStdDialogButtonSizer();
-  buttons->AddButton(new wxButton(this, wxID_OK));
-  buttons->AddButton(new wxButton(this, wxID_CANCEL));
-  buttons->Realize();
-  outer->Add(buttons, 0, wxALL | wxEXPAND, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
+  DialogLayout::AddOkCancel(this, outer, DialogLayout::ButtonRow::Stretched);
   Centre();
 
   Choice1->Bind(wxEVT_CHOICE, &dlgCurveList::OnTrackSelect, this);

@@ -6,6 +6,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include "DialogLayout.h"
 #include "Project.h"
 
 const long dlgTempExport::ID_STATICTEXT1 = wxNewId();
@@ -17,24 +18,12 @@ dlgTempExport::dlgTempExport(wxWindow* parent, wxWindowID id, const wxPoint&, co
                wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Template        ", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT1");
-  row->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxSize(200, -1), 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE1");
-  row->Add(Choice1, 1, wxALL | wxEXPAND, 5);
+  Choice1 = DialogLayout::AddLabelledChoice(
+      this, row, {ID_STATICTEXT1, "Template        ", "ID_STATICTEXT1"}, ID_CHOICE1, "ID_CHOICE1",
+      wxSize(200, -1), &StaticText1);
   outer->Add(row, 1, wxALL | wxEXPAND, 5);
-  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
-  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
-  auto* buttons = new wxStdDialogButtonSizer();
-  buttons->AddButton(new wxButton(this, wxID_OK));
-  buttons->AddButton(new wxButton(this, wxID_CANCEL));
-  buttons->Realize();
-  outer->Add(buttons, 0, wxALL | wxEXPAND, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
+  DialogLayout::AddOkCancel(this, outer, DialogLayout::ButtonRow::Stretched);
   Centre();
 
   Choice1->Bind(wxEVT_CHOICE, &dlgTempExport::OnTemplateSelect, this);

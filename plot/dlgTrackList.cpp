@@ -5,6 +5,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "DialogLayout.h"
+
 const long dlgTrackList::ID_STATICTEXT1 = wxNewId();
 const long dlgTrackList::ID_CHOICE1 = wxNewId();
 
@@ -13,22 +15,12 @@ dlgTrackList::dlgTrackList(wxWindow* parent, wxWindowID id, const wxPoint&, cons
                "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Selected Track", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT1");
-  row->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   // Wide enough for the names that are filled in after the dialog is sized.
-  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxSize(150, -1), 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE1");
-  row->Add(Choice1, 1, wxALL | wxEXPAND, 5);
+  Choice1 = DialogLayout::AddLabelledChoice(
+      this, row, {ID_STATICTEXT1, "Selected Track", "ID_STATICTEXT1"}, ID_CHOICE1, "ID_CHOICE1",
+      wxSize(150, -1), &StaticText1);
   outer->Add(row, 1, wxALL | wxEXPAND, 5);
-  auto* buttons = new wxStdDialogButtonSizer();
-  buttons->AddButton(new wxButton(this, wxID_OK));
-  buttons->AddButton(new wxButton(this, wxID_CANCEL));
-  buttons->Realize();
-  outer->Add(buttons, 0, wxALL | wxEXPAND, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  DialogLayout::AddOkCancel(this, outer, DialogLayout::ButtonRow::Stretched);
   Centre();
 }
 

@@ -37,16 +37,3 @@ class DelimitedTableGrid : public wxGridTableBase {
   int emptyColumnCount = 0;
   bool parsedTable = false;
 };
-
-class wxTextCtrl;
-
-// Browse of the import dialogs: reads the file once into text and shows its
-// preview. A file that cannot be imported is reported through the toolkit's
-// log and leaves the text and the preview empty.
-void ReadImportFile(const wxString& path, DelimitedText& text, wxTextCtrl& preview);
-
-// Parse Table of the import dialogs: the text read at Browse split into a
-// table that the grid shows from then on; returns that table.
-const DelimitedTable& ShowImportTable(wxGrid& grid, const DelimitedText& text,
-                                      const wxString& delimiters, const wxString& startLine,
-                                      bool trimCells);

@@ -9,6 +9,7 @@
 
 #include "BasicUI.h"
 #include "CompItem.h"
+#include "DialogLayout.h"
 #include "ParentWindow.h"
 #include "Project.h"
 #include "function.h"
@@ -28,42 +29,21 @@ dlgTool::dlgTool(wxWindow* parent, wxWindowID)
                wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* fields = new wxFlexGridSizer(0, 2, 0, 0);
-  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Tool Name                      ",
-                                 wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT1");
-  fields->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, "Toolname", wxDefaultPosition, wxSize(200, -1), 0,
-                             wxDefaultValidator, "ID_TEXTCTRL1");
-  fields->Add(TextCtrl1, 1, wxALL | wxEXPAND, 5);
-  StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "Tool Type", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT2");
-  fields->Add(StaticText2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE1");
-  fields->Add(Choice1, 1, wxALL | wxEXPAND, 5);
-  StaticText3 = new wxStaticText(this, ID_STATICTEXT3, "Top Depth", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT3");
-  fields->Add(StaticText3, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  TextCtrl2 = new wxTextCtrl(this, ID_TEXTCTRL2, "0", wxDefaultPosition, wxDefaultSize, 0,
-                             wxDefaultValidator, "ID_TEXTCTRL2");
-  fields->Add(TextCtrl2, 1, wxALL | wxEXPAND, 5);
-  StaticText4 = new wxStaticText(this, ID_STATICTEXT4, "Bottom Depth", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT4");
-  fields->Add(StaticText4, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  TextCtrl3 = new wxTextCtrl(this, ID_TEXTCTRL3, "0", wxDefaultPosition, wxDefaultSize, 0,
-                             wxDefaultValidator, "ID_TEXTCTRL3");
-  fields->Add(TextCtrl3, 1, wxALL | wxEXPAND, 5);
+  TextCtrl1 = DialogLayout::AddLabelledText(
+      this, fields, {ID_STATICTEXT1, "Tool Name                      ", "ID_STATICTEXT1"},
+      ID_TEXTCTRL1, "Toolname", "ID_TEXTCTRL1", wxSize(200, -1), &StaticText1);
+  Choice1 =
+      DialogLayout::AddLabelledChoice(this, fields, {ID_STATICTEXT2, "Tool Type", "ID_STATICTEXT2"},
+                                      ID_CHOICE1, "ID_CHOICE1", wxDefaultSize, &StaticText2);
+  TextCtrl2 =
+      DialogLayout::AddLabelledText(this, fields, {ID_STATICTEXT3, "Top Depth", "ID_STATICTEXT3"},
+                                    ID_TEXTCTRL2, "0", "ID_TEXTCTRL2", wxDefaultSize, &StaticText3);
+  TextCtrl3 = DialogLayout::AddLabelledText(
+      this, fields, {ID_STATICTEXT4, "Bottom Depth", "ID_STATICTEXT4"}, ID_TEXTCTRL3, "0",
+      "ID_TEXTCTRL3", wxDefaultSize, &StaticText4);
   outer->Add(fields, 0, wxALL | wxEXPAND, 5);
-  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
-  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
-  auto* buttons = new wxStdDialogButtonSizer();
-  buttons->AddButton(new wxButton(this, wxID_OK));
-  buttons->AddButton(new wxButton(this, wxID_CANCEL));
-  buttons->Realize();
-  outer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
+  DialogLayout::AddOkCancel(this, outer);
   Centre();
 }
 

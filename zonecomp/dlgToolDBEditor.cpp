@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogLayout.h"
 #include "Project.h"
 #include "dlgToolImageList.h"
 #include "function.h"
@@ -29,24 +30,6 @@ const long dlgToolDBEditor::ID_STATICTEXT6 = wxNewId();
 const long dlgToolDBEditor::ID_SPINCTRL1 = wxNewId();
 const long dlgToolDBEditor::ID_STATICLINE1 = wxNewId();
 
-namespace {
-
-wxStaticText* AddLabel(wxWindow* parent, wxFlexGridSizer* grid, long id, const wxString& text,
-                       const char* name) {
-  auto* label = new wxStaticText(parent, id, text, wxDefaultPosition, wxDefaultSize, 0, name);
-  grid->Add(label, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-  return label;
-}
-
-wxTextCtrl* AddText(wxWindow* parent, wxFlexGridSizer* grid, long id, int width, const char* name) {
-  auto* text = new wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxSize(width, -1), 0,
-                              wxDefaultValidator, name);
-  grid->Add(text, 1, wxALL | wxEXPAND, 5);
-  return text;
-}
-
-}  // namespace
-
 dlgToolDBEditor::dlgToolDBEditor(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     : wxDialog(parent, wxID_ANY, "Completion Tool", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE, "id") {
@@ -54,14 +37,17 @@ dlgToolDBEditor::dlgToolDBEditor(wxWindow* parent, wxWindowID, const wxPoint&, c
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);
 
-  StaticText1 = AddLabel(this, grid, ID_STATICTEXT1, "Name                   ", "ID_STATICTEXT1");
-  TextCtrl1 = AddText(this, grid, ID_TEXTCTRL1, 300, "ID_TEXTCTRL1");
-  StaticText2 = AddLabel(this, grid, ID_STATICTEXT2, "Outer Diameter (inch)", "ID_STATICTEXT2");
-  TextCtrl2 = AddText(this, grid, ID_TEXTCTRL2, -1, "ID_TEXTCTRL2");
-  StaticText3 = AddLabel(this, grid, ID_STATICTEXT3, "Inner Diameter (inch)", "ID_STATICTEXT3");
-  TextCtrl3 = AddText(this, grid, ID_TEXTCTRL3, -1, "ID_TEXTCTRL3");
+  TextCtrl1 = DialogLayout::AddLabelledText(
+      this, grid, {ID_STATICTEXT1, "Name                   ", "ID_STATICTEXT1"}, ID_TEXTCTRL1, "",
+      "ID_TEXTCTRL1", wxSize(300, -1), &StaticText1);
+  TextCtrl2 = DialogLayout::AddLabelledText(
+      this, grid, {ID_STATICTEXT2, "Outer Diameter (inch)", "ID_STATICTEXT2"}, ID_TEXTCTRL2, "",
+      "ID_TEXTCTRL2", wxSize(-1, -1), &StaticText2);
+  TextCtrl3 = DialogLayout::AddLabelledText(
+      this, grid, {ID_STATICTEXT3, "Inner Diameter (inch)", "ID_STATICTEXT3"}, ID_TEXTCTRL3, "",
+      "ID_TEXTCTRL3", wxSize(-1, -1), &StaticText3);
 
-  StaticText4 = AddLabel(this, grid, ID_STATICTEXT4, "Bitmap", "ID_STATICTEXT4");
+  StaticText4 = DialogLayout::AddLabel(this, grid, {ID_STATICTEXT4, "Bitmap", "ID_STATICTEXT4"});
   // The first shipped picture shows until Reset puts the blank one there.
   wxBitmap start;
   const wxString startPath = RuntimePath("./ToolDB/0.png");
@@ -72,14 +58,15 @@ dlgToolDBEditor::dlgToolDBEditor(wxWindow* parent, wxWindowID, const wxPoint&, c
                          wxBU_AUTODRAW, wxDefaultValidator, "ID_BITMAPBUTTON1");
   grid->Add(BitmapButton1, 0, wxALL | wxALIGN_LEFT, 5);
 
-  StaticText5 = AddLabel(this, grid, ID_STATICTEXT5, "Bitmap Plot Mode", "ID_STATICTEXT5");
+  StaticText5 =
+      DialogLayout::AddLabel(this, grid, {ID_STATICTEXT5, "Bitmap Plot Mode", "ID_STATICTEXT5"});
   Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                          wxDefaultValidator, "ID_CHOICE1");
   Choice1->Append("Center");
   Choice1->Append("Mirrored");
   grid->Add(Choice1, 1, wxALL | wxEXPAND, 5);
 
-  StaticText6 = AddLabel(this, grid, ID_STATICTEXT6, "Z-Order", "ID_STATICTEXT6");
+  StaticText6 = DialogLayout::AddLabel(this, grid, {ID_STATICTEXT6, "Z-Order", "ID_STATICTEXT6"});
   SpinCtrl1 = new wxSpinCtrl(this, ID_SPINCTRL1, "0", wxDefaultPosition, wxDefaultSize,
                              wxSP_ARROW_KEYS, 0, 100, 0, "ID_SPINCTRL1");
   SpinCtrl1->SetToolTip(
@@ -88,17 +75,8 @@ dlgToolDBEditor::dlgToolDBEditor(wxWindow* parent, wxWindowID, const wxPoint&, c
   grid->Add(SpinCtrl1, 1, wxALL | wxEXPAND, 5);
   outer->Add(grid, 1, wxALL | wxEXPAND, 5);
 
-  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
-  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
-  auto* buttons = new wxStdDialogButtonSizer();
-  buttons->AddButton(new wxButton(this, wxID_OK));
-  buttons->AddButton(new wxButton(this, wxID_CANCEL));
-  buttons->Realize();
-  outer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
+  DialogLayout::AddOkCancel(this, outer);
   Centre();
 
   BitmapButton1->Bind(wxEVT_BUTTON, &dlgToolDBEditor::OnPictureButton, this);

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogLayout.h"
 #include "PackageImport.h"
 #include "Project.h"
 #include "function.h"
@@ -32,29 +33,19 @@ dlgToolImportNext::dlgToolImportNext(wxWindow* parent, wxWindowID, const wxPoint
                wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* fields = new wxFlexGridSizer(0, 2, 0, 0);
-  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Well Name", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT1");
-  fields->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE1");
-  fields->Add(Choice1, 1, wxALL | wxEXPAND, 5);
-  StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "Package Name               ",
-                                 wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT2");
-  fields->Add(StaticText2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, "PackageName", wxDefaultPosition, wxDefaultSize, 0,
-                             wxDefaultValidator, "ID_TEXTCTRL1");
-  fields->Add(TextCtrl1, 1, wxALL | wxEXPAND, 5);
-  StaticText3 = new wxStaticText(this, ID_STATICTEXT3, "Date", wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICTEXT3");
-  fields->Add(StaticText3, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  Choice1 =
+      DialogLayout::AddLabelledChoice(this, fields, {ID_STATICTEXT1, "Well Name", "ID_STATICTEXT1"},
+                                      ID_CHOICE1, "ID_CHOICE1", wxDefaultSize, &StaticText1);
+  TextCtrl1 = DialogLayout::AddLabelledText(
+      this, fields, {ID_STATICTEXT2, "Package Name               ", "ID_STATICTEXT2"}, ID_TEXTCTRL1,
+      "PackageName", "ID_TEXTCTRL1", wxDefaultSize, &StaticText2);
+  StaticText3 = DialogLayout::AddLabel(this, fields, {ID_STATICTEXT3, "Date", "ID_STATICTEXT3"});
   DatePickerCtrl1 = new wxDatePickerCtrl(
       this, ID_DATEPICKERCTRL1, wxDateTime::Today(), wxDefaultPosition, wxDefaultSize,
       wxDP_DEFAULT | wxDP_SHOWCENTURY, wxDefaultValidator, "ID_DATEPICKERCTRL1");
   fields->Add(DatePickerCtrl1, 1, wxALL | wxEXPAND, 5);
   outer->Add(fields, 0, wxALL | wxALIGN_LEFT, 5);
-  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
-  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
+  StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
   Grid1 = new wxGrid(this, ID_GRID1, wxDefaultPosition, wxSize(520, 300), 0, "ID_GRID1");
   Grid1->CreateGrid(0, 4);
   Grid1->EnableEditing(true);
@@ -68,17 +59,8 @@ dlgToolImportNext::dlgToolImportNext(wxWindow* parent, wxWindowID, const wxPoint
   Grid1->SetDefaultCellFont(Grid1->GetFont());
   Grid1->SetDefaultCellTextColour(Grid1->GetForegroundColour());
   outer->Add(Grid1, 1, wxALL | wxEXPAND, 5);
-  StaticLine2 = new wxStaticLine(this, ID_STATICLINE2, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE2");
-  outer->Add(StaticLine2, 0, wxALL | wxEXPAND, 5);
-  auto* buttons = new wxStdDialogButtonSizer();
-  buttons->AddButton(new wxButton(this, wxID_OK));
-  buttons->AddButton(new wxButton(this, wxID_CANCEL));
-  buttons->Realize();
-  outer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  StaticLine2 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE2, "ID_STATICLINE2");
+  DialogLayout::AddOkCancel(this, outer);
 }
 
 void dlgToolImportNext::SetProject(Project* newProject) {

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogLayout.h"
 #include "Well.h"
 
 const long dlgToolPackAdd::ID_STATICTEXT3 = wxNewId();
@@ -23,37 +24,21 @@ dlgToolPackAdd::dlgToolPackAdd(wxWindow* parent, wxWindowID, const wxPoint&, con
                wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* fields = new wxFlexGridSizer(0, 2, 0, 0);
-  StaticText3 = new wxStaticText(this, ID_STATICTEXT3, "Well Name", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT3");
-  fields->Add(StaticText3, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE1");
-  fields->Add(Choice1, 1, wxALL | wxEXPAND, 5);
-  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Package Name     ", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT1");
-  fields->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxSize(200, -1),
-                             0, wxDefaultValidator, "ID_TEXTCTRL1");
-  fields->Add(TextCtrl1, 1, wxALL | wxEXPAND, 5);
-  StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "Completion Date", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT2");
-  fields->Add(StaticText2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  Choice1 =
+      DialogLayout::AddLabelledChoice(this, fields, {ID_STATICTEXT3, "Well Name", "ID_STATICTEXT3"},
+                                      ID_CHOICE1, "ID_CHOICE1", wxDefaultSize, &StaticText3);
+  TextCtrl1 = DialogLayout::AddLabelledText(
+      this, fields, {ID_STATICTEXT1, "Package Name     ", "ID_STATICTEXT1"}, ID_TEXTCTRL1, "",
+      "ID_TEXTCTRL1", wxSize(200, -1), &StaticText1);
+  StaticText2 =
+      DialogLayout::AddLabel(this, fields, {ID_STATICTEXT2, "Completion Date", "ID_STATICTEXT2"});
   DatePickerCtrl1 =
       new wxDatePickerCtrl(this, ID_DATEPICKERCTRL1, wxDateTime::Today(), wxDefaultPosition,
                            wxDefaultSize, wxDP_DROPDOWN, wxDefaultValidator, "ID_DATEPICKERCTRL1");
   fields->Add(DatePickerCtrl1, 1, wxALL | wxEXPAND, 5);
   outer->Add(fields, 0, wxALL | wxEXPAND, 5);
-  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
-  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
-  auto* buttons = new wxStdDialogButtonSizer();
-  buttons->AddButton(new wxButton(this, wxID_OK));
-  buttons->AddButton(new wxButton(this, wxID_CANCEL));
-  buttons->Realize();
-  outer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
+  DialogLayout::AddOkCancel(this, outer);
   Centre();
 }
 

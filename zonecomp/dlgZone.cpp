@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogLayout.h"
 #include "Project.h"
 #include "function.h"
 #include "myPenStyleComboBox.h"
@@ -20,14 +21,6 @@ const long dlgZone::ID_STATICTEXT4 = wxNewId();
 const long dlgZone::ID_TEXTCTRL2 = wxNewId();
 const long dlgZone::ID_STATICLINE1 = wxNewId();
 
-namespace {
-
-void AddCaption(wxFlexGridSizer* grid, wxStaticText* caption) {
-  grid->Add(caption, 0, wxALL | wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL, 5);
-}
-
-}  // namespace
-
 dlgZone::dlgZone(wxWindow* parent, wxWindowID)
     : wxDialog(parent, wxID_ANY, "New Zone", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE, "id") {
@@ -35,46 +28,31 @@ dlgZone::dlgZone(wxWindow* parent, wxWindowID)
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);
 
-  StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Zone Name      ", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT1");
-  AddCaption(grid, StaticText1);
+  StaticText1 =
+      DialogLayout::AddLabel(this, grid, {ID_STATICTEXT1, "Zone Name      ", "ID_STATICTEXT1"});
   TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, "NewZone", wxDefaultPosition, wxSize(160, -1), 0,
                              wxDefaultValidator, "ID_TEXTCTRL1");
   grid->Add(TextCtrl1, 1, wxALL | wxEXPAND, 5);
 
-  StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "Colour", wxDefaultPosition, wxDefaultSize,
-                                 0, "ID_STATICTEXT2");
-  AddCaption(grid, StaticText2);
+  StaticText2 = DialogLayout::AddLabel(this, grid, {ID_STATICTEXT2, "Colour", "ID_STATICTEXT2"});
   Button1 = new wxButton(this, ID_BUTTON1, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                          wxDefaultValidator, "ID_BUTTON1");
   Button1->SetBackgroundColour(wxColour(ContrastingColourString()));
   grid->Add(Button1, 1, wxALL | wxEXPAND, 5);
 
-  StaticText3 = new wxStaticText(this, ID_STATICTEXT3, "Style", wxDefaultPosition, wxDefaultSize, 0,
-                                 "ID_STATICTEXT3");
-  AddCaption(grid, StaticText3);
+  StaticText3 = DialogLayout::AddLabel(this, grid, {ID_STATICTEXT3, "Style", "ID_STATICTEXT3"});
   comboBox = new myPenStyleComboBox(this, wxID_ANY);
   grid->Add(comboBox, 1, wxALL | wxEXPAND, 5);
 
-  StaticText4 = new wxStaticText(this, ID_STATICTEXT4, "Line Width", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT4");
-  AddCaption(grid, StaticText4);
+  StaticText4 =
+      DialogLayout::AddLabel(this, grid, {ID_STATICTEXT4, "Line Width", "ID_STATICTEXT4"});
   TextCtrl2 = new wxTextCtrl(this, ID_TEXTCTRL2, "2", wxDefaultPosition, wxDefaultSize, 0,
                              wxDefaultValidator, "ID_TEXTCTRL2");
   grid->Add(TextCtrl2, 1, wxALL | wxEXPAND, 5);
   outer->Add(grid, 1, wxALL | wxEXPAND, 5);
 
-  StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
-                                 wxLI_HORIZONTAL, "ID_STATICLINE1");
-  outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
-  auto* buttons = new wxStdDialogButtonSizer();
-  buttons->AddButton(new wxButton(this, wxID_OK));
-  buttons->AddButton(new wxButton(this, wxID_CANCEL));
-  buttons->Realize();
-  outer->Add(buttons, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
+  DialogLayout::AddOkCancel(this, outer);
   Centre();
 
   Button1->Bind(wxEVT_BUTTON, &dlgZone::OnColourClick, this);

@@ -8,15 +8,11 @@
 
 #include <vector>
 
-#include "DelimitedTable.h"
-
-class wxButton;
+class DelimitedImportPanel;
+class DelimitedTable;
 class wxCheckBox;
 class wxGrid;
 class wxSpinCtrl;
-class wxStaticLine;
-class wxStaticText;
-class wxTextCtrl;
 class Well;
 
 class dlgZoneImport : public wxDialog {
@@ -43,61 +39,12 @@ class dlgZoneImport : public wxDialog {
   // The table with the user's edits.
   const DelimitedTable& GetTable() const;
 
-  static const long ID_TEXTCTRL1;
-  static const long ID_BUTTON1;
-  static const long ID_TEXTCTRL2;
-  static const long ID_STATICLINE1;
-  static const long ID_STATICTEXT1;
-  static const long ID_CHECKBOX3;
-  static const long ID_CHECKBOX2;
-  static const long ID_CHECKBOX1;
-  static const long ID_CHECKBOX4;
-  static const long ID_TEXTCTRL3;
-  static const long ID_STATICTEXT2;
-  static const long ID_TEXTCTRL4;
-  static const long ID_STATICLINE2;
-  static const long ID_BUTTON2;
-  static const long ID_STATICLINE3;
-  static const long ID_GRID1;
-  static const long ID_STATICTEXT5;
-  static const long ID_STATICTEXT3;
-  static const long ID_SPINCTRL1;
-  static const long ID_CHECKBOX5;
-  static const long ID_GRID2;
-  static const long ID_STATICTEXT4;
-  static const long ID_STATICLINE4;
-
  private:
-  void OnBrowse(wxCommandEvent& event);
-  void OnParseTable(wxCommandEvent& event);
-
-  wxTextCtrl* TextCtrl1 = nullptr;
-  wxButton* Button1 = nullptr;
-  wxTextCtrl* TextCtrl2 = nullptr;
-  wxStaticLine* StaticLine1 = nullptr;
-  wxStaticText* StaticText1 = nullptr;
-  wxCheckBox* CheckBox3 = nullptr;
-  wxCheckBox* CheckBox2 = nullptr;
-  wxCheckBox* CheckBox1 = nullptr;
-  wxCheckBox* CheckBox4 = nullptr;
-  wxTextCtrl* TextCtrl3 = nullptr;
-  wxStaticText* StaticText2 = nullptr;
-  wxTextCtrl* TextCtrl4 = nullptr;
-  wxStaticLine* StaticLine2 = nullptr;
-  wxButton* Button2 = nullptr;
-  wxStaticLine* StaticLine3 = nullptr;
+  DelimitedImportPanel* importPanel = nullptr;
   wxGrid* Grid1 = nullptr;
-  wxStaticText* StaticText5 = nullptr;
-  wxStaticText* StaticText3 = nullptr;
   wxSpinCtrl* SpinCtrl1 = nullptr;
   wxCheckBox* CheckBox5 = nullptr;
   wxGrid* Grid2 = nullptr;
-  wxStaticText* StaticText4 = nullptr;
-  wxStaticLine* StaticLine4 = nullptr;
 
-  // The file that "Parse Table" reads, whatever the path box shows.
-  wxString filePath;
-  // The chosen file's text, read once at Browse.
-  DelimitedText fileText;
   std::vector<Well>* wellList = nullptr;
 };

@@ -184,6 +184,32 @@ class ToolImportTest : public ::testing::Test {
     ParseWith(page, settings);
   }
 
+  // A package dated 17 Aug 2011 exported to a completion file, browsed and
+  // parsed from its first item line.
+  void ParseDatedExport() {
+    Project exported = SampleProject();
+    CompPackage& package = exported.wells[0].packages[0];
+    package = MakePackage("Main", {MakeItem("Shoe", exported.tools[0], 0, 2230.5)});
+    package.SetDate(wxDateTime(17, wxDateTime::Aug, 2011));
+    ASSERT_TRUE(exported.ExportCompletion(0, 0, true, "main.comp"));
+    BrowseTo(page, wxGetCwd() + "/main.comp");
+    ParseSettings settings;
+    settings.startLine = "5";
+    ParseWith(page, settings);
+  }
+
+  // "Next >>" confirmed for the first well as "Main"; the date the second
+  // page showed.
+  wxDateTime NextShowsDate() {
+    wxDateTime shown;
+    wxTEST_DIALOG(ClickButton(page, "ID_BUTTON3"),
+                  Answer<dlgToolImportNext>([&shown](dlgToolImportNext* next) {
+                    shown = Control<wxDatePickerCtrl>(next, "ID_DATEPICKERCTRL1")->GetValue();
+                    FillSecondPage(next, 0, "Main");
+                  }));
+    return shown;
+  }
+
   Project project;
   dlgToolImport* page = nullptr;
 };
@@ -305,27 +331,26 @@ TEST_F(ToolImportTest, LeftOutRowsAreCountedForTheUser) {
 
 // An exported package read back through the import keeps its date.
 TEST_F(ToolImportTest, AnExportedPackageComesBackWithItsDate) {
-  Project exported = SampleProject();
-  CompPackage& package = exported.wells[0].packages[0];
-  package = MakePackage("Main", {MakeItem("Shoe", exported.tools[0], 0, 2230.5)});
-  package.SetDate(wxDateTime(17, wxDateTime::Aug, 2011));
-  ASSERT_TRUE(exported.ExportCompletion(0, 0, true, "main.comp"));
-
-  BrowseTo(page, wxGetCwd() + "/main.comp");
-  ParseSettings settings;
-  settings.startLine = "5";
-  ParseWith(page, settings);
-  wxDateTime shown;
-  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON3"),
-                Answer<dlgToolImportNext>([&shown](dlgToolImportNext* next) {
-                  shown = Control<wxDatePickerCtrl>(next, "ID_DATEPICKERCTRL1")->GetValue();
-                  FillSecondPage(next, 0, "Main");
-                }));
+  ParseDatedExport();
+  const wxDateTime shown = NextShowsDate();
   EXPECT_EQ(shown.Format("%Y-%m-%d"), "2011-08-17");
   EXPECT_EQ(page->GetPackage().date.Format("%Y-%m-%d"), "2011-08-17");
   ASSERT_EQ(page->GetPackage().items.size(), 1u);
   EXPECT_EQ(page->GetPackage().items[0].bottom, 2230.5);
   EXPECT_EQ(page->GetPackage().items[0].toolId, project.tools[0].id);
+}
+
+// A missing file chosen after a completion file forgets that file's date,
+// while the table of the last parse stays for "Next >>".
+TEST_F(ToolImportTest, AMissingFileForgetsTheDateOfTheFileBefore) {
+  ParseDatedExport();
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"),
+                wxExpectModal<wxFileDialog>(wxGetCwd() + "/gone.comp"),
+                ExpectMessage("File doesn't exists."));
+  const wxDateTime shown = NextShowsDate();
+  EXPECT_EQ(shown.Format("%Y-%m-%d"), wxDateTime::Today().Format("%Y-%m-%d"));
+  ASSERT_EQ(page->GetPackage().items.size(), 1u);
+  EXPECT_EQ(page->GetPackage().items[0].bottom, 2230.5);
 }
 
 TEST(PackageImport, TheDateOfACompletionFileIsItsFourthLine) {

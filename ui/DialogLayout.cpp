@@ -1,0 +1,65 @@
+#include "DialogLayout.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace DialogLayout {
+
+wxStaticText* AddLabel(wxWindow* parent, wxSizer* sizer, const Label& label) {
+  auto* text =
+      new wxStaticText(parent, label.id, label.text, wxDefaultPosition, label.size, 0, label.name);
+  sizer->Add(text, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  return text;
+}
+
+wxChoice* AddLabelledChoice(wxWindow* parent, wxSizer* sizer, const Label& label, long id,
+                            const wxString& name, const wxSize& size, wxStaticText** labelOut) {
+  wxStaticText* shown = AddLabel(parent, sizer, label);
+  if (labelOut) *labelOut = shown;
+  auto* choice =
+      new wxChoice(parent, id, wxDefaultPosition, size, 0, nullptr, 0, wxDefaultValidator, name);
+  sizer->Add(choice, 1, wxALL | wxEXPAND, 5);
+  return choice;
+}
+
+wxTextCtrl* AddLabelledText(wxWindow* parent, wxSizer* sizer, const Label& label, long id,
+                            const wxString& value, const wxString& name, const wxSize& size,
+                            wxStaticText** labelOut) {
+  wxStaticText* shown = AddLabel(parent, sizer, label);
+  if (labelOut) *labelOut = shown;
+  auto* text =
+      new wxTextCtrl(parent, id, value, wxDefaultPosition, size, 0, wxDefaultValidator, name);
+  sizer->Add(text, 1, wxALL | wxEXPAND, 5);
+  return text;
+}
+
+wxStaticLine* AddSeparator(wxWindow* parent, wxSizer* sizer, long id, const wxString& name) {
+  auto* line =
+      new wxStaticLine(parent, id, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL, name);
+  sizer->Add(line, 0, wxALL | wxEXPAND, 5);
+  return line;
+}
+
+void AddOkCancel(wxDialog* dialog, wxSizer* outer, ButtonRow placement, Buttons buttons) {
+  auto* row = new wxStdDialogButtonSizer();
+  row->AddButton(new wxButton(dialog, wxID_OK));
+  if (buttons == Buttons::OkCancel) row->AddButton(new wxButton(dialog, wxID_CANCEL));
+  row->Realize();
+  const int spread =
+      placement == ButtonRow::Centred ? int{wxALIGN_CENTER_HORIZONTAL} : int{wxEXPAND};
+  outer->Add(row, 0, wxALL | spread, 5);
+  FitToSizer(dialog, outer);
+}
+
+void FitToSizer(wxDialog* dialog, wxSizer* outer) {
+  dialog->SetSizer(outer);
+  outer->Fit(dialog);
+  outer->SetSizeHints(dialog);
+}
+
+}  // namespace DialogLayout

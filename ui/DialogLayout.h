@@ -1,0 +1,57 @@
+// How our dialogs line up a label beside its field and close with OK and
+// Cancel, written once so that every small dialog looks alike.
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class wxChoice;
+class wxDialog;
+class wxSizer;
+class wxStaticLine;
+class wxStaticText;
+class wxTextCtrl;
+class wxWindow;
+
+namespace DialogLayout {
+
+// A label's id, text and window name; a size where the label sets the width
+// of its column.
+struct Label {
+  long id;
+  wxString text;
+  wxString name;
+  wxSize size = wxDefaultSize;
+};
+
+// A label centred on the height of the field that follows it in a row or a
+// two-column grid.
+wxStaticText* AddLabel(wxWindow* parent, wxSizer* sizer, const Label& label);
+
+// A label and, beside it, a field that takes the width left to it.
+wxChoice* AddLabelledChoice(wxWindow* parent, wxSizer* sizer, const Label& label, long id,
+                            const wxString& name, const wxSize& size = wxDefaultSize,
+                            wxStaticText** labelOut = nullptr);
+wxTextCtrl* AddLabelledText(wxWindow* parent, wxSizer* sizer, const Label& label, long id,
+                            const wxString& value, const wxString& name,
+                            const wxSize& size = wxDefaultSize, wxStaticText** labelOut = nullptr);
+
+// A separating line across the sizer.
+wxStaticLine* AddSeparator(wxWindow* parent, wxSizer* sizer, long id, const wxString& name);
+
+enum class ButtonRow {
+  Centred,    // the buttons together in the middle
+  Stretched,  // the row as wide as the dialog, the buttons where the toolkit puts them
+};
+enum class Buttons { OkCancel, OkOnly };
+
+// The standard OK and Cancel buttons as the last row of the dialog's sizer,
+// then the sizer set on the dialog and the dialog fitted to it.
+void AddOkCancel(wxDialog* dialog, wxSizer* outer, ButtonRow placement = ButtonRow::Centred,
+                 Buttons buttons = Buttons::OkCancel);
+
+// The sizer set on the dialog and the dialog fitted to it, for a dialog that
+// closes with buttons of its own.
+void FitToSizer(wxDialog* dialog, wxSizer* outer);
+
+}  // namespace DialogLayout
