@@ -299,13 +299,15 @@ void Stravik2Frame::OnRibbonNewWell(wxRibbonButtonBarEvent&) { NewWell(); }
 
 void Stravik2Frame::OnRibbonExportWells(wxRibbonButtonBarEvent&) { ExportWellsHeader(); }
 
-void Stravik2Frame::NewWell() {
-  dlgWell dialog(this);
-  dialog.SetWellName(project.NewWellName());
+namespace {
+
+// Shows the well dialog until it holds a name no other well has (wellId is
+// the well being edited, -1 for a new one) and numbers for both
+// coordinates, or is cancelled. Each refusal keeps what was typed.
+bool AskWell(dlgWell& dialog, const Project& project, int wellId) {
   for (;;) {
-    if (dialog.ShowModal() != wxID_OK) return;
-    const wxString name = dialog.GetWellName();
-    const WellNameCheck check = CheckWellName(project, name, -1);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    const WellNameCheck check = CheckWellName(project, dialog.GetWellName(), wellId);
     if (check == WellNameCheck::Empty) {
       BasicUI::ShowMessageBox("Empty well name is not allowed",
                               BasicUI::MessageBoxOptions().Caption("Message"));
@@ -321,11 +323,19 @@ void Stravik2Frame::NewWell() {
       BasicUI::ShowMessageBox(refusal);
       continue;
     }
-    const auto [x, y] = dialog.GetCoords();
-    AddWell(Well(name, x, y));
-    RefreshPanelsExceptCompletion();
-    return;
+    return true;
   }
+}
+
+}  // namespace
+
+void Stravik2Frame::NewWell() {
+  dlgWell dialog(this);
+  dialog.SetWellName(project.NewWellName());
+  if (!AskWell(dialog, project, -1)) return;
+  const auto [x, y] = dialog.GetCoords();
+  AddWell(Well(dialog.GetWellName(), x, y));
+  RefreshPanelsExceptCompletion();
 }
 
 void Stravik2Frame::EditWell(int wellId) {
@@ -334,35 +344,16 @@ void Stravik2Frame::EditWell(int wellId) {
   dlgWell dialog(this);
   dialog.SetWellName(project.wells[wellIndex].GetName());
   dialog.SetCoords(project.wells[wellIndex].x, project.wells[wellIndex].y);
-  for (;;) {
-    if (dialog.ShowModal() != wxID_OK) return;
-    const wxString name = dialog.GetWellName();
-    const WellNameCheck check = CheckWellName(project, name, wellId);
-    if (check == WellNameCheck::Empty) {
-      BasicUI::ShowMessageBox("Empty well name is not allowed",
-                              BasicUI::MessageBoxOptions().Caption("Message"));
-      continue;
-    }
-    if (check == WellNameCheck::Taken) {
-      BasicUI::ShowMessageBox("Well name is already exists.",
-                              BasicUI::MessageBoxOptions().Caption("Message"));
-      continue;
-    }
-    const wxString refusal = dialog.CheckCoords();
-    if (!refusal.empty()) {
-      BasicUI::ShowMessageBox(refusal);
-      continue;
-    }
-    Well& well = project.wells[wellIndex];
-    well.SetName(name);
-    const auto [x, y] = dialog.GetCoords();
-    well.x = x;
-    well.y = y;
-    const int link = project.FindTreeLink(wellId);
-    if (link >= 0) dataTree->SetItemText(project.treeLinks[link].item, name);
-    RefreshPanels();
-    return;
-  }
+  if (!AskWell(dialog, project, wellId)) return;
+  const wxString name = dialog.GetWellName();
+  Well& well = project.wells[wellIndex];
+  well.SetName(name);
+  const auto [x, y] = dialog.GetCoords();
+  well.x = x;
+  well.y = y;
+  const int link = project.FindTreeLink(wellId);
+  if (link >= 0) dataTree->SetItemText(project.treeLinks[link].item, name);
+  RefreshPanels();
 }
 
 void Stravik2Frame::DeleteWell(int wellId) {
