@@ -358,7 +358,7 @@ void Stravik2Frame::AddWell(Well well) {
   well.packageFolderItem = packageFolder;
   const int wellId = well.GetID();
   project.wells.push_back(std::move(well));
-  project.treeLinks.emplace_back(item, 0, wellId);
+  project.treeLinks.emplace_back(item, TreeKind::Well, wellId);
   RefreshPanels();
 }
 
@@ -368,7 +368,7 @@ void Stravik2Frame::AddZone(Zone zone) {
   ExpandToShow(project.wellTopRootItem);
   const int zoneId = zone.GetID();
   project.zones.push_back(std::move(zone));
-  project.treeLinks.emplace_back(item, 2, zoneId);
+  project.treeLinks.emplace_back(item, TreeKind::Zone, zoneId);
   RefreshPanelsExceptCompletion();
 }
 
@@ -385,7 +385,7 @@ void Stravik2Frame::AddLog(int wellId, LasLog log, wxString wellName) {
   dataTree->Expand(well.logFolderItem);
   const int logId = log.GetID();
   well.logs.push_back(std::move(log));
-  project.treeLinks.emplace_back(item, 1, logId);
+  project.treeLinks.emplace_back(item, TreeKind::Log, logId);
   RefreshPanels();
 }
 
@@ -396,7 +396,7 @@ void Stravik2Frame::AddTemplate(Template newTemplate) {
   newTemplate.treeItem = item;
   const int templateId = newTemplate.GetID();
   project.templates.push_back(std::move(newTemplate));
-  project.treeLinks.emplace_back(item, 4, templateId);
+  project.treeLinks.emplace_back(item, TreeKind::Template, templateId);
   RefreshTemplatePanels();
 }
 
@@ -408,7 +408,7 @@ void Stravik2Frame::AddPackage(int wellId, CompPackage package) {
       dataTree->AppendItem(well.packageFolderItem, package.GetName(), kImageLog);
   const int packageId = package.GetID();
   well.packages.push_back(std::move(package));
-  project.treeLinks.emplace_back(item, 3, packageId);
+  project.treeLinks.emplace_back(item, TreeKind::Package, packageId);
   RefreshPanels();
 }
 

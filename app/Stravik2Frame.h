@@ -72,6 +72,13 @@ class Stravik2Frame : public wxFrame {
   // Copies the object of the tree link at this position; false (after
   // telling the user) when a copy could not be made whole.
   bool DuplicateObject(int linkPosition);
+  // The copies the tree popup makes, one a kind of item, each under a name
+  // no sibling has; false when the object is gone or could not be copied.
+  bool DuplicateWell(int wellId);
+  bool DuplicateLog(int logId);
+  bool DuplicateZone(int zoneId);
+  bool DuplicatePackage(int packageId);
+  bool DuplicateTemplate(int templateId);
 
   // The Advance Calculator command: a curve computed from a formula over a
   // chosen log.

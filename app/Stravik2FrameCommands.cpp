@@ -72,6 +72,13 @@ bool CopyPackageThroughFile(const Project& project, int wellIndex, int packageIn
   return read;
 }
 
+// True when one of the objects is named so.
+template <typename Named>
+bool HasName(const std::vector<Named>& objects, const wxString& name) {
+  return std::any_of(objects.begin(), objects.end(),
+                     [&name](const Named& object) { return object.GetName() == name; });
+}
+
 // Where a log sits: its well's position and its own, -1 when not found.
 struct LogPlace {
   int well = -1;
@@ -100,187 +107,180 @@ bool Stravik2Frame::IsDataInUse(int id) {
 
 // Tree popup.
 
+namespace {
+
+// What the popup's "Setting", "Delete" and "Duplicate" run for one kind of
+// tree item: a new kind is one more row.
+struct TreeKindCommands {
+  TreeKind kind;
+  void (Stravik2Frame::*setting)(int objectId);
+  void (Stravik2Frame::*remove)(int objectId);
+  bool (Stravik2Frame::*duplicate)(int objectId);
+};
+
+const TreeKindCommands kTreeKindCommands[] = {
+    {TreeKind::Well, &Stravik2Frame::EditWell, &Stravik2Frame::DeleteWell,
+     &Stravik2Frame::DuplicateWell},
+    {TreeKind::Log, &Stravik2Frame::RenameLog, &Stravik2Frame::DeleteLog,
+     &Stravik2Frame::DuplicateLog},
+    {TreeKind::Zone, &Stravik2Frame::EditZone, &Stravik2Frame::DeleteZone,
+     &Stravik2Frame::DuplicateZone},
+    {TreeKind::Package, &Stravik2Frame::RenamePackage, &Stravik2Frame::DeletePackage,
+     &Stravik2Frame::DuplicatePackage},
+    {TreeKind::Template, &Stravik2Frame::RenameTemplate, &Stravik2Frame::DeleteTemplate,
+     &Stravik2Frame::DuplicateTemplate},
+};
+
+// The row of the link at this position; nullptr when there is no such link.
+const TreeKindCommands* CommandsOfLink(const Project& project, int linkPosition) {
+  if (linkPosition < 0 || linkPosition >= static_cast<int>(project.treeLinks.size()))
+    return nullptr;
+  const TreeKind kind = project.treeLinks[linkPosition].kind;
+  for (const TreeKindCommands& row : kTreeKindCommands)
+    if (row.kind == kind) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
 void Stravik2Frame::OnPopupSetting(wxCommandEvent&) {
-  if (popupLink < 0 || popupLink >= static_cast<int>(project.treeLinks.size())) return;
-  const TreeLink link = project.treeLinks[popupLink];
-  switch (link.kind) {
-    case 0:
-      EditWell(link.objectId);
-      break;
-    case 1:
-      RenameLog(link.objectId);
-      break;
-    case 2:
-      EditZone(link.objectId);
-      break;
-    case 3:
-      RenamePackage(link.objectId);
-      break;
-    case 4:
-      RenameTemplate(link.objectId);
-      break;
-    default:
-      break;
-  }
+  const TreeKindCommands* commands = CommandsOfLink(project, popupLink);
+  if (commands) (this->*commands->setting)(project.treeLinks[popupLink].objectId);
 }
 
 void Stravik2Frame::OnPopupDelete(wxCommandEvent&) {
-  if (popupLink < 0 || popupLink >= static_cast<int>(project.treeLinks.size())) return;
-  const TreeLink link = project.treeLinks[popupLink];
-  switch (link.kind) {
-    case 0:
-      DeleteWell(link.objectId);
-      break;
-    case 1:
-      DeleteLog(link.objectId);
-      break;
-    case 2:
-      DeleteZone(link.objectId);
-      break;
-    case 3:
-      DeletePackage(link.objectId);
-      break;
-    case 4:
-      DeleteTemplate(link.objectId);
-      break;
-    default:
-      break;
-  }
+  const TreeKindCommands* commands = CommandsOfLink(project, popupLink);
+  if (commands) (this->*commands->remove)(project.treeLinks[popupLink].objectId);
 }
 
 void Stravik2Frame::OnPopupDuplicate(wxCommandEvent&) { DuplicateObject(popupLink); }
 
 bool Stravik2Frame::DuplicateObject(int linkPosition) {
-  if (linkPosition < 0 || linkPosition >= static_cast<int>(project.treeLinks.size())) return false;
+  const TreeKindCommands* commands = CommandsOfLink(project, linkPosition);
+  if (!commands) return false;
   BasicUI::BusyCursor busy;
-  const TreeLink link = project.treeLinks[linkPosition];
-  wxString errors;
+  return (this->*commands->duplicate)(project.treeLinks[linkPosition].objectId);
+}
 
-  switch (link.kind) {
-    case 0: {
-      const int wellIndex = project.FindWellById(link.objectId);
-      if (wellIndex < 0) return false;
-      // Every part is copied before anything is added, so a copy that fails
-      // leaves no half-copied well behind.
-      const Well& source = project.wells[wellIndex];
-      std::vector<LasLog> logs;
-      for (const LasLog& log : source.logs) {
-        LasLog copy;
-        if (!CopyLogThroughFile(log, copy, errors)) {
-          TellCopyFailed(source.GetName(), errors);
-          return false;
-        }
-        copy.SetName(log.GetName());
-        logs.push_back(std::move(copy));
-      }
-      std::vector<CompPackage> packages;
-      for (size_t p = 0; p < source.packages.size(); ++p) {
-        CompPackage copy;
-        if (!CopyPackageThroughFile(project, wellIndex, static_cast<int>(p), copy, errors)) {
-          TellCopyFailed(source.GetName(), errors);
-          return false;
-        }
-        copy.SetName(source.packages[p].GetName());
-        packages.push_back(std::move(copy));
-      }
-      const wxString name = UniqueCopyName(
-          source.GetName(), [this](const wxString& n) { return project.WellNameExists(n); });
-      Well well(name, source.x, source.y);
-      const int newWellId = well.GetID();
-      AddWell(std::move(well));
-      for (LasLog& log : logs) AddLog(newWellId, std::move(log), name);
-      for (CompPackage& package : packages) AddPackage(newWellId, std::move(package));
-      RefreshPanels();
-      return true;
-    }
-    case 1: {
-      const LogPlace place = FindLog(project, link.objectId);
-      if (place.well < 0 || place.log < 0) return false;
-      const Well& well = project.wells[place.well];
-      const LasLog& source = well.logs[place.log];
-      LasLog copy;
-      if (!CopyLogThroughFile(source, copy, errors)) {
-        TellCopyFailed(source.GetName(), errors);
-        return false;
-      }
-      // Named here, not by the reader, which would take the file's WELL line.
-      copy.SetName(UniqueCopyName(source.GetName(), [&well](const wxString& n) {
-        for (const LasLog& log : well.logs)
-          if (log.GetName() == n) return true;
-        return false;
-      }));
-      AddLog(well.GetID(), std::move(copy), well.GetName());
-      return true;
-    }
-    case 2: {
-      const int zoneIndex = project.FindZoneById(link.objectId);
-      if (zoneIndex < 0) return false;
-      const Zone& source = project.zones[zoneIndex];
-      Zone copy(UniqueCopyName(source.GetName(),
-                               [this](const wxString& n) { return project.ZoneNameExists(n); }));
-      copy.SetColour(source.GetColour());
-      copy.SetLineStyle(source.GetLineStyle());
-      copy.SetLineWidth(source.GetLineWidth());
-      for (const Well& well : project.wells) {
-        double depth = -999.25;
-        for (const ZoneDepth& entry : source.depths)
-          if (entry.wellId == well.GetID()) {
-            depth = entry.depth;
-            break;
-          }
-        copy.SetDepth(well.GetID(), depth);
-      }
-      AddZone(std::move(copy));
-      return true;
-    }
-    case 3: {
-      const int wellIndex = project.FindWellById(project.GetWellIdOfPackage(link.objectId));
-      if (wellIndex < 0) return false;
-      const int packageIndex = project.wells[wellIndex].FindPackageById(link.objectId);
-      if (packageIndex < 0) return false;
-      const Well& well = project.wells[wellIndex];
-      const CompPackage& source = well.packages[packageIndex];
-      CompPackage copy;
-      if (!CopyPackageThroughFile(project, wellIndex, packageIndex, copy, errors)) {
-        TellCopyFailed(source.GetName(), errors);
-        return false;
-      }
-      copy.SetName(UniqueCopyName(source.GetName(), [&well](const wxString& n) {
-        for (const CompPackage& package : well.packages)
-          if (package.GetName() == n) return true;
-        return false;
-      }));
-      AddPackage(well.GetID(), std::move(copy));
-      return true;
-    }
-    case 4: {
-      const int templateIndex = project.FindTemplateById(link.objectId);
-      if (templateIndex < 0) return false;
-      const Template& source = project.templates[templateIndex];
-      // Left in the scratch folder, which is emptied at the next start.
-      const wxString path = ScratchPath(source.GetID(), "-Copy");
-      Template copy;
-      {
-        LogErrorCollector collector;
-        source.Save(path);
-        copy.Load(path);
-        errors = collector.Errors();
-      }
-      if (!copy.loaded) {
-        TellCopyFailed(source.GetName(), errors);
-        return false;
-      }
-      copy.SetName(UniqueCopyName(source.GetName(), [this](const wxString& n) {
-        for (const Template& t : project.templates)
-          if (t.GetName() == n) return true;
-        return false;
-      }));
-      AddTemplate(std::move(copy));
-      return true;
-    }
-    default:
+bool Stravik2Frame::DuplicateWell(int wellId) {
+  const int wellIndex = project.FindWellById(wellId);
+  if (wellIndex < 0) return false;
+  wxString errors;
+  // Every part is copied before anything is added, so a copy that fails
+  // leaves no half-copied well behind.
+  const Well& source = project.wells[wellIndex];
+  std::vector<LasLog> logs;
+  for (const LasLog& log : source.logs) {
+    LasLog copy;
+    if (!CopyLogThroughFile(log, copy, errors)) {
+      TellCopyFailed(source.GetName(), errors);
       return false;
+    }
+    copy.SetName(log.GetName());
+    logs.push_back(std::move(copy));
   }
+  std::vector<CompPackage> packages;
+  for (size_t p = 0; p < source.packages.size(); ++p) {
+    CompPackage copy;
+    if (!CopyPackageThroughFile(project, wellIndex, static_cast<int>(p), copy, errors)) {
+      TellCopyFailed(source.GetName(), errors);
+      return false;
+    }
+    copy.SetName(source.packages[p].GetName());
+    packages.push_back(std::move(copy));
+  }
+  const wxString name = UniqueCopyName(
+      source.GetName(), [this](const wxString& n) { return project.WellNameExists(n); });
+  Well well(name, source.x, source.y);
+  const int newWellId = well.GetID();
+  AddWell(std::move(well));
+  for (LasLog& log : logs) AddLog(newWellId, std::move(log), name);
+  for (CompPackage& package : packages) AddPackage(newWellId, std::move(package));
+  RefreshPanels();
+  return true;
+}
+
+bool Stravik2Frame::DuplicateLog(int logId) {
+  const LogPlace place = FindLog(project, logId);
+  if (place.well < 0 || place.log < 0) return false;
+  wxString errors;
+  const Well& well = project.wells[place.well];
+  const LasLog& source = well.logs[place.log];
+  LasLog copy;
+  if (!CopyLogThroughFile(source, copy, errors)) {
+    TellCopyFailed(source.GetName(), errors);
+    return false;
+  }
+  // Named here, not by the reader, which would take the file's WELL line.
+  copy.SetName(UniqueCopyName(source.GetName(),
+                              [&well](const wxString& n) { return HasName(well.logs, n); }));
+  AddLog(well.GetID(), std::move(copy), well.GetName());
+  return true;
+}
+
+bool Stravik2Frame::DuplicateZone(int zoneId) {
+  const int zoneIndex = project.FindZoneById(zoneId);
+  if (zoneIndex < 0) return false;
+  const Zone& source = project.zones[zoneIndex];
+  Zone copy(UniqueCopyName(source.GetName(),
+                           [this](const wxString& n) { return project.ZoneNameExists(n); }));
+  copy.SetColour(source.GetColour());
+  copy.SetLineStyle(source.GetLineStyle());
+  copy.SetLineWidth(source.GetLineWidth());
+  for (const Well& well : project.wells) {
+    double depth = -999.25;
+    for (const ZoneDepth& entry : source.depths)
+      if (entry.wellId == well.GetID()) {
+        depth = entry.depth;
+        break;
+      }
+    copy.SetDepth(well.GetID(), depth);
+  }
+  AddZone(std::move(copy));
+  return true;
+}
+
+bool Stravik2Frame::DuplicatePackage(int packageId) {
+  const int wellIndex = project.FindWellById(project.GetWellIdOfPackage(packageId));
+  if (wellIndex < 0) return false;
+  const int packageIndex = project.wells[wellIndex].FindPackageById(packageId);
+  if (packageIndex < 0) return false;
+  const Well& well = project.wells[wellIndex];
+  const CompPackage& source = well.packages[packageIndex];
+  wxString errors;
+  CompPackage copy;
+  if (!CopyPackageThroughFile(project, wellIndex, packageIndex, copy, errors)) {
+    TellCopyFailed(source.GetName(), errors);
+    return false;
+  }
+  copy.SetName(UniqueCopyName(source.GetName(),
+                              [&well](const wxString& n) { return HasName(well.packages, n); }));
+  AddPackage(well.GetID(), std::move(copy));
+  return true;
+}
+
+bool Stravik2Frame::DuplicateTemplate(int templateId) {
+  const int templateIndex = project.FindTemplateById(templateId);
+  if (templateIndex < 0) return false;
+  const Template& source = project.templates[templateIndex];
+  // Left in the scratch folder, which is emptied at the next start.
+  const wxString path = ScratchPath(source.GetID(), "-Copy");
+  Template copy;
+  wxString errors;
+  {
+    LogErrorCollector collector;
+    source.Save(path);
+    copy.Load(path);
+    errors = collector.Errors();
+  }
+  if (!copy.loaded) {
+    TellCopyFailed(source.GetName(), errors);
+    return false;
+  }
+  copy.SetName(UniqueCopyName(source.GetName(),
+                              [this](const wxString& n) { return HasName(project.templates, n); }));
+  AddTemplate(std::move(copy));
+  return true;
 }
 
 // Diagnostic log.
@@ -299,13 +299,15 @@ void Stravik2Frame::OnRibbonNewWell(wxRibbonButtonBarEvent&) { NewWell(); }
 
 void Stravik2Frame::OnRibbonExportWells(wxRibbonButtonBarEvent&) { ExportWellsHeader(); }
 
-void Stravik2Frame::NewWell() {
-  dlgWell dialog(this);
-  dialog.SetWellName(project.NewWellName());
+namespace {
+
+// Shows the well dialog until it holds a name no other well has (wellId is
+// the well being edited, -1 for a new one) and numbers for both
+// coordinates, or is cancelled. Each refusal keeps what was typed.
+bool AskWell(dlgWell& dialog, const Project& project, int wellId) {
   for (;;) {
-    if (dialog.ShowModal() != wxID_OK) return;
-    const wxString name = dialog.GetWellName();
-    const WellNameCheck check = CheckWellName(project, name, -1);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    const WellNameCheck check = CheckWellName(project, dialog.GetWellName(), wellId);
     if (check == WellNameCheck::Empty) {
       BasicUI::ShowMessageBox("Empty well name is not allowed",
                               BasicUI::MessageBoxOptions().Caption("Message"));
@@ -321,11 +323,19 @@ void Stravik2Frame::NewWell() {
       BasicUI::ShowMessageBox(refusal);
       continue;
     }
-    const auto [x, y] = dialog.GetCoords();
-    AddWell(Well(name, x, y));
-    RefreshPanelsExceptCompletion();
-    return;
+    return true;
   }
+}
+
+}  // namespace
+
+void Stravik2Frame::NewWell() {
+  dlgWell dialog(this);
+  dialog.SetWellName(project.NewWellName());
+  if (!AskWell(dialog, project, -1)) return;
+  const auto [x, y] = dialog.GetCoords();
+  AddWell(Well(dialog.GetWellName(), x, y));
+  RefreshPanelsExceptCompletion();
 }
 
 void Stravik2Frame::EditWell(int wellId) {
@@ -334,35 +344,16 @@ void Stravik2Frame::EditWell(int wellId) {
   dlgWell dialog(this);
   dialog.SetWellName(project.wells[wellIndex].GetName());
   dialog.SetCoords(project.wells[wellIndex].x, project.wells[wellIndex].y);
-  for (;;) {
-    if (dialog.ShowModal() != wxID_OK) return;
-    const wxString name = dialog.GetWellName();
-    const WellNameCheck check = CheckWellName(project, name, wellId);
-    if (check == WellNameCheck::Empty) {
-      BasicUI::ShowMessageBox("Empty well name is not allowed",
-                              BasicUI::MessageBoxOptions().Caption("Message"));
-      continue;
-    }
-    if (check == WellNameCheck::Taken) {
-      BasicUI::ShowMessageBox("Well name is already exists.",
-                              BasicUI::MessageBoxOptions().Caption("Message"));
-      continue;
-    }
-    const wxString refusal = dialog.CheckCoords();
-    if (!refusal.empty()) {
-      BasicUI::ShowMessageBox(refusal);
-      continue;
-    }
-    Well& well = project.wells[wellIndex];
-    well.SetName(name);
-    const auto [x, y] = dialog.GetCoords();
-    well.x = x;
-    well.y = y;
-    const int link = project.FindTreeLink(wellId);
-    if (link >= 0) dataTree->SetItemText(project.treeLinks[link].item, name);
-    RefreshPanels();
-    return;
-  }
+  if (!AskWell(dialog, project, wellId)) return;
+  const wxString name = dialog.GetWellName();
+  Well& well = project.wells[wellIndex];
+  well.SetName(name);
+  const auto [x, y] = dialog.GetCoords();
+  well.x = x;
+  well.y = y;
+  const int link = project.FindTreeLink(wellId);
+  if (link >= 0) dataTree->SetItemText(project.treeLinks[link].item, name);
+  RefreshPanels();
 }
 
 void Stravik2Frame::DeleteWell(int wellId) {

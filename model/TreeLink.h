@@ -21,13 +21,16 @@ class TreeItemHandle : public wxItemId<void*> {
   }
 };
 
+// What a data-tree item stands for. The tree popup finds what to run for
+// each kind in one table (app/Stravik2FrameCommands.cpp).
+enum class TreeKind { Well, Log, Zone, Package, Template };
+
 struct TreeLink {
   TreeLink() = default;
-  TreeLink(const TreeItemHandle& linkItem, int linkKind, int linkObjectId)
+  TreeLink(const TreeItemHandle& linkItem, TreeKind linkKind, int linkObjectId)
       : item(linkItem), kind(linkKind), objectId(linkObjectId) {}
 
   TreeItemHandle item;
-  // 0 well, 1 LAS log, 2 zone, 3 completion package, 4 template.
-  int kind = 0;
+  TreeKind kind = TreeKind::Well;
   int objectId = -1;
 };

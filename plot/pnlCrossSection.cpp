@@ -16,10 +16,8 @@
 
 #include "BasicUI.h"
 #include "ParentWindow.h"
-#include "PictureExport.h"
 #include "ProgressSink.h"
 #include "Project.h"
-#include "Resources.h"
 #include "SectionPicture.h"
 #include "dlgCrossSection.h"
 #include "function.h"
@@ -29,23 +27,6 @@ wxBEGIN_EVENT_TABLE(pnlCrossSection, wxPanel)
 wxEND_EVENT_TABLE()
 
 namespace {
-
-const double kZoomStep = 1.2;
-const double kZoomMax = 10.0;
-const double kZoomMin = 0.1;
-
-wxButton* PictureButton(wxWindow* parent, const wxString& label, const wxString& windowName,
-                        const wxString& picture, const wxArtID& stock) {
-  auto* button = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
-                              wxDefaultValidator, windowName);
-  wxBitmap bitmap = LoadResourceBitmap(picture);
-  if (!bitmap.IsOk()) bitmap = wxArtProvider::GetBitmap(stock, wxART_BUTTON);
-  if (bitmap.IsOk()) {
-    button->SetBitmap(bitmap, wxLEFT);
-    button->SetBitmapMargins(4, 0);
-  }
-  return button;
-}
 
 wxButton* SmallButton(wxWindow* parent, const wxString& label, const wxString& windowName) {
   return new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxSize(40, 30), 0,
@@ -149,30 +130,14 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
   autoRefreshBox = new wxCheckBox(plotPanel, wxID_ANY, "Auto Refresh", wxDefaultPosition,
                                   wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX1");
   autoRefreshBox->SetValue(true);
-  updateButton = PictureButton(plotPanel, "Update Plot", "ID_BUTTON5", "plot_update", wxART_REDO);
-  zoomInButton = PictureButton(plotPanel, "Zoom In", "ID_BUTTON8", "plot_zoomin", wxART_PLUS);
-  zoomOutButton = PictureButton(plotPanel, "Zoom Out", "ID_BUTTON7", "plot_zoomout", wxART_MINUS);
-  normalViewButton =
-      PictureButton(plotPanel, "Normal View", "ID_BUTTON6", "plot_normal", wxART_GO_HOME);
-  exportButton =
-      PictureButton(plotPanel, "Export Picture", "ID_BUTTON4", "plot_export", wxART_FILE_SAVE_AS);
+  updateButton =
+      PlotPictureButton(plotPanel, "Update Plot", "ID_BUTTON5", "plot_update", wxART_REDO);
   buttons->Add(autoRefreshBox, 0, wxALL | wxEXPAND, 5);
   buttons->Add(updateButton, 0, wxALL | wxEXPAND, 5);
   buttons->Add(Line(plotPanel, "ID_STATICLINE1"), 0, wxALL | wxEXPAND, 5);
-  buttons->Add(zoomInButton, 0, wxALL | wxEXPAND, 5);
-  buttons->Add(zoomOutButton, 0, wxALL | wxEXPAND, 5);
-  buttons->Add(normalViewButton, 0, wxALL | wxEXPAND, 5);
-  buttons->Add(Line(plotPanel, "ID_STATICLINE3"), 0, wxALL | wxEXPAND, 5);
-  buttons->Add(exportButton, 0, wxALL | wxEXPAND, 5);
-  auto* plotSizer = new wxBoxSizer(wxHORIZONTAL);
-  plotSizer->Add(canvas, 1, wxEXPAND);
-  plotSizer->Add(buttons, 0, wxEXPAND);
-  plotPanel->SetSizer(plotSizer);
-
-  auto* page = new wxBoxSizer(wxHORIZONTAL);
-  page->Add(column, 0, wxALL | wxEXPAND, 5);
-  page->Add(plotPanel, 1, wxALL | wxEXPAND, 5);
-  SetSizer(page);
+  LayOutPlotPage(this, column, plotPanel, canvas, buttons,
+                 {"ID_BUTTON8", "ID_BUTTON7", "ID_BUTTON6", "ID_BUTTON4", "Export Picture",
+                  "Export Cross Section", "Unable to save the picture to "});
 
   plotList->Bind(wxEVT_CHECKLISTBOX, &pnlCrossSection::OnPlotListToggled, this);
   plotList->Bind(wxEVT_LISTBOX, &pnlCrossSection::OnPlotListSelect, this);
@@ -190,10 +155,6 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
   flatZoneChoice->Bind(wxEVT_CHOICE, &pnlCrossSection::OnFlatZoneSelect, this);
   autoRefreshBox->Bind(wxEVT_CHECKBOX, &pnlCrossSection::OnAutoRefresh, this);
   updateButton->Bind(wxEVT_BUTTON, &pnlCrossSection::OnUpdatePlot, this);
-  zoomInButton->Bind(wxEVT_BUTTON, &pnlCrossSection::OnZoomIn, this);
-  zoomOutButton->Bind(wxEVT_BUTTON, &pnlCrossSection::OnZoomOut, this);
-  normalViewButton->Bind(wxEVT_BUTTON, &pnlCrossSection::OnNormalView, this);
-  exportButton->Bind(wxEVT_BUTTON, &pnlCrossSection::OnExportPicture, this);
 
   Reset();
 }
@@ -616,43 +577,18 @@ void pnlCrossSection::OnAutoRefresh(wxCommandEvent&) { autoRefresh = autoRefresh
 
 void pnlCrossSection::OnUpdatePlot(wxCommandEvent&) { UpdatePlot(); }
 
-void pnlCrossSection::OnZoomIn(wxCommandEvent&) {
-  if (zoom >= kZoomMax) return;
-  zoom *= kZoomStep;
-  canvas->SetZoom(zoom, zoom);
+void pnlCrossSection::ShowZoom(double factor) { canvas->SetZoom(factor, factor); }
+
+bool pnlCrossSection::HasPictureToExport() const { return !plotEmpty && canvas->HasPicture(); }
+
+wxString pnlCrossSection::ExportRefusal() const {
+  return SectionPngRefusal(canvas->model.SectionSize());
 }
 
-void pnlCrossSection::OnZoomOut(wxCommandEvent&) {
-  if (zoom <= kZoomMin) return;
-  zoom /= kZoomStep;
-  canvas->SetZoom(zoom, zoom);
-}
-
-void pnlCrossSection::OnNormalView(wxCommandEvent&) {
-  zoom = 1.0;
-  canvas->SetZoom(zoom, zoom);
-}
-
-void pnlCrossSection::OnExportPicture(wxCommandEvent&) {
-  if (plotEmpty || !canvas->HasPicture()) return;
-  // A section no PNG file can hold is refused before anything is asked or
-  // drawn.
-  const wxString refusal = SectionPngRefusal(canvas->model.SectionSize());
-  if (!refusal.empty()) {
-    BasicUI::ShowMessageBox(refusal);
-    return;
-  }
-  const wxString path = AskPngExportPath(this, "Export Cross Section");
-  if (path.empty()) return;
-  bool written = false;
-  {
-    BasicUI::BusyCursor busy;
-    // A wide section takes a while.
-    const std::unique_ptr<ProgressSink> progress =
-        BasicUI::MakeProgress("Stravik++", "Exporting cross section...", ParentWindow(this));
-    written = WriteSectionPng(canvas->model, path, *progress);
-  }
-  if (!written)
-    BasicUI::ShowMessageBox("Unable to save the picture to " + path,
-                            BasicUI::MessageBoxOptions().IconStyle(BasicUI::Icon::Error));
+bool pnlCrossSection::WritePicture(const wxString& path) {
+  BasicUI::BusyCursor busy;
+  // A wide section takes a while.
+  const std::unique_ptr<ProgressSink> progress =
+      BasicUI::MakeProgress("Stravik++", "Exporting cross section...", ParentWindow(this));
+  return WriteSectionPng(canvas->model, path, *progress);
 }

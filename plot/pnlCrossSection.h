@@ -9,6 +9,7 @@
 
 #include "CrossSectionItem.h"
 #include "PlotSetting.h"
+#include "PlotZoomExport.h"
 #include "ZoneFlag.h"
 
 class Project;
@@ -21,7 +22,7 @@ class wxCommandEvent;
 class wxRadioButton;
 class wxTextCtrl;
 
-class pnlCrossSection : public wxPanel {
+class pnlCrossSection : public wxPanel, public PlotZoomExport {
  public:
   pnlCrossSection(wxWindow* parent, wxWindowID id = wxID_ANY,
                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
@@ -63,16 +64,11 @@ class pnlCrossSection : public wxPanel {
   void OnFlatZoneSelect(wxCommandEvent& event);
   void OnAutoRefresh(wxCommandEvent& event);
   void OnUpdatePlot(wxCommandEvent& event);
-  void OnZoomIn(wxCommandEvent& event);
-  void OnZoomOut(wxCommandEvent& event);
-  void OnNormalView(wxCommandEvent& event);
-  void OnExportPicture(wxCommandEvent& event);
 
   Project* project = nullptr;
   std::vector<CrossSectionItem> items;
   std::vector<ZoneFlag> zoneFlags;
   int selectedItem = -1;
-  double zoom = 1.0;
   bool plotEmpty = true;
   bool autoRefresh = true;
   bool useGlobalTemplate = false;
@@ -104,10 +100,6 @@ class pnlCrossSection : public wxPanel {
   wxChoice* flatZoneChoice = nullptr;
   wxCheckBox* autoRefreshBox = nullptr;
   wxButton* updateButton = nullptr;
-  wxButton* zoomInButton = nullptr;
-  wxButton* zoomOutButton = nullptr;
-  wxButton* normalViewButton = nullptr;
-  wxButton* exportButton = nullptr;
   myCrossView* canvas = nullptr;
 
  private:
@@ -116,6 +108,12 @@ class pnlCrossSection : public wxPanel {
   // The flattening the controls ask for: mode, depth and zone position.
   void ChosenFlattening(int& mode, double& depth, int& zonePosition) const;
   void UpdateIfAuto();
+  void ShowZoom(double factor) override;
+  bool HasPictureToExport() const override;
+  // A section no PNG file can hold is refused before anything is asked or
+  // drawn.
+  wxString ExportRefusal() const override;
+  bool WritePicture(const wxString& path) override;
 
   wxDECLARE_EVENT_TABLE();
 };

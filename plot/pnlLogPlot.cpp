@@ -5,13 +5,11 @@
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
-#include <wx/file.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/wfstream.h>
 
 #include <algorithm>
 
@@ -20,7 +18,6 @@
 #include "ParentWindow.h"
 #include "PictureExport.h"
 #include "Project.h"
-#include "Resources.h"
 #include "function.h"
 #include "myStravik.h"
 
@@ -28,29 +25,6 @@ wxBEGIN_EVENT_TABLE(pnlLogPlot, wxPanel)
 wxEND_EVENT_TABLE()
 
 namespace {
-const double kZoomStep = 1.2;
-const double kZoomMax = 10.0;
-const double kZoomMin = 0.1;
-
-// The program's own picture of that name, else the toolkit's stock one.
-wxBitmap ButtonPicture(const wxString& name, const wxArtID& stock) {
-  wxBitmap picture = LoadResourceBitmap(name);
-  if (!picture.IsOk()) picture = wxArtProvider::GetBitmap(stock, wxART_BUTTON);
-  return picture;
-}
-
-wxButton* PictureButton(wxWindow* parent, const wxString& label, const wxString& windowName,
-                        const wxString& picture, const wxArtID& stock) {
-  auto* button = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
-                              wxDefaultValidator, windowName);
-  const wxBitmap bitmap = ButtonPicture(picture, stock);
-  if (bitmap.IsOk()) {
-    button->SetBitmap(bitmap, wxLEFT);
-    button->SetBitmapMargins(4, 0);
-  }
-  return button;
-}
-
 wxStaticText* Label(wxWindow* parent, const wxString& text, const wxString& windowName) {
   return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0, windowName);
 }
@@ -101,33 +75,15 @@ pnlLogPlot::pnlLogPlot(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
                                 wxBORDER_THEME | wxTAB_TRAVERSAL, "ID_PANEL1");
   canvas = new myStravik(plotPanel);
   auto* buttons = new wxBoxSizer(wxVERTICAL);
-  updateButton = PictureButton(plotPanel, "Update Plot", "ID_BUTTON1", "plot_update", wxART_REDO);
-  zoomInButton = PictureButton(plotPanel, "Zoom In", "ID_BUTTON3", "plot_zoomin", wxART_PLUS);
-  zoomOutButton = PictureButton(plotPanel, "Zoom Out", "ID_BUTTON4", "plot_zoomout", wxART_MINUS);
-  normalViewButton =
-      PictureButton(plotPanel, "Normal View", "ID_BUTTON5", "plot_normal", wxART_GO_HOME);
-  exportButton =
-      PictureButton(plotPanel, "Export Plot", "ID_BUTTON2", "plot_export", wxART_FILE_SAVE_AS);
+  updateButton =
+      PlotPictureButton(plotPanel, "Update Plot", "ID_BUTTON1", "plot_update", wxART_REDO);
   buttons->Add(updateButton, 0, wxALL | wxEXPAND, 5);
   buttons->Add(new wxStaticLine(plotPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxLI_HORIZONTAL, "ID_STATICLINE2"),
                0, wxALL | wxEXPAND, 5);
-  buttons->Add(zoomInButton, 0, wxALL | wxEXPAND, 5);
-  buttons->Add(zoomOutButton, 0, wxALL | wxEXPAND, 5);
-  buttons->Add(normalViewButton, 0, wxALL | wxEXPAND, 5);
-  buttons->Add(new wxStaticLine(plotPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                wxLI_HORIZONTAL, "ID_STATICLINE3"),
-               0, wxALL | wxEXPAND, 5);
-  buttons->Add(exportButton, 0, wxALL | wxEXPAND, 5);
-  auto* plotSizer = new wxBoxSizer(wxHORIZONTAL);
-  plotSizer->Add(canvas, 1, wxEXPAND);
-  plotSizer->Add(buttons, 0, wxEXPAND);
-  plotPanel->SetSizer(plotSizer);
-
-  auto* page = new wxBoxSizer(wxHORIZONTAL);
-  page->Add(column, 0, wxALL | wxEXPAND, 5);
-  page->Add(plotPanel, 1, wxALL | wxEXPAND, 5);
-  SetSizer(page);
+  LayOutPlotPage(this, column, plotPanel, canvas, buttons,
+                 {"ID_BUTTON3", "ID_BUTTON4", "ID_BUTTON5", "ID_BUTTON2", "Export Plot",
+                  "Export Log Plot", "Unable to save the plot picture to "});
 
   wellChoice->Bind(wxEVT_CHOICE, &pnlLogPlot::OnWellSelect, this);
   lasChoice->Bind(wxEVT_CHOICE, &pnlLogPlot::OnLasSelect, this);
@@ -138,10 +94,6 @@ pnlLogPlot::pnlLogPlot(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
   topText->Bind(wxEVT_TEXT, &pnlLogPlot::OnCustomTopText, this);
   bottomText->Bind(wxEVT_TEXT, &pnlLogPlot::OnCustomBottomText, this);
   updateButton->Bind(wxEVT_BUTTON, &pnlLogPlot::OnUpdatePlot, this);
-  zoomInButton->Bind(wxEVT_BUTTON, &pnlLogPlot::OnZoomIn, this);
-  zoomOutButton->Bind(wxEVT_BUTTON, &pnlLogPlot::OnZoomOut, this);
-  normalViewButton->Bind(wxEVT_BUTTON, &pnlLogPlot::OnNormalView, this);
-  exportButton->Bind(wxEVT_BUTTON, &pnlLogPlot::OnExportPlot, this);
 
   Reset();
 }
@@ -474,29 +426,10 @@ void pnlLogPlot::OnUpdatePlot(wxCommandEvent&) {
   RedrawCanvas();
 }
 
-void pnlLogPlot::OnZoomIn(wxCommandEvent&) {
-  if (zoom >= kZoomMax) return;
-  zoom *= kZoomStep;
-  canvas->SetZoom(zoom, zoom);
-}
+void pnlLogPlot::ShowZoom(double factor) { canvas->SetZoom(factor, factor); }
 
-void pnlLogPlot::OnZoomOut(wxCommandEvent&) {
-  if (zoom <= kZoomMin) return;
-  zoom /= kZoomStep;
-  canvas->SetZoom(zoom, zoom);
-}
+bool pnlLogPlot::HasPictureToExport() const { return canvas->HasPlot(); }
 
-void pnlLogPlot::OnNormalView(wxCommandEvent&) {
-  zoom = 1.0;
-  canvas->SetZoom(zoom, zoom);
-}
-
-void pnlLogPlot::OnExportPlot(wxCommandEvent&) {
-  if (!canvas->HasPlot()) return;
-  const wxString path = AskPngExportPath(this, "Export Log Plot");
-  if (path.empty()) return;
-  if (!WritePngReplacing(canvas->GetBitmap(), path))
-    BasicUI::ShowMessageBox(
-        "Unable to save the plot picture to " + path,
-        BasicUI::MessageBoxOptions().IconStyle(BasicUI::Icon::Error).Parent(ParentWindow(this)));
+bool pnlLogPlot::WritePicture(const wxString& path) {
+  return WritePngReplacing(canvas->GetBitmap(), path);
 }

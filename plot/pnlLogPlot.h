@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PlotSetting.h"
+#include "PlotZoomExport.h"
 
 class Project;
 class myStravik;
@@ -17,7 +18,7 @@ class wxChoice;
 class wxCommandEvent;
 class wxTextCtrl;
 
-class pnlLogPlot : public wxPanel {
+class pnlLogPlot : public wxPanel, public PlotZoomExport {
  public:
   pnlLogPlot(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
              const wxSize& size = wxDefaultSize);
@@ -36,7 +37,6 @@ class pnlLogPlot : public wxPanel {
   int GetLasId() const { return lasId; }
   int GetTemplateId() const { return templateId; }
   int GetPackageId() const { return packageId; }
-  double GetZoom() const { return zoom; }
 
   void OnWellSelect(wxCommandEvent& event);
   void OnLasSelect(wxCommandEvent& event);
@@ -47,10 +47,6 @@ class pnlLogPlot : public wxPanel {
   void OnCustomTopText(wxCommandEvent& event);
   void OnCustomBottomText(wxCommandEvent& event);
   void OnUpdatePlot(wxCommandEvent& event);
-  void OnZoomIn(wxCommandEvent& event);
-  void OnZoomOut(wxCommandEvent& event);
-  void OnNormalView(wxCommandEvent& event);
-  void OnExportPlot(wxCommandEvent& event);
 
   wxChoice* wellChoice = nullptr;
   wxChoice* lasChoice = nullptr;
@@ -61,10 +57,6 @@ class pnlLogPlot : public wxPanel {
   wxTextCtrl* topText = nullptr;
   wxTextCtrl* bottomText = nullptr;
   wxButton* updateButton = nullptr;
-  wxButton* zoomInButton = nullptr;
-  wxButton* zoomOutButton = nullptr;
-  wxButton* normalViewButton = nullptr;
-  wxButton* exportButton = nullptr;
   myStravik* canvas = nullptr;
 
  private:
@@ -93,7 +85,10 @@ class pnlLogPlot : public wxPanel {
   // "Update Plot").
   PlotSetting savedSetting;
   std::vector<bool> savedShownZones;
-  double zoom = 1.0;
+
+  void ShowZoom(double factor) override;
+  bool HasPictureToExport() const override;
+  bool WritePicture(const wxString& path) override;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -132,23 +132,23 @@ class CommandTest : public FrameTest {
       EXPECT_TRUE(link.item.IsOk());
       bool found = false;
       switch (link.kind) {
-        case 0:
+        case TreeKind::Well:
           found = project().FindWellById(link.objectId) >= 0;
           break;
-        case 1:
+        case TreeKind::Log:
           found = project().GetWellIdOfLog(link.objectId) >= 0;
           break;
-        case 2:
+        case TreeKind::Zone:
           found = project().FindZoneById(link.objectId) >= 0;
           break;
-        case 3:
+        case TreeKind::Package:
           found = project().GetWellIdOfPackage(link.objectId) >= 0;
           break;
-        case 4:
+        case TreeKind::Template:
           found = project().FindTemplateById(link.objectId) >= 0;
           break;
       }
-      EXPECT_TRUE(found) << "link kind " << link.kind << " id " << link.objectId;
+      EXPECT_TRUE(found) << "link kind " << static_cast<int>(link.kind) << " id " << link.objectId;
     }
   }
 };

@@ -69,7 +69,7 @@ TEST_F(LasCommandsTest, ImportIntoANewAndThenAnExistingWellShowsInTreeLinksAndLo
   for (size_t i = 0; i < 2; ++i) {
     const TreeLink& link =
         project.treeLinks[project.FindTreeLink(project.wells[0].logs[i].GetID())];
-    EXPECT_EQ(link.kind, 1);
+    EXPECT_EQ(link.kind, TreeKind::Log);
     EXPECT_EQ(tree->GetItemText(link.item), project.wells[0].logs[i].GetName());
   }
 

@@ -227,16 +227,18 @@ TEST_F(LifecycleTest, SaveAsThenOpenInAFreshWindowGivesTheProjectBack) {
   EXPECT_EQ(Children(tree, project.wells[1].logFolderItem), Names{});
   EXPECT_EQ(Children(tree, project.wellTopRootItem), (Names{"Top A", "Base B"}));
   EXPECT_EQ(Children(tree, project.templateRootItem), (Names{"Standard", "Blank"}));
-  std::multiset<std::pair<int, int>> linked;
+  std::multiset<std::pair<TreeKind, int>> linked;
   for (const TreeLink& link : project.treeLinks) linked.insert({link.kind, link.objectId});
-  std::multiset<std::pair<int, int>> expected;
+  std::multiset<std::pair<TreeKind, int>> expected;
   for (const Well& well : project.wells) {
-    expected.insert({0, well.id});
-    for (const LasLog& log : well.logs) expected.insert({1, log.id});
-    for (const CompPackage& package : well.packages) expected.insert({3, package.id});
+    expected.insert({TreeKind::Well, well.id});
+    for (const LasLog& log : well.logs) expected.insert({TreeKind::Log, log.id});
+    for (const CompPackage& package : well.packages)
+      expected.insert({TreeKind::Package, package.id});
   }
-  for (const Zone& zone : project.zones) expected.insert({2, zone.id});
-  for (const Template& plotTemplate : project.templates) expected.insert({4, plotTemplate.id});
+  for (const Zone& zone : project.zones) expected.insert({TreeKind::Zone, zone.id});
+  for (const Template& plotTemplate : project.templates)
+    expected.insert({TreeKind::Template, plotTemplate.id});
   EXPECT_EQ(linked, expected);
 
   // The page state comes back, the pages show what it names, and a save

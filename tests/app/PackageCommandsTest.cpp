@@ -91,7 +91,7 @@ TEST_F(PackageCommandsTest, NewPackageTakesTheNameAsTypedTheWellAndTheDate) {
   EXPECT_EQ(made.date, wxDateTime::Today());
   EXPECT_TRUE(made.items.empty());
   EXPECT_EQ(TreePackages(1), (std::vector<std::string>{"  "}));
-  EXPECT_EQ(P().treeLinks.back().kind, 3);
+  EXPECT_EQ(P().treeLinks.back().kind, TreeKind::Package);
   EXPECT_EQ(P().treeLinks.back().objectId, made.GetID());
 
   // The same name again is accepted: a second package with its own id.

@@ -75,7 +75,8 @@ TEST_F(PopupInUseTest, EachPagesSelectionIsInUse) {
     const std::vector<int> used = c.used(project());
     for (const TreeLink& link : project().treeLinks) {
       const bool expected = std::find(used.begin(), used.end(), link.objectId) != used.end();
-      EXPECT_EQ(frame->IsDataInUse(link.objectId), expected) << "kind " << link.kind;
+      EXPECT_EQ(frame->IsDataInUse(link.objectId), expected)
+          << "kind " << static_cast<int>(link.kind);
     }
   }
 }

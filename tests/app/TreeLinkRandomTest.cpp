@@ -38,7 +38,8 @@ TEST_F(TreeLinkRandomTest, DuplicatesAndDeletesKeepOneLinkPerObject) {
     const TreeLink target = project().treeLinks[link];
     frame->popupLink = link;
     // Zone and package deletes belong to other commands; duplicate those.
-    const bool remove = random() % 3 == 0 && target.kind != 2 && target.kind != 3;
+    const bool remove =
+        random() % 3 == 0 && target.kind != TreeKind::Zone && target.kind != TreeKind::Package;
     if (remove) {
       wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE), AnswerYes());
     } else {

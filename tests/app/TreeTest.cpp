@@ -83,7 +83,7 @@ TEST_F(TreeTest, WellsKeepInsertionOrderWithTheirTwoFolders) {
   EXPECT_FALSE(Tree()->IsExpanded(stored.treeItem));
   ASSERT_EQ(project.treeLinks.size(), 2u);
   EXPECT_EQ(project.treeLinks[0].item, stored.treeItem);
-  EXPECT_EQ(project.treeLinks[0].kind, 0);
+  EXPECT_EQ(project.treeLinks[0].kind, TreeKind::Well);
   EXPECT_EQ(project.treeLinks[0].objectId, b.id);
   EXPECT_EQ(project.treeLinks[1].objectId, a.id);
 }
@@ -105,7 +105,7 @@ TEST_F(TreeTest, LogGoesUnderItsWellAndIsMadeVisible) {
   EXPECT_TRUE(Tree()->IsExpanded(stored.logFolderItem));
   EXPECT_FALSE(Tree()->IsExpanded(project.wells[1].treeItem));
   const TreeLink& link = project.treeLinks.back();
-  EXPECT_EQ(link.kind, 1);
+  EXPECT_EQ(link.kind, TreeKind::Log);
   EXPECT_EQ(link.objectId, log.GetID());
   EXPECT_EQ(Tree()->GetItemParent(link.item), stored.logFolderItem);
   EXPECT_EQ(Tree()->GetItemImage(link.item), 8);
@@ -122,9 +122,9 @@ TEST_F(TreeTest, LogForAnUnknownWellCreatesThatWellEvenWithATakenName) {
   ASSERT_EQ(project.wells[1].logs.size(), 1u);
   // The new well's link comes before its log's.
   ASSERT_EQ(project.treeLinks.size(), 3u);
-  EXPECT_EQ(project.treeLinks[1].kind, 0);
+  EXPECT_EQ(project.treeLinks[1].kind, TreeKind::Well);
   EXPECT_EQ(project.treeLinks[1].objectId, project.wells[1].id);
-  EXPECT_EQ(project.treeLinks[2].kind, 1);
+  EXPECT_EQ(project.treeLinks[2].kind, TreeKind::Log);
   EXPECT_EQ(project.treeLinks[2].objectId, log.GetID());
 }
 
@@ -139,7 +139,7 @@ TEST_F(TreeTest, PackageGoesUnderItsWellWithoutExpanding) {
   EXPECT_FALSE(Tree()->IsExpanded(stored.treeItem));
   EXPECT_FALSE(Tree()->IsExpanded(stored.packageFolderItem));
   const TreeLink& link = frame->project.treeLinks.back();
-  EXPECT_EQ(link.kind, 3);
+  EXPECT_EQ(link.kind, TreeKind::Package);
   EXPECT_EQ(link.objectId, package.GetID());
   EXPECT_EQ(Tree()->GetItemImage(link.item), 8);
 }
@@ -161,7 +161,7 @@ TEST_F(TreeTest, ZoneGoesUnderWellTopAndExpandsIt) {
   EXPECT_EQ(ChildTexts(Tree(), project.wellTopRootItem), (std::vector<std::string>{"Top A"}));
   EXPECT_TRUE(Tree()->IsExpanded(project.wellTopRootItem));
   const TreeLink& link = project.treeLinks.back();
-  EXPECT_EQ(link.kind, 2);
+  EXPECT_EQ(link.kind, TreeKind::Zone);
   EXPECT_EQ(link.objectId, zone.id);
   EXPECT_EQ(Tree()->GetItemImage(link.item), 9);
 }
@@ -179,7 +179,7 @@ TEST_F(TreeTest, TemplateExpandsTheWholeTree) {
   EXPECT_TRUE(Tree()->IsExpanded(project.wells[0].treeItem));
   EXPECT_TRUE(Tree()->IsExpanded(project.templateRootItem));
   const TreeLink& link = project.treeLinks.back();
-  EXPECT_EQ(link.kind, 4);
+  EXPECT_EQ(link.kind, TreeKind::Template);
   EXPECT_EQ(link.objectId, plotTemplate.GetID());
   EXPECT_EQ(Tree()->GetItemImage(link.item), 10);
   // The template knows its own item.
@@ -197,12 +197,13 @@ TEST_F(TreeTest, LinksFollowTheOrderOfAdding) {
   frame->AddTemplate(plotTemplate);
   frame->AddLog(well.id, log, "W");
   frame->AddPackage(well.id, package);
-  const std::vector<std::pair<int, int>> expected = {{0, well.id},
-                                                     {2, zone.id},
-                                                     {4, plotTemplate.GetID()},
-                                                     {1, log.GetID()},
-                                                     {3, package.GetID()}};
-  std::vector<std::pair<int, int>> links;
+  const std::vector<std::pair<TreeKind, int>> expected = {
+      {TreeKind::Well, well.id},
+      {TreeKind::Zone, zone.id},
+      {TreeKind::Template, plotTemplate.GetID()},
+      {TreeKind::Log, log.GetID()},
+      {TreeKind::Package, package.GetID()}};
+  std::vector<std::pair<TreeKind, int>> links;
   for (const TreeLink& link : frame->project.treeLinks) {
     links.emplace_back(link.kind, link.objectId);
     EXPECT_EQ(frame->project.FindTreeLink(link.objectId), static_cast<int>(links.size()) - 1);

@@ -101,8 +101,8 @@ TEST(ProjectModel, IdLookupsFindEachKindAndMissWithMinusOne) {
   const int logId = project.wells[1].logs[0].GetID();
   const int packageId = project.wells[1].packages[0].GetID();
   const int zoneId = project.zones[0].GetID();
-  project.treeLinks.push_back(TreeLink(TreeItemHandle(), 0, project.wells[0].GetID()));
-  project.treeLinks.push_back(TreeLink(TreeItemHandle(), 2, zoneId));
+  project.treeLinks.push_back(TreeLink(TreeItemHandle(), TreeKind::Well, project.wells[0].GetID()));
+  project.treeLinks.push_back(TreeLink(TreeItemHandle(), TreeKind::Zone, zoneId));
 
   EXPECT_EQ(project.FindWellById(project.wells[1].GetID()), 1);
   EXPECT_EQ(project.FindWellById(logId), -1);
@@ -168,7 +168,7 @@ TEST(ProjectModel, ClearKeepsToolDatabaseLinksStateAndPath) {
   project.tools.push_back(Tool());
   project.toolPictures.push_back(wxImage(4, 4));
   project.toolPictureIds.push_back(7);
-  project.treeLinks.push_back(TreeLink(TreeItemHandle(), 0, 1234));
+  project.treeLinks.push_back(TreeLink(TreeItemHandle(), TreeKind::Well, 1234));
   project.logEditorWell = 3;
   project.crossSectionItems.push_back(PlotSetting());
   project.path = "/tmp/p.pro++";

@@ -611,6 +611,15 @@ TEST_F(CrossSectionPageTest, AutoRefreshDrawsOnlyWhatAChangeTouches) {
   EXPECT_EQ(pictures.tilesDrawn, 5);
 }
 
+// A section that cannot be written says so with the section's own message.
+TEST_F(CrossSectionPageTest, FailedExportIsReported) {
+  Add("One", 0, 0);
+  const wxString path = wxFileName::GetCwd() + "/no such folder/section.png";
+  wxTEST_DIALOG(Click(page->exportButton), wxExpectModal<wxFileDialog>(path),
+                ExpectMessage("Unable to save the picture to " + path));
+  EXPECT_FALSE(wxFileExists(path));
+}
+
 // The export is offered under the cross section's own title; a section too
 // wide for one PNG file is refused before the file is even asked for.
 TEST_F(CrossSectionPageTest, ExportIsTitledForTheSectionAndRefusesWhatNoPngHolds) {

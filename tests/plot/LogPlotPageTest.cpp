@@ -315,6 +315,14 @@ TEST_F(LogPlotTest, ExportIsOfferedOnlyForARenderedPlot) {
   EXPECT_FALSE(page->exportButton->IsEnabled());
 }
 
+// The two plot pages share their export: each keeps its own title.
+TEST_F(LogPlotTest, ExportIsTitledForTheLogPlot) {
+  Pick(1, 1, 1);
+  const wxString path = wxGetCwd() + "/titled.png";
+  wxTEST_DIALOG(Click(page->exportButton), ExpectPngFile("Export Log Plot", path));
+  EXPECT_TRUE(wxFileExists(path));
+}
+
 TEST_F(LogPlotTest, FailedExportIsReported) {
   Pick(0, 0, 0);
   const wxString path = wxGetCwd() + "/no such folder/plot.PNG";

@@ -1,0 +1,97 @@
+#include "PlotZoomExport.h"
+
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+
+#include "BasicUI.h"
+#include "ParentWindow.h"
+#include "PictureExport.h"
+#include "Resources.h"
+
+namespace {
+const double kZoomStep = 1.2;
+const double kZoomMax = 10.0;
+const double kZoomMin = 0.1;
+}  // namespace
+
+wxButton* PlotPictureButton(wxWindow* parent, const wxString& label, const wxString& windowName,
+                            const wxString& picture, const wxString& stock) {
+  auto* button = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, windowName);
+  wxBitmap bitmap = LoadResourceBitmap(picture);
+  if (!bitmap.IsOk()) bitmap = wxArtProvider::GetBitmap(stock, wxART_BUTTON);
+  if (bitmap.IsOk()) {
+    button->SetBitmap(bitmap, wxLEFT);
+    button->SetBitmapMargins(4, 0);
+  }
+  return button;
+}
+
+void PlotZoomExport::LayOutPlotPage(wxWindow* page, wxSizer* column, wxWindow* plotPanel,
+                                    wxWindow* canvas, wxSizer* buttons, const Controls& controls) {
+  page_ = page;
+  exportTitle_ = controls.exportTitle;
+  exportFailure_ = controls.exportFailure;
+  zoomInButton =
+      PlotPictureButton(plotPanel, "Zoom In", controls.zoomInName, "plot_zoomin", wxART_PLUS);
+  zoomOutButton =
+      PlotPictureButton(plotPanel, "Zoom Out", controls.zoomOutName, "plot_zoomout", wxART_MINUS);
+  normalViewButton = PlotPictureButton(plotPanel, "Normal View", controls.normalViewName,
+                                       "plot_normal", wxART_GO_HOME);
+  exportButton = PlotPictureButton(plotPanel, controls.exportLabel, controls.exportName,
+                                   "plot_export", wxART_FILE_SAVE_AS);
+  buttons->Add(zoomInButton, 0, wxALL | wxEXPAND, 5);
+  buttons->Add(zoomOutButton, 0, wxALL | wxEXPAND, 5);
+  buttons->Add(normalViewButton, 0, wxALL | wxEXPAND, 5);
+  buttons->Add(new wxStaticLine(plotPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                wxLI_HORIZONTAL, "ID_STATICLINE3"),
+               0, wxALL | wxEXPAND, 5);
+  buttons->Add(exportButton, 0, wxALL | wxEXPAND, 5);
+
+  auto* plotSizer = new wxBoxSizer(wxHORIZONTAL);
+  plotSizer->Add(canvas, 1, wxEXPAND);
+  plotSizer->Add(buttons, 0, wxEXPAND);
+  plotPanel->SetSizer(plotSizer);
+  auto* pageSizer = new wxBoxSizer(wxHORIZONTAL);
+  pageSizer->Add(column, 0, wxALL | wxEXPAND, 5);
+  pageSizer->Add(plotPanel, 1, wxALL | wxEXPAND, 5);
+  page->SetSizer(pageSizer);
+
+  zoomInButton->Bind(wxEVT_BUTTON, &PlotZoomExport::OnZoomIn, this);
+  zoomOutButton->Bind(wxEVT_BUTTON, &PlotZoomExport::OnZoomOut, this);
+  normalViewButton->Bind(wxEVT_BUTTON, &PlotZoomExport::OnNormalView, this);
+  exportButton->Bind(wxEVT_BUTTON, &PlotZoomExport::OnExport, this);
+}
+
+void PlotZoomExport::Zoom(double factor) {
+  zoom = factor;
+  ShowZoom(zoom);
+}
+
+void PlotZoomExport::OnZoomIn(wxCommandEvent&) {
+  if (zoom < kZoomMax) Zoom(zoom * kZoomStep);
+}
+
+void PlotZoomExport::OnZoomOut(wxCommandEvent&) {
+  if (zoom > kZoomMin) Zoom(zoom / kZoomStep);
+}
+
+void PlotZoomExport::OnNormalView(wxCommandEvent&) { Zoom(1.0); }
+
+void PlotZoomExport::OnExport(wxCommandEvent&) {
+  if (!HasPictureToExport()) return;
+  const ParentWindow parent(page_);
+  const wxString refusal = ExportRefusal();
+  if (!refusal.empty()) {
+    BasicUI::ShowMessageBox(refusal, BasicUI::MessageBoxOptions().Parent(parent));
+    return;
+  }
+  const wxString path = AskPngExportPath(page_, exportTitle_);
+  if (path.empty()) return;
+  if (!WritePicture(path))
+    BasicUI::ShowMessageBox(
+        exportFailure_ + path,
+        BasicUI::MessageBoxOptions().IconStyle(BasicUI::Icon::Error).Parent(parent));
+}
