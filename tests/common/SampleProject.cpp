@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SavedStateSupport.h"
 #include "TestSupport.h"
 
 namespace testsupport {
@@ -68,20 +69,8 @@ void SetSamplePageState(Project& project) {
   project.logPlot.top = 1490.125;
   project.logPlot.bottom = 1620;
   project.logPlotShownZones = {true, false};
-  PlotSetting first;
-  first.name = "First";
-  first.wellIndex = 0;
-  first.lasIndex = 0;
-  first.templateIndex = 0;
-  first.packageIndex = 0;
-  first.useCustomDepth = true;
-  first.top = 1400;
-  first.bottom = 1700.5;
-  PlotSetting second;
-  second.name = "Second";
-  second.wellIndex = 1;
-  second.templateIndex = 1;
-  project.crossSectionItems = {first, second};
+  project.crossSectionItems = {PlotItem("First", 0, 0, 0, 0, true, 1400, 1700.5),
+                               PlotItem("Second", 1, -1, -1, 1, false, 0, 1000)};
   project.crossSectionShownZones = {false, true};
   project.crossSectionUseGlobalTemplate = true;
   project.crossSectionGlobalTemplate = 1;
