@@ -3,9 +3,6 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
-#include <wx/ribbon/bar.h>
-#include <wx/ribbon/buttonbar.h>
-#include <wx/ribbon/page.h>
 #include <wx/testing.h>
 
 #include "../logs/CalculatorAnswers.h"
@@ -13,6 +10,7 @@
 #include "ExpectMessage.h"
 #include "FrameFixture.h"
 #include "Project.h"
+#include "RibbonSupport.h"
 #include "TestSupport.h"
 #include "pnlLogEditor.h"
 
@@ -26,12 +24,12 @@ namespace {
 const double kNull = -999.25;
 
 // Picks a well and a log by position in the chooser (-1 picks nothing).
-wxExpectModal<dlgFindWellLog> ExpectChooser(int well, int log, int result = wxID_OK) {
+testsupport::Answer<dlgFindWellLog> ExpectChooser(int well, int log, int result = wxID_OK) {
   choosers::WellLogAnswer answer;
   answer.well = well;
   answer.log = log;
   answer.result = result;
-  return wxExpectModal<dlgFindWellLog>(answer);
+  return choosers::AnswerFindWellLog(answer);
 }
 
 class CalculatorCommandTest : public FrameTest {
@@ -56,24 +54,7 @@ class CalculatorCommandTest : public FrameTest {
   // Clicks "Advance Calculator" on the ribbon's "Log Data" page as the bar
   // reports a click.
   void ClickCalculator() {
-    for (size_t p = 0; p < frame->ribbon->GetPageCount(); ++p) {
-      wxRibbonPage* page = frame->ribbon->GetPage(p);
-      if (page->GetLabel() != "Log Data") continue;
-      for (wxWindow* panel : page->GetChildren())
-        for (wxWindow* child : panel->GetChildren()) {
-          auto* bar = dynamic_cast<wxRibbonButtonBar*>(child);
-          if (!bar) continue;
-          for (size_t i = 0; i < bar->GetButtonCount(); ++i) {
-            if (bar->GetItemId(bar->GetItem(i)) != Stravik2Frame::ID_RIBBON_CALCULATOR) continue;
-            wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED,
-                                         Stravik2Frame::ID_RIBBON_CALCULATOR, bar, bar->GetItem(i));
-            event.SetEventObject(bar);
-            bar->ProcessWindowEvent(event);
-            return;
-          }
-        }
-    }
-    ADD_FAILURE() << "no Advance Calculator button";
+    testsupport::ClickRibbon(frame->ribbon, "Log Data", "Advance Calculator");
   }
 
   LasLog& Main() { return frame->project.wells[1].logs[0]; }

@@ -8,27 +8,13 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include "ControlSupport.h"
+#include "ModalSupport.h"
 #include "dlgDelete.h"
 #include "dlgFindWellLog.h"
 #include "dlgGeneralSetting.h"
 
 namespace choosers {
-
-// Selects an entry of a named choice and sends the selection event.
-inline void Pick(wxWindow* dialog, const wxString& name, int entry) {
-  auto* choice = dynamic_cast<wxChoice*>(dialog->FindWindow(name));
-  ASSERT_NE(choice, nullptr) << name;
-  choice->SetSelection(entry);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(entry);
-  choice->GetEventHandler()->ProcessEvent(event);
-}
-
-inline wxArrayString Entries(wxWindow* dialog, const wxString& name) {
-  auto* choice = dynamic_cast<wxChoice*>(dialog->FindWindow(name));
-  return choice ? choice->GetStrings() : wxArrayString();
-}
 
 // Positions to pick in dlgDelete, in this order; -1 picks nothing there.
 struct DeleteAnswer {
@@ -53,67 +39,47 @@ struct NameAnswer {
   wxString* shown = nullptr;
 };
 
-}  // namespace choosers
+// The delete chooser: the entries of every row kept in shownEntries (in the
+// order wells, logs, templates, well tops), then the positions picked.
+inline testsupport::Answer<dlgDelete> AnswerDelete(DeleteAnswer answer,
+                                                   wxArrayString* shownEntries = nullptr) {
+  return testsupport::Answer<dlgDelete>(
+      [answer, shownEntries](dlgDelete* dialog) {
+        if (shownEntries) {
+          shownEntries->clear();
+          for (const char* name : {"ID_CHOICE2", "ID_CHOICE3", "ID_CHOICE1", "ID_CHOICE4"})
+            for (const wxString& entry : testsupport::ChoiceEntries(dialog, name))
+              shownEntries->Add(entry);
+        }
+        if (answer.well >= 0) testsupport::ChooseEntry(dialog, "ID_CHOICE2", answer.well);
+        if (answer.log >= 0) testsupport::ChooseEntry(dialog, "ID_CHOICE3", answer.log);
+        if (answer.templ >= 0) testsupport::ChooseEntry(dialog, "ID_CHOICE1", answer.templ);
+        if (answer.wellTop >= 0) testsupport::ChooseEntry(dialog, "ID_CHOICE4", answer.wellTop);
+      },
+      answer.result);
+}
 
-template <>
-class wxExpectModal<dlgDelete> : public wxExpectModalBase<dlgDelete> {
- public:
-  explicit wxExpectModal(choosers::DeleteAnswer answer, wxArrayString* shownEntries = nullptr)
-      : answer_(answer), shownEntries_(shownEntries) {}
+inline testsupport::Answer<dlgFindWellLog> AnswerFindWellLog(WellLogAnswer answer) {
+  return testsupport::Answer<dlgFindWellLog>(
+      [answer](dlgFindWellLog* dialog) {
+        if (answer.well >= 0) testsupport::ChooseEntry(dialog, "ID_CHOICE1", answer.well);
+        if (answer.log >= 0) testsupport::ChooseEntry(dialog, "ID_CHOICE2", answer.log);
+      },
+      answer.result);
+}
 
- protected:
-  int OnInvoked(dlgDelete* dialog) const override {
-    if (shownEntries_) {
-      // The entries of every row, in the order wells, logs, templates, well tops.
-      shownEntries_->clear();
-      for (const char* name : {"ID_CHOICE2", "ID_CHOICE3", "ID_CHOICE1", "ID_CHOICE4"})
-        for (const wxString& entry : choosers::Entries(dialog, name)) shownEntries_->Add(entry);
-    }
-    if (answer_.well >= 0) choosers::Pick(dialog, "ID_CHOICE2", answer_.well);
-    if (answer_.log >= 0) choosers::Pick(dialog, "ID_CHOICE3", answer_.log);
-    if (answer_.templ >= 0) choosers::Pick(dialog, "ID_CHOICE1", answer_.templ);
-    if (answer_.wellTop >= 0) choosers::Pick(dialog, "ID_CHOICE4", answer_.wellTop);
-    return answer_.result;
-  }
-
- private:
-  choosers::DeleteAnswer answer_;
-  wxArrayString* shownEntries_;
-};
-
-template <>
-class wxExpectModal<dlgFindWellLog> : public wxExpectModalBase<dlgFindWellLog> {
- public:
-  explicit wxExpectModal(choosers::WellLogAnswer answer) : answer_(answer) {}
-
- protected:
-  int OnInvoked(dlgFindWellLog* dialog) const override {
-    if (answer_.well >= 0) choosers::Pick(dialog, "ID_CHOICE1", answer_.well);
-    if (answer_.log >= 0) choosers::Pick(dialog, "ID_CHOICE2", answer_.log);
-    return answer_.result;
-  }
-
- private:
-  choosers::WellLogAnswer answer_;
-};
-
-template <>
-class wxExpectModal<dlgGeneralSetting> : public wxExpectModalBase<dlgGeneralSetting> {
- public:
-  explicit wxExpectModal(choosers::NameAnswer answer) : answer_(answer) {}
-
- protected:
-  int OnInvoked(dlgGeneralSetting* dialog) const override {
+// The name prompt: what it showed kept in answer.shown, then the name typed.
+inline testsupport::Answer<dlgGeneralSetting> AnswerName(NameAnswer answer) {
+  return testsupport::Answer<dlgGeneralSetting>::Returning([answer](dlgGeneralSetting* dialog) {
     auto* field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL1"));
     if (!field) {
       ADD_FAILURE() << "name field not found";
-      return wxID_CANCEL;
+      return static_cast<int>(wxID_CANCEL);
     }
-    if (answer_.shown) *answer_.shown = field->GetValue();
-    field->SetValue(answer_.typed);
-    return answer_.result;
-  }
+    if (answer.shown) *answer.shown = field->GetValue();
+    field->SetValue(answer.typed);
+    return answer.result;
+  });
+}
 
- private:
-  choosers::NameAnswer answer_;
-};
+}  // namespace choosers

@@ -5,10 +5,11 @@
 #include <wx/textctrl.h>
 
 #include "ChooserAnswers.h"
+#include "LogSupport.h"
 #include "Project.h"
 
-using choosers::Entries;
-using choosers::Pick;
+using testsupport::ChoiceEntries;
+using testsupport::ChooseEntry;
 
 namespace {
 
@@ -22,11 +23,7 @@ wxChoice* ChoiceNamed(wxWindow* dialog, const char* name) {
 
 Well WellWithLogs(const wxString& name, std::initializer_list<const char*> logNames) {
   Well well(name);
-  for (const char* logName : logNames) {
-    LasLog log;
-    log.SetName(logName);
-    well.logs.push_back(log);
-  }
+  for (const char* logName : logNames) well.logs.push_back(testsupport::NamedLog(logName));
   return well;
 }
 
@@ -106,7 +103,7 @@ TEST(dlgDelete, EachModeEnablesAndFillsOnlyItsRows) {
       SCOPED_TRACE(choices[row]);
       EXPECT_EQ(ChoiceNamed(&dialog, choices[row])->IsEnabled(), c.enabled[row]);
       EXPECT_EQ(Label(&dialog, labels[row])->IsEnabled(), c.enabled[row]);
-      EXPECT_EQ(Entries(&dialog, choices[row]), c.entries[row]);
+      EXPECT_EQ(ChoiceEntries(&dialog, choices[row]), c.entries[row]);
       EXPECT_EQ(ChoiceNamed(&dialog, choices[row])->GetSelection(), wxNOT_FOUND);
     }
   }
@@ -117,17 +114,17 @@ TEST(dlgDelete, LogModeListsThePickedWellsLogsAndKeepsTheLogPosition) {
   dlgDelete dialog(nullptr);
   dialog.SetProject(&project);
   dialog.SetMode(1);
-  Pick(&dialog, "ID_CHOICE2", 0);
-  EXPECT_EQ(Entries(&dialog, "ID_CHOICE3"), Strings({"GR", "RES", "SON"}));
-  Pick(&dialog, "ID_CHOICE3", 1);
-  Pick(&dialog, "ID_CHOICE2", 1);
-  EXPECT_EQ(Entries(&dialog, "ID_CHOICE3"), Strings({"DEN", "NEU"}));
+  ChooseEntry(&dialog, "ID_CHOICE2", 0);
+  EXPECT_EQ(ChoiceEntries(&dialog, "ID_CHOICE3"), Strings({"GR", "RES", "SON"}));
+  ChooseEntry(&dialog, "ID_CHOICE3", 1);
+  ChooseEntry(&dialog, "ID_CHOICE2", 1);
+  EXPECT_EQ(ChoiceEntries(&dialog, "ID_CHOICE3"), Strings({"DEN", "NEU"}));
   EXPECT_EQ(ChoiceNamed(&dialog, "ID_CHOICE3")->GetSelection(), wxNOT_FOUND);
   // The log position picked under the first well stays; the caller checks it.
   EXPECT_EQ(dialog.GetWellIndex(), 1);
   EXPECT_EQ(dialog.GetLogIndex(), 1);
-  Pick(&dialog, "ID_CHOICE2", 2);
-  EXPECT_TRUE(Entries(&dialog, "ID_CHOICE3").empty());
+  ChooseEntry(&dialog, "ID_CHOICE2", 2);
+  EXPECT_TRUE(ChoiceEntries(&dialog, "ID_CHOICE3").empty());
 }
 
 TEST(dlgDelete, HandsBackWhatWasPickedInTheShownDialog) {
@@ -148,7 +145,7 @@ TEST(dlgDelete, HandsBackWhatWasPickedInTheShownDialog) {
     dlgDelete dialog(nullptr);
     dialog.SetProject(&project);
     dialog.SetMode(c.mode);
-    wxTEST_DIALOG(EXPECT_EQ(dialog.ShowModal(), wxID_OK), wxExpectModal<dlgDelete>(c.answer));
+    wxTEST_DIALOG(EXPECT_EQ(dialog.ShowModal(), wxID_OK), choosers::AnswerDelete(c.answer));
     EXPECT_EQ(dialog.GetWellIndex(), c.well);
     EXPECT_EQ(dialog.GetLogIndex(), c.log);
     EXPECT_EQ(dialog.GetTemplateIndex(), c.templ);
@@ -161,10 +158,10 @@ TEST(dlgDelete, LogModeWithoutWellsOffersNothing) {
   dlgDelete dialog(nullptr);
   dialog.SetProject(&project);
   dialog.SetMode(1);
-  EXPECT_TRUE(Entries(&dialog, "ID_CHOICE2").empty());
-  EXPECT_TRUE(Entries(&dialog, "ID_CHOICE3").empty());
+  EXPECT_TRUE(ChoiceEntries(&dialog, "ID_CHOICE2").empty());
+  EXPECT_TRUE(ChoiceEntries(&dialog, "ID_CHOICE3").empty());
   wxTEST_DIALOG(EXPECT_EQ(dialog.ShowModal(), wxID_OK),
-                wxExpectModal<dlgDelete>(choosers::DeleteAnswer{}));
+                choosers::AnswerDelete(choosers::DeleteAnswer{}));
   EXPECT_EQ(dialog.GetWellIndex(), -1);
   EXPECT_EQ(dialog.GetLogIndex(), -1);
 }
@@ -179,15 +176,15 @@ TEST(dlgFindWellLog, ListsWellsThenThePickedWellsLogs) {
   EXPECT_GE(ChoiceNamed(&dialog, "ID_CHOICE1")->GetSize().x, 200);
 
   dialog.SetWells(&project.wells);
-  EXPECT_EQ(Entries(&dialog, "ID_CHOICE1"), Strings({"W1", "W2", "W3"}));
+  EXPECT_EQ(ChoiceEntries(&dialog, "ID_CHOICE1"), Strings({"W1", "W2", "W3"}));
   EXPECT_EQ(ChoiceNamed(&dialog, "ID_CHOICE1")->GetSelection(), wxNOT_FOUND);
-  EXPECT_TRUE(Entries(&dialog, "ID_CHOICE2").empty());
+  EXPECT_TRUE(ChoiceEntries(&dialog, "ID_CHOICE2").empty());
 
-  Pick(&dialog, "ID_CHOICE1", 0);
-  EXPECT_EQ(Entries(&dialog, "ID_CHOICE2"), Strings({"GR", "RES", "SON"}));
-  Pick(&dialog, "ID_CHOICE2", 2);
-  Pick(&dialog, "ID_CHOICE1", 1);
-  EXPECT_EQ(Entries(&dialog, "ID_CHOICE2"), Strings({"DEN", "NEU"}));
+  ChooseEntry(&dialog, "ID_CHOICE1", 0);
+  EXPECT_EQ(ChoiceEntries(&dialog, "ID_CHOICE2"), Strings({"GR", "RES", "SON"}));
+  ChooseEntry(&dialog, "ID_CHOICE2", 2);
+  ChooseEntry(&dialog, "ID_CHOICE1", 1);
+  EXPECT_EQ(ChoiceEntries(&dialog, "ID_CHOICE2"), Strings({"DEN", "NEU"}));
   EXPECT_EQ(dialog.GetWellIndex(), 1);
   EXPECT_EQ(dialog.GetLogIndex(), 2);
 }
@@ -201,7 +198,7 @@ TEST(dlgFindWellLog, HandsBackThePickedPositionsOrMinusOne) {
   for (const auto& c : cases) {
     dlgFindWellLog dialog(nullptr);
     dialog.SetWells(&project.wells);
-    wxTEST_DIALOG(EXPECT_EQ(dialog.ShowModal(), wxID_OK), wxExpectModal<dlgFindWellLog>(c.answer));
+    wxTEST_DIALOG(EXPECT_EQ(dialog.ShowModal(), wxID_OK), choosers::AnswerFindWellLog(c.answer));
     EXPECT_EQ(dialog.GetWellIndex(), c.well);
     EXPECT_EQ(dialog.GetLogIndex(), c.log);
   }
@@ -219,9 +216,8 @@ TEST(dlgGeneralSetting, ShowsTheGivenNameAndHandsBackTheTextAsTyped) {
 
   dialog.SetName("GR main");
   wxString shown;
-  wxTEST_DIALOG(
-      EXPECT_EQ(dialog.ShowModal(), wxID_OK),
-      wxExpectModal<dlgGeneralSetting>(choosers::NameAnswer{"  new name  ", wxID_OK, &shown}));
+  wxTEST_DIALOG(EXPECT_EQ(dialog.ShowModal(), wxID_OK),
+                choosers::AnswerName(choosers::NameAnswer{"  new name  ", wxID_OK, &shown}));
   EXPECT_EQ(shown, "GR main");
   EXPECT_EQ(dialog.GetName(), "  new name  ");
 }

@@ -138,10 +138,10 @@ TEST_F(TemplatePageTest, ClosingTheWindowAsksAboutTheEditsFirst) {
 
 TEST_F(TemplatePageTest, ClosingTheProjectAsksAboutTheEditsFirst) {
   Edit();
-  wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, Stravik2Frame::ID_RIBBON_CLOSE);
-  wxTEST_DIALOG(frame->ProcessWindowEvent(click),
-                wxExpectModal<wxMessageDialog>(wxNO).Describe("template question"),
-                wxExpectModal<wxMessageDialog>(wxNO).Describe("project question"));
+  wxTEST_DIALOG(
+      testsupport::ClickRibbonButton(frame, frame->ribbon, Stravik2Frame::ID_RIBBON_CLOSE),
+      wxExpectModal<wxMessageDialog>(wxNO).Describe("template question"),
+      wxExpectModal<wxMessageDialog>(wxNO).Describe("project question"));
   EXPECT_TRUE(frame->project.templates.empty());
   EXPECT_FALSE(frame->templateEditor->IsModified());
   // Nothing is left to ask about.

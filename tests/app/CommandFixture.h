@@ -3,8 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <wx/msgdlg.h>
-#include <wx/ribbon/buttonbar.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -12,40 +10,25 @@
 #include <vector>
 
 #include "ChooserAnswers.h"
+#include "ControlSupport.h"
+#include "ExpectMessage.h"
 #include "FrameFixture.h"
+#include "LogSupport.h"
+#include "ModalSupport.h"
+#include "RibbonSupport.h"
 #include "TestSupport.h"
+#include "TreeSupport.h"
 #include "dlgWell.h"
 
 namespace commands {
 
 // A message box with exactly this text, caption and icon, answered with
 // OK, Yes or No (wxID_OK, wxID_YES, wxID_NO).
-class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
- public:
-  ExpectBox(const wxString& text, const wxString& caption, int answer = wxID_OK)
-      : text_(text), caption_(caption), answer_(answer) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* box) const override {
-    EXPECT_EQ(std::string(box->GetMessage().utf8_str()), std::string(text_.utf8_str()));
-    EXPECT_EQ(box->GetCaption(), caption_);
-    const long style = box->GetMessageDialogStyle();
-    if (answer_ == wxID_OK) {
-      EXPECT_TRUE(style & wxICON_INFORMATION) << text_;
-      EXPECT_FALSE(style & wxYES_NO) << text_;
-    } else {
-      EXPECT_TRUE(style & wxICON_QUESTION) << text_;
-      EXPECT_TRUE(style & wxYES_NO) << text_;
-    }
-    return answer_;
-  }
-  wxString GetDefaultDescription() const override { return "message box \"" + text_ + "\""; }
-
- private:
-  wxString text_;
-  wxString caption_;
-  int answer_;
-};
+inline testsupport::ExpectBox ExpectBox(const wxString& text, const wxString& caption,
+                                        int answer = wxID_OK) {
+  return answer == wxID_OK ? testsupport::ExpectNotice(text, caption)
+                           : testsupport::ExpectQuestion(text, answer, caption);
+}
 
 // What the well dialog showed, and what the user types before closing it.
 struct WellAnswer {
@@ -58,57 +41,30 @@ struct WellAnswer {
   }* shown = nullptr;
 };
 
-inline wxTextCtrl* Field(wxWindow* dialog, const char* name) {
-  return dynamic_cast<wxTextCtrl*>(dialog->FindWindow(name));
-}
+using testsupport::TextField;
 
-// The program log's lines without their date and time.
-inline std::vector<wxString> ProgramLogMessages() {
-  std::vector<wxString> messages;
-  wxString text = wxString::FromUTF8(testsupport::ReadBytes("stravik++.log"));
-  for (const wxString& line : wxSplit(text, '\n', '\0')) {
-    const int tab = line.Find('\t');
-    if (tab == wxNOT_FOUND) continue;
-    messages.push_back(line.Mid(tab + 1).Trim(true).Trim(false));
-  }
-  return messages;
-}
+using testsupport::ChildTexts;
+using testsupport::ProgramLogMessages;
 
-inline std::vector<wxString> ChildTexts(wxTreeCtrl* tree, const wxTreeItemId& parent) {
-  std::vector<wxString> texts;
-  wxTreeItemIdValue cookie;
-  for (wxTreeItemId child = tree->GetFirstChild(parent, cookie); child.IsOk();
-       child = tree->GetNextChild(parent, cookie))
-    texts.push_back(tree->GetItemText(child));
-  return texts;
+// The well dialog: what it showed kept in answer.shown, then answered.
+inline testsupport::Answer<dlgWell> AnswerWell(WellAnswer answer) {
+  return testsupport::Answer<dlgWell>::Returning([answer](dlgWell* dialog) {
+    wxTextCtrl* name = TextField(dialog, "ID_TEXTCTRL1");
+    wxTextCtrl* x = TextField(dialog, "ID_TEXTCTRL2");
+    wxTextCtrl* y = TextField(dialog, "ID_TEXTCTRL3");
+    if (!name || !x || !y) {
+      ADD_FAILURE() << "well dialog fields not found";
+      return static_cast<int>(wxID_CANCEL);
+    }
+    if (answer.shown) *answer.shown = {name->GetValue(), x->GetValue(), y->GetValue()};
+    name->SetValue(answer.name);
+    x->SetValue(answer.x);
+    y->SetValue(answer.y);
+    return answer.result;
+  });
 }
 
 }  // namespace commands
-
-template <>
-class wxExpectModal<dlgWell> : public wxExpectModalBase<dlgWell> {
- public:
-  explicit wxExpectModal(commands::WellAnswer answer) : answer_(answer) {}
-
- protected:
-  int OnInvoked(dlgWell* dialog) const override {
-    wxTextCtrl* name = commands::Field(dialog, "ID_TEXTCTRL1");
-    wxTextCtrl* x = commands::Field(dialog, "ID_TEXTCTRL2");
-    wxTextCtrl* y = commands::Field(dialog, "ID_TEXTCTRL3");
-    if (!name || !x || !y) {
-      ADD_FAILURE() << "well dialog fields not found";
-      return wxID_CANCEL;
-    }
-    if (answer_.shown) *answer_.shown = {name->GetValue(), x->GetValue(), y->GetValue()};
-    name->SetValue(answer_.name);
-    x->SetValue(answer_.x);
-    y->SetValue(answer_.y);
-    return answer_.result;
-  }
-
- private:
-  commands::WellAnswer answer_;
-};
 
 // W1 at (100, 200) with the logs GR and RES and the package P1; W2 with the
 // log GR; the zone Z1 (depth only in W2); the templates T1 and T2.
@@ -142,17 +98,11 @@ class CommandTest : public FrameTest {
     }
   }
 
+  // DEPT from 1000 in steps of 0.5, and a curve of the log's name.
   static LasLog MakeLog(const wxString& name, const std::vector<double>& values) {
-    LasLog log;
-    log.SetName(name);
-    log.AddCurve("DEPT");
-    log.AddCurve(name);
-    for (size_t i = 0; i < values.size(); ++i) {
-      log.curves[0].samples.push_back(1000 + 0.5 * i);
-      log.curves[1].samples.push_back(values[i]);
-    }
-    log.UpdateMinMax();
-    return log;
+    std::vector<double> depths;
+    for (size_t i = 0; i < values.size(); ++i) depths.push_back(1000 + 0.5 * i);
+    return testsupport::MakeLog(name, {{"DEPT", depths}, {name, values}});
   }
 
   Project& project() { return frame->project; }
@@ -165,8 +115,7 @@ class CommandTest : public FrameTest {
   }
   // A click on the ribbon button with this id, as the frame's event table sees it.
   void Ribbon(long buttonId) {
-    wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, buttonId);
-    EXPECT_TRUE(frame->ProcessWindowEvent(event));
+    EXPECT_TRUE(testsupport::ClickRibbonButton(frame, frame->ribbon, buttonId));
   }
   void Popup(long menuId) {
     wxCommandEvent event(wxEVT_MENU, menuId);

@@ -11,20 +11,12 @@ wxTextCtrl* LogField(wxWindow* dialog) {
 }
 
 // Records what the viewer shows and types into it before it is closed.
-class ReadViewer : public wxExpectModalBase<dlgDiagnostic, ReadViewer> {
- public:
-  explicit ReadViewer(wxString* shown) : shown_(shown) {}
-
- protected:
-  int OnInvoked(dlgDiagnostic* dialog) const override {
-    *shown_ = LogField(dialog)->GetValue();
+testsupport::Answer<dlgDiagnostic> ReadViewer(wxString* shown) {
+  return testsupport::Answer<dlgDiagnostic>([shown](dlgDiagnostic* dialog) {
+    *shown = LogField(dialog)->GetValue();
     LogField(dialog)->AppendText("typed by the user\n");
-    return wxID_OK;
-  }
-
- private:
-  wxString* shown_;
-};
+  });
+}
 
 }  // namespace
 

@@ -45,9 +45,9 @@ TEST_F(DuplicateTest, AWellIsCopiedWithItsLogsAndPackagesUnderANewName) {
   EXPECT_EQ(copy.packages[0].GetName(), "P1");
   EXPECT_EQ(copy.packages[0].items.size(), 1u);
   EXPECT_TRUE(copy.packages[0].date.IsLaterThan(before));
-  EXPECT_EQ(commands::ChildTexts(frame->dataTree, copy.logFolderItem),
+  EXPECT_EQ(commands::ChildTexts<wxString>(frame->dataTree, copy.logFolderItem),
             (std::vector<wxString>{"GR", "RES"}));
-  EXPECT_EQ(commands::ChildTexts(frame->dataTree, copy.packageFolderItem),
+  EXPECT_EQ(commands::ChildTexts<wxString>(frame->dataTree, copy.packageFolderItem),
             (std::vector<wxString>{"P1"}));
   ExpectLinksConsistent();
   // No zone gets a depth for the copy.

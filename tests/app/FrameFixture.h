@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
+#include "RibbonSupport.h"
 #include "Stravik2Frame.h"
 
 class FrameTest : public ::testing::Test {

@@ -28,18 +28,11 @@ using testsupport::Utf8;
 // Pages, their panels and each panel's button labels, as the ribbon holds them.
 using RibbonLayout = std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>>;
 
-std::vector<wxRibbonButtonBar*> ButtonBarsOf(wxRibbonPage* page) {
-  std::vector<wxRibbonButtonBar*> bars;
-  for (wxWindow* panel : page->GetChildren())
-    if (auto* ribbonPanel = dynamic_cast<wxRibbonPanel*>(panel))
-      for (wxWindow* child : ribbonPanel->GetChildren())
-        if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(child)) bars.push_back(bar);
-  return bars;
-}
+using testsupport::ButtonBarsOf;
+using testsupport::FindRibbonButton;
 
 std::string ButtonLabel(wxRibbonButtonBar* bar, size_t i) {
-  auto* data = dynamic_cast<wxStringClientData*>(bar->GetItemClientObject(bar->GetItem(i)));
-  return data ? Utf8(data->GetData()) : std::string();
+  return Utf8(testsupport::RibbonButtonLabel(bar, i));
 }
 
 RibbonLayout ReadRibbon(wxRibbonBar* ribbon) {
@@ -55,21 +48,6 @@ RibbonLayout ReadRibbon(wxRibbonBar* ribbon) {
     layout.emplace_back(Utf8(page->GetLabel()), panels);
   }
   return layout;
-}
-
-// The id of the button with this label on the page with this label.
-int FindRibbonButton(wxRibbonBar* ribbon, const std::string& pageLabel,
-                     const std::string& buttonLabel, wxRibbonButtonBar** barOut = nullptr) {
-  for (size_t p = 0; p < ribbon->GetPageCount(); ++p) {
-    if (Utf8(ribbon->GetPage(p)->GetLabel()) != pageLabel) continue;
-    for (wxRibbonButtonBar* bar : ButtonBarsOf(ribbon->GetPage(p)))
-      for (size_t i = 0; i < bar->GetButtonCount(); ++i)
-        if (ButtonLabel(bar, i) == buttonLabel) {
-          if (barOut) *barOut = bar;
-          return bar->GetItemId(bar->GetItem(i));
-        }
-  }
-  return wxID_NONE;
 }
 
 // Exposes the window's static event table.
@@ -229,12 +207,7 @@ class RibbonTest : public FrameTest {
  protected:
   // Clicks a ribbon button the way the bar reports a click.
   void Click(const std::string& page, const std::string& button) {
-    wxRibbonButtonBar* bar = nullptr;
-    const int id = FindRibbonButton(frame->ribbon, page, button, &bar);
-    ASSERT_NE(id, wxID_NONE) << page << "/" << button;
-    wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar, bar->GetItemById(id));
-    event.SetEventObject(bar);
-    EXPECT_TRUE(bar->ProcessWindowEvent(event)) << page << "/" << button;
+    EXPECT_TRUE(testsupport::ClickRibbon(frame->ribbon, page, button)) << page << "/" << button;
   }
 };
 

@@ -3,16 +3,14 @@
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
-#include <wx/ribbon/bar.h>
-#include <wx/ribbon/buttonbar.h>
-#include <wx/ribbon/page.h>
-#include <wx/ribbon/panel.h>
 #include <wx/treectrl.h>
 
 #include "../logs/LasDialogAnswers.h"
 #include "FrameFixture.h"
 #include "LasLog.h"
+#include "RibbonSupport.h"
 #include "TestSupport.h"
+#include "TreeSupport.h"
 #include "pnlLogEditor.h"
 
 using lasio::ExpectMessage;
@@ -23,19 +21,7 @@ namespace {
 
 wxString Fixture(const char* name) { return testsupport::TestDataPath(wxString("lasio/") + name); }
 
-wxString LabelOf(wxRibbonButtonBar* bar, size_t i) {
-  auto* data = dynamic_cast<wxStringClientData*>(bar->GetItemClientObject(bar->GetItem(i)));
-  return data ? data->GetData() : wxString();
-}
-
-std::vector<wxString> Children(wxTreeCtrl* tree, const wxTreeItemId& parent) {
-  std::vector<wxString> texts;
-  wxTreeItemIdValue cookie;
-  for (wxTreeItemId child = tree->GetFirstChild(parent, cookie); child.IsOk();
-       child = tree->GetNextChild(parent, cookie))
-    texts.push_back(tree->GetItemText(child));
-  return texts;
-}
+const auto Children = testsupport::ChildTexts<wxString>;
 
 }  // namespace
 
@@ -43,24 +29,7 @@ class LasCommandsTest : public FrameTest {
  protected:
   // Clicks a button of the ribbon's "Log Data" page the way the bar reports a click.
   void ClickLogData(const wxString& label) {
-    for (size_t p = 0; p < frame->ribbon->GetPageCount(); ++p) {
-      wxRibbonPage* page = frame->ribbon->GetPage(p);
-      if (page->GetLabel() != "Log Data") continue;
-      for (wxWindow* panel : page->GetChildren())
-        for (wxWindow* child : panel->GetChildren()) {
-          auto* bar = dynamic_cast<wxRibbonButtonBar*>(child);
-          if (!bar) continue;
-          for (size_t i = 0; i < bar->GetButtonCount(); ++i) {
-            if (LabelOf(bar, i) != label) continue;
-            const int id = bar->GetItemId(bar->GetItem(i));
-            wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar, bar->GetItem(i));
-            event.SetEventObject(bar);
-            bar->ProcessWindowEvent(event);
-            return;
-          }
-        }
-    }
-    ADD_FAILURE() << "no Log Data button " << label;
+    testsupport::ClickRibbon(frame->ribbon, "Log Data", label);
   }
 
   wxChoice* EditorChoice(const char* name) {
@@ -73,7 +42,7 @@ TEST_F(LasCommandsTest, ImportIntoANewAndThenAnExistingWellShowsInTreeLinksAndLo
   WellLogAnswer newWell;
   newWell.newWellName = "North 7";
   wxTEST_DIALOG(ClickLogData("Import"), wxExpectModal<wxFileDialog>(Fixture("north7.las")),
-                wxExpectModal<dlgWellLog>(newWell));
+                lasio::AnswerWellLog(newWell));
   ASSERT_EQ(project.wells.size(), 1u);
   const Well& well = project.wells[0];
   EXPECT_EQ(well.GetName(), "North 7");
@@ -84,7 +53,7 @@ TEST_F(LasCommandsTest, ImportIntoANewAndThenAnExistingWellShowsInTreeLinksAndLo
   existing.choice = 1;
   existing.logName = "repeat section";
   wxTEST_DIALOG(ClickLogData("Import"), wxExpectModal<wxFileDialog>(Fixture("short.las")),
-                wxExpectModal<dlgWellLog>(existing));
+                lasio::AnswerWellLog(existing));
   ASSERT_EQ(project.wells.size(), 1u);
   ASSERT_EQ(project.wells[0].logs.size(), 2u);
   EXPECT_EQ(project.wells[0].logs[1].GetName(), "repeat section");
@@ -130,11 +99,11 @@ TEST_F(LasCommandsTest, RefusedImportsLeaveTheProjectAndTreeAsTheyWere) {
   cancel.result = wxID_CANCEL;
   wxTEST_DIALOG(ClickLogData("Import"), wxExpectModal<wxFileDialog>("absent.las"),
                 ExpectMessage("File doesn't exists.", "Message"));
-  wxTEST_DIALOG(
-      ClickLogData("Import"), wxExpectModal<wxFileDialog>(Fixture("short.las")),
-      wxExpectModal<dlgWellLog>(taken), ExpectMessage("Well is already exists", "Message"),
-      wxExpectModal<dlgWellLog>(empty), ExpectMessage("Empty well name is not allowed", "Message"),
-      wxExpectModal<dlgWellLog>(cancel));
+  wxTEST_DIALOG(ClickLogData("Import"), wxExpectModal<wxFileDialog>(Fixture("short.las")),
+                lasio::AnswerWellLog(taken), ExpectMessage("Well is already exists", "Message"),
+                lasio::AnswerWellLog(empty),
+                ExpectMessage("Empty well name is not allowed", "Message"),
+                lasio::AnswerWellLog(cancel));
   ASSERT_EQ(frame->project.wells.size(), 1u);
   EXPECT_TRUE(frame->project.wells[0].logs.empty());
   EXPECT_EQ(frame->project.treeLinks.size(), 1u);
@@ -146,7 +115,7 @@ TEST_F(LasCommandsTest, ExportWritesTheChosenLogThatReadsBack) {
   ASSERT_TRUE(log.Load(Fixture("south2-wrapped.las")));
   frame->AddLog(-1, log, "South");
   const wxString path = wxFileName("south.las").GetAbsolutePath();
-  wxTEST_DIALOG(ClickLogData("Export"), wxExpectModal<dlgLasExport>(LasExportAnswer{0, 0}),
+  wxTEST_DIALOG(ClickLogData("Export"), lasio::AnswerLasExport(LasExportAnswer{0, 0}),
                 wxExpectModal<wxFileDialog>(path));
   LasLog back;
   ASSERT_TRUE(back.Load(path));
@@ -160,7 +129,7 @@ TEST_F(LasCommandsTest, ExportWritesTheChosenLogThatReadsBack) {
   EXPECT_DOUBLE_EQ(back.nullValue, -9999);
 
   // Nothing chosen: asked again, nothing written.
-  wxTEST_DIALOG(ClickLogData("Export"), wxExpectModal<dlgLasExport>(LasExportAnswer{0, -1}),
+  wxTEST_DIALOG(ClickLogData("Export"), lasio::AnswerLasExport(LasExportAnswer{0, -1}),
                 ExpectMessage("Choose a well and one of its logs to export.", "Stravik++"),
-                wxExpectModal<dlgLasExport>(LasExportAnswer{-1, -1, wxID_CANCEL}));
+                lasio::AnswerLasExport(LasExportAnswer{-1, -1, wxID_CANCEL}));
 }

@@ -13,8 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "ExpectFile.h"
+#include "ExpectMessage.h"
 #include "FrameFixture.h"
+#include "RibbonSupport.h"
+#include "SampleProject.h"
 #include "TestSupport.h"
+#include "TreeSupport.h"
 #include "function.h"
 #include "pnlCrossSection.h"
 #include "pnlLogEditor.h"
@@ -32,20 +37,10 @@ wxString Here(const wxString& name) { return wxGetCwd() + "/" + name; }
 
 // Sends a ribbon click to the window as the button bar reports it.
 void Click(Stravik2Frame* frame, long buttonId) {
-  wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, buttonId);
-  event.SetEventObject(frame->ribbon);
-  EXPECT_TRUE(frame->ProcessWindowEvent(event));
+  EXPECT_TRUE(testsupport::ClickRibbonButton(frame, frame->ribbon, buttonId));
 }
 
-// The texts under a tree item, in order.
-std::vector<std::string> Children(wxTreeCtrl* tree, const wxTreeItemId& parent) {
-  std::vector<std::string> names;
-  wxTreeItemIdValue cookie;
-  for (wxTreeItemId child = tree->GetFirstChild(parent, cookie); child.IsOk();
-       child = tree->GetNextChild(parent, cookie))
-    names.push_back(Utf8(tree->GetItemText(child)));
-  return names;
-}
+const auto Children = testsupport::ChildTexts<std::string>;
 
 using Names = std::vector<std::string>;
 
@@ -57,164 +52,65 @@ std::string TemplateBytes(const Template& plotTemplate, const wxString& file) {
 
 }  // namespace
 
+namespace {
+
 // The save question: Yes and No, no Cancel.
-class ExpectSaveQuestion : public wxExpectModalBase<wxMessageDialog, ExpectSaveQuestion> {
- public:
-  explicit ExpectSaveQuestion(int answer) : answer(answer) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* dialog) const override {
-    EXPECT_EQ(Utf8(dialog->GetMessage()), "Do you want to save the project?");
-    EXPECT_EQ(Utf8(dialog->GetCaption()), "Stravik++");
-    EXPECT_TRUE(dialog->GetMessageDialogStyle() & wxYES_NO);
-    EXPECT_FALSE(dialog->GetMessageDialogStyle() & wxCANCEL);
-    return answer == wxYES ? wxID_YES : wxID_NO;
-  }
-
- private:
-  int answer;
-};
+testsupport::ExpectBox ExpectSaveQuestion(int answer) {
+  return testsupport::ExpectBox("Do you want to save the project?")
+      .With(wxYES_NO)
+      .Without(wxCANCEL)
+      .Answer(answer == wxYES ? wxID_YES : wxID_NO);
+}
 
 // A notice with an OK button; its text is compared from the start.
-class ExpectNotice : public wxExpectModalBase<wxMessageDialog, ExpectNotice> {
- public:
-  ExpectNotice(std::string textStart, std::string caption)
-      : textStart(std::move(textStart)), caption(std::move(caption)) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* dialog) const override {
-    const std::string message = Utf8(dialog->GetMessage());
-    EXPECT_EQ(message.substr(0, textStart.size()), textStart) << message;
-    EXPECT_EQ(Utf8(dialog->GetCaption()), caption);
-    EXPECT_TRUE(dialog->GetMessageDialogStyle() & wxOK);
-    return wxID_OK;
-  }
-
- private:
-  std::string textStart;
-  std::string caption;
-};
+testsupport::ExpectBox NoticeStarting(const std::string& textStart, const wxString& caption) {
+  return testsupport::ExpectBox(wxString::FromUTF8(textStart), testsupport::ExpectBox::Match::Start)
+      .Caption(caption)
+      .With(wxOK);
+}
 
 // The project file dialogs: "Open File" or "Save File" with the one filter.
-class ExpectProjectFile : public wxExpectModalBase<wxFileDialog, ExpectProjectFile> {
- public:
-  ExpectProjectFile(std::string title, wxString path, int result = wxID_OK)
-      : title(std::move(title)), path(std::move(path)), result(result) {}
+testsupport::ExpectFile ExpectProjectFile(const wxString& title, const wxString& path,
+                                          int result = wxID_OK) {
+  const testsupport::ExpectFile file =
+      testsupport::ExpectFile(title, path, result).Filter("Stravik++ Project|*.pro++");
+  return title == "Save File" ? file.With(wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : file.With(wxFD_OPEN);
+}
 
- protected:
-  int OnInvoked(wxFileDialog* dialog) const override {
-    EXPECT_EQ(Utf8(dialog->GetMessage()), title);
-    EXPECT_EQ(Utf8(dialog->GetWildcard()), "Stravik++ Project|*.pro++");
-    if (title == "Save File") {
-      EXPECT_TRUE(dialog->HasFdFlag(wxFD_SAVE));
-      EXPECT_TRUE(dialog->HasFdFlag(wxFD_OVERWRITE_PROMPT));
-    } else {
-      EXPECT_TRUE(dialog->HasFdFlag(wxFD_OPEN));
-    }
-    dialog->SetPath(path);
-    return result;
-  }
-
- private:
-  std::string title;
-  wxString path;
-  int result;
-};
+}  // namespace
 
 class LifecycleTest : public FrameTest {
  protected:
-  // Two wells (one with two logs and a package, one empty), a zone with
-  // depths and one without, two templates and page state away from every
-  // default, entered the way the commands enter objects and the pages
-  // restored from that state as an open restores them.
+  // The kit's sample project entered the way the commands enter objects,
+  // over the window's own tool database, and the pages restored from its
+  // state as an open restores them.
   void BuildSampleProject(Stravik2Frame* target) {
-    Project& project = target->project;
-    Well north("North 1", 1234.5, -20.25);
-    const int northId = north.GetID();
-    target->AddWell(north);
-    Well south("South 2", 0.1, 98765.4321);
-    const int southId = south.GetID();
-    target->AddWell(south);
-
-    LasLog mainRun;
-    ASSERT_TRUE(mainRun.Load(testsupport::TestDataPath("las/sample.las")));
-    mainRun.SetName("Main run");
-    target->AddLog(northId, mainRun, "North 1");
-    LasLog repeat;
-    repeat.AddCurve("DEPT");
-    repeat.AddCurve("GR");
-    for (int row = 0; row < 4; ++row) {
-      repeat.curves[0].samples.push_back(1500 + row * 0.5);
-      repeat.curves[1].samples.push_back(row == 2 ? -999.25 : 40 + row * 0.125);
+    Project base;
+    base.tools = target->project.tools;
+    const Project sample = testsupport::SampleProject(base);
+    for (const Well& well : sample.wells) {
+      Well bare = well;
+      bare.logs.clear();
+      bare.packages.clear();
+      target->AddWell(bare);
     }
-    repeat.SetName("Repeat pass");
-    target->AddLog(northId, repeat, "North 1");
+    for (const Well& well : sample.wells) {
+      for (const LasLog& log : well.logs) target->AddLog(well.GetID(), log, well.GetName());
+      for (const CompPackage& package : well.packages) target->AddPackage(well.GetID(), package);
+    }
+    for (const Template& plotTemplate : sample.templates) target->AddTemplate(plotTemplate);
+    for (const Zone& zone : sample.zones) target->AddZone(zone);
 
-    CompPackage package;
-    package.SetName("Completion A");
-    package.SetDate(wxDateTime(21, wxDateTime::May, 2013));
-    CompItem casing;
-    casing.Set("Surface casing", project.tools.at(0), 0, 1500.5);
-    package.items = {casing};
-    target->AddPackage(northId, package);
-
-    Template standard;
-    standard.Load(testsupport::TestDataPath("template/sample.template"));
-    standard.SetName("Standard");
-    target->AddTemplate(standard);
-    Template blank;
-    blank.SetName("Blank");
-    target->AddTemplate(blank);
-
-    Zone topA("Top A");
-    topA.SetDepth(northId, 1520.5);
-    topA.SetDepth(southId, 1610.25);
-    topA.SetLineWidth(4);
-    topA.SetLineStyle(3);
-    topA.SetColour("rgb(12, 34, 56)");
-    target->AddZone(topA);
-    Zone baseB("Base B");
-    baseB.SetColour("rgb(1,2,3)");
-    target->AddZone(baseB);
-
-    project.logEditorWell = 0;
-    project.logEditorLas = 1;
-    project.compEditorWell = 0;
-    project.compEditorPackage = 0;
-    project.templateEditorTemplate = 1;
-    project.logPlot.wellIndex = 0;
-    project.logPlot.lasIndex = 1;
-    project.logPlot.packageIndex = 0;
-    // A template without tracks would make the restored plot complain.
+    Project& project = target->project;
+    testsupport::SetSamplePageState(project);
+    // A template without tracks would make the restored plots complain:
+    // every plot shows "Standard", and the second cross-section plot the
+    // second log of North 1.
     project.logPlot.templateIndex = 0;
-    project.logPlot.useCustomDepth = true;
-    project.logPlot.top = 1490.125;
-    project.logPlot.bottom = 1620;
-    project.logPlotShownZones = {true, false};
-    PlotSetting first;
-    first.name = "First";
-    first.wellIndex = 0;
-    first.lasIndex = 0;
-    first.templateIndex = 0;
-    first.packageIndex = 0;
-    first.useCustomDepth = true;
-    first.top = 1400;
-    first.bottom = 1700.5;
-    PlotSetting second;
-    second.name = "Second";
-    second.wellIndex = 0;
-    second.lasIndex = 1;
-    second.templateIndex = 0;
-    project.crossSectionItems = {first, second};
-    project.crossSectionShownZones = {false, true};
-    project.crossSectionUseGlobalTemplate = true;
+    project.crossSectionItems[1].wellIndex = 0;
+    project.crossSectionItems[1].lasIndex = 1;
+    project.crossSectionItems[1].templateIndex = 0;
     project.crossSectionGlobalTemplate = 0;
-    project.crossSectionUseGlobalDepth = true;
-    project.crossSectionGlobalTop = 1450.5;
-    project.crossSectionGlobalBottom = 1750;
-    project.crossSectionFlattening = 1002;
-    project.crossSectionFlatDepth = 1555.5;
-    project.crossSectionFlatZone = 1;
     target->RestorePageStates();
   }
 
@@ -418,7 +314,7 @@ TEST_F(LifecycleTest, FailedSaveReportsAndKeepsThePreviousArchiveAndTheProject) 
   frame->project.path = archive;
 
   wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVE),
-                ExpectNotice("Unable to save the project", "Stravik++"));
+                NoticeStarting("Unable to save the project", "Stravik++"));
   EXPECT_EQ(ReadBytes(archive), "the previous archive");
   EXPECT_EQ(ReadBytes(archive + ".bak"), "the archive before that");
   EXPECT_FALSE(IsClosing());
@@ -427,7 +323,7 @@ TEST_F(LifecycleTest, FailedSaveReportsAndKeepsThePreviousArchiveAndTheProject) 
 
   // Saving again after a failure still never costs the last good copy.
   wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVE),
-                ExpectNotice("Unable to save the project", "Stravik++"));
+                NoticeStarting("Unable to save the project", "Stravik++"));
   EXPECT_EQ(ReadBytes(archive), "the previous archive");
   EXPECT_EQ(ReadBytes(archive + ".bak"), "the archive before that");
 }
@@ -438,7 +334,7 @@ TEST_F(LifecycleTest, FailedSaveAsReportsAndLeavesThePathAsItWas) {
   const std::string firstBytes = ReadBytes(Here("first.pro++"));
   wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVEAS),
                 ExpectProjectFile("Save File", Here("missing/second.pro++")),
-                ExpectNotice("Unable to save the project", "Stravik++"));
+                NoticeStarting("Unable to save the project", "Stravik++"));
   EXPECT_FALSE(wxDirExists(Here("missing")));
   EXPECT_EQ(Utf8(frame->project.GetPath()), Utf8(Here("first.pro++")));
   EXPECT_EQ(ReadBytes(Here("first.pro++")), firstBytes);
@@ -512,7 +408,7 @@ TEST_P(LifecycleStoppedTest, AnUnsavedProjectStaysOpen) {
   if (c.failingFile) {
     frame->project.path = Here("missing/project.pro++");
     wxTEST_DIALOG(Click(frame, c.button), ExpectSaveQuestion(wxYES),
-                  ExpectNotice("Unable to save the project", "Stravik++"));
+                  NoticeStarting("Unable to save the project", "Stravik++"));
   } else {
     wxTEST_DIALOG(Click(frame, c.button), ExpectSaveQuestion(wxYES),
                   ExpectProjectFile("Save File", Here("x.pro++"), wxID_CANCEL));
@@ -583,7 +479,7 @@ TEST_P(LifecycleDamagedTest, SaysItAndLeavesAnEmptyProjectWithoutAPath) {
   // One message, naming the file.
   wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_OPEN), ExpectSaveQuestion(wxNO),
                 ExpectProjectFile("Open File", target),
-                ExpectNotice("Unable to open the project\n" + Utf8(target), "Message"));
+                NoticeStarting("Unable to open the project\n" + Utf8(target), "Message"));
   ExpectEmptyWithoutPath(frame);
   if (!damaged.empty()) {
     // The toolkit's own complaint went to the program log.
@@ -620,8 +516,8 @@ TEST_F(LifecycleTest, ALogThatIsNoLasFileIsReportedAndTheRestOpens) {
   ASSERT_TRUE(ZipFolder(archive, folder));
 
   wxTEST_DIALOG(frame->OpenProject(archive),
-                ExpectNotice("Error! Missing log header section. Las File could not be opened.",
-                             "Stravik++"));
+                NoticeStarting("Error! Missing log header section. Las File could not be opened.",
+                               "Stravik++"));
   ASSERT_EQ(frame->project.wells.size(), 1u);
   const Well& well = frame->project.wells[0];
   EXPECT_EQ(Utf8(well.name), "Wildcat");
@@ -647,12 +543,13 @@ TEST_F(LifecycleTest, ItemsOfToolsTheDatabaseLacksAreNamedOnceAtOpenAndKeepTheir
   const wxString archive = Here("colleague.pro++");
   ASSERT_TRUE(ZipFolder(archive, folder));
 
-  wxTEST_DIALOG(frame->OpenProject(archive),
-                ExpectNotice("These completion items name a tool that is not in the tool "
-                             "database. They keep their tool names and are not drawn until the "
-                             "database has a tool of that name:\n"
-                             "Shoe (tool \"Casing 9 5/8\" N-80\") in package Main of well Wildcat",
-                             "Stravik++"));
+  wxTEST_DIALOG(
+      frame->OpenProject(archive),
+      NoticeStarting("These completion items name a tool that is not in the tool "
+                     "database. They keep their tool names and are not drawn until the "
+                     "database has a tool of that name:\n"
+                     "Shoe (tool \"Casing 9 5/8\" N-80\") in package Main of well Wildcat",
+                     "Stravik++"));
   ASSERT_EQ(frame->project.wells.size(), 1u);
   const CompPackage& package = frame->project.wells[0].packages.at(0);
   ASSERT_EQ(package.items.size(), 2u);
@@ -666,7 +563,7 @@ TEST_F(LifecycleTest, ItemsOfToolsTheDatabaseLacksAreNamedOnceAtOpenAndKeepTheir
   ASSERT_TRUE(frame->SaveProject());
   wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_OPEN), ExpectSaveQuestion(wxNO),
                 ExpectProjectFile("Open File", Here("again.pro++")),
-                ExpectNotice("These completion items name a tool", "Stravik++"));
+                NoticeStarting("These completion items name a tool", "Stravik++"));
   EXPECT_EQ(Utf8(frame->project.wells.at(0).packages.at(0).items.at(0).tool.name),
             "Casing 9 5/8\" N-80");
 }

@@ -21,15 +21,15 @@ TEST_F(LogCommandsTest, RibbonDeleteRemovesThePickedLogOfThePickedWell) {
   wxArrayString shown;
   const int resId = W(0).logs[1].GetID();
   wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_DELETELOG),
-                wxExpectModal<dlgDelete>(DeleteAnswer{0, 1}, &shown),
+                choosers::AnswerDelete(DeleteAnswer{0, 1}, &shown),
                 ExpectBox("Are you sure to delete well log: RES?", "Stravik++", wxID_YES));
   EXPECT_EQ(LogNames(0), (std::vector<wxString>{"GR"}));
   EXPECT_EQ(LogNames(1), (std::vector<wxString>{"GR"}));
   EXPECT_EQ(project().FindTreeLink(resId), -1);
   ExpectLinksConsistent();
-  EXPECT_EQ(commands::ChildTexts(frame->dataTree, W(0).logFolderItem),
+  EXPECT_EQ(commands::ChildTexts<wxString>(frame->dataTree, W(0).logFolderItem),
             (std::vector<wxString>{"GR"}));
-  EXPECT_EQ(ProgramLogMessages(), (std::vector<wxString>{"Deleting RES from W1."}));
+  EXPECT_EQ(ProgramLogMessages(), (std::vector<std::string>{"Deleting RES from W1."}));
 }
 
 TEST_F(LogCommandsTest, RibbonDeleteWithoutAValidPickDoesNothing) {
@@ -43,22 +43,20 @@ TEST_F(LogCommandsTest, RibbonDeleteWithoutAValidPickDoesNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_DELETELOG), wxExpectModal<dlgDelete>(c.answer));
+    wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_DELETELOG), choosers::AnswerDelete(c.answer));
     EXPECT_EQ(LogNames(0).size(), 2u);
   }
 }
 
 // The second log of W1 picked, then W2, which has one log only: the log
 // position left over from W1 names no log of W2.
-class StaleLogPick : public wxExpectModalBase<dlgDelete, StaleLogPick> {
- protected:
-  int OnInvoked(dlgDelete* dialog) const override {
-    choosers::Pick(dialog, "ID_CHOICE2", 0);
-    choosers::Pick(dialog, "ID_CHOICE3", 1);
-    choosers::Pick(dialog, "ID_CHOICE2", 1);
-    return wxID_OK;
-  }
-};
+testsupport::Answer<dlgDelete> StaleLogPick() {
+  return testsupport::Answer<dlgDelete>([](dlgDelete* dialog) {
+    testsupport::ChooseEntry(dialog, "ID_CHOICE2", 0);
+    testsupport::ChooseEntry(dialog, "ID_CHOICE3", 1);
+    testsupport::ChooseEntry(dialog, "ID_CHOICE2", 1);
+  });
+}
 
 TEST_F(LogCommandsTest, RibbonDeleteChecksALogPositionLeftFromAnotherWell) {
   // W2 gets a second log, then loses its first: the place past its last log
@@ -89,7 +87,7 @@ TEST_F(LogCommandsTest, DeleteOfALogInUseIsRefusedWithALogLine) {
   const char* refusal = "Could not delete selected data.  RES is being used.";
   wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE), ExpectBox(refusal, "Stravik++"));
   EXPECT_EQ(LogNames(0).size(), 2u);
-  EXPECT_EQ(ProgramLogMessages(), (std::vector<wxString>{refusal}));
+  EXPECT_EQ(ProgramLogMessages(), (std::vector<std::string>{refusal}));
 
   // Another log of the shown well is not in use.
   RightClick(W(0).logs[0].GetID());
@@ -115,31 +113,28 @@ TEST_F(LogCommandsTest, RenameTrimsAndRefusesEmptyAndTakenNames) {
   RightClick(grId);
   wxString shownFirst, shownAgain;
   wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
-                wxExpectModal<dlgGeneralSetting>(NameAnswer{"   ", wxID_OK, &shownFirst}),
+                choosers::AnswerName(NameAnswer{"   ", wxID_OK, &shownFirst}),
                 ExpectBox("Empty name is not allowed! Please set new name.", "Stravik++"),
-                wxExpectModal<dlgGeneralSetting>(NameAnswer{"RES", wxID_OK, &shownAgain}),
+                choosers::AnswerName(NameAnswer{"RES", wxID_OK, &shownAgain}),
                 ExpectBox("Log name is already used! Please use a different name.", "Stravik++"),
-                wxExpectModal<dlgGeneralSetting>(NameAnswer{"  GR main  "}));
+                choosers::AnswerName(NameAnswer{"  GR main  "}));
   EXPECT_EQ(shownFirst, "GR");
   EXPECT_EQ(shownAgain, "   ");
   EXPECT_EQ(W(0).logs[0].GetName(), "GR main");
   EXPECT_EQ(TreeText(grId), "GR main");
-  EXPECT_EQ(commands::ChildTexts(frame->dataTree, W(0).logFolderItem),
+  EXPECT_EQ(commands::ChildTexts<wxString>(frame->dataTree, W(0).logFolderItem),
             (std::vector<wxString>{"GR main", "RES"}));
 }
 
 TEST_F(LogCommandsTest, RenameAcceptsOtherCaseAndNamesOfOtherWells) {
   const int id = W(0).logs[0].GetID();
   RightClick(id);
-  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
-                wxExpectModal<dlgGeneralSetting>(NameAnswer{"res"}));
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING), choosers::AnswerName(NameAnswer{"res"}));
   EXPECT_EQ(W(0).logs[0].GetName(), "res");
   // W2 has a log named GR: names are unique within one well only.
-  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
-                wxExpectModal<dlgGeneralSetting>(NameAnswer{"GR"}));
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING), choosers::AnswerName(NameAnswer{"GR"}));
   EXPECT_EQ(W(0).logs[0].GetName(), "GR");
   // Unchanged: the prompt closes and nothing else happens.
-  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
-                wxExpectModal<dlgGeneralSetting>(NameAnswer{"GR"}));
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING), choosers::AnswerName(NameAnswer{"GR"}));
   EXPECT_EQ(TreeText(id), "GR");
 }

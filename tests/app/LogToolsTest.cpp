@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ChooserAnswers.h"
+#include "ControlSupport.h"
 #include "FrameFixture.h"
 #include "LogSupport.h"
 #include "ModalSupport.h"
@@ -53,15 +54,13 @@ class LogToolsTest : public FrameTest {
   }
 
   void Click(long buttonId) {
-    wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, buttonId);
-    event.SetEventObject(frame->ribbon);
-    EXPECT_TRUE(frame->ProcessWindowEvent(event));
+    EXPECT_TRUE(testsupport::ClickRibbonButton(frame, frame->ribbon, buttonId));
   }
 
   // The chooser shown for real: picks the positions and presses OK.
   void AnswerChooser(std::vector<std::pair<const char*, int>> picks, int result = wxID_OK) {
     WhenModal<dlgFindWellLog>(frame, [picks, result](dlgFindWellLog* chooser) {
-      for (const auto& pick : picks) choosers::Pick(chooser, pick.first, pick.second);
+      for (const auto& pick : picks) testsupport::ChooseEntry(chooser, pick.first, pick.second);
       if (result == wxID_OK)
         testsupport::PressOk(chooser);
       else
@@ -85,7 +84,7 @@ TEST_F(LogToolsTest, PartialLogOfTheChosenLogIsAddedLastToItsWell) {
     auto* curves = dynamic_cast<wxCheckListBox*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
     curves->Check(0);
     curves->Check(2);
-    testsupport::PressButton(dialog, "ID_BUTTON1");
+    testsupport::ClickButton(dialog, "ID_BUTTON1");
   });
   Click(Stravik2Frame::ID_RIBBON_PARTIALLOG);
 
@@ -127,7 +126,7 @@ TEST_F(LogToolsTest, PartialLogStopsWithoutALogOrWhenCancelled) {
     if (c.dialogOpens)
       WhenModal<dlgPartialLog>(frame, [&opened](dlgPartialLog* dialog) {
         opened = true;
-        testsupport::PressButton(dialog, "ID_BUTTON2");
+        testsupport::ClickButton(dialog, "ID_BUTTON2");
       });
     Click(Stravik2Frame::ID_RIBBON_PARTIALLOG);
     EXPECT_EQ(opened, c.dialogOpens);

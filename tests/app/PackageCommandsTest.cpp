@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 #include <wx/datectrl.h>
 #include <wx/filefn.h>
-#include <wx/ribbon/bar.h>
-#include <wx/ribbon/buttonbar.h>
-#include <wx/ribbon/page.h>
 #include <wx/treectrl.h>
 
 #include <functional>
 
 #include "ChooserAnswers.h"
+#include "ExpectMessage.h"
 #include "FrameFixture.h"
 #include "ImportDialogSupport.h"
+#include "ModalSupport.h"
+#include "RibbonSupport.h"
+#include "TreeSupport.h"
 #include "dlgCompExport.h"
 #include "dlgToolImport.h"
 #include "dlgToolImportNext.h"
@@ -24,102 +25,25 @@ using namespace testsupport;
 
 namespace {
 
-// Any dialog: the test fills it, then it ends with the result, or with the
-// code its own buttons set when the result is wxID_NONE.
-template <typename T>
-class Answer : public wxExpectModalBase<T, Answer<T>> {
- public:
-  Answer(std::function<void(T*)> fill, int result = wxID_OK)
-      : fill_(std::move(fill)), result_(result) {}
-
- protected:
-  int OnInvoked(T* dialog) const override {
-    if (fill_) fill_(dialog);
-    return result_ == wxID_NONE ? dialog->GetReturnCode() : result_;
-  }
-
- private:
-  std::function<void(T*)> fill_;
-  int result_;
-};
-
 // A message box with exactly this text, caption and icon, answered.
-class Message : public wxExpectModalBase<wxMessageDialog, Message> {
- public:
-  Message(const wxString& text, const wxString& caption, long icon, int answer = wxID_OK)
-      : text_(text), caption_(caption), icon_(icon), answer_(answer) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* box) const override {
-    EXPECT_EQ(box->GetMessage(), text_);
-    EXPECT_EQ(box->GetCaption(), caption_);
-    EXPECT_TRUE(box->GetMessageDialogStyle() & icon_) << text_;
-    return answer_;
-  }
-  wxString GetDefaultDescription() const override { return "message \"" + text_ + "\""; }
-
- private:
-  wxString text_;
-  wxString caption_;
-  long icon_;
-  int answer_;
-};
+ExpectBox Message(const wxString& text, const wxString& caption, long icon, int answer = wxID_OK) {
+  return ExpectBox(text).Caption(caption).With(icon).Answer(answer);
+}
 
 void Type(wxWindow* dialog, const char* name, const wxString& text) {
   Control<wxTextCtrl>(dialog, name)->SetValue(text);
-}
-
-std::vector<std::string> LogMessages() {
-  std::vector<std::string> messages;
-  wxString text;
-  if (!ReadTextFile("stravik++.log", text)) return messages;
-  for (const wxString& line : SplitLines(text)) messages.push_back(Utf8(line.AfterFirst('\t')));
-  return messages;
-}
-
-std::vector<std::string> ChildTexts(wxTreeCtrl* tree, const wxTreeItemId& parent) {
-  std::vector<std::string> texts;
-  wxTreeItemIdValue cookie;
-  for (wxTreeItemId child = tree->GetFirstChild(parent, cookie); child.IsOk();
-       child = tree->GetNextChild(parent, cookie))
-    texts.push_back(Utf8(tree->GetItemText(child)));
-  return texts;
-}
-
-wxString RibbonLabel(wxRibbonButtonBar* bar, size_t i) {
-  auto* data = dynamic_cast<wxStringClientData*>(bar->GetItemClientObject(bar->GetItem(i)));
-  return data ? data->GetData() : wxString();
 }
 
 class PackageCommandsTest : public FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    if (wxFileExists("stravik++.log")) wxRemoveFile("stravik++.log");
+    ClearProgramLog();
     frame->AddWell(Well("A"));
     frame->AddWell(Well("B"));
   }
 
-  void Click(const wxString& label) {
-    for (size_t p = 0; p < frame->ribbon->GetPageCount(); ++p) {
-      wxRibbonPage* page = frame->ribbon->GetPage(p);
-      if (page->GetLabel() != "Completion") continue;
-      for (wxWindow* panel : page->GetChildren())
-        for (wxWindow* child : panel->GetChildren()) {
-          auto* bar = dynamic_cast<wxRibbonButtonBar*>(child);
-          if (!bar) continue;
-          for (size_t i = 0; i < bar->GetButtonCount(); ++i) {
-            if (RibbonLabel(bar, i) != label) continue;
-            const int id = bar->GetItemId(bar->GetItem(i));
-            wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar, bar->GetItem(i));
-            event.SetEventObject(bar);
-            bar->ProcessWindowEvent(event);
-            return;
-          }
-        }
-    }
-    ADD_FAILURE() << "no ribbon button Completion/" << label;
-  }
+  void Click(const wxString& label) { ClickRibbon(frame->ribbon, "Completion", label); }
 
   Project& P() { return frame->project; }
   // A package with a Casing and a Packer item of the shipped tool database.
@@ -157,7 +81,7 @@ TEST_F(PackageCommandsTest, NewPackageTakesTheNameAsTypedTheWellAndTheDate) {
                   shownWells = Control<wxChoice>(dialog, "ID_CHOICE1")->GetStrings();
                   EXPECT_EQ(dialog->GetWellIndex(), -1);
                   EXPECT_EQ(dialog->GetDate(), wxDateTime::Today());
-                  choosers::Pick(dialog, "ID_CHOICE1", 1);
+                  testsupport::ChooseEntry(dialog, "ID_CHOICE1", 1);
                   Type(dialog, "ID_TEXTCTRL1", "  ");
                 }));
   EXPECT_EQ(shownWells.size(), 2u);
@@ -172,7 +96,7 @@ TEST_F(PackageCommandsTest, NewPackageTakesTheNameAsTypedTheWellAndTheDate) {
 
   // The same name again is accepted: a second package with its own id.
   wxTEST_DIALOG(Click("New Package"), Answer<dlgToolPackAdd>([](dlgToolPackAdd* dialog) {
-                  choosers::Pick(dialog, "ID_CHOICE1", 1);
+                  testsupport::ChooseEntry(dialog, "ID_CHOICE1", 1);
                   Type(dialog, "ID_TEXTCTRL1", "  ");
                   Control<wxDatePickerCtrl>(dialog, "ID_DATEPICKERCTRL1")
                       ->SetValue(wxDateTime(1, wxDateTime::Feb, 2020));
@@ -184,7 +108,7 @@ TEST_F(PackageCommandsTest, NewPackageTakesTheNameAsTypedTheWellAndTheDate) {
 
 TEST_F(PackageCommandsTest, NewPackageRefusesAnEmptyNameOrNoWellOnce) {
   const std::function<void(dlgToolPackAdd*)> fills[] = {
-      [](dlgToolPackAdd* dialog) { choosers::Pick(dialog, "ID_CHOICE1", 0); },
+      [](dlgToolPackAdd* dialog) { testsupport::ChooseEntry(dialog, "ID_CHOICE1", 0); },
       [](dlgToolPackAdd* dialog) { Type(dialog, "ID_TEXTCTRL1", "P"); },
   };
   for (const auto& fill : fills) {
@@ -194,7 +118,7 @@ TEST_F(PackageCommandsTest, NewPackageRefusesAnEmptyNameOrNoWellOnce) {
   }
   wxTEST_DIALOG(Click("New Package"), Answer<dlgToolPackAdd>(
                                           [](dlgToolPackAdd* dialog) {
-                                            choosers::Pick(dialog, "ID_CHOICE1", 0);
+                                            testsupport::ChooseEntry(dialog, "ID_CHOICE1", 0);
                                             Type(dialog, "ID_TEXTCTRL1", "P");
                                           },
                                           wxID_CANCEL));
@@ -209,8 +133,8 @@ TEST_F(PackageCommandsTest, ExportWritesTheCompletionFileByteForByte) {
   const wxString path = wxFileName("export.txt").GetAbsolutePath();
   wxTEST_DIALOG(Click("Export Packages"), Answer<dlgCompExport>([](dlgCompExport* dialog) {
                   EXPECT_EQ(dialog->GetTitle(), "Export Completion");
-                  choosers::Pick(dialog, "ID_CHOICE1", 0);
-                  choosers::Pick(dialog, "ID_CHOICE2", 1);
+                  testsupport::ChooseEntry(dialog, "ID_CHOICE1", 0);
+                  testsupport::ChooseEntry(dialog, "ID_CHOICE2", 1);
                 }),
                 wxExpectModal<wxFileDialog>(path));
   EXPECT_EQ(ReadBytes(path),
@@ -225,9 +149,9 @@ TEST_F(PackageCommandsTest, ExportWithoutAPackageAsksAgainWithTheWellStillChosen
   wxArrayString shownPackages;
   wxTEST_DIALOG(Click("Export Packages"), Answer<dlgCompExport>([](dlgCompExport* dialog) {
                   // B's packages, then A's (none): nothing chosen.
-                  choosers::Pick(dialog, "ID_CHOICE1", 1);
+                  testsupport::ChooseEntry(dialog, "ID_CHOICE1", 1);
                   EXPECT_EQ(Control<wxChoice>(dialog, "ID_CHOICE2")->GetCount(), 1u);
-                  choosers::Pick(dialog, "ID_CHOICE1", 0);
+                  testsupport::ChooseEntry(dialog, "ID_CHOICE1", 0);
                 }),
                 Message("Please select completion package!", "Stravik++", wxICON_INFORMATION),
                 Answer<dlgCompExport>(
@@ -245,8 +169,8 @@ TEST_F(PackageCommandsTest, ExportOverAnExistingFileOnlyAfterYes) {
   const wxString path = wxFileName("old.txt").GetAbsolutePath();
   WriteBytes(path, "old");
   const auto choose = [](dlgCompExport* dialog) {
-    choosers::Pick(dialog, "ID_CHOICE1", 0);
-    choosers::Pick(dialog, "ID_CHOICE2", 0);
+    testsupport::ChooseEntry(dialog, "ID_CHOICE1", 0);
+    testsupport::ChooseEntry(dialog, "ID_CHOICE2", 0);
   };
   wxTEST_DIALOG(Click("Export Packages"), Answer<dlgCompExport>(choose),
                 wxExpectModal<wxFileDialog>(path),
@@ -270,20 +194,19 @@ TEST_F(PackageCommandsTest, RenameTrimsAndRefusesEmptyAndDuplicateNames) {
   AddPackage(1, "Three");
   wxString shown;
   wxTEST_DIALOG(
-      frame->RenamePackage(id),
-      wxExpectModal<dlgGeneralSetting>(choosers::NameAnswer{"   ", wxID_OK, &shown}),
+      frame->RenamePackage(id), choosers::AnswerName(choosers::NameAnswer{"   ", wxID_OK, &shown}),
       Message("Empty name is not allowed! Please set new name.", "Stravik++", wxICON_INFORMATION),
-      wxExpectModal<dlgGeneralSetting>(choosers::NameAnswer{" One ", wxID_OK, &shown}),
+      choosers::AnswerName(choosers::NameAnswer{" One ", wxID_OK, &shown}),
       Message("Completion package name is already used! Please use a different name.", "Stravik++",
               wxICON_INFORMATION),
-      wxExpectModal<dlgGeneralSetting>(choosers::NameAnswer{" Three ", wxID_OK, &shown}));
+      choosers::AnswerName(choosers::NameAnswer{" Three ", wxID_OK, &shown}));
   EXPECT_EQ(shown, " One ");
   EXPECT_EQ(PackageNames(0), (std::vector<std::string>{"One", "Three"}));
   EXPECT_EQ(TreePackages(0), (std::vector<std::string>{"One", "Three"}));
 
   // Its own name with blanks around it is trimmed back to itself.
   wxTEST_DIALOG(frame->RenamePackage(id),
-                wxExpectModal<dlgGeneralSetting>(choosers::NameAnswer{" Three", wxID_OK, &shown}));
+                choosers::AnswerName(choosers::NameAnswer{" Three", wxID_OK, &shown}));
   EXPECT_EQ(shown, "Three");
   EXPECT_EQ(PackageNames(0), (std::vector<std::string>{"One", "Three"}));
   // An id no well holds shows no prompt.
@@ -304,7 +227,7 @@ TEST_F(PackageCommandsTest, DeleteRemovesThePackageItsTreeItemAndLinkAndLogsIt) 
   EXPECT_EQ(PackageNames(0), (std::vector<std::string>{"Two"}));
   EXPECT_EQ(TreePackages(0), (std::vector<std::string>{"Two"}));
   EXPECT_LT(P().FindTreeLink(first), 0);
-  EXPECT_EQ(LogMessages(), (std::vector<std::string>{"Deleting One from A."}));
+  EXPECT_EQ(ProgramLogMessages(), (std::vector<std::string>{"Deleting One from A."}));
   // The editor shows the same package at its new position, and a save would
   // store that position.
   frame->StorePageStates();
@@ -353,7 +276,7 @@ TEST_F(PackageCommandsTest, APackageShownInTheEditorIsNotDeleted) {
   wxTEST_DIALOG(frame->DeletePackage(id), Message(refusal, "Stravik++", wxICON_INFORMATION));
   EXPECT_EQ(PackageNames(0), (std::vector<std::string>{"Shown"}));
   EXPECT_EQ(TreePackages(0), (std::vector<std::string>{"Shown"}));
-  EXPECT_EQ(LogMessages(),
+  EXPECT_EQ(ProgramLogMessages(),
             (std::vector<std::string>{
                 "Completion package Shown in well A is used in completion editor", Utf8(refusal)}));
   // Once the editor shows another well, the delete goes ahead.

@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "ControlSupport.h"
 #include "FrameFixture.h"
 #include "SavedStateSupport.h"
 #include "myCrossView.h"
@@ -30,22 +31,12 @@ namespace {
 wxString Here(const wxString& name) { return wxGetCwd() + "/" + name; }
 
 void Click(Stravik2Frame* frame, long buttonId) {
-  wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, buttonId);
-  event.SetEventObject(frame->ribbon);
-  EXPECT_TRUE(frame->ProcessWindowEvent(event));
+  EXPECT_TRUE(testsupport::ClickRibbonButton(frame, frame->ribbon, buttonId));
 }
 
-void Send(wxWindow* control, wxEventType type, int value) {
-  wxCommandEvent event(type, control->GetId());
-  event.SetEventObject(control);
-  event.SetInt(value);
-  control->GetEventHandler()->ProcessEvent(event);
-}
+using testsupport::SendCommand;
 
-void Choose(wxChoice* choice, int entry) {
-  choice->SetSelection(entry);
-  Send(choice, wxEVT_CHOICE, entry);
-}
+void Choose(wxChoice* choice, int entry) { testsupport::ChooseEntry(choice, entry); }
 
 wxChoice* ChoiceOf(wxWindow* page, const char* name) {
   auto* choice = dynamic_cast<wxChoice*>(wxWindow::FindWindowByName(name, page));
@@ -55,7 +46,7 @@ wxChoice* ChoiceOf(wxWindow* page, const char* name) {
 
 void Tick(wxCheckListBox* list, unsigned row, bool ticked) {
   list->Check(row, ticked);
-  Send(list, wxEVT_CHECKLISTBOX, static_cast<int>(row));
+  SendCommand(list, wxEVT_CHECKLISTBOX, static_cast<int>(row));
 }
 
 LasLog DepthLog(const wxString& name, double top, double bottom) {
@@ -204,9 +195,9 @@ TEST_F(PageStateTest, SavedSectionComesBackWhenTheProjectIsOpened) {
   for (int i = 0; i < 3; ++i) settings.push_back(SectionItem(i + 1, i, 0, i % 2, i != 1));
   page->LoadState(settings, 1000, -1, {true, false}, 0);
   page->flatZoneRadio->SetValue(true);
-  Send(page->flatZoneRadio, wxEVT_RADIOBUTTON, 1);
+  SendCommand(page->flatZoneRadio, wxEVT_RADIOBUTTON, 1);
   page->flatZoneChoice->SetSelection(0);
-  Send(page->flatZoneChoice, wxEVT_CHOICE, 0);
+  SendCommand(page->flatZoneChoice, wxEVT_CHOICE, 0);
   page->SetGlobalOptions(true, true, 1, 200, 900);
   ASSERT_EQ(page->canvas->model.columns.size(), 2u);
 
@@ -301,7 +292,7 @@ TEST_F(PageStateTest, EveryPageComesBackAsLeftAfterSaveAndOpen) {
   Tick(plot->wellTopList, 1, true);
   plot->topText->SetValue("200");
   plot->bottomText->SetValue("700");
-  Send(plot->updateButton, wxEVT_BUTTON, 0);
+  SendCommand(plot->updateButton, wxEVT_BUTTON, 0);
   pnlCrossSection* section = frame->crossSection;
   std::vector<PlotSetting> items;
   for (int w = 0; w < 2; ++w) items.push_back(SectionItem(w + 1, w, 1, 1 - w, true));
@@ -310,7 +301,7 @@ TEST_F(PageStateTest, EveryPageComesBackAsLeftAfterSaveAndOpen) {
   Tick(section->wellTopsList, 1, false);
   section->flatDepthText->SetValue("450");
   section->flatDepthRadio->SetValue(true);
-  Send(section->flatDepthRadio, wxEVT_RADIOBUTTON, 1);
+  SendCommand(section->flatDepthRadio, wxEVT_RADIOBUTTON, 1);
   section->UpdatePlot();
   const PagesShown left = ShownBy(frame);
   ASSERT_EQ(left.editorLog, 1);

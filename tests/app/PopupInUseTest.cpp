@@ -90,15 +90,15 @@ TEST_F(PopupInUseTest, SettingAndDeleteReachTheCommandOfTheItemsKind) {
   // A well opens the well dialog, a log and a template the name prompt.
   RightClick(W(0).GetID());
   wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
-                wxExpectModal<dlgWell>(WellAnswer{"", "0", "0", wxID_CANCEL}));
+                commands::AnswerWell(WellAnswer{"", "0", "0", wxID_CANCEL}));
   RightClick(W(0).logs[1].GetID());
   wxString shown;
   wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
-                wxExpectModal<dlgGeneralSetting>(NameAnswer{"", wxID_CANCEL, &shown}));
+                choosers::AnswerName(NameAnswer{"", wxID_CANCEL, &shown}));
   EXPECT_EQ(shown, "RES");
   RightClick(project().templates[1].GetID());
   wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
-                wxExpectModal<dlgGeneralSetting>(NameAnswer{"", wxID_CANCEL, &shown}));
+                choosers::AnswerName(NameAnswer{"", wxID_CANCEL, &shown}));
   EXPECT_EQ(shown, "T2");
   RightClick(W(1).logs[0].GetID());
   wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE),

@@ -16,21 +16,13 @@ using commands::ExpectBox;
 namespace {
 
 // Picks a template in the export chooser; -1 picks none.
-class PickTemplate : public wxExpectModalBase<dlgTempExport, PickTemplate> {
- public:
-  explicit PickTemplate(int position, int result = wxID_OK)
-      : position_(position), result_(result) {}
-
- protected:
-  int OnInvoked(dlgTempExport* dialog) const override {
-    if (position_ >= 0) choosers::Pick(dialog, "ID_CHOICE1", position_);
-    return result_;
-  }
-
- private:
-  int position_;
-  int result_;
-};
+testsupport::Answer<dlgTempExport> PickTemplate(int position, int result = wxID_OK) {
+  return testsupport::Answer<dlgTempExport>(
+      [position](dlgTempExport* dialog) {
+        if (position >= 0) testsupport::ChooseEntry(dialog, "ID_CHOICE1", position);
+      },
+      result);
+}
 
 }  // namespace
 
@@ -53,7 +45,7 @@ TEST_F(TemplateCommandsTest, NewAddsTheDefaultTemplateEachTime) {
   ASSERT_EQ(TemplateNames(), (std::vector<wxString>{"T1", "T2", "New Template", "New Template"}));
   EXPECT_NE(project().templates[2].GetID(), project().templates[3].GetID());
   EXPECT_EQ(project().templates[2].nTrack, expected.nTrack);
-  EXPECT_EQ(commands::ChildTexts(frame->dataTree, project().templateRootItem),
+  EXPECT_EQ(commands::ChildTexts<wxString>(frame->dataTree, project().templateRootItem),
             (std::vector<wxString>{"T1", "T2", "New Template", "New Template"}));
 }
 
@@ -122,23 +114,23 @@ TEST_F(TemplateCommandsTest, ExportWithoutAChoiceWritesNothing) {
 TEST_F(TemplateCommandsTest, RibbonDeleteRemovesThePickedTemplateAfterAsking) {
   const int t2 = project().templates[1].GetID();
   wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_DELETETEMPLATE),
-                wxExpectModal<dlgDelete>(DeleteAnswer{-1, -1, 1}),
+                choosers::AnswerDelete(DeleteAnswer{-1, -1, 1}),
                 ExpectBox("Are you sure to delete template: T2?", "Stravik++", wxID_NO));
   EXPECT_EQ(TemplateNames(), (std::vector<wxString>{"T1", "T2"}));
   wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_DELETETEMPLATE),
-                wxExpectModal<dlgDelete>(DeleteAnswer{-1, -1, 1}),
+                choosers::AnswerDelete(DeleteAnswer{-1, -1, 1}),
                 ExpectBox("Are you sure to delete template: T2?", "Stravik++", wxID_YES));
   EXPECT_EQ(TemplateNames(), (std::vector<wxString>{"T1"}));
   EXPECT_EQ(project().FindTreeLink(t2), -1);
   ExpectLinksConsistent();
-  EXPECT_EQ(commands::ChildTexts(frame->dataTree, project().templateRootItem),
+  EXPECT_EQ(commands::ChildTexts<wxString>(frame->dataTree, project().templateRootItem),
             (std::vector<wxString>{"T1"}));
 }
 
 TEST_F(TemplateCommandsTest, RibbonDeleteWithoutTemplatesOffersNothing) {
   project().templates.clear();
   wxArrayString shown;
-  wxTEST_DIALOG(frame->ChooseTemplateToDelete(), wxExpectModal<dlgDelete>(DeleteAnswer{}, &shown));
+  wxTEST_DIALOG(frame->ChooseTemplateToDelete(), choosers::AnswerDelete(DeleteAnswer{}, &shown));
   EXPECT_TRUE(shown.empty());
 }
 
@@ -164,17 +156,16 @@ TEST_F(TemplateCommandsTest, RenameTrimsAndRefusesOnlyAnEmptyName) {
   RightClick(id);
   wxString shown;
   wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
-                wxExpectModal<dlgGeneralSetting>(NameAnswer{"  ", wxID_OK, &shown}),
+                choosers::AnswerName(NameAnswer{"  ", wxID_OK, &shown}),
                 ExpectBox("Empty name is not allowed! Please set new name.", "Stravik++"),
-                wxExpectModal<dlgGeneralSetting>(NameAnswer{"  Wide  "}));
+                choosers::AnswerName(NameAnswer{"  Wide  "}));
   EXPECT_EQ(shown, "T1");
   EXPECT_EQ(project().templates[0].GetName(), "Wide");
   EXPECT_EQ(TreeText(id), "Wide");
   // Another template's name is accepted.
-  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
-                wxExpectModal<dlgGeneralSetting>(NameAnswer{"T2"}));
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING), choosers::AnswerName(NameAnswer{"T2"}));
   EXPECT_EQ(TemplateNames(), (std::vector<wxString>{"T2", "T2"}));
   wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
-                wxExpectModal<dlgGeneralSetting>(NameAnswer{"X", wxID_CANCEL}));
+                choosers::AnswerName(NameAnswer{"X", wxID_CANCEL}));
   EXPECT_EQ(project().templates[0].GetName(), "T2");
 }

@@ -14,36 +14,29 @@ struct ManagerShown {
   wxString firstName;
   const Project* project = nullptr;
 };
-}  // namespace
 
-template <>
-class wxExpectModal<dlgToolDB> : public wxExpectModalBase<dlgToolDB> {
- public:
-  explicit wxExpectModal(ManagerShown* shown) : shown_(shown) {}
-
- protected:
-  int OnInvoked(dlgToolDB* manager) const override {
+// The manager: its table and its project kept in shown.
+testsupport::Answer<dlgToolDB> ReadManager(ManagerShown* shown) {
+  return testsupport::Answer<dlgToolDB>([shown](dlgToolDB* manager) {
     auto* grid = dynamic_cast<wxGrid*>(manager->FindWindow("ID_GRID1"));
     if (!grid) {
       ADD_FAILURE() << "manager table not found";
-      return wxID_OK;
+      return;
     }
-    shown_->rows = grid->GetNumberRows();
-    shown_->firstName = grid->GetNumberRows() > 0 ? grid->GetCellValue(0, 0) : wxString();
-    shown_->project = manager->project;
-    return wxID_OK;
-  }
+    shown->rows = grid->GetNumberRows();
+    shown->firstName = grid->GetNumberRows() > 0 ? grid->GetCellValue(0, 0) : wxString();
+    shown->project = manager->project;
+  });
+}
 
- private:
-  ManagerShown* shown_;
-};
+}  // namespace
 
 TEST_F(CommandTest, ToolDbShowsTheManagerOverTheProjectsToolsAndChangesNothingElse) {
   ASSERT_FALSE(project().tools.empty());
   const size_t links = project().treeLinks.size();
   const wxString wellText = TreeText(W(0).GetID());
   ManagerShown shown;
-  wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_TOOLDB), wxExpectModal<dlgToolDB>(&shown));
+  wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_TOOLDB), ReadManager(&shown));
   EXPECT_EQ(shown.project, &project());
   EXPECT_EQ(shown.rows, static_cast<int>(project().tools.size()));
   EXPECT_EQ(shown.firstName, project().tools[0].name);
@@ -51,42 +44,25 @@ TEST_F(CommandTest, ToolDbShowsTheManagerOverTheProjectsToolsAndChangesNothingEl
   EXPECT_EQ(TreeText(W(0).GetID()), wellText);
 }
 
-// The record editor, its name field set by the test.
-template <>
-class wxExpectModal<dlgToolDBEditor> : public wxExpectModalBase<dlgToolDBEditor> {
- public:
-  explicit wxExpectModal(const wxString& name) : name_(name) {}
+namespace {
 
- protected:
-  int OnInvoked(dlgToolDBEditor* editor) const override {
-    dynamic_cast<wxTextCtrl*>(editor->FindWindow("ID_TEXTCTRL1"))->SetValue(name_);
-    return wxID_OK;
-  }
-
- private:
-  wxString name_;
-};
-
-// The manager with its first record renamed through the record editor.
-class RenameFirstTool : public wxExpectModalBase<dlgToolDB, RenameFirstTool> {
- public:
-  explicit RenameFirstTool(const wxString& name) : name_(name) {}
-
- protected:
-  int OnInvoked(dlgToolDB* manager) const override {
+// The manager with its first record renamed through the record editor, its
+// name field set by the test.
+testsupport::Answer<dlgToolDB> RenameFirstTool(const wxString& name) {
+  return testsupport::Answer<dlgToolDB>([name](dlgToolDB* manager) {
     auto* grid = dynamic_cast<wxGrid*>(manager->FindWindow("ID_GRID1"));
     wxGridEvent select(grid->GetId(), wxEVT_GRID_SELECT_CELL, grid, 0, 0);
     grid->GetEventHandler()->ProcessEvent(select);
     auto* edit = manager->FindWindow("ID_BUTTON2");
     wxCommandEvent click(wxEVT_BUTTON, edit->GetId());
     wxTEST_DIALOG(edit->GetEventHandler()->ProcessEvent(click),
-                  wxExpectModal<dlgToolDBEditor>(name_));
-    return wxID_OK;
-  }
+                  testsupport::Answer<dlgToolDBEditor>([name](dlgToolDBEditor* editor) {
+                    dynamic_cast<wxTextCtrl*>(editor->FindWindow("ID_TEXTCTRL1"))->SetValue(name);
+                  }));
+  });
+}
 
- private:
-  wxString name_;
-};
+}  // namespace
 
 TEST_F(CommandTest, ARecordRenamedInTheToolDbRenamesItsItemsWhereTheyAreShown) {
   frame->compEditor->SetSelection(0, 0);

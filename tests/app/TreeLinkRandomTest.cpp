@@ -7,10 +7,9 @@
 namespace {
 
 // Answers any Yes/No question with Yes.
-class AnswerYes : public wxExpectModalBase<wxMessageDialog, AnswerYes> {
- protected:
-  int OnInvoked(wxMessageDialog*) const override { return wxID_YES; }
-};
+testsupport::Answer<wxMessageDialog> AnswerYes() {
+  return testsupport::Answer<wxMessageDialog>({}, wxID_YES);
+}
 
 }  // namespace
 

@@ -7,27 +7,18 @@
 #include <vector>
 
 #include "FrameFixture.h"
+#include "LogSupport.h"
 #include "TestSupport.h"
+#include "TreeSupport.h"
 #include "pnlZoneEditor.h"
 
 namespace {
 
 using testsupport::Utf8;
 
-std::vector<std::string> ChildTexts(wxTreeCtrl* tree, const wxTreeItemId& parent) {
-  std::vector<std::string> texts;
-  wxTreeItemIdValue cookie;
-  for (wxTreeItemId child = tree->GetFirstChild(parent, cookie); child.IsOk();
-       child = tree->GetNextChild(parent, cookie))
-    texts.push_back(Utf8(tree->GetItemText(child)));
-  return texts;
-}
+using testsupport::ChildTexts;
 
-LasLog NamedLog(const wxString& name) {
-  LasLog log;
-  log.SetName(name);
-  return log;
-}
+using testsupport::NamedLog;
 
 CompPackage NamedPackage(const wxString& name) {
   CompPackage package;

@@ -20,7 +20,7 @@ class WellCommandsTest : public CommandTest {};
 TEST_F(WellCommandsTest, NewWellProposesAFreeNameAndAddsTheTypedWell) {
   WellAnswer::Shown shown;
   WellAnswer answer{"North 1", "12.5m", "-3e2", wxID_OK, &shown};
-  wxTEST_DIALOG(frame->NewWell(), wxExpectModal<dlgWell>(answer));
+  wxTEST_DIALOG(frame->NewWell(), commands::AnswerWell(answer));
   EXPECT_EQ(shown.name, "WellName1");
   EXPECT_EQ(shown.x, "0");
   EXPECT_EQ(shown.y, "0");
@@ -31,7 +31,7 @@ TEST_F(WellCommandsTest, NewWellProposesAFreeNameAndAddsTheTypedWell) {
   EXPECT_DOUBLE_EQ(well.y, -300);
   EXPECT_TRUE(well.logs.empty());
   EXPECT_EQ(TreeText(well.GetID()), "North 1");
-  EXPECT_EQ(commands::ChildTexts(frame->dataTree, well.treeItem),
+  EXPECT_EQ(commands::ChildTexts<wxString>(frame->dataTree, well.treeItem),
             (std::vector<wxString>{"Well Log", "Completion"}));
 }
 
@@ -50,9 +50,9 @@ TEST_F(WellCommandsTest, NewWellRefusesEmptyAndTakenNamesAndShowsTheInputAgain) 
     SCOPED_TRACE(c.first);
     const size_t before = project().wells.size();
     WellAnswer::Shown shown;
-    wxTEST_DIALOG(frame->NewWell(), wxExpectModal<dlgWell>(WellAnswer{c.first, "7", "8"}),
+    wxTEST_DIALOG(frame->NewWell(), commands::AnswerWell(WellAnswer{c.first, "7", "8"}),
                   ExpectBox(c.message, "Message"),
-                  wxExpectModal<dlgWell>(WellAnswer{c.accepted, "7", "8", wxID_OK, &shown}));
+                  commands::AnswerWell(WellAnswer{c.accepted, "7", "8", wxID_OK, &shown}));
     EXPECT_EQ(shown.name, c.first);
     EXPECT_EQ(shown.x, "7");
     ASSERT_EQ(project().wells.size(), before + 1);
@@ -71,9 +71,9 @@ TEST_F(WellCommandsTest, CoordinatesThatAreNotOneNumberAreRefusedNamingTheField)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.refused);
     WellAnswer::Shown shown;
-    wxTEST_DIALOG(frame->NewWell(), wxExpectModal<dlgWell>(WellAnswer{"N", c.x, c.y}),
+    wxTEST_DIALOG(frame->NewWell(), commands::AnswerWell(WellAnswer{"N", c.x, c.y}),
                   ExpectBox(NotANumberMessage(c.field, c.refused), "Stravik++"),
-                  wxExpectModal<dlgWell>(WellAnswer{"N", c.x, c.y, wxID_CANCEL, &shown}));
+                  commands::AnswerWell(WellAnswer{"N", c.x, c.y, wxID_CANCEL, &shown}));
     EXPECT_EQ(shown.x, c.x);
     EXPECT_EQ(shown.y, c.y);
     EXPECT_EQ(project().wells.size(), 2u);
@@ -82,7 +82,7 @@ TEST_F(WellCommandsTest, CoordinatesThatAreNotOneNumberAreRefusedNamingTheField)
 
 TEST_F(WellCommandsTest, NewWellCancelledAddsNothing) {
   const size_t links = project().treeLinks.size();
-  wxTEST_DIALOG(frame->NewWell(), wxExpectModal<dlgWell>(WellAnswer{"X", "1", "1", wxID_CANCEL}));
+  wxTEST_DIALOG(frame->NewWell(), commands::AnswerWell(WellAnswer{"X", "1", "1", wxID_CANCEL}));
   EXPECT_EQ(project().wells.size(), 2u);
   EXPECT_EQ(project().treeLinks.size(), links);
 }
@@ -92,11 +92,11 @@ TEST_F(WellCommandsTest, SettingEditsNameAndCoordinatesInPlace) {
   RightClick(id);
   WellAnswer::Shown shown;
   wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
-                wxExpectModal<dlgWell>(WellAnswer{"W2", "1", "2"}), ExpectBox(kTaken, "Message"),
-                wxExpectModal<dlgWell>(WellAnswer{"", "1", "2"}), ExpectBox(kEmpty, "Message"),
-                wxExpectModal<dlgWell>(WellAnswer{"W1 east", "2500.75", "x", wxID_OK, &shown}),
+                commands::AnswerWell(WellAnswer{"W2", "1", "2"}), ExpectBox(kTaken, "Message"),
+                commands::AnswerWell(WellAnswer{"", "1", "2"}), ExpectBox(kEmpty, "Message"),
+                commands::AnswerWell(WellAnswer{"W1 east", "2500.75", "x", wxID_OK, &shown}),
                 ExpectBox(NotANumberMessage("Coord-Y", "x"), "Stravik++"),
-                wxExpectModal<dlgWell>(WellAnswer{"W1 east", "2500.75", "-12"}));
+                commands::AnswerWell(WellAnswer{"W1 east", "2500.75", "-12"}));
   EXPECT_EQ(shown.name, "");
   EXPECT_EQ(W(0).GetID(), id);
   EXPECT_EQ(W(0).GetName(), "W1 east");
@@ -104,7 +104,7 @@ TEST_F(WellCommandsTest, SettingEditsNameAndCoordinatesInPlace) {
   EXPECT_DOUBLE_EQ(W(0).y, -12);
   EXPECT_EQ(TreeText(id), "W1 east");
   // The item keeps its place and its children.
-  EXPECT_EQ(commands::ChildTexts(frame->dataTree, project().wellRootItem),
+  EXPECT_EQ(commands::ChildTexts<wxString>(frame->dataTree, project().wellRootItem),
             (std::vector<wxString>{"W1 east", "W2"}));
   EXPECT_EQ(W(0).logs.size(), 2u);
 }
@@ -113,7 +113,7 @@ TEST_F(WellCommandsTest, SettingShowsTheWellAndKeepsItsOwnName) {
   RightClick(W(0).GetID());
   WellAnswer::Shown shown;
   wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
-                wxExpectModal<dlgWell>(WellAnswer{"W1", "0.1", "7", wxID_OK, &shown}));
+                commands::AnswerWell(WellAnswer{"W1", "0.1", "7", wxID_OK, &shown}));
   EXPECT_EQ(shown.name, "W1");
   EXPECT_EQ(shown.x, "100");
   EXPECT_EQ(shown.y, "200");
@@ -124,8 +124,8 @@ TEST_F(WellCommandsTest, SettingShowsTheWellAndKeepsItsOwnName) {
   frame->AddWell(Well("W2"));
   RightClick(W(2).GetID());
   wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
-                wxExpectModal<dlgWell>(WellAnswer{"W2", "0", "0"}), ExpectBox(kTaken, "Message"),
-                wxExpectModal<dlgWell>(WellAnswer{"W2", "0", "0", wxID_CANCEL}));
+                commands::AnswerWell(WellAnswer{"W2", "0", "0"}), ExpectBox(kTaken, "Message"),
+                commands::AnswerWell(WellAnswer{"W2", "0", "0", wxID_CANCEL}));
 }
 
 TEST_F(WellCommandsTest, DeleteAsksThenRemovesTheWellItsItemsAndItsLinks) {
@@ -146,7 +146,7 @@ TEST_F(WellCommandsTest, DeleteAsksThenRemovesTheWellItsItemsAndItsLinks) {
   // The well, its two logs and its package lose their links.
   EXPECT_EQ(project().treeLinks.size(), links - 4);
   ExpectLinksConsistent();
-  EXPECT_EQ(commands::ChildTexts(frame->dataTree, project().wellRootItem),
+  EXPECT_EQ(commands::ChildTexts<wxString>(frame->dataTree, project().wellRootItem),
             (std::vector<wxString>{"W2"}));
   // Zones keep their depth entries.
   EXPECT_EQ(project().zones[0].depths.size(), 1u);

@@ -2,17 +2,18 @@
 // answered through their controls.
 #include <gtest/gtest.h>
 #include <wx/grid.h>
-#include <wx/ribbon/bar.h>
-#include <wx/ribbon/buttonbar.h>
-#include <wx/ribbon/page.h>
 #include <wx/treectrl.h>
 
 #include <cmath>
 #include <functional>
 
 #include "ChooserAnswers.h"
+#include "ExpectMessage.h"
 #include "FrameFixture.h"
 #include "ImportDialogSupport.h"
+#include "ModalSupport.h"
+#include "RibbonSupport.h"
+#include "TreeSupport.h"
 #include "dlgWellImport.h"
 #include "dlgZone.h"
 #include "dlgZoneImport.h"
@@ -23,39 +24,8 @@ using namespace testsupport;
 namespace {
 
 // A message box with exactly this text, caption and kind, answered.
-class Question : public wxExpectModalBase<wxMessageDialog, Question> {
- public:
-  Question(const wxString& text, const wxString& caption, long icon, int answer)
-      : text_(text), caption_(caption), icon_(icon), answer_(answer) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* box) const override {
-    EXPECT_EQ(box->GetMessage(), text_);
-    EXPECT_EQ(box->GetCaption(), caption_);
-    EXPECT_TRUE(box->GetMessageDialogStyle() & icon_) << text_;
-    return answer_;
-  }
-  wxString GetDefaultDescription() const override { return "message \"" + text_ + "\""; }
-
- private:
-  wxString text_;
-  wxString caption_;
-  long icon_;
-  int answer_;
-};
-
-wxString LabelOf(wxRibbonButtonBar* bar, size_t i) {
-  auto* data = dynamic_cast<wxStringClientData*>(bar->GetItemClientObject(bar->GetItem(i)));
-  return data ? data->GetData() : wxString();
-}
-
-std::vector<std::string> ChildTexts(wxTreeCtrl* tree, const wxTreeItemId& parent) {
-  std::vector<std::string> texts;
-  wxTreeItemIdValue cookie;
-  for (wxTreeItemId child = tree->GetFirstChild(parent, cookie); child.IsOk();
-       child = tree->GetNextChild(parent, cookie))
-    texts.push_back(Utf8(tree->GetItemText(child)));
-  return texts;
+ExpectBox Question(const wxString& text, const wxString& caption, long icon, int answer) {
+  return ExpectBox(text).Caption(caption).With(icon).Answer(answer);
 }
 
 }  // namespace
@@ -66,73 +36,21 @@ struct DialogAnswer {
   int result = wxID_OK;
 };
 
-template <>
-class wxExpectModal<dlgZone> : public wxExpectModalBase<dlgZone> {
- public:
-  explicit wxExpectModal(DialogAnswer answer) : answer_(std::move(answer)) {}
-
- protected:
-  int OnInvoked(dlgZone* dialog) const override {
-    if (answer_.fill) answer_.fill(dialog);
-    return answer_.result;
-  }
-
- private:
-  DialogAnswer answer_;
-};
-
-template <>
-class wxExpectModal<dlgWellImport> : public wxExpectModalBase<dlgWellImport> {
- public:
-  explicit wxExpectModal(DialogAnswer answer) : answer_(std::move(answer)) {}
-
- protected:
-  int OnInvoked(dlgWellImport* dialog) const override {
-    if (answer_.fill) answer_.fill(dialog);
-    return answer_.result;
-  }
-
- private:
-  DialogAnswer answer_;
-};
-
-template <>
-class wxExpectModal<dlgZoneImport> : public wxExpectModalBase<dlgZoneImport> {
- public:
-  explicit wxExpectModal(DialogAnswer answer) : answer_(std::move(answer)) {}
-
- protected:
-  int OnInvoked(dlgZoneImport* dialog) const override {
-    if (answer_.fill) answer_.fill(dialog);
-    return answer_.result;
-  }
-
- private:
-  DialogAnswer answer_;
-};
+// One of the zone and import dialogs, answered as answer says.
+template <typename T>
+Answer<T> Answered(const DialogAnswer& answer) {
+  return Answer<T>(
+      [fill = answer.fill](T* dialog) {
+        if (fill) fill(dialog);
+      },
+      answer.result);
+}
 
 class ZoneCommandsTest : public FrameTest {
  protected:
   // Clicks a ribbon button the way the bar reports a click.
   void Click(const wxString& pageLabel, const wxString& label) {
-    for (size_t p = 0; p < frame->ribbon->GetPageCount(); ++p) {
-      wxRibbonPage* page = frame->ribbon->GetPage(p);
-      if (page->GetLabel() != pageLabel) continue;
-      for (wxWindow* panel : page->GetChildren())
-        for (wxWindow* child : panel->GetChildren()) {
-          auto* bar = dynamic_cast<wxRibbonButtonBar*>(child);
-          if (!bar) continue;
-          for (size_t i = 0; i < bar->GetButtonCount(); ++i) {
-            if (LabelOf(bar, i) != label) continue;
-            const int id = bar->GetItemId(bar->GetItem(i));
-            wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar, bar->GetItem(i));
-            event.SetEventObject(bar);
-            bar->ProcessWindowEvent(event);
-            return;
-          }
-        }
-    }
-    ADD_FAILURE() << "no ribbon button " << pageLabel << "/" << label;
+    ClickRibbon(frame->ribbon, pageLabel, label);
   }
 
   wxTreeCtrl* Tree() const { return frame->dataTree; }
@@ -167,7 +85,7 @@ TEST_F(ZoneCommandsTest, WellImportUpdatesExistingWellsAndAddsTheRestOnce) {
   const wxString path = WriteTable(
       "coords.txt", "W1,5,6\nNEW,1,2\nNEW,3,4\n,7,8\n  ,9,9\nW 2,8\nW3,abc,1\nW4,1,1e400\n");
   // Coordinates that are not numbers leave their rows out, and the user is told.
-  wxTEST_DIALOG(Click("Well", "Import"), wxExpectModal<dlgWellImport>(Parsed(path)),
+  wxTEST_DIALOG(Click("Well", "Import"), Answered<dlgWellImport>(Parsed(path)),
                 Question("2 rows of the table were left out: a coordinate must be one number, "
                          "such as 1784.5, with \".\" as the decimal point.",
                          "Stravik++", wxICON_INFORMATION, wxID_OK));
@@ -191,8 +109,8 @@ TEST_F(ZoneCommandsTest, WellImportUpdatesExistingWellsAndAddsTheRestOnce) {
 TEST_F(ZoneCommandsTest, WellImportCancelledOrUnparsedChangesNothing) {
   DialogAnswer cancel;
   cancel.result = wxID_CANCEL;
-  wxTEST_DIALOG(Click("Well", "Import"), wxExpectModal<dlgWellImport>(cancel));
-  wxTEST_DIALOG(Click("Well", "Import"), wxExpectModal<dlgWellImport>(DialogAnswer{}));
+  wxTEST_DIALOG(Click("Well", "Import"), Answered<dlgWellImport>(cancel));
+  wxTEST_DIALOG(Click("Well", "Import"), Answered<dlgWellImport>(DialogAnswer{}));
   EXPECT_TRUE(P().wells.empty());
 }
 
@@ -203,7 +121,7 @@ TEST_F(ZoneCommandsTest, NewZoneProposesTheNextNameAndRefusesATakenOne) {
     proposed = Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue();
     Control<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("3");
   };
-  wxTEST_DIALOG(Click("Zonation", "New"), wxExpectModal<dlgZone>(accept));
+  wxTEST_DIALOG(Click("Zonation", "New"), Answered<dlgZone>(accept));
   EXPECT_EQ(proposed, "ZoneName1");
   ASSERT_EQ(P().zones.size(), 1u);
   EXPECT_EQ(P().zones[0].GetName(), "ZoneName1");
@@ -211,7 +129,7 @@ TEST_F(ZoneCommandsTest, NewZoneProposesTheNextNameAndRefusesATakenOne) {
   EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem), (std::vector<std::string>{"ZoneName1"}));
   EXPECT_EQ(ZoneGrid()->GetNumberRows(), 1);
 
-  wxTEST_DIALOG(Click("Zonation", "New"), wxExpectModal<dlgZone>(accept));
+  wxTEST_DIALOG(Click("Zonation", "New"), Answered<dlgZone>(accept));
   EXPECT_EQ(proposed, "ZoneName2");
 
   // A taken name, also with blanks around it, and an empty one: the message,
@@ -225,13 +143,13 @@ TEST_F(ZoneCommandsTest, NewZoneProposesTheNextNameAndRefusesATakenOne) {
     return answer;
   };
   wxString shownAgain;
-  wxTEST_DIALOG(Click("Zonation", "New"), wxExpectModal<dlgZone>(named("ZoneName1")),
+  wxTEST_DIALOG(Click("Zonation", "New"), Answered<dlgZone>(named("ZoneName1")),
                 Question("Zone is already exists.", "Message", wxOK, wxID_OK),
-                wxExpectModal<dlgZone>(named(" ZoneName1 ", &shownAgain)),
+                Answered<dlgZone>(named(" ZoneName1 ", &shownAgain)),
                 Question("Zone is already exists.", "Message", wxOK, wxID_OK),
-                wxExpectModal<dlgZone>(named("   ")),
+                Answered<dlgZone>(named("   ")),
                 Question("Empty zone name is not allowed", "Message", wxOK, wxID_OK),
-                wxExpectModal<dlgZone>(named(" Top A ")));
+                Answered<dlgZone>(named(" Top A ")));
   EXPECT_EQ(shownAgain, "ZoneName1");
   ASSERT_EQ(P().zones.size(), 3u);
   EXPECT_EQ(P().zones[2].GetName(), "Top A");
@@ -240,7 +158,7 @@ TEST_F(ZoneCommandsTest, NewZoneProposesTheNextNameAndRefusesATakenOne) {
 
   DialogAnswer cancel;
   cancel.result = wxID_CANCEL;
-  wxTEST_DIALOG(Click("Zonation", "New"), wxExpectModal<dlgZone>(cancel));
+  wxTEST_DIALOG(Click("Zonation", "New"), Answered<dlgZone>(cancel));
   EXPECT_EQ(P().zones.size(), 3u);
 }
 
@@ -265,11 +183,11 @@ TEST_F(ZoneCommandsTest, EditZoneKeepsIdAndDepthsAndRefusesAnEmptyNameOrAnotherZ
     shown = Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue();
     Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->SetValue("Base ");
   };
-  wxTEST_DIALOG(frame->EditZone(top.GetID()), wxExpectModal<dlgZone>(look),
+  wxTEST_DIALOG(frame->EditZone(top.GetID()), Answered<dlgZone>(look),
                 Question("Zone is already exists.", "Message", wxOK, wxID_OK),
-                wxExpectModal<dlgZone>(named("", "5")),
+                Answered<dlgZone>(named("", "5")),
                 Question("Empty zone name is not allowed", "Message", wxOK, wxID_OK),
-                wxExpectModal<dlgZone>(named(" Upper Top ", "6")));
+                Answered<dlgZone>(named(" Upper Top ", "6")));
   EXPECT_EQ(shown, "Top");
   const Zone& edited = P().zones[0];
   EXPECT_EQ(edited.GetID(), top.GetID());
@@ -286,12 +204,12 @@ TEST_F(ZoneCommandsTest, EditZoneKeepsIdAndDepthsAndRefusesAnEmptyNameOrAnotherZ
   EXPECT_EQ(ZoneGrid()->GetRowLabelValue(0), "Upper Top");
 
   // A zone keeps its own name.
-  wxTEST_DIALOG(frame->EditZone(P().zones[1].GetID()), wxExpectModal<dlgZone>(named("Base", "4")));
+  wxTEST_DIALOG(frame->EditZone(P().zones[1].GetID()), Answered<dlgZone>(named("Base", "4")));
   EXPECT_EQ(P().zones[1].GetLineWidth(), 4);
 
   DialogAnswer cancel = named("Base", "6");
   cancel.result = wxID_CANCEL;
-  wxTEST_DIALOG(frame->EditZone(P().zones[1].GetID()), wxExpectModal<dlgZone>(cancel));
+  wxTEST_DIALOG(frame->EditZone(P().zones[1].GetID()), Answered<dlgZone>(cancel));
   EXPECT_EQ(P().zones[1].GetLineWidth(), 4);
 }
 
@@ -319,13 +237,13 @@ TEST_F(ZoneCommandsTest, RibbonDeleteRemovesThePickedZoneOnly) {
   choosers::DeleteAnswer cancel;
   cancel.wellTop = 0;
   cancel.result = wxID_CANCEL;
-  wxTEST_DIALOG(Click("Zonation", "Delete"), wxExpectModal<dlgDelete>(cancel));
-  wxTEST_DIALOG(Click("Zonation", "Delete"), wxExpectModal<dlgDelete>(choosers::DeleteAnswer{}));
+  wxTEST_DIALOG(Click("Zonation", "Delete"), choosers::AnswerDelete(cancel));
+  wxTEST_DIALOG(Click("Zonation", "Delete"), choosers::AnswerDelete(choosers::DeleteAnswer{}));
   EXPECT_EQ(P().zones.size(), 2u);
   choosers::DeleteAnswer second;
   second.wellTop = 1;
   wxTEST_DIALOG(
-      Click("Zonation", "Delete"), wxExpectModal<dlgDelete>(second),
+      Click("Zonation", "Delete"), choosers::AnswerDelete(second),
       Question("Are you sure to delete well top: Base?", "Stravik++", wxICON_QUESTION, wxID_YES));
   ASSERT_EQ(P().zones.size(), 1u);
   EXPECT_EQ(P().zones[0].GetName(), "Top");
@@ -388,7 +306,7 @@ TEST_F(ZoneCommandsTest, ZoneImportCreatesZonesSetsDepthsAndRefreshesTheGrid) {
     Control<wxTextCtrl>(dialog, "ID_TEXTCTRL4")->SetValue("2");
     fill(dialog);
   };
-  wxTEST_DIALOG(Click("Zonation", "Import"), wxExpectModal<dlgZoneImport>(answer),
+  wxTEST_DIALOG(Click("Zonation", "Import"), Answered<dlgZoneImport>(answer),
                 Question("1 row of the table was left out: each needs a zone name, and a depth "
                          "must be one number, such as 1784.5, with \".\" as the decimal point.",
                          "Stravik++", wxICON_INFORMATION, wxID_OK));
@@ -414,7 +332,7 @@ TEST_F(ZoneCommandsTest, ZoneImportWithoutCreationSkipsUnknownZones) {
     Control<wxGrid>(dialog, "ID_GRID2")->SetCellValue(0, 1, "2");
     Control<wxCheckBox>(dialog, "ID_CHECKBOX5")->SetValue(false);
   });
-  wxTEST_DIALOG(Click("Zonation", "Import"), wxExpectModal<dlgZoneImport>(answer));
+  wxTEST_DIALOG(Click("Zonation", "Import"), Answered<dlgZoneImport>(answer));
   ASSERT_EQ(P().zones.size(), 1u);
   EXPECT_EQ(Depth("Old", "A"), 6);
 }

@@ -4,42 +4,21 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
-#include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
 #include <string>
 #include <vector>
 
+#include "ControlSupport.h"
 #include "TestSupport.h"
 
 namespace testsupport {
-
-template <typename T>
-T* Control(wxWindow* dialog, const char* name) {
-  T* control = dynamic_cast<T*>(dialog->FindWindow(name));
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
-
-inline wxString LabelOf(wxWindow* dialog, const char* name) {
-  auto* label = dynamic_cast<wxStaticText*>(dialog->FindWindow(name));
-  return label ? label->GetLabel() : wxString("<missing>");
-}
-
-inline void ClickButton(wxWindow* dialog, const char* name) {
-  auto* button = Control<wxButton>(dialog, name);
-  if (!button) return;
-  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-  click.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(click);
-}
 
 // "Browse" answered with this path.
 inline void BrowseTo(wxWindow* dialog, const wxString& path) {

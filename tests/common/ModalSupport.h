@@ -1,10 +1,11 @@
-// Driving a dialog that is shown for real: some dialogs do their work from
-// their own buttons, which end the modal loop themselves, so the test hook
-// cannot stand in for them.
+// Answering the dialogs the code under test shows: through the test hook
+// (Answer), or shown for real (WhenModal) where a dialog does its work from
+// its own buttons, which end the modal loop themselves.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/testing.h>
 #include <wx/time.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -14,6 +15,41 @@
 #include <typeinfo>
 
 namespace testsupport {
+
+// A copy of a matcher with one change. wxTEST_DIALOG keeps its expectations
+// alive only as temporaries bound to a reference, so a matcher's modifiers
+// return changed copies rather than changing the matcher itself.
+template <typename Matcher, typename Change>
+Matcher ChangedCopy(const Matcher& matcher, const Change& change) {
+  Matcher copy(matcher);
+  change(copy);
+  return copy;
+}
+
+// Any dialog of type T under the test hook: steps run on it as the user's
+// gestures, then it ends with result, or with the code its own buttons set
+// when result is wxID_NONE. Returning() lets the steps decide the result, as
+// a dialog that checks its entry before it closes does.
+template <typename T>
+class Answer : public wxExpectModalBase<T, Answer<T>> {
+ public:
+  explicit Answer(std::function<void(T*)> steps = {}, int result = wxID_OK)
+      : act_([steps = std::move(steps), result](T* dialog) {
+          if (steps) steps(dialog);
+          return result == wxID_NONE ? dialog->GetReturnCode() : result;
+        }) {}
+  static Answer Returning(std::function<int(T*)> act) {
+    Answer answer;
+    answer.act_ = std::move(act);
+    return answer;
+  }
+
+ protected:
+  int OnInvoked(T* dialog) const override { return act_(dialog); }
+
+ private:
+  std::function<int(T*)> act_;
+};
 
 // Looks every few milliseconds, while event loops run, for a dialog of type
 // T in its modal loop and runs the steps on it once; a dialog the steps leave
@@ -60,13 +96,17 @@ void WhenModal(wxEvtHandler* owner, std::function<void(T*)> steps) {
   new ModalWaiter<T>(owner, std::move(steps));
 }
 
-// Presses a button of a window as a click does.
-inline void PressButton(wxWindow* window, const char* name) {
-  wxWindow* button = window->FindWindow(name);
-  ASSERT_NE(button, nullptr) << name;
-  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-  click.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(click);
+// Shows the dialog for real and presses the named button once its modal loop
+// runs; what ShowModal gave back, or -100 when there is no such button.
+inline int PressDuringModal(wxDialog& dialog, const char* buttonName) {
+  wxWindow* button = dialog.FindWindow(buttonName);
+  if (!button) return -100;
+  dialog.CallAfter([button] {
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+  });
+  return dialog.ShowModal();
 }
 
 // The standard OK of a dialog, pressed.

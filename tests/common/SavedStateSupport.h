@@ -1,4 +1,5 @@
-// Comparers of the saved page state a project carries into setting.ini.
+// The saved page state a project carries into setting.ini: one plot's
+// record made in a line, and comparers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,6 +7,22 @@
 #include "Project.h"
 
 namespace testsupport {
+
+// A plot's saved record: name, positions of well, log, package and template
+// (-1 for none), custom depth or not, top and bottom.
+inline PlotSetting PlotItem(const wxString& name, int well, int las, int package, int templ,
+                            bool custom, double top, double bottom) {
+  PlotSetting item;
+  item.name = name;
+  item.wellIndex = well;
+  item.lasIndex = las;
+  item.packageIndex = package;
+  item.templateIndex = templ;
+  item.useCustomDepth = custom;
+  item.top = top;
+  item.bottom = bottom;
+  return item;
+}
 
 // Every field setting.ini stores; the name is compared too.
 inline void ExpectSamePlotSetting(const PlotSetting& actual, const PlotSetting& expected) {

@@ -1,10 +1,13 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 
 #include <fstream>
 #include <iterator>
+
+#include "function.h"
 
 namespace testsupport {
 
@@ -28,5 +31,17 @@ void WriteBytesMakingFolders(const wxString& path, const std::string& bytes) {
 }
 
 std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+
+std::vector<std::string> ProgramLogMessages() {
+  std::vector<std::string> messages;
+  wxString text;
+  if (!ReadTextFile("stravik++.log", text)) return messages;
+  for (const wxString& line : SplitLines(text)) messages.push_back(Utf8(line.AfterFirst('\t')));
+  return messages;
+}
+
+void ClearProgramLog() {
+  if (wxFileExists("stravik++.log")) wxRemoveFile("stravik++.log");
+}
 
 }  // namespace testsupport

@@ -26,6 +26,12 @@ void WriteBytesMakingFolders(const wxString& path, const std::string& bytes);
 
 std::string Utf8(const wxString& text);
 
+// The messages of the program log (stravik++.log in the working folder),
+// without their time stamps, in order; none when there is no log.
+std::vector<std::string> ProgramLogMessages();
+// Removes the program log, so a test reads only its own messages.
+void ClearProgramLog();
+
 // Lets the process write files of at most `bytes` bytes while it lives, as
 // a full disk would: writes beyond fail instead of raising a signal.
 class FileSizeLimit {

@@ -1,5 +1,5 @@
 // Answers for the formula calculator when a test runs a command that shows
-// it, and a small log builder for formula tests.
+// it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,28 +12,17 @@
 #include <utility>
 #include <vector>
 
-#include "LasLog.h"
+#include "ControlSupport.h"
+#include "LogSupport.h"
+#include "ModalSupport.h"
 #include "dlgCalculator.h"
 
 namespace formulatest {
 
-using Columns = std::vector<std::pair<wxString, std::vector<double>>>;
+using Columns = testsupport::LogColumns;
+using testsupport::MakeLog;
 
-inline LasLog MakeLog(const wxString& name, const Columns& columns) {
-  LasLog log;
-  log.SetName(name);
-  log.loaded = true;
-  for (const auto& column : columns) {
-    log.AddCurve(column.first);
-    log.curves.back().samples = column.second;
-  }
-  log.UpdateMinMax();
-  return log;
-}
-
-inline wxTextCtrl* Text(wxWindow* dialog, const char* name) {
-  return dynamic_cast<wxTextCtrl*>(dialog->FindWindow(name));
-}
+inline const auto Text = testsupport::TextField;
 
 inline wxArrayString HistoryOf(wxWindow* dialog) {
   auto* list = dynamic_cast<wxListBox*>(dialog->FindWindow("ID_LISTBOX1"));
@@ -60,47 +49,39 @@ struct CalculatorAnswer {
   bool execute = true;
 };
 
-class ExpectCalculator : public wxExpectModalBase<dlgCalculator, ExpectCalculator> {
- public:
-  explicit ExpectCalculator(CalculatorAnswer answer, CalculatorShown* shown = nullptr)
-      : answer_(std::move(answer)), shown_(shown) {}
-
- protected:
-  int OnInvoked(dlgCalculator* dialog) const override {
+inline testsupport::Answer<dlgCalculator> ExpectCalculator(CalculatorAnswer answer,
+                                                           CalculatorShown* shown = nullptr) {
+  return testsupport::Answer<dlgCalculator>::Returning([answer, shown](dlgCalculator* dialog) {
     wxTextCtrl* name = Text(dialog, "ID_TEXTCTRL2");
     wxTextCtrl* formula = Text(dialog, "ID_TEXTCTRL3");
     auto* list = dynamic_cast<wxListBox*>(dialog->FindWindow("ID_LISTBOX1"));
     auto* grid = dynamic_cast<wxGrid*>(dialog->FindWindow("ID_GRID1"));
     if (!name || !formula || !list || !grid) {
       ADD_FAILURE() << "calculator controls not found";
-      return wxID_CANCEL;
+      return static_cast<int>(wxID_CANCEL);
     }
-    if (shown_) {
-      shown_->name = name->GetValue();
-      shown_->formula = formula->GetValue();
-      shown_->history = list->GetStrings();
-      shown_->variableRows = grid->GetNumberRows();
+    if (shown) {
+      shown->name = name->GetValue();
+      shown->formula = formula->GetValue();
+      shown->history = list->GetStrings();
+      shown->variableRows = grid->GetNumberRows();
     }
-    if (answer_.loadFormulaFile) {
+    if (answer.loadFormulaFile) {
       wxCommandEvent click(wxEVT_BUTTON, dlgCalculator::ID_BUTTON11);
       click.SetEventObject(dialog->FindWindow("ID_BUTTON11"));
       dialog->ProcessWindowEvent(click);
     }
-    if (answer_.formula) formula->SetValue(*answer_.formula);
-    if (answer_.name) name->SetValue(*answer_.name);
-    for (int entry : answer_.deleteEntries) {
+    if (answer.formula) formula->SetValue(*answer.formula);
+    if (answer.name) name->SetValue(*answer.name);
+    for (int entry : answer.deleteEntries) {
       list->SetSelection(entry);
       wxCommandEvent click(wxEVT_BUTTON, dlgCalculator::ID_BUTTON18);
       click.SetEventObject(dialog->FindWindow("ID_BUTTON18"));
       dialog->ProcessWindowEvent(click);
     }
     // A refused name keeps the dialog open; the user then closes it.
-    return answer_.execute && dialog->Execute() ? wxID_OK : wxID_CANCEL;
-  }
-
- private:
-  CalculatorAnswer answer_;
-  CalculatorShown* shown_;
-};
+    return static_cast<int>(answer.execute && dialog->Execute() ? wxID_OK : wxID_CANCEL);
+  });
+}
 
 }  // namespace formulatest

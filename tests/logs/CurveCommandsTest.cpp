@@ -16,11 +16,13 @@
 #include <utility>
 #include <vector>
 
+#include "ControlSupport.h"
 #include "ExpectMessage.h"
 #include "LasDialogAnswers.h"
 #include "LasImportExport.h"
 #include "LogSupport.h"
 #include "ModalSupport.h"
+#include "PageHost.h"
 #include "ProgressSink.h"
 #include "Project.h"
 #include "ProjectArchive.h"
@@ -64,35 +66,14 @@ int AnswerColumnDialog(Dialog* dialog, const ColumnAnswer& answer) {
   return answer.result;
 }
 
+// The rename or delete dialog of a curve, answered as answer says.
+template <typename Dialog>
+testsupport::Answer<Dialog> AnswerColumn(ColumnAnswer answer) {
+  return testsupport::Answer<Dialog>::Returning(
+      [answer](Dialog* dialog) { return AnswerColumnDialog(dialog, answer); });
+}
+
 }  // namespace
-
-template <>
-class wxExpectModal<dlgLasColumnRename> : public wxExpectModalBase<dlgLasColumnRename> {
- public:
-  explicit wxExpectModal(ColumnAnswer answer) : answer_(std::move(answer)) {}
-
- protected:
-  int OnInvoked(dlgLasColumnRename* dialog) const override {
-    return AnswerColumnDialog(dialog, answer_);
-  }
-
- private:
-  ColumnAnswer answer_;
-};
-
-template <>
-class wxExpectModal<dlgLasColumnDelete> : public wxExpectModalBase<dlgLasColumnDelete> {
- public:
-  explicit wxExpectModal(ColumnAnswer answer) : answer_(std::move(answer)) {}
-
- protected:
-  int OnInvoked(dlgLasColumnDelete* dialog) const override {
-    return AnswerColumnDialog(dialog, answer_);
-  }
-
- private:
-  ColumnAnswer answer_;
-};
 
 namespace {
 
@@ -120,12 +101,10 @@ struct AddedLog {
   wxString wellName;
 };
 
-class CurveCommandsTest : public ::testing::Test {
+class CurveCommandsTest : public testsupport::PageHostTest<RecordingLogEditor> {
  protected:
   void SetUp() override {
-    frame = new wxFrame(nullptr, wxID_ANY, "Log Editor");
-    page = new RecordingLogEditor(frame);
-    frame->Show();
+    HostPage("Log Editor");
     page->SetAddLog([this](int wellId, LasLog log, wxString wellName) {
       added.push_back({wellId, log, wellName});
     });
@@ -145,13 +124,10 @@ class CurveCommandsTest : public ::testing::Test {
     page->RefreshLists(&project);
     page->SetSelection(1, 1);
   }
-  void TearDown() override { frame->Destroy(); }
 
   template <typename T>
   T* Find(const char* name) {
-    T* window = dynamic_cast<T*>(wxWindow::FindWindowByName(name, page));
-    EXPECT_NE(window, nullptr) << name;
-    return window;
+    return testsupport::Control<T>(page, name);
   }
 
   LasLog& Log() { return project.wells[1].logs[1]; }
@@ -198,8 +174,6 @@ class CurveCommandsTest : public ::testing::Test {
   }
 
   Project project;
-  wxFrame* frame = nullptr;
-  RecordingLogEditor* page = nullptr;
   wxTreeCtrl* tree = nullptr;
   wxGrid* dataGrid = nullptr;
   wxGrid* statistics = nullptr;
@@ -233,7 +207,7 @@ TEST_F(CurveCommandsTest, RenameOpensOnTheClickedCurveAndRenamesEverywhere) {
   answer.shownColumn = &shownColumn;
   answer.shownName = &shownName;
   answer.shownEntries = &entries;
-  wxTEST_DIALOG(Command(2, pnlLogEditor::ID_MENUITEM1), wxExpectModal<dlgLasColumnRename>(answer));
+  wxTEST_DIALOG(Command(2, pnlLogEditor::ID_MENUITEM1), AnswerColumn<dlgLasColumnRename>(answer));
   EXPECT_EQ(shownColumn, 2);
   EXPECT_EQ(shownName, "");
   EXPECT_EQ(entries.size(), 4u);
@@ -256,7 +230,7 @@ TEST_F(CurveCommandsTest, RenamePicksAnotherCurveByPositionAndCopiesItsName) {
   answer.choose = 3;
   answer.nameAfterChoice = &copied;
   answer.name = "NPHI";
-  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM1), wxExpectModal<dlgLasColumnRename>(answer));
+  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM1), AnswerColumn<dlgLasColumnRename>(answer));
   EXPECT_EQ(copied, "gr");
   ExpectNames({"DEPT", "GR", "RHOB", "NPHI"});
   EXPECT_EQ(Log().curves[1].samples[0], 50);
@@ -304,12 +278,12 @@ TEST_F(CurveCommandsTest, ARefusedRenameShowsTheDialogAgainWithWhatWasTyped) {
             wxCommandEvent chosen(wxEVT_MENU, pnlLogEditor::ID_MENUITEM1);
             page->GetEventHandler()->ProcessEvent(chosen);
           },
-          wxExpectModal<dlgLasColumnRename>(answer), lasio::ExpectMessage(c.message, "Stravik++"),
-          wxExpectModal<dlgLasColumnRename>(cancel));
+          AnswerColumn<dlgLasColumnRename>(answer), lasio::ExpectMessage(c.message, "Stravik++"),
+          AnswerColumn<dlgLasColumnRename>(cancel));
     } else {
       wxTEST_DIALOG(
-          Command(1, pnlLogEditor::ID_MENUITEM1), wxExpectModal<dlgLasColumnRename>(answer),
-          lasio::ExpectMessage(c.message, "Stravik++"), wxExpectModal<dlgLasColumnRename>(cancel));
+          Command(1, pnlLogEditor::ID_MENUITEM1), AnswerColumn<dlgLasColumnRename>(answer),
+          lasio::ExpectMessage(c.message, "Stravik++"), AnswerColumn<dlgLasColumnRename>(cancel));
     }
     EXPECT_EQ(shownAgain, c.noCurve ? -1 : 1);
     EXPECT_EQ(nameAgain, c.name);
@@ -321,9 +295,9 @@ TEST_F(CurveCommandsTest, ARefusedRenameShowsTheDialogAgainWithWhatWasTyped) {
   refused.name = "#GR";
   ColumnAnswer corrected;
   corrected.name = "GR#";
-  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM1), wxExpectModal<dlgLasColumnRename>(refused),
+  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM1), AnswerColumn<dlgLasColumnRename>(refused),
                 testsupport::ExpectMessage("cannot be used"),
-                wxExpectModal<dlgLasColumnRename>(corrected));
+                AnswerColumn<dlgLasColumnRename>(corrected));
   ExpectNames({"DEPT", "GR#", "RHOB", "NPHI"});
 }
 
@@ -341,10 +315,10 @@ TEST_F(CurveCommandsTest, UnitsFollowTheirCurveThroughDeleteRenameExportCutAndPr
 
   // GR deleted, then DT given GR's name.
   ColumnAnswer remove;
-  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM2), wxExpectModal<dlgLasColumnDelete>(remove));
+  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM2), AnswerColumn<dlgLasColumnDelete>(remove));
   ColumnAnswer rename;
   rename.name = "GR";
-  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM1), wxExpectModal<dlgLasColumnRename>(rename));
+  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM1), AnswerColumn<dlgLasColumnRename>(rename));
   ExpectNames({"DEPT", "GR"});
 
   auto expectSonic = [](const LasLog& log) {
@@ -369,7 +343,7 @@ TEST_F(CurveCommandsTest, UnitsFollowTheirCurveThroughDeleteRenameExportCutAndPr
       auto* curves = dynamic_cast<wxCheckListBox*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
       curves->Check(0);
       curves->Check(1);
-      testsupport::PressButton(dialog, "ID_BUTTON1");
+      testsupport::ClickButton(dialog, "ID_BUTTON1");
     });
     Command(0, pnlLogEditor::ID_MENUITEM4);
     ASSERT_EQ(added.size(), 1u);
@@ -395,7 +369,7 @@ TEST_F(CurveCommandsTest, DeleteRemovesTheCurveAndKeepsTreeGridAndStatisticsInSt
   int shownColumn = -2;
   ColumnAnswer answer;
   answer.shownColumn = &shownColumn;
-  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM2), wxExpectModal<dlgLasColumnDelete>(answer));
+  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM2), AnswerColumn<dlgLasColumnDelete>(answer));
   EXPECT_EQ(shownColumn, 1);
   ExpectNames({"DEPT", "RHOB", "NPHI"});
   EXPECT_EQ(dataGrid->GetNumberRows(), 3);
@@ -405,7 +379,7 @@ TEST_F(CurveCommandsTest, DeleteRemovesTheCurveAndKeepsTreeGridAndStatisticsInSt
   // The curve now second is the one a following rename reaches.
   ColumnAnswer rename;
   rename.name = "DENS";
-  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM1), wxExpectModal<dlgLasColumnRename>(rename));
+  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM1), AnswerColumn<dlgLasColumnRename>(rename));
   ExpectNames({"DEPT", "DENS", "NPHI"});
   EXPECT_EQ(Log().curves[1].samples, (std::vector<double>{2.1, 2.2, 2.3}));
 }
@@ -415,7 +389,7 @@ TEST_F(CurveCommandsTest, DeleteOfCurvesWithOneMnemonicTakesThePickedOne) {
   page->SetSelection(1, 0);
   page->SetSelection(1, 1);
   ColumnAnswer answer;
-  wxTEST_DIALOG(Command(3, pnlLogEditor::ID_MENUITEM2), wxExpectModal<dlgLasColumnDelete>(answer));
+  wxTEST_DIALOG(Command(3, pnlLogEditor::ID_MENUITEM2), AnswerColumn<dlgLasColumnDelete>(answer));
   ExpectNames({"DEPT", "GR", "RHOB"});
   EXPECT_EQ(Log().curves[1].samples, (std::vector<double>{50, kNull, 70}));
 }
@@ -423,8 +397,7 @@ TEST_F(CurveCommandsTest, DeleteOfCurvesWithOneMnemonicTakesThePickedOne) {
 TEST_F(CurveCommandsTest, DeletingEveryCurveLeavesRowsRootAndCount) {
   for (int left = 4; left > 0; --left) {
     ColumnAnswer answer;
-    wxTEST_DIALOG(Command(0, pnlLogEditor::ID_MENUITEM2),
-                  wxExpectModal<dlgLasColumnDelete>(answer));
+    wxTEST_DIALOG(Command(0, pnlLogEditor::ID_MENUITEM2), AnswerColumn<dlgLasColumnDelete>(answer));
   }
   EXPECT_TRUE(Log().curves.empty());
   EXPECT_EQ(dataGrid->GetNumberCols(), 0);
@@ -438,7 +411,7 @@ TEST_F(CurveCommandsTest, DeletingEveryCurveLeavesRowsRootAndCount) {
   page->SetSelection(1, 0);
   ColumnAnswer cancel;
   cancel.result = wxID_CANCEL;
-  wxTEST_DIALOG(Command(0, pnlLogEditor::ID_MENUITEM2), wxExpectModal<dlgLasColumnDelete>(cancel));
+  wxTEST_DIALOG(Command(0, pnlLogEditor::ID_MENUITEM2), AnswerColumn<dlgLasColumnDelete>(cancel));
   EXPECT_EQ(project.wells[1].logs[0].curves.size(), 1u);
 }
 
@@ -453,7 +426,7 @@ TEST_F(CurveCommandsTest, PartialLogOfTheShownLogGoesToItsWellThroughAddLog) {
     curves->Check(1);
     curves->Check(3);
     first->SetValue(2);
-    testsupport::PressButton(dialog, "ID_BUTTON1");
+    testsupport::ClickButton(dialog, "ID_BUTTON1");
   });
   Command(0, pnlLogEditor::ID_MENUITEM4);
 
@@ -474,7 +447,7 @@ TEST_F(CurveCommandsTest, PartialLogOfTheShownLogGoesToItsWellThroughAddLog) {
 
   // Cancel adds nothing.
   testsupport::WhenModal<dlgPartialLog>(
-      frame, [](dlgPartialLog* dialog) { testsupport::PressButton(dialog, "ID_BUTTON2"); });
+      frame, [](dlgPartialLog* dialog) { testsupport::ClickButton(dialog, "ID_BUTTON2"); });
   Command(0, pnlLogEditor::ID_MENUITEM4);
   EXPECT_EQ(added.size(), 1u);
 }

@@ -10,11 +10,13 @@
 #include "FormulaCurve.h"
 #include "FormulaFile.h"
 #include "LasLog.h"
-#include "ProgressSink.h"
+#include "RecordingProgress.h"
 #include "TestSupport.h"
 #include "function.h"
 
 using formulatest::MakeLog;
+
+using testsupport::RecordingProgress;
 
 namespace {
 
@@ -25,12 +27,6 @@ LasLog ThreeCurves() {
   return MakeLog(
       "RUN1", {{"DEPT", {100, 101, 102, 103}}, {"GR", {1, 2, kNull, 4}}, {"RHOB", {2, 0, 1, -1}}});
 }
-
-class RecordingProgress : public ProgressSink {
- public:
-  void Update(int percent, const wxString& text) override { steps.emplace_back(percent, text); }
-  std::vector<std::pair<int, wxString>> steps;
-};
 
 struct Messages {
   FormulaMessageSink sink() {

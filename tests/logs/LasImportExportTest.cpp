@@ -75,7 +75,7 @@ TEST(LasImport, IntoAnExistingWellWhateverTheNewWellBoxHolds) {
   answer.newWellName = "Alpha";
   wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
                 wxExpectModal<wxFileDialog>(Fixture("north7.las")),
-                wxExpectModal<dlgWellLog>(answer, &shown));
+                lasio::AnswerWellLog(answer, &shown));
 
   // The dialog offered the file's well name, a free new-well name and the null value.
   EXPECT_EQ(shown.logName, "NORTH-7");
@@ -126,7 +126,7 @@ TEST(LasImport, IntoANewWellOfExactlyTheTypedName) {
     answer.logName = c.typedLogName;
     wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
                   wxExpectModal<wxFileDialog>(Fixture("south2-wrapped.las")),
-                  wxExpectModal<dlgWellLog>(answer, &shown));
+                  lasio::AnswerWellLog(answer, &shown));
     EXPECT_EQ(shown.nullNumber, "-9999");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].wellId, -1);
@@ -198,9 +198,8 @@ TEST(LasImport, ARefusedNewWellNameShowsTheDialogAgainAsTheUserLeftIt) {
     first.logName = "typed";
     WellLogShown again;
     wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
-                  wxExpectModal<wxFileDialog>(Fixture("short.las")),
-                  wxExpectModal<dlgWellLog>(first), ExpectMessage(c.message, "Message"),
-                  wxExpectModal<dlgWellLog>(c.next, &again));
+                  wxExpectModal<wxFileDialog>(Fixture("short.las")), lasio::AnswerWellLog(first),
+                  ExpectMessage(c.message, "Message"), lasio::AnswerWellLog(c.next, &again));
     EXPECT_EQ(again.newWellName, c.name);
     EXPECT_EQ(again.logName, "typed");
     EXPECT_EQ(again.choice, 0);
@@ -226,8 +225,7 @@ TEST(LasImport, CancelAtEitherDialogAddsNothing) {
   WellLogAnswer cancel;
   cancel.result = wxID_CANCEL;
   wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
-                wxExpectModal<wxFileDialog>(Fixture("short.las")),
-                wxExpectModal<dlgWellLog>(cancel));
+                wxExpectModal<wxFileDialog>(Fixture("short.las")), lasio::AnswerWellLog(cancel));
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(project.wells.size(), 2u);
 }
@@ -287,7 +285,7 @@ TEST(LasExport, WritesTheChosenLogReplacingAnOldFile) {
     const wxString path = wxFileName("out/export.las").GetAbsolutePath();
     WriteTextFile("an older export\n", path);
     wxTEST_DIALOG(ExportLasCommand(nullptr, project),
-                  wxExpectModal<dlgLasExport>(LasExportAnswer{c.well, c.log}),
+                  lasio::AnswerLasExport(LasExportAnswer{c.well, c.log}),
                   wxExpectModal<wxFileDialog>(path));
 
     EXPECT_EQ(FilesIn("out").size(), 1u) << "no scratch file left beside the export";
@@ -319,9 +317,9 @@ TEST(LasExport, WithoutAWellAndALogChosenItAsksAgainAndWritesNothing) {
     SCOPED_TRACE(c.answer.well);
     const Project project = c.emptyProject ? Project() : ExportProject();
     const wxArrayString before = FilesIn(".");
-    wxTEST_DIALOG(ExportLasCommand(nullptr, project), wxExpectModal<dlgLasExport>(c.answer),
+    wxTEST_DIALOG(ExportLasCommand(nullptr, project), lasio::AnswerLasExport(c.answer),
                   ExpectMessage("Choose a well and one of its logs to export.", "Stravik++"),
-                  wxExpectModal<dlgLasExport>(LasExportAnswer{-1, -1, wxID_CANCEL}));
+                  lasio::AnswerLasExport(LasExportAnswer{-1, -1, wxID_CANCEL}));
     EXPECT_EQ(FilesIn("."), before);
   }
 }
@@ -388,7 +386,7 @@ TEST(LasExport, AFailedExportSaysSoOnceNamingTheFileAndLeavesWhatWasThere) {
       std::unique_ptr<FileSizeLimit> limit;
       if (c.limitFileSize) limit = std::make_unique<FileSizeLimit>(64);
       wxTEST_DIALOG(ExportLasCommand(nullptr, project),
-                    wxExpectModal<dlgLasExport>(LasExportAnswer{0, 0}),
+                    lasio::AnswerLasExport(LasExportAnswer{0, 0}),
                     wxExpectModal<wxFileDialog>(path),
                     ExpectMessage("The file could not be written.\nCannot " + verb +
                                       " the file \"" + path + c.reason,
@@ -412,7 +410,7 @@ TEST(LasImportExport, AnOddFileImportedThenExportedReadsBackTheSame) {
   answer.newWellName = "East 3";
   wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
                 wxExpectModal<wxFileDialog>(Fixture("east3-odd.las")),
-                wxExpectModal<dlgWellLog>(answer));
+                lasio::AnswerWellLog(answer));
   ASSERT_EQ(project.wells.size(), 1u);
   ASSERT_EQ(project.wells[0].logs.size(), 1u);
   const LasLog imported = project.wells[0].logs[0];
@@ -422,8 +420,7 @@ TEST(LasImportExport, AnOddFileImportedThenExportedReadsBackTheSame) {
   EXPECT_DOUBLE_EQ(imported.GetCurveDataByName("RT")[3], -999.25);
 
   const wxString path = wxFileName("east3.las").GetAbsolutePath();
-  wxTEST_DIALOG(ExportLasCommand(nullptr, project),
-                wxExpectModal<dlgLasExport>(LasExportAnswer{0, 0}),
+  wxTEST_DIALOG(ExportLasCommand(nullptr, project), lasio::AnswerLasExport(LasExportAnswer{0, 0}),
                 wxExpectModal<wxFileDialog>(path));
   LasLog back;
   ASSERT_TRUE(back.Load(path));

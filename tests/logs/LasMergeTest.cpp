@@ -11,7 +11,9 @@
 #include "LasMerge.h"
 #include "LogSupport.h"
 #include "PartialLog.h"
-#include "ProgressSink.h"
+#include "RecordingProgress.h"
+
+using testsupport::RecordingProgress;
 
 namespace {
 
@@ -52,12 +54,6 @@ LasLog Merge(const LasLog& file1, const LasLog& file2, std::vector<MergeColumn> 
   EXPECT_TRUE(merge.Execute(quiet));
   return merge.GetMergedLog();
 }
-
-class RecordingProgress : public ProgressSink {
- public:
-  void Update(int percent, const wxString& text) override { steps.emplace_back(percent, text); }
-  std::vector<std::pair<int, wxString>> steps;
-};
 
 }  // namespace
 

@@ -9,30 +9,23 @@
 #include <utility>
 #include <vector>
 
+#include "ControlSupport.h"
 #include "IniReader.h"
+#include "LogSupport.h"
+#include "PageHost.h"
 #include "PageStateSupport.h"
-#include "ProgressSink.h"
 #include "Project.h"
 #include "ProjectArchive.h"
 #include "ProjectContents.h"
+#include "RecordingProgress.h"
 #include "pnlLogEditor.h"
+
+using testsupport::MakeLog;
+using testsupport::RecordingProgress;
 
 namespace {
 
 const double kNull = -999.25;
-
-LasLog MakeLog(const wxString& name,
-               const std::vector<std::pair<wxString, std::vector<double>>>& columns) {
-  LasLog log;
-  log.SetName(name);
-  log.loaded = true;
-  for (const auto& column : columns) {
-    log.AddCurve(column.first);
-    log.curves.back().samples = column.second;
-  }
-  log.UpdateMinMax();
-  return log;
-}
 
 // DEPT and GR with a null sample, RHOB all null.
 LasLog SmallLog(const wxString& name = "RUN1") {
@@ -47,18 +40,10 @@ Well WellWithLogs(const wxString& name, std::vector<LasLog> logs) {
   return well;
 }
 
-class RecordingProgress : public ProgressSink {
- public:
-  void Update(int percent, const wxString& text) override { steps.emplace_back(percent, text); }
-  std::vector<std::pair<int, wxString>> steps;
-};
-
-class LogEditorTest : public ::testing::Test {
+class LogEditorTest : public testsupport::PageHostTest<pnlLogEditor> {
  protected:
   void SetUp() override {
-    frame = new wxFrame(nullptr, wxID_ANY, "Log Editor");
-    page = new pnlLogEditor(frame);
-    frame->Show();
+    HostPage("Log Editor");
     wellChoice = Find<wxChoice>("ID_CHOICE3");
     logChoice = Find<wxChoice>("ID_CHOICE1");
     tree = Find<wxTreeCtrl>("ID_TREECTRL1");
@@ -66,23 +51,13 @@ class LogEditorTest : public ::testing::Test {
     statistics = Find<wxGrid>("ID_GRID2");
     number = Find<wxTextCtrl>("ID_TEXTCTRL1");
   }
-  void TearDown() override { frame->Destroy(); }
-
   template <typename T>
   T* Find(const char* name) {
-    T* window = dynamic_cast<T*>(wxWindow::FindWindowByName(name, page));
-    EXPECT_NE(window, nullptr) << name;
-    return window;
+    return testsupport::Control<T>(page, name);
   }
 
   // As the user picks an entry: the choice moves, then tells the page.
-  void Choose(wxChoice* choice, int position) {
-    choice->SetSelection(position);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(position);
-    choice->GetEventHandler()->ProcessEvent(event);
-  }
+  void Choose(wxChoice* choice, int position) { testsupport::ChooseEntry(choice, position); }
 
   std::vector<wxString> TreeTexts() {
     std::vector<wxString> texts;
@@ -112,8 +87,6 @@ class LogEditorTest : public ::testing::Test {
   }
 
   Project project;
-  wxFrame* frame = nullptr;
-  pnlLogEditor* page = nullptr;
   wxChoice* wellChoice = nullptr;
   wxChoice* logChoice = nullptr;
   wxTreeCtrl* tree = nullptr;

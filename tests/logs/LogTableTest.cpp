@@ -5,19 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "LogSupport.h"
 #include "LogTable.h"
 
 namespace {
 
-LasLog LogWith(const std::vector<std::pair<wxString, std::vector<double>>>& columns) {
-  LasLog log;
-  for (const auto& column : columns) {
-    log.AddCurve(column.first);
-    log.curves.back().samples = column.second;
-  }
-  log.UpdateMinMax();
-  return log;
-}
+LasLog LogWith(const testsupport::LogColumns& columns) { return testsupport::MakeLog("", columns); }
 
 const double kNull = -999.25;
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ControlSupport.h"
 #include "ExpectMessage.h"
 #include "LogSupport.h"
 #include "ModalSupport.h"
@@ -37,17 +38,7 @@ LasLog Cut(const LasLog& source, const std::vector<int>& curves, int first, int 
   return result;
 }
 
-// Presses a button of a dialog shown for real once its modal loop runs.
-int PressDuringModal(wxDialog& dialog, const char* buttonName) {
-  auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(buttonName));
-  if (!button) return -100;
-  dialog.CallAfter([button] {
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-  });
-  return dialog.ShowModal();
-}
+using testsupport::PressDuringModal;
 
 }  // namespace
 
@@ -299,19 +290,19 @@ TEST_F(PartialLogDialogTest, FirstRowAfterLastRowIsRefusedAndTheDialogStaysOpen)
   Spin(dialog, "ID_SPINCTRL1")->SetValue(30);
   Spin(dialog, "ID_SPINCTRL2")->SetValue(20);
   dialog.CallAfter([&dialog, this] {
-    wxTEST_DIALOG(testsupport::PressButton(&dialog, "ID_BUTTON1"),
+    wxTEST_DIALOG(testsupport::ClickButton(&dialog, "ID_BUTTON1"),
                   testsupport::ExpectMessage("First Row is after Last Row."));
     EXPECT_TRUE(dialog.IsModal());
     EXPECT_FALSE(dialog.GetLog().loaded);
     // The rows past the log's end are refused too.
     Spin(dialog, "ID_SPINCTRL1")->SetValue(600);
     Spin(dialog, "ID_SPINCTRL2")->SetValue(700);
-    wxTEST_DIALOG(testsupport::PressButton(&dialog, "ID_BUTTON1"),
+    wxTEST_DIALOG(testsupport::ClickButton(&dialog, "ID_BUTTON1"),
                   testsupport::ExpectMessage("The chosen columns have 500 rows"));
     EXPECT_TRUE(dialog.IsModal());
     // Put right, "Create" builds the log from what the dialog still holds.
     Spin(dialog, "ID_SPINCTRL1")->SetValue(20);
-    testsupport::PressButton(&dialog, "ID_BUTTON1");
+    testsupport::ClickButton(&dialog, "ID_BUTTON1");
     if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
   });
   EXPECT_EQ(dialog.ShowModal(), wxID_OK);

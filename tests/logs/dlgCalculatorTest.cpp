@@ -17,6 +17,7 @@
 
 #include "CalculatorAnswers.h"
 #include "ExpectMessage.h"
+#include "PageHost.h"
 #include "Project.h"
 #include "TestSupport.h"
 #include "dlgCalculator.h"
@@ -322,19 +323,16 @@ TEST_F(CalculatorDialogTest, HelpViewerShowsTheShippedPageAsHtml) {
 namespace {
 
 // The page on a frame, showing a log of one well.
-class CalculatorPopupTest : public ::testing::Test {
+class CalculatorPopupTest : public testsupport::PageHostTest<pnlLogEditor> {
  protected:
   void SetUp() override {
-    frame = new wxFrame(nullptr, wxID_ANY, "Log Editor");
-    page = new pnlLogEditor(frame);
-    frame->Show();
+    HostPage("Log Editor");
     Well well("North");
     well.logs.push_back(MakeLog("RUN1", {{"DEPT", {100, 101, 102}}, {"GR", {10, kNull, 30}}}));
     project.wells.push_back(well);
     page->RefreshLists(&project);
     page->SetSelection(0, 0);
   }
-  void TearDown() override { frame->Destroy(); }
 
   void ChooseAdvanceCalculator() {
     wxCommandEvent event(wxEVT_MENU, pnlLogEditor::ID_MENUITEM3);
@@ -346,8 +344,6 @@ class CalculatorPopupTest : public ::testing::Test {
   wxGrid* DataGrid() { return dynamic_cast<wxGrid*>(page->FindWindow("ID_GRID1")); }
 
   Project project;
-  wxFrame* frame = nullptr;
-  pnlLogEditor* page = nullptr;
 };
 
 }  // namespace

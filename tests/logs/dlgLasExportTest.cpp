@@ -5,6 +5,8 @@
 
 #include "LasDialogAnswers.h"
 #include "LasLog.h"
+#include "LogSupport.h"
+#include "ModalSupport.h"
 #include "Well.h"
 #include "dlgLasExport.h"
 
@@ -16,11 +18,7 @@ wxChoice* Choice(wxWindow* dialog, const char* name) {
   return dynamic_cast<wxChoice*>(dialog->FindWindow(name));
 }
 
-LasLog NamedLog(const wxString& name) {
-  LasLog log;
-  log.SetName(name);
-  return log;
-}
+using testsupport::NamedLog;
 
 // "A" with two logs, "B" without logs, "C" with one.
 std::vector<Well> ThreeWells() {
@@ -30,17 +28,7 @@ std::vector<Well> ThreeWells() {
   return wells;
 }
 
-// Shows the dialog for real and presses a button once its modal loop runs.
-int PressDuringModal(dlgLasExport& dialog, const char* buttonName) {
-  auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(buttonName));
-  if (!button) return -100;
-  dialog.CallAfter([button] {
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-  });
-  return dialog.ShowModal();
-}
+using testsupport::PressDuringModal;
 
 }  // namespace
 

@@ -37,27 +37,21 @@ struct AddAnswer {
   wxArrayString* entries1 = nullptr;
 };
 
+inline testsupport::Answer<dlgLasMergerAdd> AnswerAdd(AddAnswer answer) {
+  return testsupport::Answer<dlgLasMergerAdd>(
+      [answer](dlgLasMergerAdd* dialog) {
+        EXPECT_EQ(dialog->GetTitle(), "Add New Column");
+        if (answer.entries1)
+          *answer.entries1 =
+              dynamic_cast<wxChoice*>(dialog->FindWindow("ID_CHOICE1"))->GetStrings();
+        if (answer.column1) lasio::ChooseEntry(dialog, "ID_CHOICE1", *answer.column1);
+        if (answer.column2) lasio::ChooseEntry(dialog, "ID_CHOICE2", *answer.column2);
+        if (answer.name) lasio::Text(dialog, "ID_TEXTCTRL1")->SetValue(*answer.name);
+      },
+      answer.result);
+}
+
 }  // namespace
-
-template <>
-class wxExpectModal<dlgLasMergerAdd> : public wxExpectModalBase<dlgLasMergerAdd> {
- public:
-  explicit wxExpectModal(AddAnswer answer) : answer_(std::move(answer)) {}
-
- protected:
-  int OnInvoked(dlgLasMergerAdd* dialog) const override {
-    EXPECT_EQ(dialog->GetTitle(), "Add New Column");
-    if (answer_.entries1)
-      *answer_.entries1 = dynamic_cast<wxChoice*>(dialog->FindWindow("ID_CHOICE1"))->GetStrings();
-    if (answer_.column1) lasio::ChooseEntry(dialog, "ID_CHOICE1", *answer_.column1);
-    if (answer_.column2) lasio::ChooseEntry(dialog, "ID_CHOICE2", *answer_.column2);
-    if (answer_.name) lasio::Text(dialog, "ID_TEXTCTRL1")->SetValue(*answer_.name);
-    return answer_.result;
-  }
-
- private:
-  AddAnswer answer_;
-};
 
 namespace {
 
@@ -114,7 +108,7 @@ void Browse(dlgLasMerger& merger, int file, const wxString& path) {
 }
 
 void AddColumn(dlgLasMerger& merger, AddAnswer answer) {
-  wxTEST_DIALOG(Press(&merger, "ID_BUTTON4"), wxExpectModal<dlgLasMergerAdd>(answer));
+  wxTEST_DIALOG(Press(&merger, "ID_BUTTON4"), AnswerAdd(answer));
 }
 
 wxArrayString Entries(dlgLasMerger& merger, const char* name) {
@@ -129,22 +123,9 @@ std::vector<wxString> Names(const wxArrayString& strings) {
 }
 
 // A message box holding the text, shown in front of the given window.
-class ExpectMessageOver : public wxExpectModalBase<wxMessageDialog, ExpectMessageOver> {
- public:
-  ExpectMessageOver(const wxString& part, wxWindow* parent) : part_(part), parent_(parent) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* box) const override {
-    EXPECT_TRUE(box->GetMessage().Contains(part_)) << box->GetMessage();
-    EXPECT_EQ(box->GetCaption(), "Stravik++");
-    EXPECT_EQ(box->GetParent(), parent_);
-    return wxID_OK;
-  }
-
- private:
-  wxString part_;
-  wxWindow* parent_;
-};
+testsupport::ExpectBox ExpectMessageOver(const wxString& part, wxWindow* parent) {
+  return testsupport::ExpectMessage(part).Over(parent);
+}
 
 // Presses "Add Column" expecting its refusal; an "Add New Column" dialog
 // that opens instead fails the test and is closed, so the test cannot hang.
@@ -249,17 +230,15 @@ TEST_F(LasMergerTest, EveryRefusalSaysWhyAndLeavesTheMergerOpen) {
 
     // Nothing chosen, then a name of blanks: refused, and the same dialog
     // comes back each time.
-    wxTEST_DIALOG(Press(&m, "ID_BUTTON4"), wxExpectModal<dlgLasMergerAdd>(AddAnswer{}),
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON4"), AnswerAdd(AddAnswer{}),
                   ExpectMessage("Empty data is not allowed!", "Stravik++"),
-                  wxExpectModal<dlgLasMergerAdd>(AddAnswer{0, 0, wxString("   ")}),
+                  AnswerAdd(AddAnswer{0, 0, wxString("   ")}),
                   ExpectMessage("Empty data is not allowed!", "Stravik++"),
-                  wxExpectModal<dlgLasMergerAdd>(AddAnswer{0, 0, wxString("DEPT")}));
+                  AnswerAdd(AddAnswer{0, 0, wxString("DEPT")}));
     wxTEST_DIALOG(
-        Press(&m, "ID_BUTTON4"),
-        wxExpectModal<dlgLasMergerAdd>(AddAnswer{1, 2, wxString(" dept ")}),
+        Press(&m, "ID_BUTTON4"), AnswerAdd(AddAnswer{1, 2, wxString(" dept ")}),
         ExpectMessage("The selected Name is already used. Please give another name.", "Stravik++"),
-        wxExpectModal<dlgLasMergerAdd>(
-            AddAnswer{std::nullopt, std::nullopt, std::nullopt, wxID_CANCEL}));
+        AnswerAdd(AddAnswer{std::nullopt, std::nullopt, std::nullopt, wxID_CANCEL}));
     AddColumn(m, {1, 2, std::nullopt});
     EXPECT_EQ(Names(Entries(m, "ID_LISTBOX1")), (std::vector<wxString>{"DEPT", "GR"}));
 
@@ -287,10 +266,9 @@ TEST_F(LasMergerTest, NewColumnDialogListsNullLastAndProposesTheFirstChosenName)
     AddAnswer look{2, std::nullopt, std::nullopt};
     look.entries1 = &entries;
     // One side left without an entry is refused.
-    wxTEST_DIALOG(Press(&m, "ID_BUTTON4"), wxExpectModal<dlgLasMergerAdd>(look),
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON4"), AnswerAdd(look),
                   ExpectMessage("Empty data is not allowed!", "Stravik++"),
-                  wxExpectModal<dlgLasMergerAdd>(
-                      AddAnswer{std::nullopt, std::nullopt, std::nullopt, wxID_CANCEL}));
+                  AnswerAdd(AddAnswer{std::nullopt, std::nullopt, std::nullopt, wxID_CANCEL}));
     EXPECT_EQ(Names(entries), (std::vector<wxString>{"DEPT", "GR", "NULL"}));
     EXPECT_TRUE(Entries(m, "ID_LISTBOX1").empty());
     // "NULL" chosen first names the column; "NULL" on both sides is a column.
@@ -434,15 +412,13 @@ TEST_F(LasMergerTest, AColumnNameALasFileCannotCarryIsRefusedAndTheDialogComesBa
   RunMerger(merger, [](dlgLasMerger& m) {
     Browse(m, 1, "one.las");
     Browse(m, 2, "two.las");
-    wxTEST_DIALOG(
-        Press(&m, "ID_BUTTON4"), wxExpectModal<dlgLasMergerAdd>(AddAnswer{0, 0, wxString("#DEPT")}),
-        testsupport::ExpectMessage(
-            "Column name \"#DEPT\" cannot be used: a LAS file reads a line beginning "
-            "with \"#\" as a comment."),
-        wxExpectModal<dlgLasMergerAdd>(AddAnswer{std::nullopt, std::nullopt, wxString("DEPTH.M")}),
-        testsupport::ExpectMessage("cannot be used"),
-        wxExpectModal<dlgLasMergerAdd>(
-            AddAnswer{std::nullopt, std::nullopt, wxString("DEPTH (M)")}));
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON4"), AnswerAdd(AddAnswer{0, 0, wxString("#DEPT")}),
+                  testsupport::ExpectMessage(
+                      "Column name \"#DEPT\" cannot be used: a LAS file reads a line beginning "
+                      "with \"#\" as a comment."),
+                  AnswerAdd(AddAnswer{std::nullopt, std::nullopt, wxString("DEPTH.M")}),
+                  testsupport::ExpectMessage("cannot be used"),
+                  AnswerAdd(AddAnswer{std::nullopt, std::nullopt, wxString("DEPTH (M)")}));
     EXPECT_EQ(Names(Entries(m, "ID_LISTBOX1")), (std::vector<wxString>{"DEPTH (M)"}));
   });
 }
@@ -508,8 +484,7 @@ TEST_F(LasMergerOnScreenTest, TheRowShownSelectedIsTheOneDeleteColumnActsOn) {
     // "Add Column", even cancelled, leaves no row selected, shown or kept.
     select(1);
     wxTEST_DIALOG(Press(&m, "ID_BUTTON4"),
-                  wxExpectModal<dlgLasMergerAdd>(
-                      AddAnswer{std::nullopt, std::nullopt, std::nullopt, wxID_CANCEL}));
+                  AnswerAdd(AddAnswer{std::nullopt, std::nullopt, std::nullopt, wxID_CANCEL}));
     EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
     Press(&m, "ID_BUTTON5");
     EXPECT_EQ(Names(list->GetStrings()), (std::vector<wxString>{"GR", "RHOB"}));

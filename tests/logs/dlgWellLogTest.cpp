@@ -2,6 +2,7 @@
 #include <wx/choice.h>
 #include <wx/stattext.h>
 
+#include "ControlSupport.h"
 #include "LasDialogAnswers.h"
 #include "LasLog.h"
 #include "Project.h"
@@ -12,10 +13,7 @@ using lasio::Text;
 
 namespace {
 
-wxString Label(wxWindow* dialog, const char* name) {
-  auto* label = dynamic_cast<wxStaticText*>(dialog->FindWindow(name));
-  return label ? label->GetLabel() : wxString("<missing>");
-}
+const auto Label = testsupport::LabelOf;
 
 wxChoice* WellChoice(wxWindow* dialog) {
   return dynamic_cast<wxChoice*>(dialog->FindWindow("ID_CHOICE1"));

@@ -2,19 +2,15 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "ControlSupport.h"
 #include "dlgWell.h"
 #include "function.h"
 
 namespace {
 
-wxTextCtrl* Field(wxWindow* dialog, const char* name) {
-  return dynamic_cast<wxTextCtrl*>(dialog->FindWindow(name));
-}
+const auto Field = testsupport::TextField;
 
-wxString Label(wxWindow* dialog, const char* name) {
-  auto* label = dynamic_cast<wxStaticText*>(dialog->FindWindow(name));
-  return label ? label->GetLabel() : wxString("<missing>");
-}
+const auto Label = testsupport::LabelOf;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "Project.h"
 #include "ProjectArchive.h"
 #include "ProjectContents.h"
+#include "SampleProject.h"
 #include "SavedStateSupport.h"
 #include "TestSupport.h"
 #include "function.h"
@@ -26,91 +27,13 @@ Project WithToolDB() {
   return project;
 }
 
-// Two wells (one with two logs and a package, one empty), a zone with depths
-// and one without, two templates and page state away from every default.
+// The kit's sample, its package given a second item of another tool so that
+// each item's tool is looked up on opening.
 Project SampleProject() {
-  Project project = WithToolDB();
-
-  Well north("North 1", 1234.5, -20.25);
-  LasLog main;
-  EXPECT_TRUE(main.Load(testsupport::TestDataPath("las/sample.las")));
-  main.SetName("Main run");
-  LasLog repeat;
-  repeat.AddCurve("DEPT");
-  repeat.AddCurve("GR");
-  for (int row = 0; row < 5; ++row) {
-    repeat.curves[0].samples.push_back(1500 + row * 0.5);
-    repeat.curves[1].samples.push_back(row == 2 ? -999.25 : 40 + row * 0.125);
-  }
-  repeat.SetName("Repeat pass");
-  north.logs = {main, repeat};
-
-  CompPackage package;
-  package.SetName("Completion A");
-  package.SetDate(wxDateTime(21, wxDateTime::May, 2013));
-  CompItem casing;
-  casing.Set("Surface casing", project.tools.at(0), 0, 1500.5);
+  Project project = testsupport::SampleProject(WithToolDB());
   CompItem cement;
   cement.Set("Cement job", project.tools.at(3), 1200, 1499.75);
-  package.items = {casing, cement};
-  north.packages = {package};
-
-  Well south("South 2", 0.1, 98765.4321);
-  project.wells = {north, south};
-
-  Zone topA("Top A");
-  topA.SetDepth(north.id, 1520.5);
-  topA.SetDepth(south.id, 1610.25);
-  topA.SetLineWidth(4);
-  topA.SetLineStyle(3);
-  topA.SetColour("rgb(12, 34, 56)");
-  Zone baseB("Base B");
-  baseB.SetColour("rgb(1,2,3)");
-  project.zones = {topA, baseB};
-
-  Template standard;
-  standard.Load(testsupport::TestDataPath("template/sample.template"));
-  standard.SetName("Standard");
-  Template blank;
-  blank.SetName("Blank");
-  project.templates = {standard, blank};
-
-  project.logEditorWell = 0;
-  project.logEditorLas = 1;
-  project.compEditorWell = 0;
-  project.compEditorPackage = 0;
-  project.templateEditorTemplate = 1;
-  project.logPlot.wellIndex = 0;
-  project.logPlot.lasIndex = 1;
-  project.logPlot.packageIndex = 0;
-  project.logPlot.templateIndex = 1;
-  project.logPlot.useCustomDepth = true;
-  project.logPlot.top = 1490.125;
-  project.logPlot.bottom = 1620;
-  project.logPlotShownZones = {true, false};
-  PlotSetting first;
-  first.name = "First";
-  first.wellIndex = 0;
-  first.lasIndex = 0;
-  first.templateIndex = 0;
-  first.packageIndex = 0;
-  first.useCustomDepth = true;
-  first.top = 1400;
-  first.bottom = 1700.5;
-  PlotSetting second;
-  second.name = "Second";
-  second.wellIndex = 1;
-  second.templateIndex = 1;
-  project.crossSectionItems = {first, second};
-  project.crossSectionShownZones = {false, true};
-  project.crossSectionUseGlobalTemplate = true;
-  project.crossSectionGlobalTemplate = 1;
-  project.crossSectionUseGlobalDepth = true;
-  project.crossSectionGlobalTop = 1450.5;
-  project.crossSectionGlobalBottom = 1750;
-  project.crossSectionFlattening = 1002;
-  project.crossSectionFlatDepth = 1555.5;
-  project.crossSectionFlatZone = 1;
+  project.wells[0].packages[0].items.push_back(cement);
   return project;
 }
 

@@ -13,12 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "ProgressSink.h"
+#include "RecordingProgress.h"
 #include "TestSupport.h"
 
 namespace archivetest {
 
 using testsupport::ReadBytes;
+using testsupport::RecordingProgress;
 using testsupport::Utf8;
 using testsupport::WriteBytes;
 using testsupport::WriteBytesMakingFolders;
@@ -82,12 +83,6 @@ inline void WriteZip(const wxString& path,
       bytes.replace(at, from.size(), to);
   WriteBytes(path, bytes);
 }
-
-class RecordingProgress : public ProgressSink {
- public:
-  void Update(int percent, const wxString& text) override { steps.emplace_back(percent, text); }
-  std::vector<std::pair<int, wxString>> steps;
-};
 
 // Points the system's temporary folder at a folder of the test's own while
 // it lives, so the test sees every scratch folder made there.

@@ -4,18 +4,12 @@
 #include <cmath>
 
 #include "LasLog.h"
+#include "LogSupport.h"
 #include "Well.h"
 
 namespace {
 
-LasLog LogWith(const std::vector<std::pair<wxString, std::vector<double>>>& columns) {
-  LasLog log;
-  for (const auto& column : columns) {
-    log.AddCurve(column.first);
-    log.curves.back().samples = column.second;
-  }
-  return log;
-}
+const auto LogWith = testsupport::LogOf;
 
 }  // namespace
 

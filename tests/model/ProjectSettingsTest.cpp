@@ -14,19 +14,7 @@ using testsupport::ExpectSameSavedState;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 
-PlotSetting Item(const wxString& name, int well, int las, int package, int templ, bool custom,
-                 double top, double bottom) {
-  PlotSetting item;
-  item.name = name;
-  item.wellIndex = well;
-  item.lasIndex = las;
-  item.packageIndex = package;
-  item.templateIndex = templ;
-  item.useCustomDepth = custom;
-  item.top = top;
-  item.bottom = bottom;
-  return item;
-}
+const auto Item = testsupport::PlotItem;
 
 // The state the golden file holds.
 Project SavedState() {

@@ -10,7 +10,9 @@
 
 #include <vector>
 
+#include "ControlSupport.h"
 #include "CrossSectionModel.h"
+#include "ModalSupport.h"
 #include "PlotFixtures.h"
 #include "Project.h"
 #include "dlgCrossSection.h"
@@ -87,46 +89,32 @@ struct ItemShown {
   wxString top, bottom;
 };
 
-inline void ChooseEntry(wxChoice* choice, int entry) {
-  choice->SetSelection(entry);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(entry);
-  choice->GetEventHandler()->ProcessEvent(event);
+using testsupport::ChooseEntry;
+
+// The plot dialog: what it showed kept in shown, then filled as answer says.
+inline testsupport::Answer<dlgCrossSection> AnswerItem(ItemAnswer answer,
+                                                       ItemShown* shown = nullptr) {
+  return testsupport::Answer<dlgCrossSection>::Returning([answer, shown](dlgCrossSection* dialog) {
+    if (shown) {
+      shown->name = dialog->nameText->GetValue();
+      shown->well = dialog->wellChoice->GetSelection();
+      shown->log = dialog->logChoice->GetSelection();
+      shown->templ = dialog->templateChoice->GetSelection();
+      shown->package = dialog->packageChoice->GetSelection();
+      shown->custom = dialog->customDepthBox->GetValue();
+      shown->top = dialog->topText->GetValue();
+      shown->bottom = dialog->bottomText->GetValue();
+    }
+    if (!answer.name.empty()) dialog->nameText->SetValue(answer.name);
+    if (answer.well >= 0) ChooseEntry(dialog->wellChoice, answer.well);
+    if (answer.log >= 0) ChooseEntry(dialog->logChoice, answer.log);
+    if (answer.templ >= 0) ChooseEntry(dialog->templateChoice, answer.templ);
+    if (answer.package >= 0) ChooseEntry(dialog->packageChoice, answer.package);
+    if (answer.custom >= 0) dialog->customDepthBox->SetValue(answer.custom == 1);
+    if (!answer.top.empty()) dialog->topText->SetValue(answer.top);
+    if (!answer.bottom.empty()) dialog->bottomText->SetValue(answer.bottom);
+    return answer.result;
+  });
 }
 
 }  // namespace crossfixture
-
-template <>
-class wxExpectModal<dlgCrossSection> : public wxExpectModalBase<dlgCrossSection> {
- public:
-  explicit wxExpectModal(crossfixture::ItemAnswer answer, crossfixture::ItemShown* shown = nullptr)
-      : answer_(std::move(answer)), shown_(shown) {}
-
- protected:
-  int OnInvoked(dlgCrossSection* dialog) const override {
-    if (shown_) {
-      shown_->name = dialog->nameText->GetValue();
-      shown_->well = dialog->wellChoice->GetSelection();
-      shown_->log = dialog->logChoice->GetSelection();
-      shown_->templ = dialog->templateChoice->GetSelection();
-      shown_->package = dialog->packageChoice->GetSelection();
-      shown_->custom = dialog->customDepthBox->GetValue();
-      shown_->top = dialog->topText->GetValue();
-      shown_->bottom = dialog->bottomText->GetValue();
-    }
-    if (!answer_.name.empty()) dialog->nameText->SetValue(answer_.name);
-    if (answer_.well >= 0) crossfixture::ChooseEntry(dialog->wellChoice, answer_.well);
-    if (answer_.log >= 0) crossfixture::ChooseEntry(dialog->logChoice, answer_.log);
-    if (answer_.templ >= 0) crossfixture::ChooseEntry(dialog->templateChoice, answer_.templ);
-    if (answer_.package >= 0) crossfixture::ChooseEntry(dialog->packageChoice, answer_.package);
-    if (answer_.custom >= 0) dialog->customDepthBox->SetValue(answer_.custom == 1);
-    if (!answer_.top.empty()) dialog->topText->SetValue(answer_.top);
-    if (!answer_.bottom.empty()) dialog->bottomText->SetValue(answer_.bottom);
-    return answer_.result;
-  }
-
- private:
-  crossfixture::ItemAnswer answer_;
-  crossfixture::ItemShown* shown_;
-};

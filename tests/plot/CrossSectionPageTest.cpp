@@ -13,8 +13,10 @@
 
 #include <cmath>
 
+#include "ControlSupport.h"
 #include "CrossSectionFixture.h"
 #include "ExpectMessage.h"
+#include "PageHost.h"
 #include "PageStateSupport.h"
 #include "SavedStateSupport.h"
 #include "function.h"
@@ -40,7 +42,7 @@ wxString ProgramLog() {
   return text;
 }
 
-class CrossSectionPageTest : public ::testing::Test {
+class CrossSectionPageTest : public testsupport::PageHostTest<pnlCrossSection> {
  protected:
   void SetUp() override {
     CompPackage package;
@@ -53,22 +55,12 @@ class CrossSectionPageTest : public ::testing::Test {
       z2.SetDepth(well.GetID(), 700);
     }
     project.zones = {z1, z2};
-    frame = new wxFrame(nullptr, wxID_ANY, "Cross Section");
-    page = new pnlCrossSection(frame);
-    frame->SetClientSize(1400, 900);
-    frame->Show();
+    HostPage("Cross Section", wxSize(1400, 900));
     page->RefreshLists(&project);
-  }
-  void TearDown() override {
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
   }
 
   static void Send(wxWindow* control, wxEventType type, int value) {
-    wxCommandEvent event(type, control->GetId());
-    event.SetEventObject(control);
-    event.SetInt(value);
-    control->GetEventHandler()->ProcessEvent(event);
+    testsupport::SendCommand(control, type, value);
   }
   static void Click(wxButton* button) { Send(button, wxEVT_BUTTON, 0); }
   static void ClickBox(wxCheckBox* box, bool ticked) {
@@ -95,7 +87,7 @@ class CrossSectionPageTest : public ::testing::Test {
     answer.log = 0;
     answer.templ = templ;
     answer.package = package;
-    wxTEST_DIALOG(Click(page->addButton), wxExpectModal<dlgCrossSection>(answer));
+    wxTEST_DIALOG(Click(page->addButton), AnswerItem(answer));
   }
   std::vector<wxString> ItemNames() const {
     std::vector<wxString> names;
@@ -104,8 +96,6 @@ class CrossSectionPageTest : public ::testing::Test {
   }
 
   Project project = Wells({{0, 1000}, {100, 1100}, {0, 1000}});
-  wxFrame* frame = nullptr;
-  pnlCrossSection* page = nullptr;
 };
 
 }  // namespace
@@ -135,11 +125,17 @@ TEST_F(CrossSectionPageTest, ItemsAreAddedEditedMovedAndRemovedThroughTheDialog)
   ItemShown shownAgain;
   {
     // More answers than the test macro takes.
-    const wxExpectModal<dlgCrossSection> e1(wellOnly), e3(rest, &shownAgain), e5(equalsName),
-        e7(blankName), e9(upsideDown), e11(fixed);
-    const ExpectMessage e2("Please select well, las file, and template!"),
-        e4("Plot name must not be empty, and must not contain"), e6("Plot name must not"),
-        e8("Plot name must not"), e10("Top Depth must be less than Bottom Depth.");
+    const testsupport::Answer<dlgCrossSection> e1 = AnswerItem(wellOnly),
+                                               e3 = AnswerItem(rest, &shownAgain),
+                                               e5 = AnswerItem(equalsName),
+                                               e7 = AnswerItem(blankName),
+                                               e9 = AnswerItem(upsideDown), e11 = AnswerItem(fixed);
+    const testsupport::ExpectBox e2 = ExpectMessage("Please select well, las file, and template!"),
+                                 e4 = ExpectMessage(
+                                     "Plot name must not be empty, and must not contain"),
+                                 e6 = ExpectMessage("Plot name must not"),
+                                 e8 = ExpectMessage("Plot name must not"),
+                                 e10 = ExpectMessage("Top Depth must be less than Bottom Depth.");
     wxTestingModalHook hook(__FILE__, __LINE__, "add");
     for (const wxModalExpectation* e : std::initializer_list<const wxModalExpectation*>{
              &e1, &e2, &e3, &e4, &e5, &e6, &e7, &e8, &e9, &e10, &e11})
@@ -173,7 +169,7 @@ TEST_F(CrossSectionPageTest, ItemsAreAddedEditedMovedAndRemovedThroughTheDialog)
   ItemAnswer cancel;
   cancel.name = "Never";
   cancel.result = wxID_CANCEL;
-  wxTEST_DIALOG(Click(page->addButton), wxExpectModal<dlgCrossSection>(cancel));
+  wxTEST_DIALOG(Click(page->addButton), AnswerItem(cancel));
   EXPECT_EQ(page->items.size(), 3u);
 
   // An unticked item is left out; editing it shows what it holds and ticks it.
@@ -186,7 +182,7 @@ TEST_F(CrossSectionPageTest, ItemsAreAddedEditedMovedAndRemovedThroughTheDialog)
   rename.name = "Renamed";
   rename.well = 2;
   rename.log = 0;
-  wxTEST_DIALOG(Click(page->editButton), wxExpectModal<dlgCrossSection>(rename, &shown));
+  wxTEST_DIALOG(Click(page->editButton), AnswerItem(rename, &shown));
   EXPECT_EQ(shown.name, "First");
   EXPECT_EQ(shown.well, 0);
   EXPECT_EQ(shown.log, 0);
@@ -610,7 +606,7 @@ TEST_F(CrossSectionPageTest, AutoRefreshDrawsOnlyWhatAChangeTouches) {
   range.custom = 1;
   range.top = "100";
   range.bottom = "600";
-  wxTEST_DIALOG(Click(page->editButton), wxExpectModal<dlgCrossSection>(range));
+  wxTEST_DIALOG(Click(page->editButton), AnswerItem(range));
   EXPECT_TRUE(page->items[0].useCustomDepth);
   EXPECT_EQ(pictures.tilesDrawn, 5);
 }

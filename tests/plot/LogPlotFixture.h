@@ -13,7 +13,9 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include "ControlSupport.h"
 #include "ExpectMessage.h"
+#include "PageHost.h"
 #include "PlotFixtures.h"
 #include "Project.h"
 #include "myStravik.h"
@@ -73,30 +75,17 @@ inline Project TwoWellProject() {
   return project;
 }
 
-class LogPlotTest : public ::testing::Test {
+class LogPlotTest : public testsupport::PageHostTest<pnlLogPlot> {
  protected:
   void SetUp() override {
-    frame = new wxFrame(nullptr, wxID_ANY, "Log Plot");
-    page = new pnlLogPlot(frame);
-    frame->SetClientSize(1200, 800);
-    frame->Show();
+    HostPage("Log Plot", wxSize(1200, 800));
     page->RefreshLists(&project);
-  }
-  void TearDown() override {
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
   }
 
   static void Send(wxWindow* control, wxEventType type, int value) {
-    wxCommandEvent event(type, control->GetId());
-    event.SetEventObject(control);
-    event.SetInt(value);
-    control->GetEventHandler()->ProcessEvent(event);
+    testsupport::SendCommand(control, type, value);
   }
-  static void Choose(wxChoice* choice, int index) {
-    choice->SetSelection(index);
-    Send(choice, wxEVT_CHOICE, index);
-  }
+  static void Choose(wxChoice* choice, int index) { testsupport::ChooseEntry(choice, index); }
   static void Click(wxButton* button) { Send(button, wxEVT_BUTTON, 0); }
   void Tick(unsigned zone, bool ticked) {
     page->wellTopList->Check(zone, ticked);
@@ -126,8 +115,6 @@ class LogPlotTest : public ::testing::Test {
   }
 
   Project project = TwoWellProject();
-  wxFrame* frame = nullptr;
-  pnlLogPlot* page = nullptr;
 };
 
 }  // namespace logplotfixture

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "LasLog.h"
+#include "ModalSupport.h"
 #include "PlotFunctions.h"
 #include "PlotObject.h"
 #include "Template.h"
@@ -179,22 +180,14 @@ inline bool HasInk(const wxImage& image, int x0, int y0, int x1, int y1) {
 
 // Answers the PNG export dialog with a path after checking its title and
 // that it asks before replacing a file.
-class ExpectPngFile : public wxExpectModalBase<wxFileDialog, ExpectPngFile> {
- public:
-  ExpectPngFile(const wxString& title, const wxString& path) : title_(title), path_(path) {}
-
- protected:
-  int OnInvoked(wxFileDialog* dialog) const override {
-    EXPECT_EQ(dialog->GetMessage(), title_);
+inline testsupport::Answer<wxFileDialog> ExpectPngFile(const wxString& title,
+                                                       const wxString& path) {
+  return testsupport::Answer<wxFileDialog>([title, path](wxFileDialog* dialog) {
+    EXPECT_EQ(dialog->GetMessage(), title);
     EXPECT_TRUE(dialog->HasFdFlag(wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
-    dialog->SetPath(path_);
-    return wxID_OK;
-  }
-
- private:
-  wxString title_;
-  wxString path_;
-};
+    dialog->SetPath(path);
+  });
+}
 
 // Width and height of a text in the plot font of that size, measured the way
 // the renderer measures it.

@@ -15,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "ControlSupport.h"
 #include "ExpectMessage.h"
+#include "ModalSupport.h"
+#include "PageHost.h"
 #include "PlotFixtures.h"
 #include "Project.h"
 #include "dlgAreaList.h"
@@ -29,38 +32,11 @@ namespace templatefixture {
 using namespace plotfixture;
 using testsupport::ExpectMessage;
 
-inline void ChooseEntry(wxWindow* window, const wxString& name, int entry) {
-  auto* choice = dynamic_cast<wxChoice*>(window->FindWindow(name));
-  ASSERT_NE(choice, nullptr) << name;
-  choice->SetSelection(entry);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(entry);
-  choice->GetEventHandler()->ProcessEvent(event);
-}
-
+using testsupport::Answer;
+using testsupport::ChooseEntry;
 inline wxArrayString Entries(wxWindow* window, const wxString& name) {
-  auto* choice = dynamic_cast<wxChoice*>(window->FindWindow(name));
-  return choice ? choice->GetStrings() : wxArrayString();
+  return testsupport::ChoiceEntries(window, name);
 }
-
-// Runs the user's gestures on a shown dialog, then closes it with a button.
-template <class Dialog>
-class Answer : public wxExpectModalBase<Dialog, Answer<Dialog>> {
- public:
-  Answer(std::function<void(Dialog*)> gestures, int button = wxID_OK)
-      : gestures_(std::move(gestures)), button_(button) {}
-
- protected:
-  int OnInvoked(Dialog* dialog) const override {
-    gestures_(dialog);
-    return button_;
-  }
-
- private:
-  std::function<void(Dialog*)> gestures_;
-  int button_;
-};
 
 // The track picker with an entry chosen (-1 chooses none).
 inline Answer<dlgTrackList> PickTrack(int entry, int button = wxID_OK) {
@@ -138,19 +114,12 @@ inline Project TwoTemplateProject() {
   return project;
 }
 
-class TemplateEditorTest : public ::testing::Test {
+class TemplateEditorTest : public testsupport::PageHostTest<pnlTemplateEditor> {
  protected:
   void SetUp() override {
-    frame = new wxFrame(nullptr, wxID_ANY, "Template Editor");
-    page = new pnlTemplateEditor(frame);
-    page->previewSeed = [] { return 7u; };
-    frame->SetClientSize(1400, 900);
-    frame->Show();
+    HostPage("Template Editor", wxSize(1400, 900),
+             [](pnlTemplateEditor* editor) { editor->previewSeed = [] { return 7u; }; });
     page->RefreshLists(&project);
-  }
-  void TearDown() override {
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
   }
 
   static void Click(void (pnlTemplateEditor::*handler)(wxCommandEvent&), pnlTemplateEditor* on) {
@@ -175,8 +144,6 @@ class TemplateEditorTest : public ::testing::Test {
   const Template& Copy() const { return page->GetTemplateCopy(); }
 
   Project project = TwoTemplateProject();
-  wxFrame* frame = nullptr;
-  pnlTemplateEditor* page = nullptr;
 };
 
 }  // namespace templatefixture

@@ -5,39 +5,21 @@
 
 #include <functional>
 
+#include "ControlSupport.h"
+#include "ModalSupport.h"
 #include "Project.h"
 #include "dlgTempExport.h"
 
 namespace {
 
 // Runs a user's gestures on the shown dialog, then presses a button.
-class AnswerTempExport : public wxExpectModalBase<dlgTempExport, AnswerTempExport> {
- public:
-  AnswerTempExport(std::function<void(dlgTempExport*)> gestures, int button)
-      : gestures_(std::move(gestures)), button_(button) {}
-
- protected:
-  int OnInvoked(dlgTempExport* dialog) const override {
-    gestures_(dialog);
-    return button_;
-  }
-
- private:
-  std::function<void(dlgTempExport*)> gestures_;
-  int button_;
-};
+using AnswerTempExport = testsupport::Answer<dlgTempExport>;
 
 wxChoice* TemplateChoice(wxWindow* dialog) {
   return dynamic_cast<wxChoice*>(dialog->FindWindow("ID_CHOICE1"));
 }
 
-void Choose(wxChoice* choice, int entry) {
-  choice->SetSelection(entry);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(entry);
-  choice->GetEventHandler()->ProcessEvent(event);
-}
+void Choose(wxChoice* choice, int entry) { testsupport::ChooseEntry(choice, entry); }
 
 Project ThreeTemplates() {
   Project project;

@@ -5,6 +5,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
+#include "PageHost.h"
 #include "PlotFixtures.h"
 #include "myStravik.h"
 
@@ -27,20 +28,13 @@ Template RampTemplate() {
   return t;
 }
 
-class CanvasTest : public ::testing::Test {
+class CanvasTest : public testsupport::PageHostTest<myStravik> {
  protected:
   void SetUp() override {
-    frame = new wxFrame(nullptr, wxID_ANY, "canvas");
-    canvas = new myStravik(frame);
-    frame->SetClientSize(600, 400);
-    frame->Show();
+    HostPage("canvas", wxSize(600, 400));
     canvas->plot.messageHandler = [this](const wxString& text, const wxString&) {
       messages.push_back(text);
     };
-  }
-  void TearDown() override {
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
   }
 
   void Plot() {
@@ -64,8 +58,8 @@ class CanvasTest : public ::testing::Test {
   }
 
   LasLog log = RampLog();
-  wxFrame* frame = nullptr;
-  myStravik* canvas = nullptr;
+  // The canvas is the hosted page.
+  myStravik*& canvas = page;
   std::vector<wxString> messages;
 };
 

@@ -15,6 +15,8 @@
 #include <string>
 
 #include "BasicUI.h"
+#include "ExpectFile.h"
+#include "ExpectMessage.h"
 #include "ParentWindow.h"
 #include "TestSupport.h"
 #include "WxUserServices.h"
@@ -27,59 +29,20 @@ using BasicUI::Icon;
 using BasicUI::MessageBoxOptions;
 using testsupport::Utf8;
 
-const long kShownStyle = wxOK | wxCANCEL | wxYES_NO | wxICON_MASK;
-
-// A message box with exactly this text, caption and style, answered with id;
-// its parent is checked when one is given.
-class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
- public:
-  ExpectBox(const wxString& text, const wxString& caption, long style, int id,
-            wxWindow* parent = nullptr)
-      : text_(text), caption_(caption), style_(style), id_(id), parent_(parent) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* box) const override {
-    EXPECT_EQ(Utf8(box->GetMessage()), Utf8(text_));
-    EXPECT_EQ(Utf8(box->GetCaption()), Utf8(caption_));
-    EXPECT_EQ(box->GetMessageDialogStyle() & kShownStyle, style_);
-    if (parent_) {
-      EXPECT_EQ(box->GetParent(), parent_);
-    }
-    return id_;
-  }
-  wxString GetDefaultDescription() const override { return "message box \"" + text_ + "\""; }
-
- private:
-  wxString text_;
-  wxString caption_;
-  long style_;
-  int id_;
-  wxWindow* parent_;
-};
+// A message box with exactly this text, caption and style (its buttons and
+// icon), answered with id; its parent is checked when one is given.
+testsupport::ExpectBox ExpectBox(const wxString& text, const wxString& caption, long style, int id,
+                                 wxWindow* parent = nullptr) {
+  const testsupport::ExpectBox box =
+      testsupport::ExpectBox(text).Caption(caption).Style(style).Answer(id);
+  return parent ? box.Over(parent) : box;
+}
 
 // A file dialog with this title, filter and style, answered with the path.
-class ExpectFileDialog : public wxExpectModalBase<wxFileDialog, ExpectFileDialog> {
- public:
-  ExpectFileDialog(const wxString& title, const wxString& filter, long style, const wxString& path,
-                   int id = wxID_OK)
-      : title_(title), filter_(filter), style_(style), path_(path), id_(id) {}
-
- protected:
-  int OnInvoked(wxFileDialog* dialog) const override {
-    EXPECT_EQ(Utf8(dialog->GetMessage()), Utf8(title_));
-    EXPECT_EQ(Utf8(dialog->GetWildcard()), Utf8(filter_));
-    EXPECT_EQ(dialog->GetWindowStyle() & (wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT), style_);
-    dialog->SetPath(path_);
-    return id_;
-  }
-
- private:
-  wxString title_;
-  wxString filter_;
-  long style_;
-  wxString path_;
-  int id_;
-};
+testsupport::ExpectFile ExpectFileDialog(const wxString& title, const wxString& filter, long style,
+                                         const wxString& path, int id = wxID_OK) {
+  return testsupport::ExpectFile(title, path, id).Filter(filter).Style(style);
+}
 
 }  // namespace
 

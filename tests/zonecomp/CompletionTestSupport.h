@@ -1,17 +1,16 @@
 // A small project of wells, packages and tool records for the completion
-// page and dialogs, the item dialog answered through its controls, and the
-// program log's messages.
+// page and dialogs, and the item dialog answered through its controls.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
-#include <wx/filefn.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
 #include <string>
 #include <vector>
 
+#include "ModalSupport.h"
 #include "Project.h"
 #include "TestSupport.h"
 #include "dlgTool.h"
@@ -55,19 +54,8 @@ inline Project SampleProject() {
   return project;
 }
 
-// The messages of the program log, without their time stamps; the log is
-// removed first by ClearLog.
-inline void ClearLog() {
-  if (wxFileExists("stravik++.log")) wxRemoveFile("stravik++.log");
-}
-inline std::vector<std::string> LogMessages() {
-  std::vector<std::string> messages;
-  wxString text;
-  if (!ReadTextFile("stravik++.log", text)) return messages;
-  for (const wxString& line : SplitLines(text))
-    messages.push_back(testsupport::Utf8(line.AfterFirst('\t')));
-  return messages;
-}
+using testsupport::ClearProgramLog;
+using testsupport::ProgramLogMessages;
 
 // What the item dialog showed, and what the user enters before pressing a
 // button. typeIndex -1 leaves the tool-type choice as it is.
@@ -86,42 +74,33 @@ struct ToolShown {
   wxArrayString types;
 };
 
-}  // namespace comptest
-
-// OK runs the dialog's own check as the OK button does; a refused entry
-// ends the dialog with Cancel, as a user giving up after the message would.
-template <>
-class wxExpectModal<dlgTool> : public wxExpectModalBase<dlgTool> {
- public:
-  explicit wxExpectModal(comptest::ToolAnswer answer, comptest::ToolShown* shown = nullptr)
-      : answer_(answer), shown_(shown) {}
-
- protected:
-  int OnInvoked(dlgTool* dialog) const override {
+// The item dialog: what it showed kept in shown, then filled. OK runs the
+// dialog's own check as the OK button does; a refused entry ends the dialog
+// with Cancel, as a user giving up after the message would.
+inline testsupport::Answer<dlgTool> AnswerTool(ToolAnswer answer, ToolShown* shown = nullptr) {
+  return testsupport::Answer<dlgTool>::Returning([answer, shown](dlgTool* dialog) {
     auto* name = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL1"));
     auto* type = dynamic_cast<wxChoice*>(dialog->FindWindow("ID_CHOICE1"));
     auto* top = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL2"));
     auto* bottom = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL3"));
     if (!name || !type || !top || !bottom) {
       ADD_FAILURE() << "item dialog controls not found";
-      return wxID_CANCEL;
+      return static_cast<int>(wxID_CANCEL);
     }
-    if (shown_) {
-      shown_->name = name->GetValue();
-      shown_->typeIndex = type->GetSelection();
-      shown_->top = top->GetValue();
-      shown_->bottom = bottom->GetValue();
-      shown_->types = type->GetStrings();
+    if (shown) {
+      shown->name = name->GetValue();
+      shown->typeIndex = type->GetSelection();
+      shown->top = top->GetValue();
+      shown->bottom = bottom->GetValue();
+      shown->types = type->GetStrings();
     }
-    name->SetValue(answer_.name);
-    if (answer_.typeIndex >= 0) type->SetSelection(answer_.typeIndex);
-    top->SetValue(answer_.top);
-    bottom->SetValue(answer_.bottom);
-    if (answer_.result == wxID_OK && !dialog->Validate()) return wxID_CANCEL;
-    return answer_.result;
-  }
+    name->SetValue(answer.name);
+    if (answer.typeIndex >= 0) type->SetSelection(answer.typeIndex);
+    top->SetValue(answer.top);
+    bottom->SetValue(answer.bottom);
+    if (answer.result == wxID_OK && !dialog->Validate()) return static_cast<int>(wxID_CANCEL);
+    return answer.result;
+  });
+}
 
- private:
-  comptest::ToolAnswer answer_;
-  comptest::ToolShown* shown_;
-};
+}  // namespace comptest

@@ -20,24 +20,6 @@ using Rows = std::vector<std::vector<std::string>>;
 
 namespace {
 
-// Any dialog: the test fills it, then it ends with the result.
-template <typename T>
-class Answer : public wxExpectModalBase<T, Answer<T>> {
- public:
-  Answer(std::function<void(T*)> fill, int result = wxID_OK)
-      : fill_(std::move(fill)), result_(result) {}
-
- protected:
-  int OnInvoked(T* dialog) const override {
-    if (fill_) fill_(dialog);
-    return result_;
-  }
-
- private:
-  std::function<void(T*)> fill_;
-  int result_;
-};
-
 wxGrid* Table(wxWindow* dialog) { return Control<wxGrid>(dialog, "ID_GRID1"); }
 
 // Well, name and the type cells of the second page set as a user would.

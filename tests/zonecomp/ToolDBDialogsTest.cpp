@@ -14,6 +14,9 @@
 
 #include <functional>
 
+#include "ControlSupport.h"
+#include "ExpectMessage.h"
+#include "ModalSupport.h"
 #include "Project.h"
 #include "TestSupport.h"
 #include "ToolDBEdit.h"
@@ -32,38 +35,14 @@ const wxString kList = "./ToolDB/image.list";
 const wxString kRecords = "./ToolDB/db.tdb";
 
 // A box with exactly this text, answered with the given button.
-class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
- public:
-  ExpectBox(const wxString& text, int answer) : text_(text), answer_(answer) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* box) const override {
-    EXPECT_EQ(box->GetMessage(), text_);
-    EXPECT_EQ(box->GetCaption(), "Stravik++");
-    return answer_;
-  }
-  wxString GetDefaultDescription() const override { return "message \"" + text_ + "\""; }
-
- private:
-  wxString text_;
-  int answer_;
-};
+testsupport::ExpectBox Box(const wxString& text, int answer) {
+  return testsupport::ExpectBox(text).Answer(answer);
+}
 
 // A box whose text starts with these words, answered with OK.
-class ExpectBoxStarting : public wxExpectModalBase<wxMessageDialog, ExpectBoxStarting> {
- public:
-  explicit ExpectBoxStarting(const wxString& start) : start_(start) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* box) const override {
-    EXPECT_TRUE(box->GetMessage().StartsWith(start_)) << box->GetMessage();
-    EXPECT_EQ(box->GetCaption(), "Stravik++");
-    return wxID_OK;
-  }
-
- private:
-  wxString start_;
-};
+testsupport::ExpectBox BoxStarting(const wxString& start) {
+  return testsupport::ExpectBox(start, testsupport::ExpectBox::Match::Start);
+}
 
 wxImage SolidPicture(int width, int height, const wxColour& colour) {
   wxImage image(width, height);
@@ -110,13 +89,7 @@ Project ThreePictureProject() {
   return project;
 }
 
-void Click(wxWindow* dialog, const char* name) {
-  wxWindow* button = dialog->FindWindow(name);
-  ASSERT_NE(button, nullptr) << name;
-  wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-  event.SetEventObject(button);
-  button->GetEventHandler()->ProcessEvent(event);
-}
+const auto Click = testsupport::ClickButton;
 
 ToolPictureGrid* PictureList(wxWindow* dialog) {
   return dynamic_cast<ToolPictureGrid*>(dialog->FindWindow("ID_LISTCTRL1"));
@@ -142,9 +115,7 @@ std::vector<wxString> Row(wxWindow* dialog, int row) {
   return cells;
 }
 
-wxTextCtrl* Text(wxWindow* dialog, const char* name) {
-  return dynamic_cast<wxTextCtrl*>(dialog->FindWindow(name));
-}
+const auto Text = testsupport::TextField;
 
 }  // namespace
 
@@ -154,38 +125,9 @@ struct ToolAnswer {
   int result = wxID_OK;
 };
 
-template <>
-class wxExpectModal<dlgToolDBEditor> : public wxExpectModalBase<dlgToolDBEditor> {
- public:
-  explicit wxExpectModal(ToolAnswer answer) : answer_(std::move(answer)) {}
-
- protected:
-  int OnInvoked(dlgToolDBEditor* editor) const override {
-    if (answer_.fill) answer_.fill(editor);
-    return answer_.result;
-  }
-
- private:
-  ToolAnswer answer_;
-};
-
-// The picture list, driven by a test while it is shown.
-template <>
-class wxExpectModal<dlgToolImageList> : public wxExpectModalBase<dlgToolImageList> {
- public:
-  wxExpectModal(std::function<void(dlgToolImageList*)> act, int result)
-      : act_(std::move(act)), result_(result) {}
-
- protected:
-  int OnInvoked(dlgToolImageList* list) const override {
-    if (act_) act_(list);
-    return result_;
-  }
-
- private:
-  std::function<void(dlgToolImageList*)> act_;
-  int result_;
-};
+testsupport::Answer<dlgToolDBEditor> AnswerEditor(const ToolAnswer& answer) {
+  return testsupport::Answer<dlgToolDBEditor>(answer.fill, answer.result);
+}
 
 TEST(ToolThumbnail, CentresSmallPicturesAndCutsLargeOnesOnWhite) {
   struct Case {
@@ -217,14 +159,14 @@ TEST(ToolImageList, RefusesToDeleteAPictureARecordUsesNamingTheFirstRecord) {
   EXPECT_EQ(PictureList(&list)->GetCount(), 3);
   SelectPicture(&list, 1);
   wxTEST_DIALOG(Click(&list, "ID_BUTTON2"),
-                ExpectBox("Cannot delete the picture. Selected picture is still used in tool "
-                          "number 1!",
-                          wxID_OK));
+                Box("Cannot delete the picture. Selected picture is still used in tool "
+                    "number 1!",
+                    wxID_OK));
   SelectPicture(&list, 2);
   wxTEST_DIALOG(Click(&list, "ID_BUTTON2"),
-                ExpectBox("Cannot delete the picture. Selected picture is still used in tool "
-                          "number 2!",
-                          wxID_OK));
+                Box("Cannot delete the picture. Selected picture is still used in tool "
+                    "number 2!",
+                    wxID_OK));
   EXPECT_EQ(project.toolPictures.size(), 3u);
 }
 
@@ -287,7 +229,7 @@ TEST(ToolImageList, DeletingAnUnusedPictureMovesTheOthersAndOkWritesThemInStep) 
   list.project = &project;
   list.RefreshList();
   SelectPicture(&list, 0);
-  wxTEST_DIALOG(Click(&list, "ID_BUTTON2"), ExpectBox("Are you sure to delete picture?", wxID_YES));
+  wxTEST_DIALOG(Click(&list, "ID_BUTTON2"), Box("Are you sure to delete picture?", wxID_YES));
   ASSERT_EQ(project.toolPictures.size(), 2u);
   EXPECT_EQ(list.GetSelection(), -1);
   EXPECT_EQ(project.tools[0].pictureIndex, 0);
@@ -318,7 +260,7 @@ TEST(ToolImageList, NoAnswerAfterNoAndNothingChanged) {
   list.project = &project;
   list.RefreshList();
   SelectPicture(&list, 0);
-  wxTEST_DIALOG(Click(&list, "ID_BUTTON2"), ExpectBox("Are you sure to delete picture?", wxID_NO));
+  wxTEST_DIALOG(Click(&list, "ID_BUTTON2"), Box("Are you sure to delete picture?", wxID_NO));
   EXPECT_EQ(project.toolPictures.size(), 3u);
   EXPECT_EQ(list.GetSelection(), 0);
 }
@@ -368,13 +310,13 @@ TEST(ToolImageList, AFileThatIsNoPngIsRefusedAndNeverStored) {
   WriteBytes(path, "\xFF\xD8\xFF\xE0 not a png at all");
   const std::string listBefore = ReadBytes(kList);
   wxTEST_DIALOG(Click(&list, "ID_BUTTON1"), wxExpectModal<wxFileDialog>(path),
-                ExpectBoxStarting("The file is not a PNG picture that can be read:"));
+                BoxStarting("The file is not a PNG picture that can be read:"));
   EXPECT_EQ(project.toolPictures.size(), 3u);
   EXPECT_EQ(ReadBytes(kList), listBefore);
 
   SelectPicture(&list, 1);
   wxTEST_DIALOG(Click(&list, "ID_BUTTON5"), wxExpectModal<wxFileDialog>(path),
-                ExpectBoxStarting("The file is not a PNG picture that can be read:"));
+                BoxStarting("The file is not a PNG picture that can be read:"));
   EXPECT_EQ(PixelOf(project.toolPictures[1], 1, 1), *wxGREEN);
 }
 
@@ -430,14 +372,14 @@ TEST(ToolDBEditor, ThePictureListChoosesOrClearsThePictureAndCancelKeepsIt) {
     return [item](dlgToolImageList* list) { SelectPicture(list, item); };
   };
   wxTEST_DIALOG(Click(&editor, "ID_BITMAPBUTTON1"),
-                wxExpectModal<dlgToolImageList>(pick(2), dlgToolImageList::kResultOK));
+                testsupport::Answer<dlgToolImageList>(pick(2), dlgToolImageList::kResultOK));
   EXPECT_EQ(editor.GetTool().pictureIndex, 2);
   EXPECT_EQ(editor.GetTool().pictureId, project.toolPictureIds[2]);
   wxTEST_DIALOG(Click(&editor, "ID_BITMAPBUTTON1"),
-                wxExpectModal<dlgToolImageList>(pick(0), dlgToolImageList::kResultCancel));
+                testsupport::Answer<dlgToolImageList>(pick(0), dlgToolImageList::kResultCancel));
   EXPECT_EQ(editor.GetTool().pictureIndex, 2);
   wxTEST_DIALOG(Click(&editor, "ID_BITMAPBUTTON1"),
-                wxExpectModal<dlgToolImageList>(nullptr, dlgToolImageList::kResultOK));
+                testsupport::Answer<dlgToolImageList>(nullptr, dlgToolImageList::kResultOK));
   EXPECT_EQ(editor.GetTool().pictureIndex, -1);
 }
 
@@ -450,11 +392,11 @@ TEST(ToolDBEditor, FindsItsPictureByIdAfterAnEarlierOneWasDeleted) {
   editor.SetTool(project.tools[0]);  // picture 2 (blue)
   auto deleteFirst = [](dlgToolImageList* list) {
     SelectPicture(list, 0);
-    wxTEST_DIALOG(Click(list, "ID_BUTTON2"),
-                  ExpectBox("Are you sure to delete picture?", wxID_YES));
+    wxTEST_DIALOG(Click(list, "ID_BUTTON2"), Box("Are you sure to delete picture?", wxID_YES));
   };
-  wxTEST_DIALOG(Click(&editor, "ID_BITMAPBUTTON1"),
-                wxExpectModal<dlgToolImageList>(deleteFirst, dlgToolImageList::kResultCancel));
+  wxTEST_DIALOG(
+      Click(&editor, "ID_BITMAPBUTTON1"),
+      testsupport::Answer<dlgToolImageList>(deleteFirst, dlgToolImageList::kResultCancel));
   const Tool tool = editor.GetTool();
   EXPECT_EQ(tool.pictureIndex, 1);
   EXPECT_EQ(PixelOf(tool.picture, 1, 1), *wxBLUE);
@@ -478,7 +420,7 @@ TEST(ToolDBManager, ListsTheRecordsAndAddsOneWithTheEditorsDefaults) {
                                    "Bitmap[" + IntToString(first.pictureIndex) + "]",
                                    first.centered ? "CENTER" : "MIRRORED"}));
 
-  wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), wxExpectModal<dlgToolDBEditor>(ToolAnswer{}));
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), AnswerEditor(ToolAnswer{}));
   ASSERT_EQ(project.tools.size(), before + 1);
   EXPECT_EQ(project.tools.back().number, static_cast<int>(before));
   EXPECT_EQ(Row(&manager, static_cast<int>(before)),
@@ -502,27 +444,27 @@ TEST(ToolDBManager, RefusesANameAnotherRecordHasAfterTrimmingAndShowsTheEditorAg
   };
   // The same name, and the same name with a blank at either end: the
   // completion files would name the one tool by two records.
-  wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), wxExpectModal<dlgToolDBEditor>(name("Tubing")),
-                ExpectBoxStarting("A tool named \"Tubing\" is already in the database."),
-                wxExpectModal<dlgToolDBEditor>(name("Tubing ")),
-                ExpectBoxStarting("A tool named \"Tubing\" is already in the database."),
-                wxExpectModal<dlgToolDBEditor>(name("\tTubing")),
-                ExpectBoxStarting("A tool named \"Tubing\" is already in the database."),
-                wxExpectModal<dlgToolDBEditor>(name(" Tubing 2 ")));
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), AnswerEditor(name("Tubing")),
+                BoxStarting("A tool named \"Tubing\" is already in the database."),
+                AnswerEditor(name("Tubing ")),
+                BoxStarting("A tool named \"Tubing\" is already in the database."),
+                AnswerEditor(name("\tTubing")),
+                BoxStarting("A tool named \"Tubing\" is already in the database."),
+                AnswerEditor(name(" Tubing 2 ")));
   ASSERT_EQ(project.tools.size(), 4u);
   EXPECT_EQ(project.tools[3].name, "Tubing 2");
   EXPECT_EQ(Row(&manager, 3)[0], "Tubing 2");
   // Names are told apart by case, as completion files find them.
-  wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), wxExpectModal<dlgToolDBEditor>(name("tubing")));
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), AnswerEditor(name("tubing")));
   ASSERT_EQ(project.tools.size(), 5u);
 
   // A record keeps its own name when changed.
   SelectRow(&manager, 1);
-  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), wxExpectModal<dlgToolDBEditor>(name("Tubing ")));
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), AnswerEditor(name("Tubing ")));
   EXPECT_EQ(project.tools[1].name, "Tubing");
-  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), wxExpectModal<dlgToolDBEditor>(name("Casing ")),
-                ExpectBoxStarting("A tool named \"Casing\""),
-                wxExpectModal<dlgToolDBEditor>(ToolAnswer{nullptr, wxID_CANCEL}));
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), AnswerEditor(name("Casing ")),
+                BoxStarting("A tool named \"Casing\""),
+                AnswerEditor(ToolAnswer{nullptr, wxID_CANCEL}));
   EXPECT_EQ(project.tools[1].name, "Tubing");
 
   // After a reload the records still have one name each.
@@ -565,14 +507,12 @@ TEST(ToolDBManager, RefusesAnEmptyNameAndDiametersThatAreNotNumbersOrTheWrongWay
                       shownAgain = Text(editor, "ID_TEXTCTRL3")->GetValue();
                     },
                     wxID_CANCEL};
-    wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"),
-                  wxExpectModal<dlgToolDBEditor>(fields(c.name, c.od, c.id)),
-                  ExpectBoxStarting(c.refusal), wxExpectModal<dlgToolDBEditor>(look));
+    wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), AnswerEditor(fields(c.name, c.od, c.id)),
+                  BoxStarting(c.refusal), AnswerEditor(look));
     EXPECT_EQ(shownAgain, c.id);
     EXPECT_EQ(project.tools.size(), 3u);
   }
-  wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"),
-                wxExpectModal<dlgToolDBEditor>(fields(" Seal ", "7 in", "6.276")));
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), AnswerEditor(fields(" Seal ", "7 in", "6.276")));
   ASSERT_EQ(project.tools.size(), 4u);
   EXPECT_EQ(project.tools[3].name, "Seal");
   EXPECT_EQ(project.tools[3].outerDiameter, 7);
@@ -612,8 +552,7 @@ TEST(ToolDBManager, AChangedRecordKeepsItsIdAndReachesTheCompletionItems) {
   manager.project = &project;
   manager.RefreshGrid();
   SelectRow(&manager, 1);
-  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"),
-                wxExpectModal<dlgToolDBEditor>(ToolAnswer{[](dlgToolDBEditor* editor) {
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), AnswerEditor(ToolAnswer{[](dlgToolDBEditor* editor) {
                   Text(editor, "ID_TEXTCTRL1")->SetValue("Tubing 3 1/2");
                   Text(editor, "ID_TEXTCTRL2")->SetValue("3.5");
                   Text(editor, "ID_TEXTCTRL3")->SetValue("2.992");
@@ -648,22 +587,19 @@ TEST(ToolDBManager, DeletesAnUnusedRecordAfterYesAndRefusesOneThatItemsUse) {
 
   SelectRow(&manager, 2);
   wxTEST_DIALOG(Click(&manager, "ID_BUTTON3"),
-                ExpectBox("Cannot delete the tool. Selected tool is still used in item Main "
-                          "packer of package P1 of well W1!",
-                          wxID_OK));
+                Box("Cannot delete the tool. Selected tool is still used in item Main "
+                    "packer of package P1 of well W1!",
+                    wxID_OK));
   EXPECT_EQ(project.tools.size(), 3u);
 
   SelectRow(&manager, 0);
-  wxTEST_DIALOG(Click(&manager, "ID_BUTTON3"),
-                ExpectBox("Are you sure to delete: Casing?", wxID_NO));
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON3"), Box("Are you sure to delete: Casing?", wxID_NO));
   EXPECT_EQ(project.tools.size(), 3u);
-  wxTEST_DIALOG(Click(&manager, "ID_BUTTON3"),
-                ExpectBox("Are you sure to delete: Casing?", wxID_YES));
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON3"), Box("Are you sure to delete: Casing?", wxID_YES));
   ASSERT_EQ(project.tools.size(), 2u);
   EXPECT_EQ(Table(&manager)->GetNumberRows(), 2);
   // The row chosen now names the record that followed.
-  wxTEST_DIALOG(Click(&manager, "ID_BUTTON3"),
-                ExpectBox("Are you sure to delete: Tubing?", wxID_NO));
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON3"), Box("Are you sure to delete: Tubing?", wxID_NO));
   EXPECT_EQ(ReadBytes(kRecords),
             "#ID ;NAME ;BITMAP ;CENTER ;OD ;ID ;ZORDER\n"
             "0;Tubing;2;FALSE;6;5.276;1\n"
@@ -681,14 +617,13 @@ TEST(ToolDBManager, RecordsWrittenAfterACancelledPictureDeletionNameTheRightPict
   manager.RefreshGrid();
   auto deleteRed = [](dlgToolImageList* list) {
     SelectPicture(list, 0);
-    wxTEST_DIALOG(Click(list, "ID_BUTTON2"),
-                  ExpectBox("Are you sure to delete picture?", wxID_YES));
+    wxTEST_DIALOG(Click(list, "ID_BUTTON2"), Box("Are you sure to delete picture?", wxID_YES));
   };
   wxTEST_DIALOG(Click(&manager, "ID_BUTTON5"),
-                wxExpectModal<dlgToolImageList>(deleteRed, dlgToolImageList::kResultCancel));
+                testsupport::Answer<dlgToolImageList>(deleteRed, dlgToolImageList::kResultCancel));
   EXPECT_EQ(Row(&manager, 0)[3], "Bitmap[1]");
   SelectRow(&manager, 0);
-  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), wxExpectModal<dlgToolDBEditor>(ToolAnswer{}));
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), AnswerEditor(ToolAnswer{}));
   Project reread;
   reread.LoadToolDB(kList, kRecords);
   ASSERT_EQ(reread.toolPictures.size(), 2u);

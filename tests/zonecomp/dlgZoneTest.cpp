@@ -5,6 +5,7 @@
 #include <wx/regex.h>
 
 #include "ImportDialogSupport.h"
+#include "ModalSupport.h"
 #include "Project.h"
 #include "TestSupport.h"
 #include "dlgZone.h"
@@ -24,22 +25,14 @@ struct ColourDialogAccess : wxColourDialog {
 };
 
 // Answers the colour dialog with this colour.
-class PickColour : public wxExpectModalBase<wxColourDialog, PickColour> {
- public:
-  explicit PickColour(const wxColour& colour, int result = wxID_OK)
-      : colour_(colour), result_(result) {}
-
- protected:
-  int OnInvoked(wxColourDialog* dialog) const override {
-    EXPECT_EQ(dialog->GetParent(), nullptr);
-    ColourDialogAccess::Choose(dialog, colour_);
-    return result_;
-  }
-
- private:
-  wxColour colour_;
-  int result_;
-};
+testsupport::Answer<wxColourDialog> PickColour(const wxColour& colour, int result = wxID_OK) {
+  return testsupport::Answer<wxColourDialog>(
+      [colour](wxColourDialog* dialog) {
+        EXPECT_EQ(dialog->GetParent(), nullptr);
+        ColourDialogAccess::Choose(dialog, colour);
+      },
+      result);
+}
 
 wxTextCtrl* NameBox(wxWindow* dialog) { return Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1"); }
 wxTextCtrl* WidthBox(wxWindow* dialog) { return Control<wxTextCtrl>(dialog, "ID_TEXTCTRL2"); }

@@ -7,6 +7,7 @@
 #include "CompletionTestSupport.h"
 #include "ExpectMessage.h"
 #include "ImportDialogSupport.h"
+#include "PageHost.h"
 #include "PageStateSupport.h"
 #include "function.h"
 #include "pnlCompEditor.h"
@@ -24,36 +25,18 @@ std::vector<std::string> Strings(const wxArrayString& texts) {
 }
 
 // A message box with exactly this text, answered.
-class Message : public wxExpectModalBase<wxMessageDialog, Message> {
- public:
-  Message(const wxString& text, int answer = wxID_OK) : text_(text), answer_(answer) {}
+ExpectBox Message(const wxString& text, int answer = wxID_OK) {
+  return ExpectBox(text).With(wxICON_INFORMATION).Answer(answer);
+}
 
- protected:
-  int OnInvoked(wxMessageDialog* box) const override {
-    EXPECT_EQ(box->GetMessage(), text_);
-    EXPECT_EQ(box->GetCaption(), "Stravik++");
-    EXPECT_TRUE(box->GetMessageDialogStyle() & wxICON_INFORMATION);
-    return answer_;
-  }
-  wxString GetDefaultDescription() const override { return "message \"" + text_ + "\""; }
-
- private:
-  wxString text_;
-  int answer_;
-};
-
-class CompEditorTest : public ::testing::Test {
+class CompEditorTest : public PageHostTest<pnlCompEditor> {
  protected:
   void SetUp() override {
-    frame = new wxFrame(nullptr, wxID_ANY, "completion", wxDefaultPosition, wxSize(1000, 600));
-    page = new pnlCompEditor(frame);
-    frame->Show();
-    frame->Layout();
+    HostPage("completion", wxSize(1000, 600));
     project = SampleProject();
     page->RefreshLists(&project);
-    ClearLog();
+    ClearProgramLog();
   }
-  void TearDown() override { frame->Destroy(); }
 
   wxChoice* Wells() { return Control<wxChoice>(page, "ID_CHOICE1"); }
   wxChoice* Packages() { return Control<wxChoice>(page, "ID_CHOICE2"); }
@@ -81,8 +64,6 @@ class CompEditorTest : public ::testing::Test {
     return project.wells[well].packages[package].items;
   }
 
-  wxFrame* frame = nullptr;
-  pnlCompEditor* page = nullptr;
   Project project;
 };
 
@@ -157,7 +138,7 @@ TEST_F(CompEditorTest, ARefreshFindsTheShownPackageByIdAtItsNewPosition) {
   EXPECT_TRUE(page->IsInUse(id));
 
   // Adding goes to that package, not to whatever sits at the old position.
-  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"), wxExpectModal<dlgTool>(ToolAnswer{"X", 1}));
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"), AnswerTool(ToolAnswer{"X", 1}));
   ASSERT_EQ(ItemsOf(1, 0).size(), 2u);
   EXPECT_EQ(ItemsOf(1, 0).back().GetName(), "X");
 }
@@ -252,25 +233,25 @@ TEST_F(CompEditorTest, InUseNamesTheShownWellAndPackageInTheProgramLog) {
   EXPECT_FALSE(page->IsInUse(p1));
   EXPECT_FALSE(page->IsInUse(project.wells[1].GetID()));
   EXPECT_FALSE(page->IsInUse(-1));
-  EXPECT_EQ(LogMessages(), (std::vector<std::string>{
-                               "Well A is used in completion editor",
-                               "Completion package P2 in well A is used in completion editor"}));
+  EXPECT_EQ(
+      ProgramLogMessages(),
+      (std::vector<std::string>{"Well A is used in completion editor",
+                                "Completion package P2 in well A is used in completion editor"}));
   // Another well chosen: the old package is free again.
   Pick("ID_CHOICE1", 1);
-  ClearLog();
+  ClearProgramLog();
   EXPECT_FALSE(page->IsInUse(p2));
-  EXPECT_TRUE(LogMessages().empty());
+  EXPECT_TRUE(ProgramLogMessages().empty());
 }
 
 TEST_F(CompEditorTest, AddAsksAgainForAMissingToolTypeAndAppendsTheItem) {
   Show(0, 0);
   ToolShown first, again;
   // OK without a type; the dialog comes back with the typed entries; Cancel.
-  wxTEST_DIALOG(
-      ClickButton(page, "ID_BUTTON1"),
-      wxExpectModal<dlgTool>(ToolAnswer{"Tubing 1", -1, "10", "20"}, &first),
-      Message("Please select tool type!"),
-      wxExpectModal<dlgTool>(ToolAnswer{"Tubing 1", -1, "10", "20", wxID_CANCEL}, &again));
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"),
+                AnswerTool(ToolAnswer{"Tubing 1", -1, "10", "20"}, &first),
+                Message("Please select tool type!"),
+                AnswerTool(ToolAnswer{"Tubing 1", -1, "10", "20", wxID_CANCEL}, &again));
   EXPECT_EQ(first.name, "Toolname");
   EXPECT_EQ(first.top, "0");
   EXPECT_EQ(first.typeIndex, wxNOT_FOUND);
@@ -281,7 +262,7 @@ TEST_F(CompEditorTest, AddAsksAgainForAMissingToolTypeAndAppendsTheItem) {
   EXPECT_EQ(ItemsOf(0, 0).size(), 2u);
 
   wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"),
-                wxExpectModal<dlgTool>(ToolAnswer{"Tubing 1", 1, " 10.5", "20 "}));
+                AnswerTool(ToolAnswer{"Tubing 1", 1, " 10.5", "20 "}));
   ASSERT_EQ(ItemsOf(0, 0).size(), 3u);
   const CompItem& added = ItemsOf(0, 0).back();
   EXPECT_EQ(added.toolId, project.tools[1].id);
@@ -301,7 +282,7 @@ TEST_F(CompEditorTest, EditChangesTheClickedItemInPlace) {
   ClickRow(1);
   ToolShown shown;
   wxTEST_DIALOG(ClickButton(page, "ID_BUTTON3"),
-                wxExpectModal<dlgTool>(ToolAnswer{"Packer 2", 0, "1200", "1201"}, &shown));
+                AnswerTool(ToolAnswer{"Packer 2", 0, "1200", "1201"}, &shown));
   EXPECT_EQ(shown.name, "Packer 1");
   EXPECT_EQ(shown.typeIndex, 2);
   EXPECT_EQ(shown.top, "1234.5");
@@ -318,9 +299,9 @@ TEST_F(CompEditorTest, EditChangesTheClickedItemInPlace) {
   project.tools.erase(project.tools.begin());
   ClickRow(1);
   wxTEST_DIALOG(ClickButton(page, "ID_BUTTON3"),
-                wxExpectModal<dlgTool>(ToolAnswer{"Packer 2", -1, "1200", "1201"}, &shown),
+                AnswerTool(ToolAnswer{"Packer 2", -1, "1200", "1201"}, &shown),
                 Message("Please select tool type!"),
-                wxExpectModal<dlgTool>(ToolAnswer{"Packer 2", -1, "1200", "1201", wxID_CANCEL}));
+                AnswerTool(ToolAnswer{"Packer 2", -1, "1200", "1201", wxID_CANCEL}));
   EXPECT_EQ(shown.typeIndex, wxNOT_FOUND);
   EXPECT_EQ(ItemsOf(0, 0)[1].GetTool().GetName(), "Casing");
 }
@@ -330,7 +311,7 @@ TEST_F(CompEditorTest, DoubleClickEditsTheRowClickedBefore) {
   ClickRow(0);
   wxGridEvent dclick(Grid()->GetId(), wxEVT_GRID_CELL_LEFT_DCLICK, Grid(), 0, 1);
   wxTEST_DIALOG(Grid()->GetEventHandler()->ProcessEvent(dclick),
-                wxExpectModal<dlgTool>(ToolAnswer{"Conductor", 0, "0", "30"}));
+                AnswerTool(ToolAnswer{"Conductor", 0, "0", "30"}));
   EXPECT_EQ(ItemsOf(0, 0)[0].GetName(), "Conductor");
 }
 
@@ -374,11 +355,10 @@ TEST_F(CompEditorTest, TheItemDialogRefusesDepthsThatAreNoNumbersOrAnUpsideDownI
     SCOPED_TRACE(c.top + std::string("|") + c.bottom);
     if (!c.message.empty()) {
       wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"),
-                    wxExpectModal<dlgTool>(ToolAnswer{"T", 0, c.top, c.bottom}),
-                    Message(c.message));
+                    AnswerTool(ToolAnswer{"T", 0, c.top, c.bottom}), Message(c.message));
     } else {
       wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"),
-                    wxExpectModal<dlgTool>(ToolAnswer{"T", 0, c.top, c.bottom}));
+                    AnswerTool(ToolAnswer{"T", 0, c.top, c.bottom}));
       ++count;
     }
     EXPECT_EQ(ItemsOf(0, 0).size(), count);

@@ -9,6 +9,7 @@
 
 #include "ExpectMessage.h"
 #include "ImportDialogSupport.h"
+#include "PageHost.h"
 #include "Project.h"
 #include "pnlZoneEditor.h"
 
@@ -19,13 +20,10 @@ namespace {
 const double kNull = -999.25;
 
 // The page shown in a frame of its own, so its grid can open a cell editor.
-class ZoneEditorTest : public ::testing::Test {
+class ZoneEditorTest : public testsupport::PageHostTest<pnlZoneEditor> {
  protected:
   void SetUp() override {
-    frame = new wxFrame(nullptr, wxID_ANY, "zones", wxDefaultPosition, wxSize(900, 600));
-    page = new pnlZoneEditor(frame);
-    frame->Show();
-    frame->Layout();
+    HostPage("zones", wxSize(900, 600));
     for (const char* name : {"W1", "W2", "W3"}) project.wells.push_back(Well(name));
     Zone top("Top");
     top.SetDepth(Id(0), 1500.5);
@@ -35,7 +33,6 @@ class ZoneEditorTest : public ::testing::Test {
     base.SetDepth(Id(1), 0.30000000000000004);
     project.zones = {top, base};
   }
-  void TearDown() override { frame->Destroy(); }
 
   int Id(int well) const { return project.wells[well].GetID(); }
   wxGrid* Grid() const { return page->GetGrid(); }
@@ -60,8 +57,6 @@ class ZoneEditorTest : public ::testing::Test {
     return depths;
   }
 
-  wxFrame* frame = nullptr;
-  pnlZoneEditor* page = nullptr;
   Project project;
 };
 

@@ -1,0 +1,68 @@
+// Working a window's controls as a user would: found by window name, set,
+// and their events sent as the toolkit sends them.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/window.h>
+
+namespace testsupport {
+
+// The control of type T with this window name; a missing one fails the test.
+template <typename T>
+T* Control(wxWindow* window, const char* name) {
+  T* control = dynamic_cast<T*>(window->FindWindow(name));
+  EXPECT_NE(control, nullptr) << name;
+  return control;
+}
+
+// The named text field; null when there is none, where the caller reports
+// what it missed.
+inline wxTextCtrl* TextField(wxWindow* window, const wxString& name) {
+  return dynamic_cast<wxTextCtrl*>(window->FindWindow(name));
+}
+
+// The text of a named label, "<missing>" when there is none.
+inline wxString LabelOf(wxWindow* window, const char* name) {
+  auto* label = dynamic_cast<wxStaticText*>(window->FindWindow(name));
+  return label ? label->GetLabel() : wxString("<missing>");
+}
+
+// Sends a command event of this type from a control, carrying value, as the
+// toolkit sends a click, a pick or a tick.
+inline void SendCommand(wxWindow* control, wxEventType type, int value = 0) {
+  wxCommandEvent event(type, control->GetId());
+  event.SetEventObject(control);
+  event.SetInt(value);
+  control->GetEventHandler()->ProcessEvent(event);
+}
+
+// Clicks a named button as the user does.
+inline void ClickButton(wxWindow* window, const char* name) {
+  if (auto* button = Control<wxButton>(window, name)) SendCommand(button, wxEVT_BUTTON);
+}
+
+// Chooses an entry of a choice and sends the selection event, as a pick in
+// its list does.
+inline void ChooseEntry(wxChoice* choice, int entry) {
+  choice->SetSelection(entry);
+  SendCommand(choice, wxEVT_CHOICE, entry);
+}
+
+// The same for a choice found by window name.
+inline void ChooseEntry(wxWindow* window, const wxString& name, int entry) {
+  auto* choice = dynamic_cast<wxChoice*>(window->FindWindow(name));
+  ASSERT_NE(choice, nullptr) << name;
+  ChooseEntry(choice, entry);
+}
+
+// The entries of a named choice; none when there is no such choice.
+inline wxArrayString ChoiceEntries(wxWindow* window, const wxString& name) {
+  auto* choice = dynamic_cast<wxChoice*>(window->FindWindow(name));
+  return choice ? choice->GetStrings() : wxArrayString();
+}
+
+}  // namespace testsupport
