@@ -158,6 +158,22 @@ void PlotObject::ShowQueuedMessages() {
   }
 }
 
+namespace {
+
+// The curve a template names. Templates written before names kept their "="
+// hold its look-alike (U+A78A) instead; such a name finds the curve with the
+// "=" when no curve has the name as it stands.
+int FindTemplateCurve(const LasLog& log, const wxString& name) {
+  const int index = log.FindCurve(name);
+  const wxString lookAlike(wxUniChar(0xA78A));
+  if (index >= 0 || name.Find(lookAlike) == wxNOT_FOUND) return index;
+  wxString written = name;
+  written.Replace(lookAlike, "=");
+  return log.FindCurve(written);
+}
+
+}  // namespace
+
 void PlotObject::ComputeDepthRange() {
   pendingMessages.clear();
   // Without any log there is nothing a kept plot could still be drawn from.
@@ -166,7 +182,7 @@ void PlotObject::ComputeDepthRange() {
   Template& t = plotTemplate;
   std::set<wxString>& logged = LoggedProblems(*log, t);
 
-  t.depthCurveIndex = log->FindCurve(t.AxisY);
+  t.depthCurveIndex = FindTemplateCurve(*log, t.AxisY);
   if (t.depthCurveIndex == -1) {
     const wxString line = "Error!, cannot find " + t.AxisY + " in log data.";
     if (logged.insert(line).second) WriteLog(line);
@@ -191,9 +207,9 @@ void PlotObject::ComputeDepthRange() {
     const int nCurve = CurveCount(track);
     for (int c = 0; c < nCurve; ++c) {
       TemplateCurve& curve = track.curves[c];
-      curve.xCurveIndex = log->FindCurve(curve.NameX);
+      curve.xCurveIndex = FindTemplateCurve(*log, curve.NameX);
       if (curve.xCurveIndex == -1) miss(curve.NameX);
-      curve.yCurveIndex = log->FindCurve(curve.NameY);
+      curve.yCurveIndex = FindTemplateCurve(*log, curve.NameY);
       if (curve.yCurveIndex == -1) miss("- " + curve.NameY);
     }
   }
