@@ -42,9 +42,8 @@ void Stravik2Frame::ImportWells() {
   loading = true;
   bool added = false;
   for (size_t i = 0; i < rows.size(); ++i) {
+    // Rows without a name were left out by the parse, and counted.
     const wxString name = dialog.GetWellName(static_cast<int>(i));
-    // A well needs a name, as in the well dialog; a row without one is left out.
-    if (Trimmed(name).empty()) continue;
     if (project.WellNameExists(name)) {
       Well& well = project.wells[project.FindWellByName(name)];
       well.x = rows[i].x;
@@ -58,9 +57,11 @@ void Stravik2Frame::ImportWells() {
   if (added) RefreshPanels();
   if (dialog.GetRowsLeftOut() > 0)
     BasicUI::ShowMessageBox(
-        LeftOutRowsMessage(dialog.GetRowsLeftOut(),
-                           "a well name cannot hold \"|\" or \",\", and a coordinate must "
-                           "be one number, such as 1784.5, with \".\" as the decimal point."),
+        LeftOutRowsMessage(
+            dialog.GetRowsLeftOut(),
+            "each needs a well name without \"|\" or \",\", and a coordinate must be "
+            "one number, "
+            "such as 1784.5, with \".\" as the decimal point."),
         BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
 }
 
@@ -174,15 +175,12 @@ void Stravik2Frame::ImportZones() {
   // after the last row.
   const bool wasLoading = loading;
   loading = true;
-  const int leftOut =
+  const WellTopImportResult result =
       ImportWellTopTable(project, dialog.GetTable(), dialog.GetZoneNameColumn(), wellColumns,
                          dialog.IsCreateZone(), [this](Zone zone) { AddZone(std::move(zone)); });
   loading = wasLoading;
   RefreshPanelsExceptCompletion();
-  if (leftOut > 0)
-    BasicUI::ShowMessageBox(
-        LeftOutRowsMessage(leftOut,
-                           "each needs a zone name without \",\", and a depth must be one "
-                           "number, such as 1784.5, with \".\" as the decimal point."),
-        BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
+  const wxString leftOut = WellTopImportMessage(result);
+  if (!leftOut.empty())
+    BasicUI::ShowMessageBox(leftOut, BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
 }

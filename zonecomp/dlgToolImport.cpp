@@ -78,8 +78,10 @@ void dlgToolImport::OnNext(wxCommandEvent&) {
   next.SetDate(fileDate);
   while (next.ShowModal() == wxID_OK) {
     if (!next.IsInputComplete()) {
-      BasicUI::ShowMessageBox(
-          "Please complete field of Well Name, Package Name, and each Tool Type!");
+      wxString message = "Please complete field of Well Name, Package Name, and each Tool Type!";
+      const wxString unknown = next.UnknownToolTypesText();
+      if (!unknown.empty()) message += "\n\n" + unknown;
+      BasicUI::ShowMessageBox(message);
       continue;
     }
     const wxString refusal =
