@@ -56,18 +56,20 @@ void ImportLasFile(wxWindow* parent, const Project& project, const wxString& pat
     target.newWell = dialog.IsNewWell();
     target.wellId = target.newWell ? -1 : dialog.GetWellId();
     if (target.newWell) target.wellName = Trimmed(target.wellName);
-    LasLog named = log;
-    NameImportedLog(named, target.logName);
+    // The name the log would get, without copying its samples.
+    const wxString logName =
+        Trimmed(target.logName).empty() ? log.GetName() : Trimmed(target.logName);
     const BasicUI::MessageBoxOptions asMessage = BasicUI::MessageBoxOptions().Caption("Message");
-    switch (CheckLasImportTarget(project, target, named.GetName())) {
+    switch (CheckLasImportTarget(project, target, logName)) {
       case LasTargetCheck::Accepted:
-        if (addLog) addLog(target.wellId, std::move(named), target.wellName);
+        NameImportedLog(log, target.logName);
+        if (addLog) addLog(target.wellId, std::move(log), target.wellName);
         return;
       case LasTargetCheck::WellNameRefused:
         BasicUI::ShowMessageBox(NameRefusal(NameKind::Well, target.wellName), asMessage);
         break;
       case LasTargetCheck::LogNameRefused:
-        BasicUI::ShowMessageBox(NameRefusal(NameKind::Log, Trimmed(named.GetName())), asMessage);
+        BasicUI::ShowMessageBox(NameRefusal(NameKind::Log, Trimmed(logName)), asMessage);
         break;
       case LasTargetCheck::LogNameInUse:
         BasicUI::ShowMessageBox("Log name is already used! Please use a different name.",

@@ -82,25 +82,35 @@ TEST_F(PackageCommandsTest, NewPackageTakesTheNameAsTypedTheWellAndTheDate) {
                   EXPECT_EQ(dialog->GetWellIndex(), -1);
                   EXPECT_EQ(dialog->GetDate(), wxDateTime::Today());
                   testsupport::ChooseEntry(dialog, "ID_CHOICE1", 1);
-                  Type(dialog, "ID_TEXTCTRL1", "  ");
+                  Type(dialog, "ID_TEXTCTRL1", "  Main 2 ");
                 }));
   EXPECT_EQ(shownWells.size(), 2u);
   ASSERT_EQ(P().wells[1].packages.size(), 1u);
   const CompPackage& made = P().wells[1].packages[0];
-  EXPECT_EQ(made.GetName(), "  ");
+  // Trimmed, as every name the project's files hold.
+  EXPECT_EQ(made.GetName(), "Main 2");
   EXPECT_EQ(made.date, wxDateTime::Today());
   EXPECT_TRUE(made.items.empty());
-  EXPECT_EQ(TreePackages(1), (std::vector<std::string>{"  "}));
+  EXPECT_EQ(TreePackages(1), (std::vector<std::string>{"Main 2"}));
   EXPECT_EQ(P().treeLinks.back().kind, TreeKind::Package);
   EXPECT_EQ(P().treeLinks.back().objectId, made.GetID());
 
-  // The same name again is accepted: a second package with its own id.
+  // The same name again is taken in that well: the dialog comes back with
+  // what was typed; another name makes a second package with its own id.
+  wxString shownAgain;
   wxTEST_DIALOG(Click("New Package"), Answer<dlgToolPackAdd>([](dlgToolPackAdd* dialog) {
                   testsupport::ChooseEntry(dialog, "ID_CHOICE1", 1);
-                  Type(dialog, "ID_TEXTCTRL1", "  ");
+                  Type(dialog, "ID_TEXTCTRL1", " Main 2");
+                }),
+                Message("Completion package name is already used! Please use a different name.",
+                        "Message", wxICON_INFORMATION),
+                Answer<dlgToolPackAdd>([&shownAgain](dlgToolPackAdd* dialog) {
+                  shownAgain = Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue();
+                  Type(dialog, "ID_TEXTCTRL1", "Main 3");
                   Control<wxDatePickerCtrl>(dialog, "ID_DATEPICKERCTRL1")
                       ->SetValue(wxDateTime(1, wxDateTime::Feb, 2020));
                 }));
+  EXPECT_EQ(shownAgain, " Main 2");
   ASSERT_EQ(P().wells[1].packages.size(), 2u);
   EXPECT_NE(P().wells[1].packages[1].GetID(), P().wells[1].packages[0].GetID());
   EXPECT_EQ(P().wells[1].packages[1].date, wxDateTime(1, wxDateTime::Feb, 2020));

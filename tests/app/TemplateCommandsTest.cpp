@@ -151,7 +151,7 @@ TEST_F(TemplateCommandsTest, DeleteOfATemplateInUseIsRefused) {
   EXPECT_TRUE(commands::ProgramLogMessages().empty());
 }
 
-TEST_F(TemplateCommandsTest, RenameTrimsAndRefusesOnlyAnEmptyName) {
+TEST_F(TemplateCommandsTest, RenameTrimsAndRefusesEmptyTakenAndUnwritableNames) {
   const int id = project().templates[0].GetID();
   RightClick(id);
   wxString shown;
@@ -162,10 +162,17 @@ TEST_F(TemplateCommandsTest, RenameTrimsAndRefusesOnlyAnEmptyName) {
   EXPECT_EQ(shown, "T1");
   EXPECT_EQ(project().templates[0].GetName(), "Wide");
   EXPECT_EQ(TreeText(id), "Wide");
-  // Another template's name is accepted.
-  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING), choosers::AnswerName(NameAnswer{"T2"}));
-  EXPECT_EQ(TemplateNames(), (std::vector<wxString>{"T2", "T2"}));
-  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
-                choosers::AnswerName(NameAnswer{"X", wxID_CANCEL}));
-  EXPECT_EQ(project().templates[0].GetName(), "T2");
+  // Another template's name, also once trimmed, and a name template.ini
+  // cannot hold are refused; the prompt comes back with what was typed.
+  wxString shownAgain;
+  wxTEST_DIALOG(
+      Popup(Stravik2Frame::ID_MENUITEM_SETTING), choosers::AnswerName(NameAnswer{" T2 "}),
+      ExpectBox("Template name is already used! Please use a different name.", "Stravik++"),
+      choosers::AnswerName(NameAnswer{"T|2", wxID_OK, &shownAgain}),
+      ExpectBox("Template name \"T|2\" cannot be used: the project's index files "
+                "separate their fields with \"|\".",
+                "Stravik++"),
+      choosers::AnswerName(NameAnswer{"X", wxID_CANCEL}));
+  EXPECT_EQ(shownAgain, " T2 ");
+  EXPECT_EQ(TemplateNames(), (std::vector<wxString>{"Wide", "T2"}));
 }

@@ -173,13 +173,8 @@ TEST_F(ZoneCommandsTest, NewZoneProposesTheNextNameAndRefusesATakenOne) {
                 Question("Zone is already exists.", "Message", wxOK, wxID_OK),
                 Answered<dlgZone>(named("   ")),
                 Question("Empty zone name is not allowed", "Message", wxOK, wxID_OK),
-                Answered<dlgZone>(named(" Top,A ")),
-                Question("Zone name \"Top,A\" cannot be used: the well-tops table separates "
-                         "its fields with \",\".",
-                         "Message", wxOK, wxID_OK),
-                Answered<dlgZone>(named(" Top A ", &shownLast)));
+                Answered<dlgZone>(named(" Top A ")));
   EXPECT_EQ(shownAgain, "ZoneName1");
-  EXPECT_EQ(shownLast, " Top,A ");
   ASSERT_EQ(P().zones.size(), 3u);
   EXPECT_EQ(P().zones[2].GetName(), "Top A");
   EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem),
@@ -189,6 +184,17 @@ TEST_F(ZoneCommandsTest, NewZoneProposesTheNextNameAndRefusesATakenOne) {
   cancel.result = wxID_CANCEL;
   wxTEST_DIALOG(Click("Zonation", "New"), Answered<dlgZone>(cancel));
   EXPECT_EQ(P().zones.size(), 3u);
+
+  // A name the well-tops table cannot hold: the character named, the dialog
+  // shown again with what was typed.
+  wxTEST_DIALOG(Click("Zonation", "New"), Answered<dlgZone>(named(" Top,A ")),
+                Question("Zone name \"Top,A\" cannot be used: the well-tops table separates "
+                         "its fields with \",\".",
+                         "Message", wxOK, wxID_OK),
+                Answered<dlgZone>(named(" Top|A ", &shownLast)));
+  EXPECT_EQ(shownLast, " Top,A ");
+  ASSERT_EQ(P().zones.size(), 4u);
+  EXPECT_EQ(P().zones[3].GetName(), "Top|A");
 }
 
 TEST_F(ZoneCommandsTest, EditZoneKeepsIdAndDepthsAndRefusesAnEmptyNameOrAnotherZonesName) {

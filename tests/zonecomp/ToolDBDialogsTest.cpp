@@ -492,6 +492,12 @@ TEST(ToolDBManager, RefusesAnEmptyNameAndDiametersThatAreNotNumbersOrTheWrongWay
     const char *name, *od, *id, *refusal;
   } cases[] = {
       {"  ", "7", "6", "A tool needs a name."},
+      {" Seal;7 ", "7", "6",
+       "Tool name \"Seal;7\" cannot be used: the tool database separates its fields with "
+       "\";\"."},
+      {"Seal,7", "7", "6",
+       "Tool name \"Seal,7\" cannot be used: the completion file separates its fields with "
+       "\",\"."},
       {"Seal", "abc", "6", "\"abc\" is not a number for the outer diameter."},
       {"Seal", "", "6", "\"\" is not a number for the outer diameter."},
       {"Seal", "1e400", "6", "\"1e400\" is not a number for the outer diameter."},
