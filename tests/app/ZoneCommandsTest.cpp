@@ -119,11 +119,13 @@ TEST_F(ZoneCommandsTest, WellImportWithTabsKeepsAnEmptyFirstCellInItsColumn) {
     tab.tab = true;
     ParseWith(dialog, tab);
   };
-  wxTEST_DIALOG(Click("Well", "Import"), Answered<dlgWellImport>(answer),
-                Question("2 rows of the table were left out: each needs a well name, and a "
-                         "coordinate must be one number, such as 1784.5, with \".\" as the "
-                         "decimal point.",
-                         "Stravik++", wxICON_INFORMATION, wxID_OK));
+  wxTEST_DIALOG(
+      Click("Well", "Import"), Answered<dlgWellImport>(answer),
+      Question(
+          "2 rows of the table were left out: each needs a well name without "
+          "\"|\" or \",\", and a coordinate must be one number, such as 1784.5, with \".\" as the "
+          "decimal point.",
+          "Stravik++", wxICON_INFORMATION, wxID_OK));
   ASSERT_EQ(P().wells.size(), 1u);
   EXPECT_EQ(P().wells[0].GetName(), "W1");
   EXPECT_EQ(P().wells[0].x, 5);
