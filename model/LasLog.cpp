@@ -327,10 +327,12 @@ class DataReader {
     if (done == 0) return;
     const double bytesPerRow = static_cast<double>(done) / rows_;
     size_t expected = static_cast<size_t>(expectedBytes_ / bytesPerRow * 1.05) + 16;
-    // Room for the rest is only taken from memory there is: beyond half of
-    // it the samples grow as they are read, and may then find it short.
+    // Room for the rest is taken only as far as the text could fill it (a
+    // value takes at least two bytes of it) and from memory there is (half
+    // of it); beyond that the samples grow as they are read.
     const uint64_t perRow = sizeof(double) * std::max<size_t>(curves_.size(), 1);
-    const uint64_t affordable = AvailableMemory() / 2 / perRow;
+    const uint64_t affordable =
+        std::min<uint64_t>(AvailableMemory() / 2, uint64_t(expectedBytes_) * 4) / perRow;
     if (expected > affordable) expected = static_cast<size_t>(affordable);
     if (expected <= rows_) return;
     for (LasCurve& curve : curves_) curve.samples.reserve(expected);
