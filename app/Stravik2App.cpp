@@ -3,6 +3,8 @@
 #include <wx/image.h>
 #include <wx/utils.h>
 
+#include <new>
+
 #include "Stravik2Frame.h"
 #include "mySplash.h"
 
@@ -22,6 +24,17 @@ bool Stravik2App::OnInit() {
   frame->Show();
   SetTopWindow(frame);
   return true;
+}
+
+bool Stravik2App::OnExceptionInMainLoop() {
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+    BasicUI::ShowMessageBox("There is not enough memory to finish this command.");
+    return true;
+  } catch (...) {
+    return wxApp::OnExceptionInMainLoop();
+  }
 }
 
 int Stravik2App::OnExit() {

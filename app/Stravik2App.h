@@ -9,6 +9,9 @@ class Stravik2App : public wxApp {
  public:
   bool OnInit() override;
   int OnExit() override;
+  // A command that runs out of memory ends with a message; the program and
+  // its project stay.
+  bool OnExceptionInMainLoop() override;
 
  private:
   // Every message, question, progress and file choice of the program goes

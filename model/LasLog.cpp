@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 
@@ -28,6 +29,8 @@ wxString CurveKey(const wxString& text) {
 const char kMissingSection[] = "Error! Missing log header section. Las File could not be opened.";
 const char kLongHeaderLine[] =
     "Error! A header line is longer than 1 MB: this is no LAS file. Las File could not be opened.";
+const char kOutOfMemory[] =
+    "Error! There is not enough memory to read this file. Las File could not be opened.";
 const char kTooFewValues[] =
     "Error! The data rows hold far fewer values than the curves need: padding them would take "
     "more memory than the file could ever fill. Las File could not be opened.";
@@ -354,7 +357,15 @@ class DataReader {
     const size_t done = fedBytes_ + static_cast<size_t>(p - feedBegin_);
     if (done == 0) return;
     const double bytesPerRow = static_cast<double>(done) / rows_;
-    const size_t expected = static_cast<size_t>(expectedBytes_ / bytesPerRow * 1.05) + 16;
+    size_t expected = static_cast<size_t>(expectedBytes_ / bytesPerRow * 1.05) + 16;
+    // Room for the rest is taken only as far as the text could fill it (a
+    // value takes at least two bytes of it) and from memory there is (half
+    // of it); beyond that the samples grow as they are read.
+    const uint64_t perRow = sizeof(double) * std::max<size_t>(curves_.size(), 1);
+    const uint64_t affordable =
+        std::min<uint64_t>(AvailableMemory() / 2, uint64_t(expectedBytes_) * 4) / perRow;
+    if (expected > affordable) expected = static_cast<size_t>(affordable);
+    if (expected <= rows_) return;
     for (LasCurve& curve : curves_) curve.samples.reserve(expected);
   }
 
@@ -703,16 +714,35 @@ LasLog ReverseLasLog(LasLog log) {
 }
 
 bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
-  return LoadFrom(path, nullptr, 0, onError);
+  return LoadFrom(path, nullptr, 0, onError, nullptr);
 }
 
 bool LasLog::Load(const wxString& path, const ByteBlocks& next, size_t length,
-                  const LasMessageSink& onError) {
-  return LoadFrom(path, &next, length, onError);
+                  const LasMessageSink& onError, bool* outOfMemory) {
+  return LoadFrom(path, &next, length, onError, outOfMemory);
 }
 
 bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t length,
-                      const LasMessageSink& onError) {
+                      const LasMessageSink& onError, bool* outOfMemory) {
+  if (outOfMemory) *outOfMemory = false;
+  // A file larger than memory ends its own reading, not the program.
+  try {
+    return Read(path, next, length, onError);
+  } catch (const std::bad_alloc&) {
+    curves = std::vector<LasCurve>();
+    params = std::vector<LasParam>();
+    headerText = wxString();
+    loaded = false;
+  }
+  if (outOfMemory)
+    *outOfMemory = true;
+  else
+    ReportLasError(onError, kOutOfMemory, path);
+  return false;
+}
+
+bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
+                  const LasMessageSink& onError) {
   BasicUI::BusyCursor busy;
 
   Clear();

@@ -30,15 +30,17 @@ class LasLog {
   LasLog& operator=(LasLog&& other) noexcept;
 
   // Reads a LAS 2.0 file, replacing curves and parameters. False (after the
-  // message) when the file lacks a required section or cannot be read.
+  // message) when the file lacks a required section, cannot be read, or
+  // needs more memory than there is.
   bool Load(const wxString& path, const LasMessageSink& onError = LasMessageSink());
   // The same from text that next hands over block by block: it appends the
   // next block and returns false when none is left. length is the size the
   // text is said to have; path names the log's source. Reading stops where
-  // the reader refuses the text, without asking for the rest.
+  // the reader refuses the text, without asking for the rest. When
+  // outOfMemory is given, a failure to allocate sets it instead of a message.
   using ByteBlocks = std::function<bool(std::string& text)>;
   bool Load(const wxString& path, const ByteBlocks& next, size_t length,
-            const LasMessageSink& onError = LasMessageSink());
+            const LasMessageSink& onError = LasMessageSink(), bool* outOfMemory = nullptr);
   // Writes unwrapped LAS 2.0; formatted writes samples as "%15.5lf", else as
   // "%.14g". False when the file could not be written; status tells why.
   bool Save(bool formatted, const wxString& path, ReplaceStatus* status = nullptr) const;
@@ -87,7 +89,9 @@ class LasLog {
 
  private:
   bool LoadFrom(const wxString& path, const ByteBlocks* next, size_t length,
-                const LasMessageSink& onError);
+                const LasMessageSink& onError, bool* outOfMemory);
+  bool Read(const wxString& path, const ByteBlocks* next, size_t length,
+            const LasMessageSink& onError);
 };
 
 // A log whose curves hold the samples of the given one in reverse order;

@@ -7,6 +7,7 @@
 #include <wx/log.h>
 
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,7 @@ const wxString kExtension = kProjectExtension;
 using Record = std::vector<wxString>;
 
 // Far more objects than any project holds in one list.
-constexpr size_t kMaxIndexRecords = 10000;
+constexpr size_t kMaxIndexRecords = ProjectUnpacker::kMaxObjects;
 
 // Index lines: trimmed, empty ones skipped, split at every "|" (empty fields
 // count, a separator at the very end adds none), every field trimmed; no
@@ -103,22 +104,60 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
     wellFolders.push_back("Well/" + IntToString(archiveId));
   }
 
-  // The logs' entries start inflating on the workers in the order they are
-  // read below, while the logs before them are read.
+  // Every index is read, and every file it names looked for, before any log
+  // is: an archive that lacks some of them is refused, never opened in part.
   const size_t wellCount = out.wells.size();
-  std::vector<std::vector<Record>> logRecords(wellCount);
-  std::vector<bool> hasLogIndex(wellCount, false);
-  std::vector<wxString> logIndexFault(wellCount);
+  std::vector<std::vector<Record>> logRecords(wellCount), packageRecords(wellCount);
+  std::vector<bool> hasLogIndex(wellCount, false), hasPackageIndex(wellCount, false);
+  std::vector<Record> templateRecords;
+  std::vector<wxString> missing;
   for (size_t i = 0; i < wellCount; ++i) {
-    const wxString index = wellFolders[i] + "/asci.ini";
-    hasLogIndex[i] = wxFileExists(root + "/" + index);
-    if (!hasLogIndex[i]) continue;
-    ReadIndex(root, index, logRecords[i], logIndexFault[i]);
-    for (const Record& record : logRecords[i]) {
-      if (!IsPlainId(Field(record, 0))) break;
-      unpacker.Prefetch(wellFolders[i] + "/ASCI/" + Field(record, 0) + ".las");
+    const wxString logIndex = wellFolders[i] + "/asci.ini";
+    hasLogIndex[i] = wxFileExists(root + "/" + logIndex);
+    if (hasLogIndex[i]) {
+      if (!ReadIndex(root, logIndex, logRecords[i], reason)) return false;
+      for (const Record& record : logRecords[i]) {
+        if (!IsPlainId(Field(record, 0))) return badId(logIndex, Field(record, 0));
+        const wxString entry = wellFolders[i] + "/ASCI/" + Field(record, 0) + ".las";
+        if (!unpacker.HoldsLog(entry)) missing.push_back(entry);
+      }
+    }
+    const wxString packageIndex = wellFolders[i] + "/comp.ini";
+    hasPackageIndex[i] = wxFileExists(root + "/" + packageIndex);
+    if (hasPackageIndex[i]) {
+      if (!ReadIndex(root, packageIndex, packageRecords[i], reason)) return false;
+      for (const Record& record : packageRecords[i]) {
+        if (!IsPlainId(Field(record, 0))) return badId(packageIndex, Field(record, 0));
+        const wxString entry = wellFolders[i] + "/COMP/" + Field(record, 0) + ".comp";
+        if (!wxFileExists(root + "/" + entry)) missing.push_back(entry);
+      }
     }
   }
+  const bool hasTemplateIndex = wxFileExists(root + "/TEMPLATE/template.ini");
+  if (hasTemplateIndex) {
+    if (!ReadIndex(root, "TEMPLATE/template.ini", templateRecords, reason)) return false;
+    for (const Record& record : templateRecords) {
+      if (!IsPlainId(Field(record, 0))) return badId("TEMPLATE/template.ini", Field(record, 0));
+      const wxString entry = "TEMPLATE/" + Field(record, 0) + ".template";
+      if (!wxFileExists(root + "/" + entry)) missing.push_back(entry);
+    }
+  }
+  if (!missing.empty()) {
+    // Named one by one, a few at most: the count says the rest.
+    constexpr size_t kNamed = 5;
+    reason = "the archive lacks " + IntToString(static_cast<long>(missing.size())) +
+             (missing.size() == 1 ? " file" : " files") + " its indexes name: ";
+    for (size_t m = 0; m < missing.size() && m < kNamed; ++m)
+      reason += (m > 0 ? ", " : "") + missing[m];
+    if (missing.size() > kNamed) reason += ", ...";
+    return false;
+  }
+
+  // The logs' entries start inflating on the workers in the order they are
+  // read below, while the logs before them are read.
+  for (size_t i = 0; i < wellCount; ++i)
+    for (const Record& record : logRecords[i])
+      unpacker.Prefetch(wellFolders[i] + "/ASCI/" + Field(record, 0) + ".las");
 
   progress.Update(10, "Opening las & completion data of each well");
   for (size_t i = 0; i < wellCount; ++i) {
@@ -128,18 +167,14 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
     const wxString folder = root + "/" + wellFolders[i];
 
     if (hasLogIndex[i]) {
-      if (!logIndexFault[i].empty()) {
-        reason = logIndexFault[i];
-        return false;
-      }
       entry.logs.reserve(logRecords[i].size());
       for (const Record& record : logRecords[i]) {
-        if (!IsPlainId(Field(record, 0)))
-          return badId(wellFolders[i] + "/asci.ini", Field(record, 0));
         LasLog log;
         if (!unpacker.ReadLog(wellFolders[i] + "/ASCI/" + Field(record, 0) + ".las", log,
                               onFileError)) {
-          reason = "the archive could not be unpacked entirely";
+          reason = unpacker.GetFailure().empty()
+                       ? wxString("the archive could not be unpacked entirely")
+                       : unpacker.GetFailure();
           return false;
         }
         log.SetName(Field(record, 1));
@@ -147,11 +182,8 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
       }
     }
 
-    if (wxFileExists(folder + "/comp.ini")) {
-      if (!ReadIndex(root, wellFolders[i] + "/comp.ini", records, reason)) return false;
-      for (const Record& record : records) {
-        if (!IsPlainId(Field(record, 0)))
-          return badId(wellFolders[i] + "/comp.ini", Field(record, 0));
+    if (hasPackageIndex[i]) {
+      for (const Record& record : packageRecords[i]) {
         CompPackage package;
         package.Load(folder + "/COMP/" + Field(record, 0) + ".comp", toolSource);
         package.SetName(Field(record, 1));
@@ -162,10 +194,8 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
   }
 
   progress.Update(90, "Opening templates");
-  if (wxFileExists(root + "/TEMPLATE/template.ini")) {
-    if (!ReadIndex(root, "TEMPLATE/template.ini", records, reason)) return false;
-    for (const Record& record : records) {
-      if (!IsPlainId(Field(record, 0))) return badId("TEMPLATE/template.ini", Field(record, 0));
+  if (hasTemplateIndex) {
+    for (const Record& record : templateRecords) {
       Template plotTemplate;
       plotTemplate.Load(root + "/TEMPLATE/" + Field(record, 0) + ".template");
       plotTemplate.SetName(Field(record, 1));
@@ -249,9 +279,19 @@ bool ReadProjectArchive(const wxString& path, const Project& toolSource, Project
     if (!folder->Create("Temp"))
       why = "the temporary folder could not be created";
     else if (!unpacker.Unpack(path, folder->GetPath()))
-      why = "the archive could not be unpacked entirely";
-    else
-      read = ReadContents(folder->GetPath(), unpacker, toolSource, out, progress, onFileError, why);
+      why = unpacker.GetFailure().empty() ? wxString("the archive could not be unpacked entirely")
+                                          : unpacker.GetFailure();
+    else {
+      // A failure to allocate ends this open, not the program.
+      try {
+        read =
+            ReadContents(folder->GetPath(), unpacker, toolSource, out, progress, onFileError, why);
+      } catch (const std::bad_alloc&) {
+        read = false;
+        out = ProjectContents();
+        why = "there is not enough memory to read it";
+      }
+    }
   }
 
   if (!read) {

@@ -6,9 +6,11 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <new>
 
 #include "WorkerPool.h"
 #include "function.h"
@@ -77,6 +79,24 @@ wxString Shown(const std::string& name) {
   return local.empty() && !name.empty() ? wxString::FromUTF8(name.c_str()) : local;
 }
 
+// The files of one kind in one folder, which one index lists: the logs or
+// packages of a well, the templates, the wells' log or package indexes.
+std::string GroupOf(const std::string& name, Kind kind) {
+  const size_t slash = name.rfind('/');
+  if (kind == Kind::Log) return name.substr(0, slash);
+  if (name.compare(0, 9, "TEMPLATE/") == 0)
+    return name == "TEMPLATE/template.ini" ? "" : name.substr(0, slash);
+  if (name.compare(0, 5, "Well/") != 0) return "";
+  const std::string file = name.substr(slash + 1);
+  if (file == "asci.ini" || file == "comp.ini") return file;
+  if (file != "well.ini") return name.substr(0, slash);
+  return "";
+}
+
+wxString Count(uint64_t value) {
+  return wxString::Format("%llu", static_cast<unsigned long long>(value));
+}
+
 }  // namespace
 
 // A log being inflated by a worker while the reader takes its bytes.
@@ -130,7 +150,8 @@ struct ProjectUnpacker::Stream {
   }
 };
 
-ProjectUnpacker::ProjectUnpacker(WorkerPool& workers) : pool(workers) {}
+ProjectUnpacker::ProjectUnpacker(WorkerPool& workers, uint64_t limit)
+    : pool(workers), memoryLimit(limit) {}
 
 ProjectUnpacker::~ProjectUnpacker() {
   for (auto& queued : prefetched)
@@ -149,6 +170,15 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
     return false;
   }
   const std::vector<ZipDirectory::Entry>& entries = archive.GetEntries();
+  // Whatever follows a damaged header is lost: opening the rest would give
+  // half a project, which the next save would write over the whole one.
+  if (!archive.IsComplete()) {
+    failure = "the archive's directory is damaged: it lists " + Count(archive.GetStatedCount()) +
+              " files, of which only " + Count(entries.size()) + " can be read";
+    if (!entries.empty()) failure += " (those after '" + Shown(entries.back().name) + "' are lost)";
+    return false;
+  }
+  if (memoryLimit == 0) memoryLimit = AvailableMemory();
   bool refused = false;
   std::map<std::string, size_t> smallEntries;
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -158,11 +188,34 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
       refused = true;
       continue;
     }
+    // No size is taken on trust beyond what the file can hold.
+    const uint64_t length = archive.GetLength();
+    if (entries[i].localHeaderOffset > length ||
+        entries[i].compressedSize > length - entries[i].localHeaderOffset) {
+      failure = "the archive's entry '" + Shown(name) + "' states " +
+                Count(entries[i].compressedSize) + " packed bytes, more than the archive's " +
+                Count(length);
+      return false;
+    }
     const Kind kind = KindOf(name);
     if (kind == Kind::Small) smallEntries[name] = i;
     if (kind == Kind::Log) logEntries[name] = i;
   }
   if (refused) return false;
+
+  // No index may list more objects than kMaxObjects: more files of a kind
+  // than that are refused before any is unpacked.
+  std::map<std::string, size_t> groups;
+  for (const auto* chosen : {&smallEntries, &logEntries})
+    for (const auto& named : *chosen) {
+      const std::string group =
+          GroupOf(named.first, chosen == &logEntries ? Kind::Log : Kind::Small);
+      if (group.empty()) continue;
+      if (++groups[group] <= kMaxObjects) continue;
+      failure = "the archive holds more than " + Count(kMaxObjects) + " files like '" +
+                Shown(named.first) + "', more than an index may list";
+      return false;
+    }
 
   uint64_t total = 0;
   for (const auto* chosen : {&smallEntries, &logEntries})
@@ -256,6 +309,8 @@ void ProjectUnpacker::Prefetch(const wxString& entryName) {
   auto stream = std::make_shared<Stream>();
   stream->entry = &archive.GetEntries()[found->second];
   const ZipArchiveReader* source = &archive;
+  // ReadLog and the destructor stop every stream, and wait for its worker,
+  // before the stream goes.
   Stream* work = stream.get();
   stream->task = pool.Submit([work, source] {
     // However the inflating ends, the reader waiting for the next block
@@ -282,12 +337,56 @@ bool ProjectUnpacker::ReadLog(const wxString& entryName, LasLog& log,
   }
   const std::shared_ptr<Stream> stream = queued->second.front();
   queued->second.pop_front();
-  const LasLog::ByteBlocks next = [&stream](std::string& text) { return stream->Take(text); };
-  log.Load(path, next, static_cast<size_t>(stream->entry->size), onError);
+  // However the reading ends (done, refused, or thrown out of), the worker
+  // is stopped and waited for, so none stays blocked on a full queue.
+  struct Stopper {
+    Stream& stream;
+    ~Stopper() { stream.Stop(); }
+  } stopper{*stream};
+  // The logs together may take no more than the memory limit, counted on the
+  // bytes actually inflated; the size the entry states sizes nothing beyond it.
+  bool overLimit = false;
+  const uint64_t room = memoryLimit > inflated ? memoryLimit - inflated : 0;
+  const LasLog::ByteBlocks next = [this, &stream, &overLimit](std::string& text) {
+    const size_t before = text.size();
+    if (!stream->Take(text)) return false;
+    inflated += text.size() - before;
+    if (inflated <= memoryLimit) return true;
+    overLimit = true;
+    return false;
+  };
+  const wxString shown = Shown(stream->entry->name);
+  bool outOfMemory = false;
+  try {
+    log.Load(path, next, static_cast<size_t>(std::min<uint64_t>(stream->entry->size, room)),
+             onError, &outOfMemory);
+  } catch (const std::bad_alloc&) {
+    outOfMemory = true;
+  } catch (...) {
+    log.Clear();
+    failure = shown + " could not be read";
+    return false;
+  }
+  if (outOfMemory) {
+    log.Clear();
+    failure = "there is not enough memory to read " + shown;
+    return false;
+  }
+  if (overLimit) {
+    log.Clear();
+    failure = "the logs unpack to more than the " + Count(memoryLimit >> 20) +
+              " MB of memory free for them (reached at " + shown + ")";
+    return false;
+  }
   stream->Stop();
   if (stream->result == ZipArchiveReader::Result::Damaged) {
     wxLogError("Can not read zip entry '%s'.", Shown(stream->entry->name));
     return false;
   }
   return true;
+}
+
+bool ProjectUnpacker::HoldsLog(const wxString& entryName) const {
+  const wxScopedCharBuffer utf8 = entryName.utf8_str();
+  return logEntries.count(std::string(utf8.data(), utf8.length())) > 0;
 }

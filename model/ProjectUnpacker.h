@@ -26,18 +26,29 @@ class ProjectUnpacker {
   // such a file whole as text, and the program writes them in a few
   // megabytes for the largest projects.
   static constexpr uint64_t kMaxSmallEntry = uint64_t(64) << 20;
+  // The most objects an index may list: far more than any project holds in
+  // one list. No folder of the archive may hold more files of one kind.
+  static constexpr size_t kMaxObjects = 10000;
 
-  explicit ProjectUnpacker(WorkerPool& pool);
+  // The logs read may inflate to memoryLimit bytes in all; 0 takes what the
+  // machine has free when the archive is unpacked.
+  explicit ProjectUnpacker(WorkerPool& pool, uint64_t memoryLimit = 0);
   // Waits for the workers still inflating.
   ~ProjectUnpacker();
   ProjectUnpacker(const ProjectUnpacker&) = delete;
   ProjectUnpacker& operator=(const ProjectUnpacker&) = delete;
 
   // Checks every entry and unpacks the small files below folder. False when
-  // the archive cannot be read, names a place outside the folder, or holds
-  // an entry the reader would open that is damaged or larger than its bound;
-  // the toolkit's log then says which entry.
+  // the archive cannot be read, its directory does not read whole, it names
+  // a place outside the folder, states more packed bytes than it holds,
+  // holds more files of a kind than an index may list, or holds an entry the
+  // reader would open that is damaged or larger than its bound; GetFailure
+  // (or else the toolkit's log) then says which entry.
   bool Unpack(const wxString& archivePath, const wxString& folder);
+  // Why Unpack or ReadLog failed, "" when the toolkit's log says it.
+  const wxString& GetFailure() const { return failure; }
+  // Whether the archive holds the log of this entry.
+  bool HoldsLog(const wxString& entry) const;
 
   // Starts inflating the log of this entry (a path below the folder, "/"
   // between its parts) for ReadLog; logs are read in the order they are
@@ -45,7 +56,9 @@ class ProjectUnpacker {
   void Prefetch(const wxString& entry);
   // Reads the log of the entry as LasLog::Load reads a file at its place in
   // the folder; a log the archive lacks is read as a missing file. False
-  // when the archive's data of it is damaged.
+  // when the archive's data of it is damaged, the logs read so far inflate
+  // beyond the memory limit, or memory runs out while it is read; the
+  // worker inflating it has stopped whichever way it ends.
   bool ReadLog(const wxString& entry, LasLog& log, const LasMessageSink& onError);
 
  private:
@@ -54,6 +67,10 @@ class ProjectUnpacker {
   WorkerPool& pool;
   ZipArchiveReader archive;
   wxString folder;
+  uint64_t memoryLimit;
+  // Bytes of logs inflated into the reader so far.
+  uint64_t inflated = 0;
+  wxString failure;
   // The log entries of the archive by name, the last of a repeated name.
   std::map<std::string, size_t> logEntries;
   std::map<std::string, std::deque<std::shared_ptr<Stream>>> prefetched;

@@ -22,6 +22,9 @@ class ZipArchiveReader {
   bool Open(const wxString& archivePath);
   const std::vector<ZipDirectory::Entry>& GetEntries() const { return directory.GetEntries(); }
   bool IsArchive() const { return directory.IsArchive(); }
+  bool IsComplete() const { return directory.IsComplete(); }
+  uint64_t GetStatedCount() const { return directory.GetStatedCount(); }
+  uint64_t GetLength() const { return directory.GetLength(); }
 
   // Receives the entry's bytes block by block; false stops the inflating.
   using Sink = std::function<bool(const char* data, size_t size)>;

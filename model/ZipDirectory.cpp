@@ -21,6 +21,8 @@ constexpr uint32_t kMax32 = 0xFFFFFFFFu;
 bool ZipDirectory::Read(const wxString& archivePath) {
   entries.clear();
   archive = false;
+  statedCount = 0;
+  length = 0;
   const int fd = ::open(archivePath.fn_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct Closer {
@@ -30,6 +32,7 @@ bool ZipDirectory::Read(const wxString& archivePath) {
   const off_t end = ::lseek(fd, 0, SEEK_END);
   if (end < 22) return true;
   const uint64_t size = static_cast<uint64_t>(end);
+  length = size;
   // The end record lies in the last 64 KB and 22 bytes (its comment is at
   // most 65535 bytes).
   const uint64_t tailSize = std::min<uint64_t>(size, 65535 + 22);
@@ -60,6 +63,7 @@ bool ZipDirectory::Read(const wxString& archivePath) {
       }
     }
   }
+  statedCount = count;
   if (directoryOffset > size || directorySize > size - directoryOffset) return true;
   std::vector<unsigned char> directory(directorySize);
   if (!ReadFileAt(fd, directory.data(), directory.size(), directoryOffset)) return true;

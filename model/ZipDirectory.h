@@ -29,10 +29,18 @@ class ZipDirectory {
   const std::vector<Entry>& GetEntries() const { return entries; }
   // Whether the file has the end record of a zip archive.
   bool IsArchive() const { return archive; }
+  // Whether every entry the end record counts was read; a damaged header
+  // ends the reading, and nothing after it can be trusted to be there.
+  bool IsComplete() const { return archive && entries.size() == statedCount; }
+  uint64_t GetStatedCount() const { return statedCount; }
+  // The file's length in bytes.
+  uint64_t GetLength() const { return length; }
 
  private:
   std::vector<Entry> entries;
   bool archive = false;
+  uint64_t statedCount = 0;
+  uint64_t length = 0;
 };
 
 // Reads size bytes at offset of the file; false when they are not all there.

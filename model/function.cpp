@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <locale.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -949,6 +951,30 @@ bool FitsOnDisk(const wxString& archivePath, const wxString& folder, uint64_t by
   return false;
 }
 
+uint64_t AvailableMemory() {
+  uint64_t available = 0;
+  if (FILE* info = std::fopen("/proc/meminfo", "r")) {
+    char line[256];
+    unsigned long long kilobytes = 0;
+    while (std::fgets(line, sizeof line, info))
+      if (std::sscanf(line, "MemAvailable: %llu kB", &kilobytes) == 1) {
+        available = static_cast<uint64_t>(kilobytes) << 10;
+        break;
+      }
+    std::fclose(info);
+  }
+  if (available == 0) {
+    const long pages = ::sysconf(_SC_AVPHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0)
+      available = static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
+  }
+  struct rlimit limit;
+  if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+    available = std::min<uint64_t>(available, limit.rlim_cur);
+  return available;
+}
+
 bool ZipEntryOutOfProportion(uint64_t size, uint64_t compressedSize) {
   // Deflate packs a long run of one byte about a thousand to one; an entry
   // that unpacks to more than that, past a few megabytes, is built to fill
@@ -1123,13 +1149,18 @@ wxString DecodeText(const char* data, size_t length) {
 std::string EncodeText(const wxString& text) { return EncodeUtf8(text, 0); }
 
 bool ReadTextFile(const wxString& path, wxString& text) {
-  std::string bytes;
-  if (!ReadFileBytes(path, bytes)) {
-    text.clear();
-    return false;
+  // A file larger than memory is as unreadable as a missing one: its reader
+  // says so, and the program goes on.
+  try {
+    std::string bytes;
+    if (ReadFileBytes(path, bytes)) {
+      DecodeFileText(bytes, DetectEncoding(bytes), text);
+      return true;
+    }
+  } catch (const std::bad_alloc&) {
   }
-  DecodeFileText(bytes, DetectEncoding(bytes), text);
-  return true;
+  text = wxString();
+  return false;
 }
 
 void DecodeFileBytes(const std::string& bytes, wxString& text) {
@@ -1156,18 +1187,26 @@ void FileBytesToUtf8(std::string& bytes) {
 }  // namespace
 
 bool ReadTextFileUtf8(const wxString& path, std::string& utf8, size_t maxBytes, bool* tooLarge) {
-  if (!ReadFileBytes(path, utf8, maxBytes, tooLarge)) {
-    utf8.clear();
-    return false;
+  try {
+    if (ReadFileBytes(path, utf8, maxBytes, tooLarge)) {
+      FileBytesToUtf8(utf8);
+      return true;
+    }
+  } catch (const std::bad_alloc&) {
   }
-  FileBytesToUtf8(utf8);
-  return true;
+  utf8 = std::string();
+  return false;
 }
 
 TextRead ReadTextUtf8(const wxString& path, std::string& utf8, size_t maxLine) {
   utf8.clear();
-  if (!ReadFileBytes(path, utf8)) return TextRead::Unreadable;
-  FileBytesToUtf8(utf8);
+  try {
+    if (!ReadFileBytes(path, utf8)) return TextRead::Unreadable;
+    FileBytesToUtf8(utf8);
+  } catch (const std::bad_alloc&) {
+    utf8 = std::string();
+    return TextRead::Unreadable;
+  }
   const size_t longLine = FirstLongLine(utf8, maxLine);
   if (longLine == 0) return TextRead::Read;
   wxLogError(

@@ -173,6 +173,9 @@ bool IsSafeEntryName(const wxString& name);
 // Whether bytes unpacked from the archive below folder fit on its disk; when
 // not, the toolkit's log says so.
 bool FitsOnDisk(const wxString& archivePath, const wxString& folder, uint64_t bytes);
+// The memory the machine can still give this program, in bytes: what the
+// system reports available, within the process's address-space limit.
+uint64_t AvailableMemory();
 // Whether an entry unpacks to more than a thousand times its packed size,
 // past a few megabytes: an entry built to fill the disk.
 bool ZipEntryOutOfProportion(uint64_t size, uint64_t compressedSize);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,7 +11,9 @@
 #include "Project.h"
 #include "ProjectArchive.h"
 #include "ProjectContents.h"
+#include "ProjectUnpacker.h"
 #include "TestSupport.h"
+#include "WorkerPool.h"
 #include "function.h"
 
 using namespace archivetest;
@@ -231,12 +235,6 @@ TEST(ArchiveBadInput, OddButSoundArchivesOpenWhatTheyHold) {
          EXPECT_TRUE(c.wells[0].logs[0].curves.empty());
          EXPECT_EQ(1u, errors.size());
        }},
-      {"a log record without its file", Without(SoundEntries(), "Well/1000/ASCI/1001.las"),
-       [](const ProjectContents& c, const std::vector<wxString>& errors) {
-         ASSERT_EQ(1u, c.wells[0].logs.size());
-         EXPECT_EQ("Log A", c.wells[0].logs[0].name);
-         EXPECT_EQ(1u, errors.size());
-       }},
       {"no setting.ini", Without(SoundEntries(), "setting.ini"),
        [](const ProjectContents& c, const std::vector<wxString>&) {
          EXPECT_EQ(1u, c.wells.size());
@@ -249,8 +247,11 @@ TEST(ArchiveBadInput, OddButSoundArchivesOpenWhatTheyHold) {
          EXPECT_TRUE(c.wells[0].logs.empty() && c.wells[0].packages.empty());
          EXPECT_TRUE(c.templates.empty() && c.zones.empty() && c.settingsPath.empty());
        }},
-      {"a package without a date and without its file",
-       With(SoundEntries(), "Well/1000/comp.ini", "1005|Package\n1006|Other|21.05.2013\n"),
+      {"packages without a date, their files empty",
+       With(
+           With(With(SoundEntries(), "Well/1000/comp.ini", "1005|Package\n1006|Other|21.05.2013\n"),
+                "Well/1000/COMP/1005.comp", ""),
+           "Well/1000/COMP/1006.comp", ""),
        [](const ProjectContents& c, const std::vector<wxString>&) {
          ASSERT_EQ(2u, c.wells[0].packages.size());
          EXPECT_EQ("Package", c.wells[0].packages[0].name);
@@ -403,4 +404,256 @@ TEST(ArchiveBadInput, NoEntryUnpacksBeyondWhatTheReaderCouldRead) {
     EXPECT_LT(scratch.largest, 1u << 20);
     EXPECT_TRUE(TreeBelow(temp.path).empty());
   }
+}
+
+namespace {
+
+// A sound archive whose entries state the sizes given for the log's entry.
+std::string SoundRawZip(const RawEntry& log) {
+  std::vector<RawEntry> entries;
+  for (const auto& [name, data] : SoundEntries()) {
+    RawEntry entry{name, data};
+    if (name == log.name) entry = log;
+    entries.push_back(entry);
+  }
+  return RawZip(entries);
+}
+
+// A LAS file of about the given size, rows of two curves.
+std::string LasOfSize(size_t size) {
+  std::string text =
+      "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~C\nDEPT.M :\nGR.GAPI :\n~A\n";
+  for (int row = 0; text.size() < size; ++row)
+    text += std::to_string(1000 + row * 0.25) + " " + std::to_string(row % 977) + "\n";
+  return text;
+}
+
+Outcome Open(const wxString& path) {
+  Outcome outcome;
+  ProjectContents contents;
+  NullProgressSink progress;
+  outcome.opened = ReadProjectArchive(
+      path, Project(), contents, progress,
+      [&outcome](const wxString& message) { outcome.fileErrors.push_back(message); },
+      &outcome.reason);
+  return outcome;
+}
+
+}  // namespace
+
+// However the reading of a log ends (read, refused by the reader, thrown out
+// of), the worker inflating it and the one inflating the next log stop, and
+// the open ends with its answer. Without that the open waited for ever: the
+// suite runs under a short time-out of its own.
+TEST(ArchiveNoHang, EveryWayOutOfReadingALogLetsTheOpenEnd) {
+  // Far more text than the queue between a worker and the reader holds.
+  const std::string filler = Filler(16 << 20);
+  WriteZip("two.pro++",
+           With(With(With(SoundEntries(), "Well/1000/asci.ini", "1001|Log A\n1002|Log B\n\r\n"),
+                     "Well/1000/ASCI/1001.las", filler),
+                "Well/1000/ASCI/1002.las", filler));
+  const struct {
+    const char* what;
+    std::function<void()> onError;
+    bool opened;
+    const char* reason;
+  } cases[] = {
+      {"the reader refuses each log", [] {}, true, ""},
+      {"the reader throws", [] { throw std::runtime_error("thrown"); }, false,
+       "Well/1000/ASCI/1001.las could not be read"},
+      {"memory runs out", [] { throw std::bad_alloc(); }, false,
+       "there is not enough memory to read Well/1000/ASCI/1001.las"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedTempDir temp("tmp");
+    ProjectContents contents;
+    NullProgressSink progress;
+    wxString reason;
+    size_t errors = 0;
+    EXPECT_EQ(c.opened, ReadProjectArchive(
+                            "two.pro++", Project(), contents, progress,
+                            [&](const wxString&) {
+                              ++errors;
+                              c.onError();
+                            },
+                            &reason));
+    EXPECT_EQ(c.reason, reason);
+    if (c.opened) {
+      ASSERT_EQ(2u, contents.wells[0].logs.size());
+      EXPECT_EQ(2u, errors);
+      contents = ProjectContents();
+    }
+    EXPECT_TRUE(TreeBelow(temp.path).empty());
+  }
+}
+
+// The logs of an open may inflate to no more than the memory there is; the
+// log that goes beyond is not read on, and is named.
+TEST(ArchiveNoHang, LogsBeyondTheMemoryThereIsStopTheirReading) {
+  WriteZip("big.pro++", With(SoundEntries(), "Well/1000/ASCI/1001.las", LasOfSize(6 << 20)));
+  wxFileName::Mkdir("unpacked", 0777, wxPATH_MKDIR_FULL);
+  for (const uint64_t limit : {uint64_t(1) << 20, uint64_t(64) << 20}) {
+    SCOPED_TRACE(limit);
+    WorkerPool pool(2);
+    ProjectUnpacker unpacker(pool, limit);
+    ASSERT_TRUE(unpacker.Unpack("big.pro++", wxFileName::GetCwd() + "/unpacked"));
+    unpacker.Prefetch("Well/1000/ASCI/1001.las");
+    LasLog log;
+    const bool read = unpacker.ReadLog("Well/1000/ASCI/1001.las", log, LasMessageSink());
+    if (limit == uint64_t(1) << 20) {
+      EXPECT_FALSE(read);
+      EXPECT_EQ(
+          "the logs unpack to more than the 1 MB of memory free for them (reached at "
+          "Well/1000/ASCI/1001.las)",
+          unpacker.GetFailure());
+      EXPECT_TRUE(log.curves.empty());
+    } else {
+      EXPECT_TRUE(read);
+      ASSERT_EQ(2u, log.curves.size());
+      EXPECT_GT(log.curves[0].samples.size(), 100000u);
+    }
+  }
+}
+
+// Sizes an entry states beyond what the archive can hold size nothing: the
+// open is refused at once, whatever the log inside would be.
+TEST(ArchiveHostile, SizesBeyondWhatTheArchiveHoldsAreRefused) {
+  const std::string las = LasOfSize(3 << 20);
+  const uint64_t terabyte = uint64_t(1) << 40;
+  const struct {
+    const char* what;
+    RawEntry log;
+    const char* reason;  // "" for the one the unpacker gives for a damaged entry
+  } cases[] = {
+      {"ZIP64 fields stating 1 TB, 2 GB packed",
+       {"Well/1000/ASCI/1001.las", las, terabyte, uint64_t(2) << 30, true},
+       "the archive's entry 'Well/1000/ASCI/1001.las' states 2147483648 packed bytes, more than "
+       "the archive's "},
+      {"4 GB packed stated in the plain fields",
+       {"Well/1000/ASCI/1001.las", las, 0, 0xFFFFFFF0u, false},
+       "the archive's entry 'Well/1000/ASCI/1001.las' states 4294967280 packed bytes, more than "
+       "the archive's "},
+      {"4 GB unpacked from its real packed size",
+       {"Well/1000/ASCI/1001.las", las, 0xFFFFFFF0u},
+       ""},
+      {"1 TB unpacked in ZIP64 fields", {"Well/1000/ASCI/1001.las", las, terabyte, 0, true}, ""},
+      {"fifty times its real size", {"Well/1000/ASCI/1001.las", las, las.size() * 50}, ""},
+      {"less than its real size", {"Well/1000/ASCI/1001.las", las, 100}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedTempDir temp("tmp");
+    WriteBytes("case.pro++", SoundRawZip(c.log));
+    const Outcome outcome = Open("case.pro++");
+    EXPECT_FALSE(outcome.opened);
+    if (*c.reason)
+      // Partial: the text ends with the archive's length.
+      EXPECT_TRUE(outcome.reason.StartsWith(c.reason)) << outcome.reason;
+    else
+      EXPECT_EQ("the archive could not be unpacked entirely", outcome.reason);
+    EXPECT_TRUE(TreeBelow(temp.path).empty());
+  }
+  // The same writer's archive with true sizes opens.
+  ScopedTempDir temp("tmp");
+  WriteBytes("case.pro++", SoundRawZip({"Well/1000/ASCI/1001.las", las, 0, 0, true}));
+  const Outcome outcome = Open("case.pro++");
+  EXPECT_TRUE(outcome.opened) << outcome.reason;
+}
+
+// A directory that does not read whole loses whatever follows the damage:
+// such an archive is refused, never opened without what it lost.
+TEST(ArchiveHostile, ADirectoryThatDoesNotReadWholeIsRefused) {
+  WriteZip("whole.zip", SoundEntries());
+  const std::string whole = ReadBytes("whole.zip");
+  auto header = [&whole](int n) {
+    size_t at = whole.find("PK\x01\x02");
+    while (n-- > 0) at = whole.find("PK\x01\x02", at + 1);
+    return at;
+  };
+  const struct {
+    const char* what;
+    std::function<void(std::string&)> damage;
+    const char* reason;
+  } cases[] = {
+      {"the first header", [&](std::string& b) { b[header(0) + 1] ^= 1; },
+       "the archive's directory is damaged: it lists 8 files, of which only 0 can be read"},
+      {"the header of the log", [&](std::string& b) { b[header(2)] ^= 4; },
+       "the archive's directory is damaged: it lists 8 files, of which only 2 can be read "
+       "(those after 'Well/1000/asci.ini' are lost)"},
+      {"the header of setting.ini", [&](std::string& b) { b[header(7) + 2] ^= 1; },
+       "the archive's directory is damaged: it lists 8 files, of which only 7 can be read "
+       "(those after 'ZONES/zones.ini' are lost)"},
+      {"a name running past the directory",
+       [&](std::string& b) { b[header(7) + 29] = static_cast<char>(0x7F); },
+       "the archive's directory is damaged: it lists 8 files, of which only 7 can be read "
+       "(those after 'ZONES/zones.ini' are lost)"},
+      {"the end record's count", [&](std::string& b) { b[b.rfind("PK\x05\x06") + 10] = 9; },
+       "the archive's directory is damaged: it lists 9 files, of which only 8 can be read "
+       "(those after 'setting.ini' are lost)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedTempDir temp("tmp");
+    std::string bytes = whole;
+    c.damage(bytes);
+    WriteBytes("case.pro++", bytes);
+    const Outcome outcome = Open("case.pro++");
+    EXPECT_FALSE(outcome.opened);
+    EXPECT_EQ(c.reason, outcome.reason);
+    EXPECT_TRUE(TreeBelow(temp.path).empty());
+  }
+}
+
+// An index that names a file the archive lacks: the open is refused with
+// the missing files named, before any log is read.
+TEST(ArchiveHostile, IndexesNamingFilesTheArchiveLacksAreRefused) {
+  const struct {
+    const char* what;
+    Entries entries;
+    const char* reason;
+  } cases[] = {
+      {"a log", Without(SoundEntries(), "Well/1000/ASCI/1001.las"),
+       "the archive lacks 1 file its indexes name: Well/1000/ASCI/1001.las"},
+      {"a package and a template",
+       With(With(SoundEntries(), "Well/1000/comp.ini", "1005|Package|2013-05-21\n\r\n"),
+            "TEMPLATE/template.ini", "1003|Plot\n\r\n"),
+       "the archive lacks 2 files its indexes name: Well/1000/COMP/1005.comp, "
+       "TEMPLATE/1003.template"},
+      {"six logs",
+       With(Without(SoundEntries(), "Well/1000/ASCI/1001.las"), "Well/1000/asci.ini",
+            "1001|A\n1002|B\n1003|C\n1004|D\n1005|E\n1006|F\n\r\n"),
+       "the archive lacks 6 files its indexes name: Well/1000/ASCI/1001.las, "
+       "Well/1000/ASCI/1002.las, Well/1000/ASCI/1003.las, Well/1000/ASCI/1004.las, "
+       "Well/1000/ASCI/1005.las, ..."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedTempDir temp("tmp");
+    WriteZip("case.pro++", c.entries);
+    const Outcome outcome = Open("case.pro++");
+    EXPECT_FALSE(outcome.opened);
+    EXPECT_EQ(c.reason, outcome.reason);
+    EXPECT_TRUE(outcome.fileErrors.empty());
+    EXPECT_TRUE(TreeBelow(temp.path).empty());
+  }
+}
+
+// More files of a kind than an index may list are refused before any entry
+// is unpacked.
+TEST(ArchiveHostile, MoreFilesOfAKindThanAnIndexMayListAreRefusedBeforeUnpacking) {
+  ScopedTempDir temp("tmp");
+  Entries entries = SoundEntries();
+  for (int id = 20000; id <= 30000; ++id)
+    entries.emplace_back("TEMPLATE/" + std::to_string(id) + ".template", "");
+  WriteZip("case.pro++", entries);
+  wxFileName::Mkdir("unpacked", 0777, wxPATH_MKDIR_FULL);
+  WorkerPool pool(2);
+  ProjectUnpacker unpacker(pool);
+  EXPECT_FALSE(unpacker.Unpack("case.pro++", wxFileName::GetCwd() + "/unpacked"));
+  EXPECT_EQ(
+      "the archive holds more than 10000 files like 'TEMPLATE/30000.template', more than an "
+      "index may list",
+      unpacker.GetFailure());
+  EXPECT_TRUE(TreeBelow("unpacked").empty()) << "nothing is unpacked";
 }

@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <memory>
@@ -82,6 +83,86 @@ inline void WriteZip(const wxString& path,
     for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + 1))
       bytes.replace(at, from.size(), to);
   WriteBytes(path, bytes);
+}
+
+// One entry of RawZip: its bytes, and the sizes its headers state when they
+// are to lie (0 states the true one). zip64 states both sizes in ZIP64
+// fields, as an archive past 4 GB does.
+struct RawEntry {
+  std::string name;
+  std::string data;
+  uint64_t statedSize = 0;
+  uint64_t statedCompressedSize = 0;
+  bool zip64 = false;
+};
+
+// A deflated zip written byte by byte, with whatever sizes its entries state.
+inline std::string RawZip(const std::vector<RawEntry>& entries) {
+  auto put = [](std::string& out, uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  std::string archive, directory;
+  for (const RawEntry& entry : entries) {
+    std::string packed(compressBound(static_cast<uLong>(entry.data.size())) + 64, '\0');
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(entry.data.data()));
+    stream.avail_in = static_cast<uInt>(entry.data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(&packed[0]);
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    const uint32_t crc =
+        static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(entry.data.data()),
+                                    static_cast<uInt>(entry.data.size())));
+    const uint64_t size = entry.statedSize ? entry.statedSize : entry.data.size();
+    const uint64_t compressed =
+        entry.statedCompressedSize ? entry.statedCompressedSize : packed.size();
+    std::string extra;
+    if (entry.zip64) {
+      put(extra, 1, 2);
+      put(extra, 16, 2);
+      put(extra, size, 8);
+      put(extra, compressed, 8);
+    }
+    const uint64_t offset = archive.size();
+    auto header = [&](std::string& out, bool central) {
+      put(out, central ? 0x02014b50 : 0x04034b50, 4);
+      if (central) put(out, 45, 2);
+      put(out, entry.zip64 ? 45 : 20, 2);
+      put(out, 0, 2);  // flags
+      put(out, 8, 2);  // deflate
+      put(out, 0, 4);  // time and date
+      put(out, crc, 4);
+      put(out, entry.zip64 ? 0xFFFFFFFFu : compressed, 4);
+      put(out, entry.zip64 ? 0xFFFFFFFFu : size, 4);
+      put(out, entry.name.size(), 2);
+      put(out, extra.size(), 2);
+      if (central) {
+        put(out, 0, 2);  // comment
+        put(out, 0, 2);  // disk
+        put(out, 0, 2);  // internal attributes
+        put(out, 0, 4);  // external attributes
+        put(out, offset, 4);
+      }
+      out += entry.name;
+      out += extra;
+    };
+    header(archive, false);
+    archive += packed;
+    header(directory, true);
+  }
+  const uint64_t directoryOffset = archive.size();
+  archive += directory;
+  put(archive, 0x06054b50, 4);
+  put(archive, 0, 4);
+  put(archive, entries.size(), 2);
+  put(archive, entries.size(), 2);
+  put(archive, directory.size(), 4);
+  put(archive, directoryOffset, 4);
+  put(archive, 0, 2);
+  return archive;
 }
 
 // Points the system's temporary folder at a folder of the test's own while
