@@ -5,6 +5,7 @@
 
 #include "BasicUI.h"
 #include "DelimitedTable.h"
+#include "ObjectName.h"
 #include "ParentWindow.h"
 #include "Stravik2Frame.h"
 #include "WellTopImport.h"
@@ -58,15 +59,16 @@ void Stravik2Frame::ImportWells() {
   if (dialog.GetRowsLeftOut() > 0)
     BasicUI::ShowMessageBox(
         LeftOutRowsMessage(dialog.GetRowsLeftOut(),
-                           "a coordinate must be one number, such as 1784.5, with \".\" "
-                           "as the decimal point."),
+                           "a well name cannot hold \"|\" or \",\", and a coordinate must "
+                           "be one number, such as 1784.5, with \".\" as the decimal point."),
         BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
 }
 
 namespace {
 
 // A zone name the table and the tree keep as it is: trimmed (the well-tops
-// table trims names on reading), not empty and no other zone's. Tells the
+// table trims names on reading), not empty, without a separator of the
+// table and no other zone's. Tells the
 // user and returns false otherwise.
 bool AcceptZoneName(const Project& project, const wxString& name, int ownZoneId) {
   if (name.empty()) {
@@ -74,9 +76,14 @@ bool AcceptZoneName(const Project& project, const wxString& name, int ownZoneId)
                             BasicUI::MessageBoxOptions().Caption("Message"));
     return false;
   }
+  const wxString refusal = NameRefusal(NameKind::Zone, name);
+  if (!refusal.empty()) {
+    BasicUI::ShowMessageBox(refusal, BasicUI::MessageBoxOptions().Caption("Message"));
+    return false;
+  }
   bool taken = false;
   for (const Zone& zone : project.zones)
-    if (zone.GetID() != ownZoneId && zone.GetName() == name) taken = true;
+    if (zone.GetID() != ownZoneId && SameObjectName(zone.GetName(), name)) taken = true;
   if (taken) {
     BasicUI::ShowMessageBox("Zone is already exists.",
                             BasicUI::MessageBoxOptions().Caption("Message"));
@@ -175,7 +182,7 @@ void Stravik2Frame::ImportZones() {
   if (leftOut > 0)
     BasicUI::ShowMessageBox(
         LeftOutRowsMessage(leftOut,
-                           "each needs a zone name, and a depth must be one number, such "
-                           "as 1784.5, with \".\" as the decimal point."),
+                           "each needs a zone name without \",\", and a depth must be one "
+                           "number, such as 1784.5, with \".\" as the decimal point."),
         BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
 }

@@ -1,6 +1,8 @@
 #include "WellCoordRow.h"
 
 #include "DelimitedTable.h"
+#include "ObjectName.h"
+#include "function.h"
 
 namespace {
 
@@ -24,7 +26,12 @@ std::vector<WellCoordRow> BuildWellCoordRows(const DelimitedTable& table, int na
       ++refused;
       continue;
     }
-    row.name = table.GetCell(r, nameColumn);
+    row.name = Trimmed(table.GetCell(r, nameColumn));
+    // A name the project's files cannot hold is left out like a bad number.
+    if (!NameRefusal(NameKind::Well, row.name).empty()) {
+      ++refused;
+      continue;
+    }
     rows.push_back(std::move(row));
   }
   if (leftOut) *leftOut = refused;

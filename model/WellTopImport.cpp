@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "DelimitedTable.h"
+#include "ObjectName.h"
 #include "Project.h"
 #include "function.h"
 
@@ -96,7 +97,9 @@ int ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNa
     while (first < last && IsWhiteByte(*first)) ++first;
     while (last > first && IsWhiteByte(last[-1])) --last;
     key.assign(first, last);
-    bool numbers = !key.empty();
+    // A zone name the well-tops table cannot hold leaves the row out.
+    bool numbers = !key.empty() &&
+                   NameRefusal(NameKind::Zone, wxString::FromUTF8(key.data(), key.size())).empty();
     for (size_t c = 0; numbers && c < usedColumns.size(); ++c)
       numbers = table.IsCellBlankOrNumber(row, usedColumns[c]);
     if (!numbers) {

@@ -14,8 +14,9 @@ class Zone;
 // -999.25, as does an empty cell. A row whose zone name no zone has creates
 // the zone through addZone (which must append it to project.zones) when
 // createZones is set, and is skipped otherwise. Zone names are trimmed. A row
-// without a zone name, or with a depth cell that is not one number (see
-// ReadTypedNumber), is left out whole; the result is how many were.
+// without a zone name, with one NameRefusal refuses, or with a depth cell
+// that is not one number (see ReadTypedNumber), is left out whole; the result
+// is how many were.
 int ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNameColumn,
                        const std::vector<int>& wellColumns, bool createZones,
                        const std::function<void(Zone)>& addZone);

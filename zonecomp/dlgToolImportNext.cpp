@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "DialogLayout.h"
+#include "ObjectName.h"
 #include "PackageImport.h"
 #include "Project.h"
 #include "function.h"
@@ -104,7 +105,7 @@ int dlgToolImportNext::GetWellIndex() const { return Choice1->GetSelection(); }
 
 CompPackage dlgToolImportNext::GetPackage() const {
   CompPackage package;
-  package.SetName(TextCtrl1->GetValue());
+  package.SetName(Trimmed(TextCtrl1->GetValue()));
   package.SetDate(DatePickerCtrl1->GetValue().GetDateOnly());
   for (int row = 0; row < Grid1->GetNumberRows(); ++row) {
     const int tool = FindToolType(Grid1->GetCellValue(row, kTypeColumn));
@@ -113,13 +114,16 @@ CompPackage dlgToolImportNext::GetPackage() const {
     double top = 0, bottom = 0;
     if (!ReadDepths(row, top, bottom)) continue;
     CompItem item;
-    item.Set(Grid1->GetCellValue(row, kNameColumn), project->tools[tool], top, bottom);
+    item.Set(Trimmed(Grid1->GetCellValue(row, kNameColumn)), project->tools[tool], top, bottom);
     package.items.push_back(std::move(item));
   }
   return package;
 }
 
 bool dlgToolImportNext::ReadDepths(int row, double& top, double& bottom) const {
+  if (!NameRefusal(NameKind::CompletionItem, Trimmed(Grid1->GetCellValue(row, kNameColumn)))
+           .empty())
+    return false;
   return ReadTypedNumber(Grid1->GetCellValue(row, kTopColumn), top) &&
          ReadTypedNumber(Grid1->GetCellValue(row, kBottomColumn), bottom);
 }

@@ -56,7 +56,8 @@ class dlgToolImportNext : public wxDialog {
   static const long ID_STATICLINE2;
 
  private:
-  // The depths of a row; false when either is not one number.
+  // The depths of a row; false when either is not one number, or when the
+  // row's item name is one the completion file cannot hold.
   bool ReadDepths(int row, double& top, double& bottom) const;
 
   Project* project = nullptr;

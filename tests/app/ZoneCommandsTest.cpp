@@ -86,8 +86,9 @@ TEST_F(ZoneCommandsTest, WellImportUpdatesExistingWellsAndAddsTheRestOnce) {
       "coords.txt", "W1,5,6\nNEW,1,2\nNEW,3,4\n,7,8\n  ,9,9\nW 2,8\nW3,abc,1\nW4,1,1e400\n");
   // Coordinates that are not numbers leave their rows out, and the user is told.
   wxTEST_DIALOG(Click("Well", "Import"), Answered<dlgWellImport>(Parsed(path)),
-                Question("2 rows of the table were left out: a coordinate must be one number, "
-                         "such as 1784.5, with \".\" as the decimal point.",
+                Question("2 rows of the table were left out: a well name cannot hold \"|\" or "
+                         "\",\", and a coordinate must be one number, such as 1784.5, with "
+                         "\".\" as the decimal point.",
                          "Stravik++", wxICON_INFORMATION, wxID_OK));
   ASSERT_EQ(P().wells.size(), 3u);
   const Well& w1 = P().wells[0];
@@ -142,15 +143,20 @@ TEST_F(ZoneCommandsTest, NewZoneProposesTheNextNameAndRefusesATakenOne) {
     };
     return answer;
   };
-  wxString shownAgain;
+  wxString shownAgain, shownLast;
   wxTEST_DIALOG(Click("Zonation", "New"), Answered<dlgZone>(named("ZoneName1")),
                 Question("Zone is already exists.", "Message", wxOK, wxID_OK),
                 Answered<dlgZone>(named(" ZoneName1 ", &shownAgain)),
                 Question("Zone is already exists.", "Message", wxOK, wxID_OK),
                 Answered<dlgZone>(named("   ")),
                 Question("Empty zone name is not allowed", "Message", wxOK, wxID_OK),
-                Answered<dlgZone>(named(" Top A ")));
+                Answered<dlgZone>(named(" Top,A ")),
+                Question("Zone name \"Top,A\" cannot be used: the well-tops table separates "
+                         "its fields with \",\".",
+                         "Message", wxOK, wxID_OK),
+                Answered<dlgZone>(named(" Top A ", &shownLast)));
   EXPECT_EQ(shownAgain, "ZoneName1");
+  EXPECT_EQ(shownLast, " Top,A ");
   ASSERT_EQ(P().zones.size(), 3u);
   EXPECT_EQ(P().zones[2].GetName(), "Top A");
   EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem),
@@ -307,8 +313,9 @@ TEST_F(ZoneCommandsTest, ZoneImportCreatesZonesSetsDepthsAndRefreshesTheGrid) {
     fill(dialog);
   };
   wxTEST_DIALOG(Click("Zonation", "Import"), Answered<dlgZoneImport>(answer),
-                Question("1 row of the table was left out: each needs a zone name, and a depth "
-                         "must be one number, such as 1784.5, with \".\" as the decimal point.",
+                Question("1 row of the table was left out: each needs a zone name without "
+                         "\",\", and a depth must be one number, such as 1784.5, with \".\" "
+                         "as the decimal point.",
                          "Stravik++", wxICON_INFORMATION, wxID_OK));
   // The row with a word for a depth is left out whole: no zone "New".
   ASSERT_EQ(P().zones.size(), 2u);

@@ -352,10 +352,20 @@ TEST(WellCoordRow, RowsTakeTheirColumnsAndLeaveOutRowsWhoseCoordinatesAreNoNumbe
     EXPECT_EQ(rows[i].x, expected[i].x);
     EXPECT_EQ(rows[i].y, expected[i].y);
   }
-  // Columns the table lacks, and the name from the second column with its blank.
+  // Columns the table lacks, and the name from the second column, trimmed.
   const std::vector<WellCoordRow> shifted = BuildWellCoordRows(table, 1, 5, -1);
-  EXPECT_EQ(shifted[0].name, " 100");
+  EXPECT_EQ(shifted[0].name, "100");
   EXPECT_EQ(shifted[0].x, 0);
   EXPECT_EQ(shifted[0].y, 0);
   EXPECT_EQ(shifted[3].name, "");
+
+  // Names the project's files cannot hold leave their rows out, counted;
+  // the others are trimmed.
+  const DelimitedTable named =
+      DelimitedTable::Parse(Lines({"A|B;1;2", "C,D;3;4", " E ;5;6", "F\tG;7;8"}), ";", 1);
+  const std::vector<WellCoordRow> kept = BuildWellCoordRows(named, 0, 1, 2, &leftOut);
+  EXPECT_EQ(leftOut, 2);
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].name, "E");
+  EXPECT_EQ(kept[1].name, "F\tG");
 }

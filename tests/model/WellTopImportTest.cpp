@@ -125,3 +125,12 @@ TEST(WellTopImport, TheFirstOfTwoEntriesForAWellIsTheOneReplaced) {
   EXPECT_EQ(project.zones[0].depths[2].depth, 99);
   EXPECT_EQ(project.zones[0].depths[3].depth, 6);
 }
+
+TEST(WellTopImport, AZoneNameTheTableCannotHoldLeavesItsRowOutCounted) {
+  Project project = ThreeWells();
+  EXPECT_EQ(Import(project, Table({"Top,A;1", "Base;2", "Mid|1;3"}, ";"), {1, -1, -1}), 1);
+  ASSERT_EQ(project.zones.size(), 3u);
+  EXPECT_EQ(project.zones[1].GetName(), "Base");
+  EXPECT_EQ(project.zones[2].GetName(), "Mid|1");
+  EXPECT_EQ(DepthOf(project, "Mid|1", 0), 3);
+}
