@@ -33,6 +33,32 @@ const char kTooDeep[] =
     "The formula is nested more than 200 levels deep (brackets, functions, signs and powers "
     "inside one another). Please write it in simpler steps.";
 
+// The length of the white space the parser skips at i, 0 when none: tab,
+// line feed, vertical tab, carriage return, blank, and in UTF-8 the no-break,
+// en to zero-width, narrow no-break, medium mathematical and ideographic
+// spaces (U+00A0, U+2000 to U+200B, U+202F, U+205F, U+3000). A form feed is
+// no space to it.
+size_t SpaceAt(const std::string& s, size_t i) {
+  const auto byte = [&s](size_t at) {
+    return at < s.size() ? static_cast<unsigned char>(s[at]) : 0u;
+  };
+  const unsigned c = byte(i);
+  if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\r') return 1;
+  if (c == 0xC2) return byte(i + 1) == 0xA0 ? 2 : 0;
+  if (c == 0xE2 && byte(i + 1) == 0x80) {
+    const unsigned last = byte(i + 2);
+    return (last >= 0x80 && last <= 0x8B) || last == 0xAF ? 3 : 0;
+  }
+  if (c == 0xE2 && byte(i + 1) == 0x81) return byte(i + 2) == 0x9F ? 3 : 0;
+  if (c == 0xE3 && byte(i + 1) == 0x80) return byte(i + 2) == 0x80 ? 3 : 0;
+  return 0;
+}
+
+size_t SkipSpaces(const std::string& s, size_t i) {
+  while (const size_t length = SpaceAt(s, i)) i += length;
+  return i;
+}
+
 // The deepest level of the parser's recursion the formula would take.
 int FormulaNesting(const std::string& formula) {
   // Per open bracket: the signs and powers chained since its last operator
@@ -42,8 +68,13 @@ int FormulaNesting(const std::string& formula) {
   int chained = 0;
   int deepest = 0;
   bool operandExpected = true;
-  for (const char c : formula) {
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+  for (size_t i = 0; i < formula.size();) {
+    // White space leaves an operand expected: "-\v-x1" is two signs.
+    if (const size_t space = SpaceAt(formula, i)) {
+      i += space;
+      continue;
+    }
+    const char c = formula[i++];
     if (c == '(') {
       chains.push_back(0);
       ++open;
@@ -79,81 +110,115 @@ int FormulaNesting(const std::string& formula) {
 // case, which no lower-cased formula can name.
 const char kMinusOne[] = "NEG";
 
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
 bool IsNameChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
          c == '.';
 }
 
-size_t SkipSpaces(const std::string& s, size_t i) {
-  while (i < s.size() && IsSpace(s[i])) ++i;
-  return i;
-}
-
-// Just past the bracket that closes the one at i.
-size_t ClosingBracket(const std::string& s, size_t i) {
-  int depth = 0;
-  for (; i < s.size(); ++i) {
-    if (s[i] == '(') ++depth;
-    if (s[i] == ')' && --depth == 0) return i + 1;
+// Where the operands of a formula's signs end, each found once: a chain of
+// signs or powers ends where its last operand does, so every position of a
+// chain takes the end found for the first.
+class OperandEnds {
+ public:
+  explicit OperandEnds(const std::string& s)
+      : s_(s), closing_(s.size(), s.size()), ends_(s.size() + 1, kUnknown) {
+    // Just past the bracket that closes each open one (the end when none).
+    std::vector<size_t> open;
+    for (size_t i = 0; i < s.size(); ++i) {
+      if (s[i] == '(') open.push_back(i);
+      if (s[i] == ')' && !open.empty()) {
+        closing_[open.back()] = i + 1;
+        open.pop_back();
+      }
+    }
   }
-  return s.size();
-}
 
-// Just past the operand of a sign ("-" or "!") that ends before i, as the
-// parser reads it: further signs, then a number, a name, a function call or
-// a bracket, and a power whose exponent is again such an operand.
-size_t OperandEnd(const std::string& s, size_t i) {
-  i = SkipSpaces(s, i);
-  if (i < s.size() && (s[i] == '-' || s[i] == '!')) return OperandEnd(s, i + 1);
-  size_t end = i;
-  if (end < s.size() && s[end] == '(') {
-    end = ClosingBracket(s, end);
-  } else {
-    const bool number = end < s.size() && ((s[end] >= '0' && s[end] <= '9') || s[end] == '.');
+  // Just past the operand of a sign ("-" or "!") that ends before i, as the
+  // parser reads it: further signs, then a number, a name, a function call
+  // or a bracket, and a power whose exponent is again such an operand.
+  size_t After(size_t i) {
+    chain_.clear();
+    size_t end = kUnknown;
+    while (end == kUnknown) {
+      if (ends_[i] != kUnknown) {
+        end = ends_[i];
+        break;
+      }
+      chain_.push_back(i);
+      const size_t start = SkipSpaces(s_, i);
+      if (start < s_.size() && (s_[start] == '-' || s_[start] == '!')) {
+        i = start + 1;
+        continue;
+      }
+      const size_t primary = PrimaryEnd(start);
+      const size_t power = SkipSpaces(s_, primary);
+      if (power < s_.size() && s_[power] == '^')
+        i = power + 1;
+      else
+        end = primary;
+    }
+    for (const size_t at : chain_) ends_[at] = end;
+    return end;
+  }
+
+ private:
+  static constexpr size_t kUnknown = static_cast<size_t>(-1);
+
+  // Just past a number, a name, a function call or a bracket starting at i.
+  size_t PrimaryEnd(size_t i) const {
+    const std::string& s = s_;
+    if (i < s.size() && s[i] == '(') return closing_[i];
+    const bool number = i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == '.');
+    size_t end = i;
     while (end < s.size() && (IsNameChar(s[end]) || (number && (s[end] == '+' || s[end] == '-') &&
                                                      (s[end - 1] == 'e' || s[end - 1] == 'E'))))
       ++end;
     const size_t bracket = SkipSpaces(s, end);
-    if (!number && end > i && bracket < s.size() && s[bracket] == '(')
-      end = ClosingBracket(s, bracket);
+    if (!number && end > i && bracket < s.size() && s[bracket] == '(') return closing_[bracket];
+    return end;
   }
-  const size_t power = SkipSpaces(s, end);
-  if (power < s.size() && s[power] == '^') return OperandEnd(s, power + 1);
-  return end;
-}
 
-// The formula with each negation "-a" written "(NEG*a)".
+  const std::string& s_;
+  std::vector<size_t> closing_;
+  std::vector<size_t> ends_;
+  std::vector<size_t> chain_;
+};
+
+}  // namespace
+
 std::string WithoutNegation(const std::string& s) {
+  OperandEnds operandEnds(s);
+  // How many negations close before each position: always one after their sign.
+  std::vector<unsigned> closes(s.size() + 1, 0);
   std::string out;
   out.reserve(s.size() + s.size() / 2);
   // Whether an operand may start here: then a "-" is a sign.
   bool operandExpected = true;
-  for (size_t i = 0; i < s.size();) {
+  for (size_t i = 0;; ++i) {
+    if (closes[i] > 0) {
+      out.append(closes[i], ')');
+      // An operand ended, however its text ends ("1e-").
+      operandExpected = false;
+    }
+    if (i == s.size()) break;
     const char c = s[i];
-    if (IsSpace(c)) {
-      out += c;
-      ++i;
+    if (const size_t space = SpaceAt(s, i)) {
+      out.append(s, i, space);
+      i += space - 1;
     } else if (c == '-' && operandExpected) {
-      const size_t end = OperandEnd(s, i + 1);
+      ++closes[operandEnds.After(i + 1)];
       out += '(';
       out += kMinusOne;
       out += '*';
-      out += WithoutNegation(s.substr(i + 1, end - i - 1));
-      out += ')';
-      i = end;
-      operandExpected = false;
     } else {
       operandExpected = c != '\0' && std::strchr("(,+-*/%^<>=!&|", c) != nullptr;
       out += c;
-      ++i;
     }
   }
   return out;
 }
+
+namespace {
 
 // The parser also sizes the evaluation stack too small for powers of
 // powers ("pow(x1,x1)^2", "(x1^x1)^2") and writes past it on every row. A
@@ -170,12 +235,6 @@ void ReserveEvaluationStack(FunctionParser& parser, const std::string& variables
     return powers;
   }();
   parser.Parse(deep, variables, false);
-}
-
-bool IsAscii(const std::string& s) {
-  for (const char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
 }
 
 // The curves a parsed formula reads: every identifier the library does not
@@ -238,9 +297,8 @@ bool AppendFormulaCurve(LasLog& log, const wxString& formula, const wxString& na
     Report(onError, wxString::FromUTF8(parser.ErrorMsg()));
     return false;
   }
-  // Names and spaces beyond ASCII are left as the parser reads them; the
-  // formula then compiles as written.
-  const std::string compiled = IsAscii(text) ? WithoutNegation(text) : text;
+  // Parsed, the formula holds nothing beyond ASCII but the parser's spaces.
+  const std::string compiled = WithoutNegation(text);
   if (compiled != text && parser.Parse(compiled, variables, false) >= 0)
     parser.Parse(text, variables, false);
 

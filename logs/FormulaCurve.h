@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <string>
 
 class LasLog;
 class ProgressSink;
@@ -32,3 +33,9 @@ wxString FormulaCurveNameProblem(const LasLog& log, const wxString& name);
 bool AppendFormulaCurve(LasLog& log, const wxString& formula, const wxString& name,
                         ProgressSink* progress = nullptr,
                         const FormulaMessageSink& onError = FormulaMessageSink());
+
+// A parsed formula (UTF-8) as it is compiled: each negation "-a" written
+// "(NEG*a)", NEG a variable holding -1, since the parser compiles some
+// negations wrongly. White space is what the parser skips. Time and size
+// grow in proportion to the formula, however many signs it chains.
+std::string WithoutNegation(const std::string& formula);

@@ -107,25 +107,40 @@ bool LasMerge::Execute(ProgressSink& progress) {
   mergedLog.curves.reserve(mergeColumns.size());
   mergedCurves.clear();
 
+  // The parts, in the order their rows follow one another.
+  const int firstFile = min2 > min1 ? 0 : 1;
+  const int lastFile = max1 > max2 ? 0 : 1;
+  // Every merged curve takes room for all its rows at once: room per part
+  // would copy every column again for each part.
+  mergedRows = PartRowCount(firstFile, 0) + PartRowCount(useData, 2) + PartRowCount(lastFile, 1);
+
   progress.Update(30, "Creating data before intersection...");
-  if (min2 > min1)
-    EmitRowsFromFile1(0);
-  else
-    EmitRowsFromFile2(0);
+  EmitRows(firstFile, 0);
 
   progress.Update(50, "Creating data at intersection...");
   EmitRowsFromFile1(2);
   EmitRowsFromFile2(2);
 
   progress.Update(60, "Creating data after intersection...");
-  if (max1 > max2)
-    EmitRowsFromFile1(1);
-  else
-    EmitRowsFromFile2(1);
+  EmitRows(lastFile, 1);
+  mergedRows = 0;
 
   mergedLog.UpdateMinMax();
   mergedLog.loaded = true;
   return true;
+}
+
+bool LasMerge::InPart(int mode, double key) const {
+  return mode == 0   ? key < range.top
+         : mode == 1 ? key > range.bottom
+                     : range.top <= key && key <= range.bottom;
+}
+
+size_t LasMerge::PartRowCount(int file, int mode) const {
+  if (mode == 2 && useData != file) return 0;
+  const std::vector<double>& keys = sources[file].keys;
+  return static_cast<size_t>(std::count_if(keys.begin(), keys.end(),
+                                           [this, mode](double key) { return InPart(mode, key); }));
 }
 
 void LasMerge::EmitRowsFromFile1(int mode) { EmitRows(0, mode); }
@@ -219,10 +234,7 @@ void LasMerge::EmitRows(int file, int mode) {
   std::vector<double> pickedKeys;
   for (size_t k = 0; k < own.keys.size(); ++k) {
     const double x = own.keys[k];
-    const bool inPart = mode == 0   ? x < range.top
-                        : mode == 1 ? x > range.bottom
-                                    : range.top <= x && x <= range.bottom;
-    if (inPart) {
+    if (InPart(mode, x)) {
       picked.push_back(k);
       pickedKeys.push_back(x);
     }
@@ -236,6 +248,7 @@ void LasMerge::EmitRows(int file, int mode) {
       // The first part emitted creates every merged curve, in column order,
       // with the unit and description of the curve it comes from.
       mergedLog.AddCurve(column.name);
+      mergedLog.curves.back().samples.reserve(mergedRows);
       const LasCurve* from = nullptr;
       if (HasCurve(*sources[0].log, column.column1))
         from = &sources[0].log->curves[column.column1];
@@ -255,14 +268,13 @@ void LasMerge::EmitRows(int file, int mode) {
     // inside it the other log fills the gap.
     const bool interpolate = mode == 2 && !hasOwn && HasCurve(*other.log, otherCurve);
     if (interpolate && brackets.empty()) brackets = Brackets(other, pickedKeys);
-    target.reserve(target.size() + picked.size());
-    for (size_t p = 0; p < picked.size(); ++p) {
-      if (hasOwn)
-        target.push_back(Sample(own, ownCurve, own.rows[picked[p]]));
-      else if (interpolate)
+    if (hasOwn) {
+      for (const size_t k : picked) target.push_back(Sample(own, ownCurve, own.rows[k]));
+    } else if (interpolate) {
+      for (size_t p = 0; p < picked.size(); ++p)
         target.push_back(Interpolate(other, otherCurve, pickedKeys[p], brackets[p]));
-      else
-        target.push_back(mergedLog.nullValue);
+    } else {
+      target.insert(target.end(), picked.size(), mergedLog.nullValue);
     }
   }
 }

@@ -73,6 +73,10 @@ class LasMerge {
   };
 
   void Prepare(Source& source, const LasLog& log, int keyCurve);
+  // Whether a key belongs to the part of that mode (see EmitRowsFromFile1).
+  bool InPart(int mode, double key) const;
+  // The rows of one log for one part.
+  size_t PartRowCount(int file, int mode) const;
   void EmitRows(int file, int mode);
   // Sample of a row, or the merged log's null for a null, a missing row or
   // no curve.
@@ -100,6 +104,9 @@ class LasMerge {
   LasLog mergedLog;
   // Merged curve of each merge column.
   std::vector<int> mergedCurves;
+  // The rows of every part of the running merge, which each merged curve
+  // makes room for when it is made.
+  size_t mergedRows = 0;
 };
 
 // The merged log as the merger writes it: samples in fixed width, the file

@@ -533,6 +533,12 @@ int StringToInt(const wxString& text) {
 namespace {
 
 // The tests of a typed number, on code points.
+
+// Bytes that are no UTF-8 the program reads (a stray or cut-off sequence, an
+// overlong form, a surrogate): one code that nothing in a number takes, so
+// raw bytes read no more loosely than their decoded text.
+constexpr unsigned kNotUtf8 = 0xFFFFFFFF;
+
 bool IsSpaceCode(unsigned c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool IsDigitCode(unsigned c) { return c - '0' < 10u; }
@@ -540,6 +546,7 @@ bool IsDigitCode(unsigned c) { return c - '0' < 10u; }
 // Letters and the marks units are written with ("ft", "m", "in", 7", 10%,
 // "°"): never a digit, a sign, a separator or a point.
 bool IsUnitCode(unsigned c) {
+  if (c == kNotUtf8) return false;
   if (c >= 0x80) return !wxIsspace(wxUniChar(c)) && c != 0xA0 && c != 0x202F;
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '"' || c == '\'' || c == '%' ||
          c == '/';
@@ -565,24 +572,23 @@ class Utf8Cursor {
   bool AtEnd() const { return at_ >= end_; }
   unsigned Get() const {
     const unsigned char lead = static_cast<unsigned char>(*at_);
-    return lead < 0x80 ? lead : Decode();
+    if (lead < 0x80) return lead;
+    unsigned code = 0;
+    return Sequence(code) > 0 ? code : kNotUtf8;
   }
-  void Next() { at_ += static_cast<unsigned char>(*at_) < 0x80 ? 1 : Length(); }
+  void Next() {
+    if (static_cast<unsigned char>(*at_) < 0x80) {
+      ++at_;
+      return;
+    }
+    unsigned code = 0;
+    at_ += std::max<size_t>(1, Sequence(code));
+  }
 
  private:
-  unsigned Decode() const {
-    const size_t length = Length();
-    if (length == 1) return 0xFFFD;
-    unsigned code = static_cast<unsigned char>(*at_) & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) code = (code << 6) | (at_[i] & 0x3F);
-    return code;
-  }
-
-  // A sequence cut short counts its bytes one by one.
-  size_t Length() const {
-    const unsigned char lead = static_cast<unsigned char>(*at_);
-    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return length <= static_cast<size_t>(end_ - at_) ? length : 1;
+  size_t Sequence(unsigned& code) const {
+    return Utf8Sequence(reinterpret_cast<const unsigned char*>(at_),
+                        reinterpret_cast<const unsigned char*>(end_), code);
   }
 
   const char* at_;
@@ -603,7 +609,15 @@ bool ReadTypedNumberAt(Cursor at, double* value) {
   };
   if (!at.AtEnd() && (at.Get() == '+' || at.Get() == '-')) take(at);
   size_t digits = 0;
-  while (!at.AtEnd() && IsDigitCode(at.Get())) take(at), ++digits;
+  bool zeros = true;
+  while (!at.AtEnd() && IsDigitCode(at.Get())) {
+    zeros = zeros && at.Get() == '0';
+    take(at);
+    ++digits;
+  }
+  // "0xFF" is a number in hexadecimal, which a typed number never is, not 0
+  // followed by a unit word.
+  if (digits > 0 && zeros && !at.AtEnd() && (at.Get() == 'x' || at.Get() == 'X')) return false;
   // Below 10 to the power of 300 a number is finite whatever its digits.
   long magnitude = static_cast<long>(digits);
   if (!at.AtEnd() && at.Get() == '.') {

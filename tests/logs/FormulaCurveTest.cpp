@@ -165,6 +165,79 @@ TEST(FormulaCurve, AFormulaNestedTooDeeplyIsRefusedBeforeTheParser) {
   }
 }
 
+// Every character the parser skips as white space: tab, line feed,
+// vertical tab, carriage return, blank, and the no-break, en to zero-width,
+// narrow no-break, medium mathematical and ideographic spaces.
+const char* const kParserSpaces[] = {" ",
+                                     "\t",
+                                     "\n",
+                                     "\v",
+                                     "\r",
+                                     "\xC2\xA0",
+                                     "\xE2\x80\x80",
+                                     "\xE2\x80\x81",
+                                     "\xE2\x80\x82",
+                                     "\xE2\x80\x83",
+                                     "\xE2\x80\x84",
+                                     "\xE2\x80\x85",
+                                     "\xE2\x80\x86",
+                                     "\xE2\x80\x87",
+                                     "\xE2\x80\x88",
+                                     "\xE2\x80\x89",
+                                     "\xE2\x80\x8A",
+                                     "\xE2\x80\x8B",
+                                     "\xE2\x80\xAF",
+                                     "\xE2\x81\x9F",
+                                     "\xE3\x80\x80"};
+
+// Signs apart by any white space are as deep as signs side by side, and a
+// negation after any white space computes as written.
+TEST(FormulaCurve, WhiteSpaceBetweenSignsCountsAsTheParserReadsIt) {
+  const wxString tooDeep =
+      "The formula is nested more than 200 levels deep (brackets, functions, signs and powers "
+      "inside one another). Please write it in simpler steps.";
+  for (const char* space : kParserSpaces) {
+    SCOPED_TRACE(testing::PrintToString(std::string(space)));
+    std::string signs;
+    for (int i = 0; i < 300; ++i) signs += std::string("-") + space;
+    LasLog log = ThreeCurves();
+    Messages messages;
+    EXPECT_FALSE(
+        AppendFormulaCurve(log, wxString::FromUTF8(signs + "x1"), "NEW", nullptr, messages.sink()));
+    EXPECT_EQ(messages.texts, std::vector<wxString>{tooDeep});
+    EXPECT_EQ(log.curves.size(), 3u);
+
+    const std::string negations =
+        std::string("1-x1+-") + space + "x1" + space + "-" + space + "-" + space + "x2";
+    ASSERT_TRUE(AppendFormulaCurve(log, wxString::FromUTF8(negations), "NEW"));
+    EXPECT_EQ(log.curves[3].samples, (std::vector<double>{-1 + 2, -3 + 0, kNull, -7 - 1}));
+  }
+}
+
+// The rewrite of negations stays in proportion to the formula, however many
+// signs it chains: 100,000 signs apart by white space become 100,000 products.
+TEST(FormulaCurve, RewritingNegationsGrowsInProportionToTheFormula) {
+  const int signs = 100000;
+  std::string formula, expected;
+  for (int i = 0; i < signs; ++i) {
+    const char* space = kParserSpaces[i % WXSIZEOF(kParserSpaces)];
+    formula += std::string("-") + space;
+    expected += std::string("(NEG*") + space;
+  }
+  formula += "x1";
+  expected += "x1" + std::string(signs, ')');
+  const std::string rewritten = WithoutNegation(formula);
+  EXPECT_EQ(rewritten.size(), expected.size());
+  EXPECT_TRUE(rewritten == expected);
+  // Signs inside powers close at the end of each exponent.
+  std::string powers = "x1";
+  for (int i = 0; i < signs; ++i) powers += "^\v-x1";
+  std::string rewrittenPowers = "x1";
+  for (int i = 0; i < signs; ++i) rewrittenPowers += "^\v(NEG*x1";
+  rewrittenPowers += std::string(signs, ')');
+  EXPECT_TRUE(WithoutNegation(powers) == rewrittenPowers);
+}
+
 TEST(FormulaCurve, ANameThatRepeatsAMnemonicIsRefused) {
   for (const char* name : {"GR", "gr", " GR ", "DEPT"}) {
     LasLog log = ThreeCurves();
@@ -305,8 +378,8 @@ TEST(FormulaCurve, FormulasTheParserCompilesWronglyComputeAsWritten) {
 namespace {
 
 // A random formula of sums, products, quotients, whole powers, signs and
-// brackets over x1 and x2, with its value worked out alongside by the same
-// rules: signs bind tighter than products, powers tighter than signs.
+// brackets over x1 and x2, any white space the parser skips around signs, with its value worked out
+// alongside by the same rules: signs bind tighter than products, powers tighter than signs.
 class RandomFormula {
  public:
   RandomFormula(unsigned seed, double x1, double x2) : random_(seed), x1_(x1), x2_(x2) {}
@@ -316,7 +389,7 @@ class RandomFormula {
     for (int n = Pick(3); n > 0; --n) {
       const bool plus = Pick(2) == 0;
       auto [term, termValue] = Product(depth);
-      text += plus ? "+" : "-";
+      text += Space() + (plus ? "+" : "-") + Space();
       text += term;
       value = Finite(plus ? value + termValue : value - termValue);
     }
@@ -325,6 +398,10 @@ class RandomFormula {
 
  private:
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+  // Mostly none, else any white space the parser skips.
+  std::string Space() {
+    return Pick(4) == 0 ? kParserSpaces[Pick(static_cast<int>(WXSIZEOF(kParserSpaces)))] : "";
+  }
   // A step that leaves the finite numbers spoils the whole value.
   static double Finite(double value) { return std::isfinite(value) ? value : NAN; }
 
@@ -333,7 +410,7 @@ class RandomFormula {
     for (int n = Pick(2); n > 0; --n) {
       const bool times = Pick(2) == 0;
       auto [factor, factorValue] = Sign(depth);
-      text += times ? "*" : "/";
+      text += Space() + (times ? "*" : "/") + Space();
       text += factor;
       value = Finite(times ? value * factorValue : value / factorValue);
     }
@@ -343,7 +420,7 @@ class RandomFormula {
   std::pair<std::string, double> Sign(int depth) {
     if (Pick(3) == 0) {
       auto [text, value] = Sign(depth);
-      return {"-" + text, -value};
+      return {"-" + Space() + text, -value};
     }
     auto [text, value] = Element(depth);
     if (Pick(5) == 0) {
@@ -386,7 +463,7 @@ TEST(FormulaCurve, RandomFormulasComputeAsWritten) {
     const auto [formula, expected] = random.Sum(3);
     SCOPED_TRACE(formula);
     LasLog log = MakeLog("R", {{"DEPT", {1, 2}}, {"A", {x1, x1}}, {"B", {x2, x2}}});
-    ASSERT_TRUE(AppendFormulaCurve(log, formula, "OUT"));
+    ASSERT_TRUE(AppendFormulaCurve(log, wxString::FromUTF8(formula), "OUT"));
     // Where a step leaves the finite numbers the parser and plain arithmetic
     // may part ways (1/0^-2 is 0 to one, spoilt to the other): not compared.
     if (!std::isfinite(expected)) continue;

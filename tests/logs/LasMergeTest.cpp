@@ -512,3 +512,61 @@ TEST(LasMerge, RandomLogsGiveWholeRisingRowsWithoutStrayValues) {
     }
   }
 }
+
+namespace {
+
+// Where each merged column's samples lie at every step after the first part.
+class ColumnWatch : public ProgressSink {
+ public:
+  explicit ColumnWatch(const LasMerge& merge) : merge_(merge) {}
+  void Update(int, const wxString&) override {
+    std::vector<const double*> where;
+    for (const LasCurve& curve : merge_.GetMergedLog().curves)
+      where.push_back(curve.samples.data());
+    if (!where.empty()) seen.push_back(where);
+  }
+  std::vector<std::vector<const double*>> seen;
+
+ private:
+  const LasMerge& merge_;
+};
+
+}  // namespace
+
+// Each merged column takes room once for the rows of every part, so no part
+// copies the rows of the parts before it, and keeps no room to spare.
+TEST(LasMerge, EachMergedColumnTakesRoomOnceForAllItsRows) {
+  std::mt19937 random(35);
+  auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  auto makeLog = [&](const char* name) {
+    std::vector<double> depths, values;
+    double depth = pick(30);
+    for (int r = pick(10); r > 0; --r) {
+      depths.push_back(pick(8) == 0 ? kNull : depth);
+      values.push_back(pick(50));
+      depth += 1 + pick(3);
+    }
+    if (pick(3) == 0) std::reverse(depths.begin(), depths.end());
+    return MakeLog({{"DEPT", depths}, {name, values}});
+  };
+  for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE(round);
+    const LasLog file1 = makeLog("A");
+    const LasLog file2 = makeLog("B");
+    const int useData = pick(2);
+    LasMerge merge(file1, file2, {{0, 0, "DEPT"}, {1, 2, "A"}, {2, 1, "B"}, {2, 2, "NONE"}}, 0,
+                   useData);
+    ColumnWatch watch(merge);
+    ASSERT_TRUE(merge.Execute(watch));
+    const LasLog& merged = merge.GetMergedLog();
+    ASSERT_EQ(merged.curves.size(), 4u);
+    for (const LasCurve& curve : merged.curves) {
+      EXPECT_EQ(curve.samples.size(), merged.curves[0].samples.size());
+      EXPECT_EQ(curve.samples.capacity(), curve.samples.size());
+    }
+    ASSERT_FALSE(watch.seen.empty());
+    for (const std::vector<const double*>& where : watch.seen)
+      for (size_t c = 0; c < where.size(); ++c)
+        EXPECT_EQ(where[c], merged.curves[c].samples.data()) << "column " << c;
+  }
+}

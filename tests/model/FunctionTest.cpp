@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <regex>
 #include <string>
 
@@ -117,6 +118,15 @@ TEST(FunctionTest, ReadTypedNumberTakesOneFiniteNumberWithAnOptionalUnitWord) {
       {"m3", false, 0},
       {"5 m3", false, 0},
       {"0x1A", false, 0},
+      // Hexadecimal, whatever its digits, is no 0 with a unit word.
+      {"0xFF", false, 0},
+      {"0XE", false, 0},
+      {"0XBBBB", false, 0},
+      {"-0xff", false, 0},
+      {"00xF", false, 0},
+      {"0x", false, 0},
+      {"10x", true, 10},
+      {"0.5x", true, 0.5},
       // No number at all, or none that is finite.
       {"", false, 0},
       {"  ", false, 0},
@@ -147,6 +157,40 @@ TEST(FunctionTest, ReadTypedNumberTakesOneFiniteNumberWithAnOptionalUnitWord) {
   const std::string digits310 = "1" + std::string(309, '0');
   EXPECT_TRUE(IsTypedNumber(digits308.data(), digits308.size()));
   EXPECT_FALSE(IsTypedNumber(digits310.data(), digits310.size()));
+}
+
+// Bytes that are no UTF-8 read as no number, as their text would: a text
+// holds no such bytes.
+TEST(FunctionTest, ReadTypedNumberRefusesBytesThatAreNoUtf8) {
+  for (const std::string bytes : {"1.\xF9"
+                                  "2 m",
+                                  "1 \xFF", "1\xF9",
+                                  "\xF9"
+                                  "1",
+                                  "1 \xC2", "1 \xC0\xB0", "1 \xE0\x80\xB0", "1 \xED\xA0\x80",
+                                  "1 \xF4\x90\x80\x80", "1 m\x80"}) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    double value = 77;
+    EXPECT_FALSE(ReadTypedNumber(bytes.data(), bytes.size(), value));
+    EXPECT_EQ(value, 77);
+    EXPECT_FALSE(IsTypedNumber(bytes.data(), bytes.size()));
+  }
+  // Random bytes: a number exactly where they are UTF-8 (they come back the
+  // same through the text) and their text is one, of the same value.
+  std::mt19937 random(34);
+  const char alphabet[] = "0123456789 .-+eEmx\xF9\xC2\xA0\xB0\xE2\x80\xAF\xFF\xED\xC0\xF4\x90";
+  for (int round = 0; round < 20000; ++round) {
+    std::string bytes;
+    for (int n = static_cast<int>(random() % 9); n > 0; --n)
+      bytes += alphabet[random() % (sizeof alphabet - 1)];
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    const wxString text = DecodeText(bytes.data(), bytes.size());
+    double fromText = 77, fromBytes = 77;
+    const bool number = EncodeText(text) == bytes && ReadTypedNumber(text, fromText);
+    ASSERT_EQ(ReadTypedNumber(bytes.data(), bytes.size(), fromBytes), number);
+    ASSERT_EQ(fromBytes, fromText);
+    ASSERT_EQ(IsTypedNumber(bytes.data(), bytes.size()), number);
+  }
 }
 
 TEST(FunctionTest, StringToIntTakesTheLeadingIntegerAndSaturates) {
