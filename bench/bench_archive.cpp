@@ -1,7 +1,12 @@
 // Saving and opening a project archive of 100 wells, each with three logs of
-// 10,000 rows and 10 curves, timed against "zip -r -6" over the same tree
-// and "unzip -q" of the same archive, with the share of the save that
-// deflate takes on the worker threads.
+// 10,000 rows and 10 curves. The save is timed against "zip -r -6" over the
+// same tree and against pigz on as many threads as the save's deflate uses,
+// with the share of the save that deflate takes on the worker threads. The
+// open is timed as a user meets it, in a process of its own on a fresh copy
+// of the archive into a fresh project, against "unzip -q" of the same copy.
+//
+// bench_archive --open <archive> is the open's own process: it prints the
+// seconds of the open and the samples read.
 #include <wx/filename.h>
 #include <wx/init.h>
 
@@ -10,8 +15,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "ProgressSink.h"
 #include "Project.h"
@@ -64,11 +71,50 @@ Project BuildProject() {
   return project;
 }
 
+// The output of a command, empty when it cannot run.
+std::string Output(const std::string& command) {
+  std::string text;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return text;
+  char buffer[4096];
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+    text.append(buffer, got);
+  return text;
+}
+
+// The open as the main window runs it: the archive read whole, then its
+// wells and logs moved into the project, which starts empty.
+int OpenOnce(const char* path) {
+  Project project;
+  ProjectContents contents;
+  NullProgressSink progress;
+  wxString reason;
+  const Clock::time_point start = Clock::now();
+  if (!ReadProjectArchive(wxString::FromUTF8(path), project, contents, progress, LasMessageSink(),
+                          &reason)) {
+    std::fprintf(stderr, "open failed: %s\n", static_cast<const char*>(reason.utf8_str()));
+    return 1;
+  }
+  for (ProjectContents::WellEntry& entry : contents.wells) {
+    project.wells.push_back(entry.well);
+    for (LasLog& log : entry.logs) project.wells.back().logs.push_back(std::move(log));
+  }
+  contents = ProjectContents();
+  const double seconds = Seconds(Clock::now() - start);
+  size_t samples = 0;
+  for (const Well& well : project.wells)
+    for (const LasLog& log : well.logs)
+      for (const LasCurve& curve : log.curves) samples += curve.samples.size();
+  std::printf("%.6f %zu\n", seconds, samples);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   wxInitializer initializer(argc, argv);
   if (!initializer.IsOk()) return 1;
+  if (argc == 3 && std::string(argv[1]) == "--open") return OpenOnce(argv[2]);
 
   char pattern[] = "/tmp/bench-archive-XXXXXX";
   if (!mkdtemp(pattern)) return 1;
@@ -98,28 +144,36 @@ int main(int argc, char** argv) {
   }
   const double archiveMB = std::filesystem::file_size(archive.fn_str().data()) / 1e6;
 
-  double open = 0;
-  size_t samples = 0;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    ProjectContents contents;
-    const double seconds = Timed([&] {
-      if (!ReadProjectArchive(archive, project, contents, progress)) std::exit(1);
-    });
-    open = attempt == 0 ? seconds : std::min(open, seconds);
-    samples = 0;
-    for (const ProjectContents::WellEntry& entry : contents.wells)
-      for (const LasLog& log : entry.logs)
-        for (const LasCurve& curve : log.curves) samples += curve.samples.size();
-  }
-
   // The zip tools over the same tree, in the same run.
   int status = 0;
-  const std::string unzip =
-      "unzip -q '" + std::string(archive.fn_str()) + "' -d '" + tree.string() + "'";
-  const double unzipTool = Timed([&] { status = std::system(unzip.c_str()); });
-  if (status != 0) {
-    std::fprintf(stderr, "unzip failed (%d)\n", status);
-    return 1;
+  std::error_code failed;
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe", failed).string();
+  if (failed) return 1;
+  // Each round opens a fresh copy of the archive in a fresh process, and
+  // unzips the same copy into a fresh folder; the best of three of each.
+  double open = 1e300, unzipTool = 1e300;
+  size_t samples = 0;
+  for (int round = 0; round < 3; ++round) {
+    const std::filesystem::path copy = folder / ("open-" + std::to_string(round) + ".pro++");
+    std::filesystem::copy_file(archive.fn_str().data(), copy, failed);
+    if (failed) return 1;
+    const std::string opened = Output("'" + self + "' --open '" + copy.string() + "'");
+    double seconds = 0;
+    if (std::sscanf(opened.c_str(), "%lf %zu", &seconds, &samples) != 2) {
+      std::fprintf(stderr, "the open's process failed\n");
+      return 1;
+    }
+    open = std::min(open, seconds);
+    const std::filesystem::path into = folder / ("unzipped-" + std::to_string(round));
+    const std::string unzip = "unzip -q '" + copy.string() + "' -d '" + into.string() + "'";
+    unzipTool = std::min(unzipTool, Timed([&] { status = std::system(unzip.c_str()); }));
+    if (status != 0) {
+      std::fprintf(stderr, "unzip failed (%d)\n", status);
+      return 1;
+    }
+    if (round == 0) std::filesystem::rename(into, tree, failed);
+    std::filesystem::remove_all(into, failed);
+    std::filesystem::remove(copy, failed);
   }
   double treeMB = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(tree))
@@ -132,6 +186,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double toolMB = std::filesystem::file_size(folder / "tool.zip") / 1e6;
+  // pigz deflates one stream in blocks on its threads: the tree as one tar.
+  const std::string pigz = "tar -cf - -C '" + tree.string() + "' . | pigz -6 -p " +
+                           std::to_string(figures.threads) + " > '" +
+                           (folder / "tool.tar.gz").string() + "'";
+  const double pigzTool = Timed([&] { status = std::system(pigz.c_str()); });
+  if (status != 0) {
+    std::fprintf(stderr, "tar | pigz failed (%d)\n", status);
+    return 1;
+  }
+  const double pigzMB = std::filesystem::file_size(folder / "tool.tar.gz") / 1e6;
 
   std::printf("project: %d wells x %d logs x %d rows x %d curves; tree %.1f MB\n", kWells, kLogs,
               kRows, kCurves, treeMB);
@@ -141,9 +205,13 @@ int main(int argc, char** argv) {
               100 * figures.deflateSeconds / (save * figures.threads));
   std::printf("zip -r -6 the tree : %8.2f s   archive %.1f MB\n", zipTool, toolMB);
   std::printf("save / zip -r -6   : %8.2f   (goal <= 0.6)\n", save / zipTool);
-  std::printf("open (read all)    : %8.2f s   %zu samples\n", open, samples);
+  std::printf("tar | pigz -6 -p %u: %8.2f s   archive %.1f MB\n", figures.threads, pigzTool,
+              pigzMB);
+  std::printf("save / pigz        : %8.2f\n", save / pigzTool);
+  std::printf("open (own process) : %8.2f s   %zu samples\n", open, samples);
   std::printf("unzip -q           : %8.2f s\n", unzipTool);
   std::printf("open / unzip -q    : %8.2f   (goal <= 1.0)\n", open / unzipTool);
+  std::printf("machine: %s", Output("uptime").c_str());
 
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "BenchSupport.h"
@@ -325,6 +326,9 @@ int main(int argc, char** argv) {
       "3,048 m from 200,000 rows: %.1f ms; from 2,000,000 rows: %.1f ms (ratio %.1f, "
       "target at most 10)\n",
       densityMs[0], densityMs[1], densityMs[1] / densityMs[0]);
+  // The machine is shared: its load says how far the figures can be taken.
+  std::fflush(stdout);
+  if (std::system("uptime") != 0) std::printf("machine load unknown\n");
   wxEntryCleanup();
   return 0;
 }
