@@ -36,7 +36,7 @@ class ProjectUnpacker {
   // Checks every entry and unpacks the small files below folder. False when
   // the archive cannot be read, names a place outside the folder, or holds
   // an entry the reader would open that is damaged or larger than its bound;
-  // the toolkit's log then says which entry.
+  // an error shown to the user then says which entry.
   bool Unpack(const wxString& archivePath, const wxString& folder);
 
   // Starts inflating the log of this entry (a path below the folder, "/"

@@ -278,8 +278,8 @@ TEST(FunctionTest, RandomColourStringDrawsRedGreenBlueFromRand) {
   EXPECT_EQ(wxString::Format("rgb(%d,%d,%d)", red, green, blue), RandomColourString());
 }
 
-TEST(FunctionTest, CreateBlankBitmapIsWhite100By100) {
-  const wxImage image = CreateBlankBitmap();
+TEST(FunctionTest, CreateBlankImageIsWhite100By100) {
+  const wxImage image = CreateBlankImage();
   ASSERT_TRUE(image.IsOk());
   ASSERT_EQ(wxSize(100, 100), image.GetSize());
   for (int y = 0; y < 100; ++y)
@@ -324,8 +324,10 @@ TEST(FunctionTest, WriteTextFileReplacesAnOldFileAndLeavesNoTemporaryFile) {
 }
 
 TEST(FunctionTest, WriteTextFileIntoAMissingFolderCreatesNothing) {
+  testsupport::ErrorLog log;
   WriteTextFile("text", "missing/out.txt");
   EXPECT_FALSE(wxFileName::Exists("missing"));
+  EXPECT_EQ(log.errors, (std::vector<std::string>{"Cannot write the file \"missing/out.txt\": No such file or directory."}));
 }
 
 TEST(FunctionTest, WriteLogCreatesTheLogWithOneStampedLine) {
@@ -569,6 +571,7 @@ TEST(FunctionTest, RuntimePathFindsFilesWhateverTheLetterCase) {
 }
 
 TEST(FunctionTest, ReplaceFileKeepsTheOldFileWhenTheWriteFails) {
+  testsupport::ErrorLog log;
   wxMkdir("dir");
   WriteBytes("dir/keep.txt", "old");
   auto leftovers = [] {
@@ -611,6 +614,8 @@ TEST(FunctionTest, ReplaceFileKeepsTheOldFileWhenTheWriteFails) {
             ReplaceStatus::Failed);
   EXPECT_TRUE(wxDirExists("dir/folder"));
   EXPECT_EQ(leftovers(), 2u);
+  // The failure is shown to the user.
+  EXPECT_FALSE(log.errors.empty());
 }
 
 TEST(FunctionTest, AFileThatCannotBeReplacedIsReportedNamingIt) {
