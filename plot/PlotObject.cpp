@@ -14,6 +14,7 @@
 
 #include "BasicUI.h"
 #include "LasLog.h"
+#include "PenStyle.h"
 #include "PlotFunctions.h"
 #include "Project.h"
 #include "function.h"
@@ -160,6 +161,7 @@ void PlotObject::ShowQueuedMessages() {
 
 void PlotObject::ComputeDepthRange() {
   pendingMessages.clear();
+  notDrawnReason.clear();
   // Without any log there is nothing a kept plot could still be drawn from.
   if (!log) ready = false;
   if (!plotTemplate.loaded || !log || !log->loaded) return;
@@ -170,6 +172,8 @@ void PlotObject::ComputeDepthRange() {
   if (t.depthCurveIndex == -1) {
     const wxString line = "Error!, cannot find " + t.AxisY + " in log data.";
     if (logged.insert(line).second) WriteLog(line);
+    notDrawnReason = "Not drawn: the log has no depth curve " + t.AxisY + ".";
+    ready = false;
     return;
   }
 
@@ -339,6 +343,14 @@ void PlotObject::DrawTrackPart(wxGraphicsContext* gc, const wxRect2DDouble& area
     DrawAreas(gc);
     DrawTrackData(gc);
     window = whole;
+  } else if (!notDrawnReason.empty() && log) {
+    // Not a blank gap: the title, and under it why there is nothing more.
+    double textWidth = 0, textHeight = 0;
+    gc->SetFont(PlotFont(14), *wxBLACK);
+    gc->GetTextExtent(TitleText(), &textWidth, &textHeight);
+    gc->DrawText(TitleText(), 5, 10);
+    gc->SetFont(PlotFont(10), *wxRED);
+    gc->DrawText(notDrawnReason, 5, 15 + textHeight);
   }
   // Told once per drawing by the owner, not once per part.
   pendingMessages.clear();
