@@ -9,6 +9,7 @@
 
 #include "BasicUI.h"
 #include "CopyName.h"
+#include "ObjectName.h"
 #include "ParentWindow.h"
 #include "Stravik2Frame.h"
 #include "WellCommands.h"
@@ -324,6 +325,11 @@ bool AskWell(dlgWell& dialog, const Project& project, int wellId) {
                               BasicUI::MessageBoxOptions().Caption("Message"));
       continue;
     }
+    if (check == WellNameCheck::Refused) {
+      BasicUI::ShowMessageBox(NameRefusal(NameKind::Well, Trimmed(dialog.GetWellName())),
+                              BasicUI::MessageBoxOptions().Caption("Message"));
+      continue;
+    }
     if (check == WellNameCheck::Taken) {
       BasicUI::ShowMessageBox("Well name is already exists.",
                               BasicUI::MessageBoxOptions().Caption("Message"));
@@ -345,7 +351,7 @@ void Stravik2Frame::NewWell() {
   dialog.SetWellName(project.NewWellName());
   if (!AskWell(dialog, project, -1)) return;
   const auto [x, y] = dialog.GetCoords();
-  AddWell(Well(dialog.GetWellName(), x, y));
+  AddWell(Well(Trimmed(dialog.GetWellName()), x, y));
   RefreshPanelsExceptCompletion();
 }
 
@@ -356,7 +362,7 @@ void Stravik2Frame::EditWell(int wellId) {
   dialog.SetWellName(project.wells[wellIndex].GetName());
   dialog.SetCoords(project.wells[wellIndex].x, project.wells[wellIndex].y);
   if (!AskWell(dialog, project, wellId)) return;
-  const wxString name = dialog.GetWellName();
+  const wxString name = Trimmed(dialog.GetWellName());
   Well& well = project.wells[wellIndex];
   well.SetName(name);
   const auto [x, y] = dialog.GetCoords();
@@ -453,9 +459,15 @@ void Stravik2Frame::RenameLog(int logId) {
       BasicUI::ShowMessageBox("Empty name is not allowed! Please set new name.");
       continue;
     }
+    const wxString refusal = NameRefusal(NameKind::Log, name);
+    if (!refusal.empty()) {
+      BasicUI::ShowMessageBox(refusal);
+      continue;
+    }
     bool taken = false;
     for (size_t i = 0; i < well.logs.size(); ++i)
-      if (static_cast<int>(i) != place.log && well.logs[i].GetName() == name) taken = true;
+      if (static_cast<int>(i) != place.log && SameObjectName(well.logs[i].GetName(), name))
+        taken = true;
     if (taken) {
       BasicUI::ShowMessageBox("Log name is already used! Please use a different name.");
       continue;
@@ -497,6 +509,14 @@ void Stravik2Frame::ImportTemplate() {
   imported.Load(path);
   // A file the reader refused (reported already) adds no empty template.
   if (!imported.loaded) return;
+  // The template is named after its file, which may hold what template.ini
+  // cannot.
+  const wxString refusal = NameRefusal(NameKind::Template, Trimmed(imported.GetName()));
+  if (!refusal.empty()) {
+    BasicUI::ShowMessageBox(refusal, BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
+    return;
+  }
+  imported.SetName(Trimmed(imported.GetName()));
   AddTemplate(imported);
 }
 
@@ -546,6 +566,21 @@ void Stravik2Frame::DeleteTemplate(int templateId) {
   RefreshTemplatePanels();
 }
 
+namespace {
+
+// Why a trimmed name cannot be given to the template with ownId (-1 for
+// none yet); "" when it can.
+wxString TemplateNameRefusal(const Project& project, const wxString& name, int ownId) {
+  const wxString refusal = NameRefusal(NameKind::Template, name);
+  if (!refusal.empty()) return refusal;
+  for (const Template& other : project.templates)
+    if (other.GetID() != ownId && SameObjectName(other.GetName(), name))
+      return "Template name is already used! Please use a different name.";
+  return wxString();
+}
+
+}  // namespace
+
 void Stravik2Frame::RenameTemplate(int templateId) {
   dlgGeneralSetting dialog(this);
   const int templateIndex = project.FindTemplateById(templateId);
@@ -556,6 +591,11 @@ void Stravik2Frame::RenameTemplate(int templateId) {
     const wxString name = Trimmed(dialog.GetName());
     if (name.empty()) {
       BasicUI::ShowMessageBox("Empty name is not allowed! Please set new name.");
+      continue;
+    }
+    const wxString refusal = TemplateNameRefusal(project, name, templateId);
+    if (!refusal.empty()) {
+      BasicUI::ShowMessageBox(refusal);
       continue;
     }
     project.templates[templateIndex].SetName(name);

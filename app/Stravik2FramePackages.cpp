@@ -3,6 +3,7 @@
 #include <wx/treectrl.h>
 
 #include "BasicUI.h"
+#include "ObjectName.h"
 #include "ParentWindow.h"
 #include "Stravik2Frame.h"
 #include "dlgCompExport.h"
@@ -20,6 +21,17 @@ bool FindPackage(const Project& project, int packageId, int& wellIndex, int& pac
   if (wellIndex < 0) return false;
   packageIndex = project.wells[wellIndex].FindPackageById(packageId);
   return packageIndex >= 0;
+}
+
+// Why a trimmed name cannot be given to a package of the well (ownId the
+// package renamed, -1 for a new one); "" when it can.
+wxString PackageNameRefusal(const Well& well, const wxString& name, int ownId) {
+  const wxString refusal = NameRefusal(NameKind::Package, name);
+  if (!refusal.empty()) return refusal;
+  for (const CompPackage& package : well.packages)
+    if (package.GetID() != ownId && SameObjectName(package.GetName(), name))
+      return "Completion package name is already used! Please use a different name.";
+  return wxString();
 }
 
 }  // namespace
@@ -40,17 +52,27 @@ void Stravik2Frame::ImportPackages() {
 void Stravik2Frame::NewPackage() {
   dlgToolPackAdd dialog(this);
   dialog.SetWells(&project.wells);
-  if (dialog.ShowModal() != wxID_OK) return;
-  const wxString name = dialog.GetPackageName();
-  const wxDateTime date = dialog.GetDate();
-  const int wellIndex = dialog.GetWellIndex();
-  const int wellId = wellIndex >= 0 && wellIndex < static_cast<int>(project.wells.size())
-                         ? project.wells[wellIndex].GetID()
-                         : -1;
-  if (name.empty() || wellId == -1) {
-    BasicUI::ShowMessageBox("Empty completion package and well name is not allowed",
-                            BasicUI::MessageBoxOptions().Caption("Message"));
-    return;
+  wxString name;
+  wxDateTime date;
+  int wellId = -1;
+  // A name the files cannot hold, or the well's other package has, shows the
+  // dialog again with what was typed.
+  for (;;) {
+    if (dialog.ShowModal() != wxID_OK) return;
+    name = Trimmed(dialog.GetPackageName());
+    date = dialog.GetDate();
+    const int wellIndex = dialog.GetWellIndex();
+    wellId = wellIndex >= 0 && wellIndex < static_cast<int>(project.wells.size())
+                 ? project.wells[wellIndex].GetID()
+                 : -1;
+    if (name.empty() || wellId == -1) {
+      BasicUI::ShowMessageBox("Empty completion package and well name is not allowed",
+                              BasicUI::MessageBoxOptions().Caption("Message"));
+      return;
+    }
+    const wxString refusal = PackageNameRefusal(project.wells[wellIndex], name, -1);
+    if (refusal.empty()) break;
+    BasicUI::ShowMessageBox(refusal, BasicUI::MessageBoxOptions().Caption("Message"));
   }
   CompPackage package;
   package.SetName(name);
@@ -96,12 +118,9 @@ void Stravik2Frame::RenamePackage(int packageId) {
       BasicUI::ShowMessageBox("Empty name is not allowed! Please set new name.");
       continue;
     }
-    bool used = false;
-    for (size_t i = 0; i < well.packages.size(); ++i)
-      if (static_cast<int>(i) != packageIndex && well.packages[i].GetName() == name) used = true;
-    if (used) {
-      BasicUI::ShowMessageBox(
-          "Completion package name is already used! Please use a different name.");
+    const wxString refusal = PackageNameRefusal(well, name, packageId);
+    if (!refusal.empty()) {
+      BasicUI::ShowMessageBox(refusal);
       continue;
     }
     well.packages[packageIndex].SetName(name);

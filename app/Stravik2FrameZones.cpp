@@ -5,6 +5,7 @@
 
 #include "BasicUI.h"
 #include "DelimitedTable.h"
+#include "ObjectName.h"
 #include "ParentWindow.h"
 #include "Stravik2Frame.h"
 #include "WellTopImport.h"
@@ -41,9 +42,8 @@ void Stravik2Frame::ImportWells() {
   loading = true;
   bool added = false;
   for (size_t i = 0; i < rows.size(); ++i) {
+    // Rows without a name were left out by the parse, and counted.
     const wxString name = dialog.GetWellName(static_cast<int>(i));
-    // A well needs a name, as in the well dialog; a row without one is left out.
-    if (Trimmed(name).empty()) continue;
     if (project.WellNameExists(name)) {
       Well& well = project.wells[project.FindWellByName(name)];
       well.x = rows[i].x;
@@ -57,16 +57,19 @@ void Stravik2Frame::ImportWells() {
   if (added) RefreshPanels();
   if (dialog.GetRowsLeftOut() > 0)
     BasicUI::ShowMessageBox(
-        LeftOutRowsMessage(dialog.GetRowsLeftOut(),
-                           "a coordinate must be one number, such as 1784.5, with \".\" "
-                           "as the decimal point."),
+        LeftOutRowsMessage(
+            dialog.GetRowsLeftOut(),
+            "each needs a well name without \"|\" or \",\", and a coordinate must be "
+            "one number, "
+            "such as 1784.5, with \".\" as the decimal point."),
         BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
 }
 
 namespace {
 
 // A zone name the table and the tree keep as it is: trimmed (the well-tops
-// table trims names on reading), not empty and no other zone's. Tells the
+// table trims names on reading), not empty, without a separator of the
+// table and no other zone's. Tells the
 // user and returns false otherwise.
 bool AcceptZoneName(const Project& project, const wxString& name, int ownZoneId) {
   if (name.empty()) {
@@ -74,9 +77,14 @@ bool AcceptZoneName(const Project& project, const wxString& name, int ownZoneId)
                             BasicUI::MessageBoxOptions().Caption("Message"));
     return false;
   }
+  const wxString refusal = NameRefusal(NameKind::Zone, name);
+  if (!refusal.empty()) {
+    BasicUI::ShowMessageBox(refusal, BasicUI::MessageBoxOptions().Caption("Message"));
+    return false;
+  }
   bool taken = false;
   for (const Zone& zone : project.zones)
-    if (zone.GetID() != ownZoneId && zone.GetName() == name) taken = true;
+    if (zone.GetID() != ownZoneId && SameObjectName(zone.GetName(), name)) taken = true;
   if (taken) {
     BasicUI::ShowMessageBox("Zone is already exists.",
                             BasicUI::MessageBoxOptions().Caption("Message"));
@@ -167,15 +175,12 @@ void Stravik2Frame::ImportZones() {
   // after the last row.
   const bool wasLoading = loading;
   loading = true;
-  const int leftOut =
+  const WellTopImportResult result =
       ImportWellTopTable(project, dialog.GetTable(), dialog.GetZoneNameColumn(), wellColumns,
                          dialog.IsCreateZone(), [this](Zone zone) { AddZone(std::move(zone)); });
   loading = wasLoading;
   RefreshPanelsExceptCompletion();
-  if (leftOut > 0)
-    BasicUI::ShowMessageBox(
-        LeftOutRowsMessage(leftOut,
-                           "each needs a zone name, and a depth must be one number, such "
-                           "as 1784.5, with \".\" as the decimal point."),
-        BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
+  const wxString leftOut = WellTopImportMessage(result);
+  if (!leftOut.empty())
+    BasicUI::ShowMessageBox(leftOut, BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
 }

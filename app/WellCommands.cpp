@@ -1,5 +1,6 @@
 #include "WellCommands.h"
 
+#include "ObjectName.h"
 #include "Project.h"
 #include "function.h"
 
@@ -19,8 +20,11 @@ void WriteWellsHeader(const std::vector<Well>& wells, const wxString& path) {
 }
 
 WellNameCheck CheckWellName(const Project& project, const wxString& name, int ownWellId) {
-  if (name.empty()) return WellNameCheck::Empty;
+  const wxString trimmed = Trimmed(name);
+  if (trimmed.empty()) return WellNameCheck::Empty;
+  if (!NameRefusal(NameKind::Well, trimmed).empty()) return WellNameCheck::Refused;
   for (const Well& well : project.wells)
-    if (well.GetID() != ownWellId && well.GetName() == name) return WellNameCheck::Taken;
+    if (well.GetID() != ownWellId && SameObjectName(well.GetName(), trimmed))
+      return WellNameCheck::Taken;
   return WellNameCheck::Accepted;
 }

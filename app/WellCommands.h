@@ -16,7 +16,8 @@ wxString WellsHeaderText(const std::vector<Well>& wells);
 // new one cannot be written.
 void WriteWellsHeader(const std::vector<Well>& wells, const wxString& path);
 
-enum class WellNameCheck { Accepted, Empty, Taken };
-// Only the empty text is empty; a name is taken when a well other than the
-// one with ownWellId (-1 for a new well) has exactly this name.
+enum class WellNameCheck { Accepted, Empty, Refused, Taken };
+// The name is taken trimmed, as it is stored: empty when nothing is left,
+// refused when it holds a character NameRefusal names, taken when a well
+// other than the one with ownWellId (-1 for a new well) has it once trimmed.
 WellNameCheck CheckWellName(const Project& project, const wxString& name, int ownWellId);

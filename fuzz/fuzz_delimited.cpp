@@ -1,15 +1,48 @@
 // The delimited-text table of the import dialogs on any bytes. The first
 // bytes choose the delimiters, the others text, the start line and whether
 // cells are trimmed; the rest is the file. Every cell, read from the kept
-// bytes, must be the token the string tokenizer gives for its line as the
+// bytes, must be the cell the plain rule below gives for its line as the
 // text reader decodes it, and its number the one read from that text.
-#include <wx/tokenzr.h>
-
 #include <algorithm>
+#include <vector>
 
 #include "DelimitedTable.h"
 #include "FuzzSupport.h"
 #include "function.h"
+
+namespace {
+
+bool IsWhiteChar(wxUniChar c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// The rule, one character at a time: the line loses the white space at its
+// ends but a delimiter other than the blank; without delimiters it is one
+// cell; with blanks as the only delimiters runs of blanks part the cells;
+// otherwise every delimiter parts two cells and none follows the last one.
+std::vector<wxString> ReferenceCells(const wxString& line, const wxString& delimiters) {
+  const auto isDelimiter = [&delimiters](wxUniChar c) { return delimiters.Find(c) != wxNOT_FOUND; };
+  const auto lost = [&](wxUniChar c) { return IsWhiteChar(c) && (c == ' ' || !isDelimiter(c)); };
+  size_t first = 0, last = line.length();
+  while (first < last && lost(line[first])) ++first;
+  while (last > first && lost(line[last - 1])) --last;
+  bool blanksOnly = !delimiters.empty();
+  for (const wxUniChar c : delimiters) blanksOnly = blanksOnly && c == ' ';
+  std::vector<wxString> cells(1);
+  for (size_t i = first; i < last; ++i) {
+    if (isDelimiter(line[i]))
+      cells.emplace_back();
+    else
+      cells.back() += line[i];
+  }
+  if (blanksOnly)
+    cells.erase(std::remove(cells.begin(), cells.end(), wxString()), cells.end());
+  else
+    while (cells.size() > 1 && cells.back().empty()) cells.pop_back();
+  return cells;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   FuzzInit();
@@ -42,14 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(text.GetLineCount() == lines.size());
   int row = 0;
   for (size_t i = std::max(1, startLine) - 1; i < lines.size(); ++i) {
-    const wxString line = Trimmed(lines[i]);
-    if (line.empty()) continue;
+    if (Trimmed(lines[i]).empty()) continue;
     FUZZ_CHECK(row < table.GetRowCount());
-    wxStringTokenizer tokenizer(line, delimiters);
+    const std::vector<wxString> cells = ReferenceCells(lines[i], delimiters);
     int column = 0;
-    for (; tokenizer.HasMoreTokens(); ++column) {
-      const wxString token =
-          trimCells ? Trimmed(tokenizer.GetNextToken()) : tokenizer.GetNextToken();
+    for (; column < static_cast<int>(cells.size()); ++column) {
+      const wxString token = trimCells ? Trimmed(cells[column]) : cells[column];
       FUZZ_CHECK(column < table.GetColumnCount());
       FUZZ_CHECK(table.GetCell(row, column) == token);
       FUZZ_CHECK(table.IsCellBlank(row, column) == Trimmed(token).empty());

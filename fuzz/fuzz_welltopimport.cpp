@@ -1,10 +1,12 @@
 // The well-top import of any delimited text, with any delimiters, start
 // line and column choice, into a project of a few wells and zones: rows
-// without a zone name or with a depth that is no number are left out (and
-// counted); each zone named by the others ends with the depth of its last
-// row in each chosen well (null for an empty cell), one entry per well;
+// without a zone name, and depth cells that are no number, are left out (and
+// counted); each zone named by the other rows ends with the depth of the last
+// of its cells that is a number in each chosen well (null for an empty cell),
+// one entry per well;
 // wells without a column and zones the table does not name keep what they
 // had; new zones appear only when creating them is on, once per name.
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -56,26 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     wellColumns.push_back(static_cast<int>(in.Below(7)) - 2);
   const DelimitedTable table = ParseRest(in, choice, false);
 
-  // What each zone should hold afterwards. A row without a zone name, or
-  // with a depth cell that is not one number, is left out whole; an empty
-  // cell or a column beyond the table gives the null depth.
+  // What each zone should hold afterwards. A row without a zone name is
+  // left out, and so is a depth cell that is not one number; an empty cell
+  // or a column beyond the table gives the null depth.
   const Project before = project;
   std::map<wxString, std::map<size_t, double>> expected;
   std::vector<wxString> newZones;
-  int leftOut = 0;
+  int rowsLeftOut = 0;
+  int cellsLeftOut = 0;
   for (int row = 0; row < table.GetRowCount(); ++row) {
     const wxString name = Trimmed(table.GetCell(row, zoneColumn));
-    std::map<size_t, double> depths;
-    bool numbers = !name.empty();
-    for (size_t w = 0; w < wellColumns.size(); ++w) {
-      if (wellColumns[w] < 0) continue;
-      const wxString cell = table.GetCell(row, wellColumns[w]);
-      double depth = kNull;
-      if (!Trimmed(cell).empty() && !ReadTypedNumber(cell, depth)) numbers = false;
-      depths[w] = depth;
-    }
-    if (!numbers) {
-      ++leftOut;
+    if (name.empty()) {
+      ++rowsLeftOut;
       continue;
     }
     bool known = false;
@@ -85,12 +79,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!createZones) continue;
       newZones.push_back(name);
     }
-    for (const auto& depth : depths) expected[name][depth.first] = depth.second;
+    for (size_t w = 0; w < wellColumns.size(); ++w) {
+      if (wellColumns[w] < 0) continue;
+      const wxString cell = table.GetCell(row, wellColumns[w]);
+      double depth = kNull;
+      if (!Trimmed(cell).empty() && !ReadTypedNumber(cell, depth)) {
+        ++cellsLeftOut;
+        continue;
+      }
+      expected[name][w] = depth;
+    }
   }
 
-  FUZZ_CHECK(ImportWellTopTable(
-                 project, table, zoneColumn, wellColumns, createZones,
-                 [&project](Zone zone) { project.zones.push_back(std::move(zone)); }) == leftOut);
+  const WellTopImportResult result =
+      ImportWellTopTable(project, table, zoneColumn, wellColumns, createZones,
+                         [&project](Zone zone) { project.zones.push_back(std::move(zone)); });
+  FUZZ_CHECK(result.rowsLeftOut == rowsLeftOut);
+  FUZZ_CHECK(result.cellsLeftOut == cellsLeftOut);
+  FUZZ_CHECK(result.firstCellsLeftOut.size() ==
+             std::min<size_t>(cellsLeftOut, WellTopImportResult::kNamedCells));
+  FUZZ_CHECK(WellTopImportMessage(result).empty() == (rowsLeftOut == 0 && cellsLeftOut == 0));
 
   FUZZ_CHECK(project.zones.size() == before.zones.size() + newZones.size());
   for (size_t z = 0; z < project.zones.size(); ++z) {

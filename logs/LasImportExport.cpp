@@ -5,6 +5,7 @@
 
 #include "BasicUI.h"
 #include "LasLog.h"
+#include "ObjectName.h"
 #include "ParentWindow.h"
 #include "ProgressSink.h"
 #include "Project.h"
@@ -12,15 +13,25 @@
 #include "dlgWellLog.h"
 #include "function.h"
 
-LasTargetCheck CheckLasImportTarget(const Project& project, const LasImportTarget& target) {
-  if (!target.newWell) return LasTargetCheck::Accepted;
-  if (target.wellName.empty()) return LasTargetCheck::EmptyWellName;
-  if (project.WellNameExists(target.wellName)) return LasTargetCheck::WellNameInUse;
+LasTargetCheck CheckLasImportTarget(const Project& project, const LasImportTarget& target,
+                                    const wxString& logName) {
+  if (target.newWell) {
+    // Every name the project holds is trimmed, as this one is.
+    const wxString wellName = Trimmed(target.wellName);
+    if (wellName.empty()) return LasTargetCheck::EmptyWellName;
+    if (!NameRefusal(NameKind::Well, wellName).empty()) return LasTargetCheck::WellNameRefused;
+    if (project.WellNameExists(wellName)) return LasTargetCheck::WellNameInUse;
+  }
+  if (!NameRefusal(NameKind::Log, Trimmed(logName)).empty()) return LasTargetCheck::LogNameRefused;
+  const int wellIndex = target.newWell ? -1 : project.FindWellById(target.wellId);
+  if (wellIndex >= 0)
+    for (const LasLog& other : project.wells[wellIndex].logs)
+      if (SameObjectName(other.GetName(), logName)) return LasTargetCheck::LogNameInUse;
   return LasTargetCheck::Accepted;
 }
 
 void NameImportedLog(LasLog& log, const wxString& typedName) {
-  if (!wxString(typedName).Trim(true).Trim(false).empty()) log.SetName(typedName);
+  if (!Trimmed(typedName).empty()) log.SetName(Trimmed(typedName));
 }
 
 void ImportLasFile(wxWindow* parent, const Project& project, const wxString& path,
@@ -44,11 +55,24 @@ void ImportLasFile(wxWindow* parent, const Project& project, const wxString& pat
     target.wellName = dialog.GetWellName();
     target.newWell = dialog.IsNewWell();
     target.wellId = target.newWell ? -1 : dialog.GetWellId();
-    NameImportedLog(log, target.logName);
-    switch (CheckLasImportTarget(project, target)) {
+    if (target.newWell) target.wellName = Trimmed(target.wellName);
+    LasLog named = log;
+    NameImportedLog(named, target.logName);
+    const BasicUI::MessageBoxOptions asMessage = BasicUI::MessageBoxOptions().Caption("Message");
+    switch (CheckLasImportTarget(project, target, named.GetName())) {
       case LasTargetCheck::Accepted:
-        if (addLog) addLog(target.wellId, log, target.wellName);
+        if (addLog) addLog(target.wellId, std::move(named), target.wellName);
         return;
+      case LasTargetCheck::WellNameRefused:
+        BasicUI::ShowMessageBox(NameRefusal(NameKind::Well, target.wellName), asMessage);
+        break;
+      case LasTargetCheck::LogNameRefused:
+        BasicUI::ShowMessageBox(NameRefusal(NameKind::Log, Trimmed(named.GetName())), asMessage);
+        break;
+      case LasTargetCheck::LogNameInUse:
+        BasicUI::ShowMessageBox("Log name is already used! Please use a different name.",
+                                asMessage);
+        break;
       case LasTargetCheck::EmptyWellName:
         BasicUI::ShowMessageBox("Empty well name is not allowed",
                                 BasicUI::MessageBoxOptions().Caption("Message"));

@@ -24,12 +24,22 @@ struct LasImportTarget {
   int wellId = -1;  // -1 for a new well
 };
 
-enum class LasTargetCheck { Accepted, EmptyWellName, WellNameInUse };
+enum class LasTargetCheck {
+  Accepted,
+  EmptyWellName,
+  WellNameRefused,
+  WellNameInUse,
+  LogNameRefused,
+  LogNameInUse
+};
 
 // A new well's name is refused like one typed for Well/New: the empty text,
-// or a name a well already has (exact comparison).
-LasTargetCheck CheckLasImportTarget(const Project& project, const LasImportTarget& target);
-// The typed name replaces the log's own unless it is blank.
+// one holding a character NameRefusal names, or a name a well already has
+// (both trimmed). The log's name (the typed one, else the file's) is refused
+// when it holds such a character or another log of the target well has it.
+LasTargetCheck CheckLasImportTarget(const Project& project, const LasImportTarget& target,
+                                    const wxString& logName);
+// The typed name, trimmed, replaces the log's own unless it is blank.
 void NameImportedLog(LasLog& log, const wxString& typedName);
 
 // The import from an already chosen path: checks the file, reads it, asks

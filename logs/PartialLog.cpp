@@ -13,6 +13,18 @@ wxString MnemonicKey(const wxString& mnemonic) { return Trimmed(mnemonic).Upper(
 
 bool IsWellHeaderSection(int section) { return section == 1 || section == 3; }
 
+// A partial log is a log against depth: the source's index, its first curve,
+// comes first, then the chosen others in their order.
+std::vector<int> WithIndexFirst(const LasLog& source, const std::vector<int>& curves) {
+  std::vector<int> positions;
+  if (source.curves.empty()) return positions;
+  positions.reserve(curves.size() + 1);
+  positions.push_back(0);
+  for (int position : curves)
+    if (position != 0) positions.push_back(position);
+  return positions;
+}
+
 }  // namespace
 
 void CarryWellHeader(const LasLog& from, LasLog& to) {
@@ -24,13 +36,19 @@ void CarryWellHeader(const LasLog& from, LasLog& to) {
     if (IsWellHeaderSection(param.section) &&
         present.count({param.section, MnemonicKey(param.mnemonic)}) == 0)
       to.params.push_back(param);
+  // The "~O" note (bad depths, a tool that stuck) goes along; a second log's
+  // note is added after the first unless it is the same text.
+  if (!from.otherText.empty() && ("\n" + to.otherText).Find("\n" + from.otherText) == wxNOT_FOUND)
+    to.otherText += from.otherText;
 }
 
-void CutPartialLog(const LasLog& source, const std::vector<int>& curves, int firstRow, int lastRow,
+void CutPartialLog(const LasLog& source, const std::vector<int>& chosen, int firstRow, int lastRow,
                    const wxString& name, LasLog& result, ProgressSink& progress) {
+  const std::vector<int> curves = WithIndexFirst(source, chosen);
   result.curves.clear();
   result.params.clear();
   result.headerText.clear();
+  result.otherText.clear();
   result.SetName(name);
   result.sourcePath = name;
   result.nullValue = source.nullValue;
@@ -59,8 +77,9 @@ void CutPartialLog(const LasLog& source, const std::vector<int>& curves, int fir
   result.loaded = true;
 }
 
-wxString PartialRowsProblem(const LasLog& source, const std::vector<int>& curves, int firstRow,
+wxString PartialRowsProblem(const LasLog& source, const std::vector<int>& checked, int firstRow,
                             int lastRow) {
+  const std::vector<int> curves = WithIndexFirst(source, checked);
   if (firstRow > lastRow)
     return "First Row is after Last Row. Please choose a First Row not greater than the Last "
            "Row.";

@@ -79,6 +79,12 @@ dlgPartialLog::dlgPartialLog(wxWindow* parent, wxWindowID, const wxPoint&, const
 
   Button1->Bind(wxEVT_BUTTON, &dlgPartialLog::OnCreate, this);
   Button2->Bind(wxEVT_BUTTON, &dlgPartialLog::OnCancel, this);
+  CheckListBox1->Bind(wxEVT_CHECKLISTBOX, &dlgPartialLog::OnCurveToggled, this);
+}
+
+void dlgPartialLog::OnCurveToggled(wxCommandEvent& event) {
+  // The index stays ticked: a partial log without it has no depths.
+  if (event.GetInt() == 0 && SourceLog() && !CheckListBox1->IsChecked(0)) CheckListBox1->Check(0);
 }
 
 const LasLog* dlgPartialLog::SourceLog() const {
@@ -93,6 +99,9 @@ void dlgPartialLog::SetSource(int wellPosition, int logPosition) {
   if (!log) return;
   SetName(log->GetName() + "_PART");
   SetCurves(log->GetCurveNames());
+  // The index (the first curve) gives the partial log its depths: it is
+  // always taken, and its box says so.
+  if (CheckListBox1->GetCount() > 0) CheckListBox1->Check(0);
   SpinCtrl2->SetValue(log->curves.empty() ? 1 : log->GetSampleCount(0));
 }
 

@@ -25,12 +25,13 @@ class dlgPartialLog : public wxDialog {
   // Read while the dialog is open, never kept after it.
   void SetProject(Project* newProject) { project = newProject; }
   // The log to cut from, by position; positions that name a log fill the
-  // name, the curve list and "Last Row" from it.
+  // name, the curve list (its first curve, the index, checked for good) and
+  // "Last Row" from it.
   void SetSource(int wellPosition, int logPosition);
   void SetName(const wxString& name);
   // As typed, not trimmed.
   wxString GetName() const;
-  // Lists the names, none checked.
+  // Lists the names, none checked (SetSource then checks the index).
   void SetCurves(const wxArrayString& names);
   wxArrayString GetCheckedCurves() const;
   // Positions of the checked entries, which are the source's curve positions.
@@ -53,6 +54,7 @@ class dlgPartialLog : public wxDialog {
  private:
   void OnCreate(wxCommandEvent& event);
   void OnCancel(wxCommandEvent& event);
+  void OnCurveToggled(wxCommandEvent& event);
   const LasLog* SourceLog() const;
 
   wxStaticText* StaticText1 = nullptr;

@@ -68,10 +68,10 @@ DelimitedTable::DelimiterBytes MakeDelimiterBytes(const wxString& delimiters) {
     const unsigned code = c.GetValue();
     if (code < 0x80) {
       if (set.kind[code] != kLineEnd) set.kind[code] = kDelimiter;
-      set.whiteOnly = set.whiteOnly && IsWhite(static_cast<unsigned char>(code));
+      set.blankOnly = set.blankOnly && code == ' ';
       continue;
     }
-    set.whiteOnly = false;
+    set.blankOnly = false;
     const std::string bytes = Utf8Of(code);
     if (bytes.empty() || std::find(set.wide.begin(), set.wide.end(), bytes) != set.wide.end())
       continue;
@@ -107,7 +107,7 @@ template <typename Token>
 void Split(const char* begin, const char* end, const DelimitedTable::DelimiterBytes& delimiters,
            Token token) {
   if (begin == end) return;
-  if (delimiters.whiteOnly) {
+  if (delimiters.blankOnly) {
     const char* p = begin;
     for (;;) {
       while (p < end) {
@@ -182,6 +182,27 @@ void Split(const char* begin, const char* end, const DelimitedTable::DelimiterBy
 void Trim(const char*& begin, const char*& end) {
   while (begin < end && IsWhite(static_cast<unsigned char>(*begin))) ++begin;
   while (end > begin && IsWhite(static_cast<unsigned char>(end[-1]))) --end;
+}
+
+// White space a line loses at its ends: all of it but a delimiter other than
+// the blank, since a tab between cells, the first one too, marks a cell.
+inline bool IsTrimmed(const DelimitedTable::DelimiterBytes& set, char c) {
+  const unsigned char byte = static_cast<unsigned char>(c);
+  return IsWhite(byte) && (byte == ' ' || set.kind[byte] != kDelimiter);
+}
+
+// The line without the white space it loses at its ends; empty when it holds
+// nothing but white space.
+void TrimLine(const DelimitedTable::DelimiterBytes& set, const char*& begin, const char*& end) {
+  const char* first = begin;
+  const char* last = end;
+  Trim(first, last);
+  if (first == last) {
+    begin = end;
+    return;
+  }
+  while (begin < end && IsTrimmed(set, *begin)) ++begin;
+  while (end > begin && IsTrimmed(set, end[-1])) --end;
 }
 
 uint64_t CellKey(int row, int column) {
@@ -320,7 +341,7 @@ DelimitedTable DelimitedTable::Parse(const DelimitedText& text, const wxString& 
     const char* stop = LineEnd(p, end);
     const char* first = p;
     const char* last = stop;
-    Trim(first, last);
+    TrimLine(set, first, last);
     if (first < last) {
       const size_t before = starts.size();
       Split(first, last, set, [&starts, base](const char* start, const char*) {
@@ -350,8 +371,8 @@ size_t DelimitedTable::CellEnd(size_t start) const {
     if (kind == kText) continue;
     if (kind == kLineEnd) break;
     if (kind == kDelimiter) {
-      // A delimiter that is no white space is never trailing white space.
-      if (!IsWhite(static_cast<unsigned char>(*p))) return static_cast<size_t>(p - base);
+      // A delimiter the line keeps at its end is never trailing white space.
+      if (!IsTrimmed(delimiters, *p)) return static_cast<size_t>(p - base);
       break;
     }
     if (DelimiterAt(delimiters, p, end) > 0) break;
@@ -359,9 +380,9 @@ size_t DelimitedTable::CellEnd(size_t start) const {
   // The line's last cell ends where the trimmed line does: the white space
   // that ends the line is not its own.
   const char* rest = p;
-  while (rest < end && !IsLineEnd(*rest) && IsWhite(static_cast<unsigned char>(*rest))) ++rest;
+  while (rest < end && !IsLineEnd(*rest) && IsTrimmed(delimiters, *rest)) ++rest;
   if (rest == end || IsLineEnd(*rest))
-    while (p > base + start && IsWhite(static_cast<unsigned char>(p[-1]))) --p;
+    while (p > base + start && IsTrimmed(delimiters, p[-1])) --p;
   return static_cast<size_t>(p - base);
 }
 
@@ -382,7 +403,7 @@ std::string_view DelimitedTable::GetCellBytes(int row, int column, std::string& 
   const char* first = bytes->data() + cellStart[cell];
   // Where single delimiters of one byte part the cells, a cell ends just
   // before the next one starts; the line's last cell is looked for.
-  const bool singleByteDelimiters = !delimiters.whiteOnly && delimiters.wide.empty();
+  const bool singleByteDelimiters = !delimiters.blankOnly && delimiters.wide.empty();
   const char* last = singleByteDelimiters && cell + 1 < rowFirstCell[row + 1]
                          ? bytes->data() + cellStart[cell + 1] - 1
                          : bytes->data() + CellEnd(cellStart[cell]);

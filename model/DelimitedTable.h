@@ -63,20 +63,22 @@ class DelimitedTable {
   static wxString Delimiters(bool space, bool comma, bool tab, bool others,
                              const wxString& othersText);
 
-  // Splits one line. When every delimiter is white space, runs of delimiters
-  // separate tokens and no token is empty. Otherwise an empty token stands
-  // between two adjacent delimiters and before a leading delimiter, but none
-  // follows the last delimiter. Without delimiters the line is one token.
-  // Quotation marks have no meaning.
+  // Splits one line. When every delimiter is a blank, runs of blanks
+  // separate tokens and no token is empty. Otherwise every delimiter counts
+  // on its own, a tab too: an empty token stands between two adjacent
+  // delimiters and before a leading delimiter, so each cell keeps its column,
+  // but none follows the last delimiter. Without delimiters the line is one
+  // token. Quotation marks have no meaning.
   static std::vector<wxString> Tokenize(const wxString& line, const wxString& delimiters);
 
   // The 1-based first line to parse typed in a start-line box; anything
   // below 1 (0, negative, not a number) starts at the first line.
   static int StartLine(const wxString& text);
 
-  // Lines from startLine (1-based) on, each trimmed at both ends; an empty
-  // line gives no row. Cells are the tokens as split, or trimmed with
-  // trimCells. The table is as wide as its widest row. It shares the text's
+  // Lines from startLine (1-based) on, each trimmed at both ends of the
+  // white space that is no delimiter of its own (a tab that is a delimiter
+  // stays and begins an empty cell); a line of white space gives no row. Cells are the tokens as
+  // split, or trimmed with trimCells. The table is as wide as its widest row. It shares the text's
   // bytes.
   static DelimitedTable Parse(const DelimitedText& text, const wxString& delimiters, int startLine,
                               bool trimCells = false);
@@ -103,11 +105,11 @@ class DelimitedTable {
 
   // The delimiters as bytes: what each byte is to a split (see the source),
   // the UTF-8 bytes of the delimiters beyond ASCII, and whether every
-  // delimiter is white space.
+  // delimiter is a blank.
   struct DelimiterBytes {
     uint8_t kind[256] = {};
     std::vector<std::string> wide;
-    bool whiteOnly = true;
+    bool blankOnly = true;
     // The one delimiter byte when there is exactly one, else -1.
     int single = -1;
   };

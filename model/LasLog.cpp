@@ -57,6 +57,21 @@ bool IsBlank(wxUniChar c) { return c == ' ' || c == '\t'; }
 // the word after its period as the unit whatever it is.
 LasParam ParseHeaderLine(const wxString& text, bool curveLine);
 
+// The colon that ends a header line's value: the first one after the
+// mnemonic's period that a blank follows or that ends the line, so a value
+// such as "12:30" stays whole; else the first one after the period. A colon
+// before the period is part of the mnemonic ("C c:1101.U V : D"). npos
+// when no colon follows the period.
+size_t ValueColon(const wxString& line, size_t dot) {
+  size_t first = wxString::npos;
+  for (size_t i = dot + 1; i < line.length(); ++i) {
+    if (line[i] != ':') continue;
+    if (i + 1 == line.length() || IsBlank(line[i + 1])) return i;
+    if (first == wxString::npos) first = i;
+  }
+  return first;
+}
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads the number at the start of [first, last) the way strtod does in the
@@ -97,6 +112,12 @@ bool IsValueOnlyMnemonic(const wxString& mnemonic) {
   return key == "VERS" || key == "WRAP" || key == "NULL";
 }
 
+// The well lines whose value stands before the colon in LAS 1.2 too.
+bool IsValueBeforeColonInVersionOne(const wxString& mnemonic) {
+  const wxString key = CurveKey(mnemonic);
+  return key == "STRT" || key == "STOP" || key == "STEP" || key == "NULL";
+}
+
 // The leading number of a header value, 0 when there is none.
 double HeaderNumber(const wxString& text) {
   const wxScopedCharBuffer utf8 = text.utf8_str();
@@ -106,6 +127,16 @@ double HeaderNumber(const wxString& text) {
   double value = 0;
   const char* after = p;
   return ParseLeadingNumber(p, last, value, after) ? value : 0;
+}
+
+// Whether the "~V" lines read so far say the file is LAS 1.x ("VERS. 1.2:").
+bool IsVersionOne(const std::vector<LasParam>& params) {
+  for (const LasParam& param : params)
+    if (param.section == 0 && CurveKey(param.mnemonic) == "VERS") {
+      const double version = HeaderNumber(param.value);
+      return version >= 1 && version < 2;
+    }
+  return false;
 }
 
 // Same text as "%.14g" and "%15.5lf" in the "C" locale, whatever the
@@ -467,8 +498,32 @@ wxString HeaderLine(const wxString& mnemonic, const wxString& unit, const wxStri
   return mnemonic + "." + unit + " \t" + value + " \t:\t " + description;
 }
 
-wxString HeaderLine(const LasParam& param) {
-  return HeaderLine(param.mnemonic, param.unit, param.value, param.description);
+bool SameFields(const LasParam& a, const LasParam& b) {
+  return a.mnemonic == b.mnemonic && a.unit == b.unit && a.value == b.value &&
+         a.description == b.description;
+}
+
+// The fields as the reader takes them back from the line the writer makes
+// of them. Fields it would split otherwise (a value holding ": ", a unit
+// ending with a colon, blanks at the ends) settle after a step or two.
+LasParam AsWritten(LasParam param, bool curveLine) {
+  for (int step = 0; step < 8; ++step) {
+    const LasParam back = ParseHeaderLine(
+        HeaderLine(param.mnemonic, param.unit, param.value, param.description), curveLine);
+    if (SameFields(back, param)) break;
+    param.mnemonic = back.mnemonic;
+    param.unit = back.unit;
+    param.value = back.value;
+    param.description = back.description;
+  }
+  return param;
+}
+
+// The line as the reader will take it back, so every later save of the log
+// writes the same bytes.
+wxString HeaderLine(const LasParam& param, bool curveLine = false) {
+  const LasParam line = AsWritten(param, curveLine);
+  return HeaderLine(line.mnemonic, line.unit, line.value, line.description);
 }
 
 }  // namespace
@@ -485,6 +540,7 @@ LasLog::LasLog(LasLog&& other) noexcept
   sourcePath.swap(other.sourcePath);
   name.swap(other.name);
   headerText.swap(other.headerText);
+  otherText.swap(other.otherText);
 }
 
 LasLog& LasLog::operator=(LasLog&& other) noexcept {
@@ -494,6 +550,7 @@ LasLog& LasLog::operator=(LasLog&& other) noexcept {
   curves.swap(other.curves);
   params.swap(other.params);
   headerText.swap(other.headerText);
+  otherText.swap(other.otherText);
   nullValue = other.nullValue;
   wrap = other.wrap;
   id = other.id;
@@ -659,6 +716,7 @@ bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t lengt
   BasicUI::BusyCursor busy;
 
   Clear();
+  otherText.clear();
   sourcePath = path;
   name = wxFileName(path).GetName();
   wrap = false;
@@ -738,14 +796,24 @@ bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t lengt
     return false;
   }
 
+  bool versionOne = false;
   for (int section = 0; section < 5; ++section) {
     if (sectionLine[section] < 0) continue;
+    if (section == 1) versionOne = IsVersionOne(params);
     for (size_t i = sectionLine[section] + 1; i < lines.size(); ++i) {
       const wxString& line = lines[i];
       if (!line.empty() && line[0] == '~') break;
       if (!(section == 2 ? IsLasCurveLine(line) : IsLasHeaderLine(line))) continue;
       LasParam param = ParseHeaderLine(line, section == 2);
       param.section = section;
+      // LAS 1.2 puts a well line's information after the colon and its
+      // description before it; held (and written) in 2.0 order, so a 2.0
+      // reader of an export finds the well's name, company and the rest.
+      if (section == 1 && versionOne && !IsValueBeforeColonInVersionOne(param.mnemonic))
+        std::swap(param.value, param.description);
+      // Held as a save writes it, so what depends on it (the start line
+      // takes the index curve's unit) is the same after a save and an open.
+      param = AsWritten(param, section == 2);
       params.push_back(param);
       if (section == 2) {
         // The curve keeps its own unit, value and description, so they go
@@ -755,6 +823,20 @@ bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t lengt
         curves.back().value = param.value;
         curves.back().description = param.description;
       }
+    }
+  }
+
+  // The "~O" section is free text (a note on bad depths, say): kept whole,
+  // without the blank lines at its ends.
+  if (sectionLine[4] >= 0) {
+    size_t first = sectionLine[4] + 1;
+    size_t end = first;
+    while (end < lines.size() && !(!lines[end].empty() && lines[end][0] == '~')) ++end;
+    while (first < end && lines[first].empty()) ++first;
+    while (end > first && lines[end - 1].empty()) --end;
+    for (size_t i = first; i < end; ++i) {
+      otherText += lines[i];
+      otherText += '\n';
     }
   }
 
@@ -864,7 +946,12 @@ bool LasLog::Write(bool formatted, const ByteSink& sink) const {
     // The step is a quotient of depths: ten digits keep 0.1524 from showing
     // its rounding noise.
     const wxString text = PlainNumberText(rangeValues[k], k == 2 ? 10 : 14);
-    out.Line(HeaderLine(rangeKeys[k], unit, text, description(old)));
+    LasParam line;
+    line.mnemonic = rangeKeys[k];
+    line.unit = unit;
+    line.value = text;
+    line.description = description(old);
+    out.Line(HeaderLine(line));
   }
   out.Line("NULL. " + PlainNumberText(nullValue) + ": " + description(findIn(1, "NULL")));
   for (const LasParam& param : params)
@@ -875,8 +962,14 @@ bool LasLog::Write(bool formatted, const ByteSink& sink) const {
   // Each curve line is the curve's own: the "~C" lines read with the file
   // are not paired with curves by name, which a rename or a delete changes.
   out.Line("~Curve Information");
-  for (const LasCurve& curve : curves)
-    out.Line(HeaderLine(curve.mnemonic, curve.unit, curve.value, curve.description));
+  for (const LasCurve& curve : curves) {
+    LasParam line;
+    line.mnemonic = curve.mnemonic;
+    line.unit = curve.unit;
+    line.value = curve.value;
+    line.description = curve.description;
+    out.Line(HeaderLine(line, true));
+  }
 
   bool hasParameters = false;
   for (const LasParam& param : params) hasParameters |= param.section == 3;
@@ -886,8 +979,13 @@ bool LasLog::Write(bool formatted, const ByteSink& sink) const {
       if (param.section == 3) out.Line(HeaderLine(param));
   }
   out.Line("~Other information");
-  for (const LasParam& param : params)
-    if (param.section == 4) out.Line(HeaderLine(param));
+  // The section is free text, written as it was read.
+  if (!otherText.empty()) {
+    const wxArrayString lines = wxSplit(otherText, '\n', '\0');
+    // Each line ends with LF: the piece after the last one is empty.
+    const size_t count = otherText.EndsWith("\n") ? lines.size() - 1 : lines.size();
+    for (size_t i = 0; i < count; ++i) out.Line(lines[i]);
+  }
   out.Line("~A");
 
   for (size_t r = 0; r < rows; ++r) {
@@ -909,11 +1007,13 @@ bool IsLasHeaderLine(const wxString& text) {
   const wxString line = wxString(text).Trim(true).Trim(false);
   if (line.empty() || line[0] == '#') return false;
   const size_t dot = line.find('.');
-  const size_t colon = line.find(':');
-  if (dot == wxString::npos || colon == wxString::npos) return false;
+  if (dot == wxString::npos || line.find(':') == wxString::npos) return false;
+  const size_t colon = ValueColon(line, dot);
   const bool mnemonicEmpty = wxString(line.substr(0, dot)).Trim(true).Trim(false).empty();
-  const bool descriptionEmpty = wxString(line.substr(colon + 1)).Trim(true).Trim(false).empty();
-  const wxString middle = colon > dot ? line.substr(dot + 1, colon - dot - 1) : wxString();
+  const bool descriptionEmpty =
+      colon == wxString::npos || wxString(line.substr(colon + 1)).Trim(true).Trim(false).empty();
+  const wxString middle =
+      colon == wxString::npos ? line.substr(dot + 1) : line.substr(dot + 1, colon - dot - 1);
   const bool middleEmpty =
       middle.empty() || (!IsBlank(middle[0]) && wxString(middle).Trim(true).Trim(false).empty());
   return !(mnemonicEmpty && middleEmpty && descriptionEmpty);
@@ -927,14 +1027,13 @@ LasParam ParseHeaderLine(const wxString& text, bool curveLine) {
   const wxString line = wxString(text).Trim(true).Trim(false);
   LasParam param;
   const size_t dot = line.find('.');
-  const size_t colon = line.find(':');
+  const size_t colon = dot == wxString::npos ? line.find(':') : ValueColon(line, dot);
   param.mnemonic = wxString(line.substr(0, dot)).Trim(true).Trim(false);
   if (colon != wxString::npos)
     param.description = wxString(line.substr(colon + 1)).Trim(true).Trim(false);
   if (dot == wxString::npos) return param;
-  const wxString middle = colon != wxString::npos
-                              ? (colon > dot ? line.substr(dot + 1, colon - dot - 1) : wxString())
-                              : line.substr(dot + 1);
+  const wxString middle =
+      colon != wxString::npos ? line.substr(dot + 1, colon - dot - 1) : line.substr(dot + 1);
   if (middle.empty()) return param;
   if (IsBlank(middle[0])) {
     param.value = wxString(middle).Trim(true).Trim(false);

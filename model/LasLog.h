@@ -78,6 +78,9 @@ class LasLog {
   std::vector<LasCurve> curves;
   std::vector<LasParam> params;
   wxString headerText;
+  // The free text of the "~O" section, its lines trimmed, each followed by
+  // LF; written back as it stands.
+  wxString otherText;
   double nullValue = -999.25;
   bool wrap = false;
   int id = 0;

@@ -16,6 +16,9 @@ namespace {
 // A name goes into a file that splits on these; a line break would start a
 // new record, so it is replaced too.
 const wxString kWellTopsSeparators = ",\r\n";
+// A well's name is written in one form to both files that name it (well.ini
+// and the well-tops table), so the table's columns find their wells again.
+const wxString kWellNameSeparators = "|,\r\n";
 const wxString kSettingsSeparators = ",=\r\n";
 
 // setting.ini lists: every piece up to the last character that is no comma;
@@ -78,6 +81,10 @@ std::vector<bool> ParseFlags(const wxString& value) {
 }
 
 }  // namespace
+
+wxString WrittenWellName(const wxString& name) {
+  return ReplaceSeparators(name, kWellNameSeparators);
+}
 
 int Project::FindWellById(int wellId) const { return FindById(wells, wellId); }
 
@@ -174,7 +181,7 @@ void Project::Clear() {
 
 bool Project::ExportWellTops(const wxString& filePath) const {
   wxString text = "#WELLTOPS";
-  for (const Well& well : wells) text += ", " + ReplaceSeparators(well.name, kWellTopsSeparators);
+  for (const Well& well : wells) text += ", " + WrittenWellName(well.name);
   for (const Zone& zone : zones) {
     text += "\r\n" + ReplaceSeparators(zone.name, kWellTopsSeparators);
     for (const Well& well : wells) text += ", " + DoubleToString(DepthInWell(zone, well.id));
@@ -185,24 +192,30 @@ bool Project::ExportWellTops(const wxString& filePath) const {
 
 namespace {
 
-using WellIdsByName = std::unordered_map<std::wstring, int>;
+// The wells of each name as the files read it back, in the project's order.
+using WellIdsByName = std::unordered_map<std::wstring, std::vector<int>>;
+
+std::wstring ReadBackName(const wxString& name) {
+  return Trimmed(WrittenWellName(Trimmed(name))).ToStdWstring();
+}
 
 // One column per header field after the marker: the id of its well, -1 none.
-// The first well of a name counts, and a name holding a separator was
-// written with its look-alike.
-std::vector<int> WellTopsColumns(const wxString& header, const WellIdsByName& byName,
-                                 const WellIdsByName& byWrittenName) {
+// Names compare as both files hold them (the header of an older file may
+// hold a separator that well.ini held as its look-alike); the k-th column of
+// a name is the k-th well of that name, and columns beyond them go to the
+// first, so no well's depth goes to another well of the same name.
+std::vector<int> WellTopsColumns(const wxString& header, const WellIdsByName& byName) {
   std::vector<int> columnWellIds;
+  std::unordered_map<std::wstring, size_t> columnsOfName;
   const std::vector<wxString> fields = SplitFields(header, ',');
   for (size_t i = 1; i < fields.size(); ++i) {
-    const std::wstring wellName = Trimmed(fields[i]).ToStdWstring();
+    const std::wstring wellName = ReadBackName(fields[i]);
     int wellId = -1;
-    const auto exact = byName.find(wellName);
-    if (exact != byName.end()) {
-      wellId = exact->second;
-    } else {
-      const auto written = byWrittenName.find(wellName);
-      if (written != byWrittenName.end()) wellId = written->second;
+    const auto wellsOfName = byName.find(wellName);
+    if (wellsOfName != byName.end()) {
+      const size_t k = columnsOfName[wellName]++;
+      const std::vector<int>& ids = wellsOfName->second;
+      wellId = k < ids.size() ? ids[k] : ids.front();
     }
     columnWellIds.push_back(wellId);
   }
@@ -247,12 +260,7 @@ std::vector<Zone> Project::ReadWellTops(const wxString& filePath,
   // The wells' names are indexed once, so a table of many columns stays
   // linear.
   WellIdsByName byName;
-  WellIdsByName byWrittenName;
-  for (size_t w = 0; w < wells.size(); ++w) {
-    byName.emplace(wells[w].name.ToStdWstring(), wells[w].id);
-    byWrittenName.emplace(
-        Trimmed(ReplaceSeparators(wells[w].name, kWellTopsSeparators)).ToStdWstring(), wells[w].id);
-  }
+  for (const Well& well : wells) byName[ReadBackName(well.name)].push_back(well.id);
   std::vector<Zone> result;
   std::vector<int> columnWellIds;
   bool atHeader = true;
@@ -262,7 +270,7 @@ std::vector<Zone> Project::ReadWellTops(const wxString& filePath,
   ReadTextLines(filePath, [&](const wxString& rawLine) {
     if (atHeader) {
       atHeader = false;
-      columnWellIds = WellTopsColumns(rawLine, byName, byWrittenName);
+      columnWellIds = WellTopsColumns(rawLine, byName);
       return true;
     }
     const size_t index = lineIndex++;

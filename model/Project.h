@@ -19,6 +19,10 @@ class IniReader;
 class ProgressSink;
 struct ArchiveWriteFigures;
 
+// A well's name as well.ini and the well-tops table hold it: the
+// separators of both files replaced by their look-alikes.
+wxString WrittenWellName(const wxString& name);
+
 class Project {
  public:
   int FindWellById(int wellId) const;

@@ -229,6 +229,9 @@ bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSi
   if (!project.Save(options.temporary, progress, &reason, figures)) return fail(reason);
   if (replacement.Commit() != ReplaceStatus::Replaced)
     return fail("the new archive could not take the place of '" + path + "'");
+  // A save killed while it wrote left its half archive beside the ".tmp"
+  // name; this one got through, so those are of no more use.
+  RemoveStaleTemporarySiblings(options.temporary);
   return true;
 }
 

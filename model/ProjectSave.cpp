@@ -88,7 +88,7 @@ bool Project::Save(const wxString& archivePath, ProgressSink& progress, wxString
       WriteTextFile(packageIndex, wellFolder + "/comp.ini");
       if (!pack(root, wellEntry + "/comp.ini")) return false;
 
-      wellIndex += IntToString(well.id) + "|" + IndexName(well.name) + "|" +
+      wellIndex += IntToString(well.id) + "|" + WrittenWellName(well.name) + "|" +
                    DoubleToString(well.x) + "|" + DoubleToString(well.y) + "\n";
     }
     WriteTextFile(wellIndex, root + "/Well/well.ini");

@@ -38,10 +38,10 @@ bool ParseFlag(const wxString& text) {
   return lower == "1" || lower == "true" || lower == "yes";
 }
 
-// Texts are written as they stand, except that nothing in them may end the
-// value early or start a new line: the reader cuts values at "=" and lines
-// at CR and LF, so a name holding one would read back as something else.
-wxString ValueText(const wxString& text) { return ReplaceSeparators(text, "=\r\n"); }
+// Texts are written as they stand, except that nothing in them may start a
+// new line: the reader cuts lines at CR and LF. A value runs to the end of
+// its line, so a curve named "RHO=B" keeps its "=".
+wxString ValueText(const wxString& text) { return ReplaceSeparators(text, "\r\n"); }
 
 // Writes the lines in UTF-8 straight into the new file, a block at a time:
 // a large template is never held whole as text.
@@ -244,9 +244,9 @@ void Template::Load(wxString path) {
   if (ReadTextUtf8(path, keyText) != TextRead::Read) return;
   size_t budget = kBudgetFloor + kBudgetPerFileByte * keyText.size();
 
-  // Key and value of each line: the line trimmed, cut at its first "=" and
-  // the value at the next one. Only keys of page and track settings are
-  // ever looked up; other lines take no room.
+  // Key and value of each line: the line trimmed and cut at its first "=";
+  // the value runs to the end of the line. Only keys of page and track
+  // settings are ever looked up; other lines take no room.
   const char* text = keyText.data();
   const size_t length = keyText.size();
   for (size_t start = 0; start < length;) {
@@ -261,9 +261,7 @@ void Template::Load(wxString path) {
       KeyEntry entry{first, last - first, last, 0};
       if (equals) {
         const size_t value = static_cast<size_t>(equals - text) + 1;
-        const char* next = static_cast<const char*>(std::memchr(text + value, '=', last - value));
-        entry = {first, value - 1 - first, value,
-                 (next ? static_cast<size_t>(next - text) : last) - value};
+        entry = {first, value - 1 - first, value, last - value};
       }
       keyTable.push_back(entry);
     }

@@ -20,6 +20,10 @@ void WriteTextFileAsIs(const wxString& text, const wxString& path);
 // A free file name beside path, so a file written there can be renamed over
 // path in one step (same file system).
 wxString TemporarySibling(const wxString& path);
+// Removes the files a writer killed before it finished left beside path
+// under TemporarySibling's names: only names of exactly that form, only
+// regular files, and never one whose process still runs. The count removed.
+int RemoveStaleTemporarySiblings(const wxString& path);
 
 // How replacing a file ended. TargetInUse: the system refused to replace the
 // target because something holds it (EBUSY, ETXTBSY).

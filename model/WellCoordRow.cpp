@@ -1,17 +1,8 @@
 #include "WellCoordRow.h"
 
 #include "DelimitedTable.h"
-
-namespace {
-
-// An empty cell is no coordinate typed: 0, as for a column the table lacks.
-bool ReadCoordinate(const DelimitedTable& table, int row, int column, double& value) {
-  value = 0;
-  bool blank = false;
-  return table.ReadCellTypedNumber(row, column, value, &blank) || blank;
-}
-
-}  // namespace
+#include "ObjectName.h"
+#include "function.h"
 
 std::vector<WellCoordRow> BuildWellCoordRows(const DelimitedTable& table, int nameColumn,
                                              int xColumn, int yColumn, int* leftOut) {
@@ -20,11 +11,18 @@ std::vector<WellCoordRow> BuildWellCoordRows(const DelimitedTable& table, int na
   int refused = 0;
   for (int r = 0; r < table.GetRowCount(); ++r) {
     WellCoordRow row;
-    if (!ReadCoordinate(table, r, xColumn, row.x) || !ReadCoordinate(table, r, yColumn, row.y)) {
+    // An empty cell is no coordinate: storing 0 there would move the well.
+    if (table.IsCellBlank(r, nameColumn) || !table.ReadCellTypedNumber(r, xColumn, row.x) ||
+        !table.ReadCellTypedNumber(r, yColumn, row.y)) {
       ++refused;
       continue;
     }
-    row.name = table.GetCell(r, nameColumn);
+    row.name = Trimmed(table.GetCell(r, nameColumn));
+    // A name the project's files cannot hold is left out like a bad number.
+    if (!NameRefusal(NameKind::Well, row.name).empty()) {
+      ++refused;
+      continue;
+    }
     rows.push_back(std::move(row));
   }
   if (leftOut) *leftOut = refused;

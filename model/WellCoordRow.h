@@ -13,8 +13,9 @@ struct WellCoordRow {
   double y = 0.0;
 };
 
-// One row per table row, from the given 0-based columns. A column the table
-// lacks, or an empty cell, gives an empty name or 0. A row whose coordinate
-// is not one number (see ReadTypedNumber) is left out and counted in leftOut.
+// One row per table row, from the given 0-based columns. Names are trimmed.
+// A row without a name (an empty or blank cell, or a column the table lacks),
+// with a name NameRefusal refuses, or whose X or Y is not one number (see
+// ReadTypedNumber; an empty cell is none), is left out and counted in leftOut.
 std::vector<WellCoordRow> BuildWellCoordRows(const DelimitedTable& table, int nameColumn,
                                              int xColumn, int yColumn, int* leftOut = nullptr);

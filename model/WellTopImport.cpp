@@ -1,11 +1,14 @@
 #include "WellTopImport.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "DelimitedTable.h"
+#include "ObjectName.h"
 #include "Project.h"
 #include "function.h"
 
@@ -56,9 +59,10 @@ class ZoneDepthIndex {
 
 }  // namespace
 
-int ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNameColumn,
-                       const std::vector<int>& wellColumns, bool createZones,
-                       const std::function<void(Zone)>& addZone) {
+WellTopImportResult ImportWellTopTable(Project& project, const DelimitedTable& table,
+                                       int zoneNameColumn, const std::vector<int>& wellColumns,
+                                       bool createZones, const std::function<void(Zone)>& addZone) {
+  WellTopImportResult result;
   // The first zone of each name, as FindZoneByName gives it, keyed by the
   // name's UTF-8 bytes so that the table's names need not become strings.
   std::unordered_map<std::string, int> zoneByName;
@@ -78,13 +82,18 @@ int ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNa
     if (wellColumns[i] >= 0 && wellColumns[i] < columnCount) usedColumns.push_back(wellColumns[i]);
   std::sort(usedColumns.begin(), usedColumns.end());
   usedColumns.erase(std::unique(usedColumns.begin(), usedColumns.end()), usedColumns.end());
+  // How many wells read each column, to count a cell once for each.
+  std::vector<int> readersOfColumn(usedColumns.empty() ? 0 : usedColumns.back() + 1, 0);
+  for (size_t i = 0; i < wellCount; ++i)
+    if (wellColumns[i] >= 0 && wellColumns[i] < columnCount) ++readersOfColumn[wellColumns[i]];
 
   // Every row is checked whole; of the rows kept, a later row of a zone
-  // replaces every depth an earlier one set, so only the last row of each
-  // zone is read for depths. Zones are still created in the order their
-  // names first appear.
-  std::vector<int> lastRowOfZone(project.zones.size(), -1);
-  int leftOut = 0;
+  // replaces every depth an earlier one set, so a column of a zone is read
+  // from the last of its rows only, or from the last before it whose cell is
+  // a number when that one's is not. Zones are still created in the order
+  // their names first appear.
+  std::vector<std::vector<int>> rowsOfZone(project.zones.size());
+  std::vector<int> badColumns;
   std::string key;
   std::string scratch;
   for (int row = 0; row < table.GetRowCount(); ++row) {
@@ -94,11 +103,10 @@ int ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNa
     while (first < last && IsWhiteByte(*first)) ++first;
     while (last > first && IsWhiteByte(last[-1])) --last;
     key.assign(first, last);
-    bool numbers = !key.empty();
-    for (size_t c = 0; numbers && c < usedColumns.size(); ++c)
-      numbers = table.IsCellBlankOrNumber(row, usedColumns[c]);
-    if (!numbers) {
-      ++leftOut;
+    // A zone name the well-tops table cannot hold leaves the row out.
+    if (key.empty() ||
+        !NameRefusal(NameKind::Zone, wxString::FromUTF8(key.data(), key.size())).empty()) {
+      ++result.rowsLeftOut;
       continue;
     }
     auto zone = zoneByName.find(key);
@@ -109,28 +117,71 @@ int ImportWellTopTable(Project& project, const DelimitedTable& table, int zoneNa
       zone = zoneByName.emplace(key, project.FindZoneByName(zoneName)).first;
     }
     if (zone->second < 0) continue;
-    if (static_cast<size_t>(zone->second) >= lastRowOfZone.size())
-      lastRowOfZone.resize(zone->second + 1, -1);
-    lastRowOfZone[zone->second] = row;
+    if (static_cast<size_t>(zone->second) >= rowsOfZone.size()) rowsOfZone.resize(zone->second + 1);
+    rowsOfZone[zone->second].push_back(row);
+
+    badColumns.clear();
+    for (int column : usedColumns)
+      if (!table.IsCellBlankOrNumber(row, column)) {
+        badColumns.push_back(column);
+        result.cellsLeftOut += readersOfColumn[column];
+      }
+    if (badColumns.empty() || result.firstCellsLeftOut.size() >= WellTopImportResult::kNamedCells)
+      continue;
+    for (size_t i = 0; i < wellCount; ++i) {
+      if (result.firstCellsLeftOut.size() >= WellTopImportResult::kNamedCells) break;
+      if (!std::binary_search(badColumns.begin(), badColumns.end(), wellColumns[i])) continue;
+      result.firstCellsLeftOut.push_back({project.zones[zone->second].GetName(),
+                                          project.wells[i].GetName(),
+                                          Trimmed(table.GetCell(row, wellColumns[i]))});
+    }
   }
 
-  std::vector<double> depthOfColumn(usedColumns.empty() ? 0 : usedColumns.back() + 1, kNullDepth);
+  // The depth each column gives the zone, or a column that gives none.
+  const double kNoDepth = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> depthOfColumn(readersOfColumn.size(), kNullDepth);
   ZoneDepthIndex index(project);
-  for (size_t zone = 0; zone < lastRowOfZone.size(); ++zone) {
-    const int row = lastRowOfZone[zone];
-    if (row < 0) continue;
+  for (size_t zone = 0; zone < rowsOfZone.size(); ++zone) {
+    const std::vector<int>& rows = rowsOfZone[zone];
+    if (rows.empty()) continue;
     // Each column is read once, however many wells share it.
     for (int column : usedColumns) {
-      double depth = kNullDepth;
-      if (!table.ReadCellTypedNumber(row, column, depth)) depth = kNullDepth;
+      double depth = kNoDepth;
+      for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        bool blank = false;
+        if (table.ReadCellTypedNumber(*row, column, depth, &blank)) break;
+        if (blank) {
+          depth = kNullDepth;
+          break;
+        }
+        depth = kNoDepth;
+      }
       depthOfColumn[column] = depth;
     }
     for (size_t i = 0; i < wellCount; ++i) {
       const int column = wellColumns[i];
       if (column < 0) continue;
-      index.Set(project, static_cast<int>(zone), i,
-                column < columnCount ? depthOfColumn[column] : kNullDepth);
+      const double depth = column < columnCount ? depthOfColumn[column] : kNullDepth;
+      if (std::isnan(depth)) continue;
+      index.Set(project, static_cast<int>(zone), i, depth);
     }
   }
-  return leftOut;
+  return result;
+}
+
+wxString WellTopImportMessage(const WellTopImportResult& result) {
+  wxString message;
+  if (result.rowsLeftOut > 0)
+    message = LeftOutRowsMessage(result.rowsLeftOut, "each needs a zone name without \",\".");
+  if (result.cellsLeftOut == 0) return message;
+  if (!message.empty()) message += "\n\n";
+  message += IntToString(result.cellsLeftOut) +
+             (result.cellsLeftOut == 1 ? " cell of the table was" : " cells of the table were") +
+             " left out: a depth must be one number, such as 1784.5, with \".\" as the decimal "
+             "point.";
+  for (const LeftOutDepth& cell : result.firstCellsLeftOut)
+    message += "\nZone \"" + cell.zone + "\", well \"" + cell.well + "\": \"" + cell.text + "\"";
+  const int unnamed = result.cellsLeftOut - static_cast<int>(result.firstCellsLeftOut.size());
+  if (unnamed > 0) message += "\nand " + IntToString(unnamed) + " more.";
+  return message;
 }

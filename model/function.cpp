@@ -1,8 +1,10 @@
 #include "function.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <locale.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -77,6 +79,60 @@ wxString TemporarySibling(const wxString& path) {
     candidate = wxString::Format("%s.~%ld-%u", path, static_cast<long>(getpid()), counter++);
   } while (wxFileName::Exists(candidate, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW));
   return candidate;
+}
+
+namespace {
+
+// The pid of a name TemporarySibling gave beside a file named base
+// (base + ".~<pid>-<n>"), 0 for any other name.
+long SiblingPid(const std::string& name, const std::string& base) {
+  if (name.size() <= base.size() + 2 || name.compare(0, base.size(), base) != 0 ||
+      name.compare(base.size(), 2, ".~") != 0)
+    return 0;
+  const char* p = name.c_str() + base.size() + 2;
+  const char* last = name.c_str() + name.size();
+  long pid = 0;
+  const std::from_chars_result pidEnd = std::from_chars(p, last, pid);
+  if (pidEnd.ec != std::errc() || pidEnd.ptr == p ||
+      !std::isdigit(static_cast<unsigned char>(*p)) || pidEnd.ptr >= last || *pidEnd.ptr != '-' ||
+      pid <= 0 || pid > INT_MAX)
+    return 0;
+  const char* count = pidEnd.ptr + 1;
+  if (count >= last) return 0;
+  for (const char* c = count; c < last; ++c)
+    if (!std::isdigit(static_cast<unsigned char>(*c))) return 0;
+  return pid;
+}
+
+bool IsProcessAlive(long pid) {
+  if (pid == static_cast<long>(getpid())) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+}  // namespace
+
+int RemoveStaleTemporarySiblings(const wxString& path) {
+  const std::string native = Native(path);
+  const size_t slash = native.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));
+  const std::string base = slash == std::string::npos ? native : native.substr(slash + 1);
+  if (base.empty()) return 0;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    const long pid = SiblingPid(name, base);
+    // A writer that still runs, here or in another process, keeps its file.
+    if (pid == 0 || IsProcessAlive(pid)) continue;
+    const std::string full = folder + "/" + name;
+    struct stat info;
+    if (::lstat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::unlink(full.c_str()) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 FileReplacement::FileReplacement(const wxString& path, const ReplaceOptions& options)

@@ -8,40 +8,17 @@
 #include <cmath>
 #include <cstring>
 
+#include "PixelScale.h"
+#include "PolylineReducer.h"
 #include "function.h"
 
 std::vector<double> ScaleToPixels(const std::vector<double>& samples, double minimum,
                                   double maximum, double length, double start, bool logarithmic,
                                   double nullValue) {
-  const double missing = std::numeric_limits<double>::quiet_NaN();
-  std::vector<double> pixels(samples.size());
-  auto unscaled = [&]() {
-    for (size_t i = 0; i < samples.size(); ++i)
-      pixels[i] = samples[i] == nullValue ? missing : start;
-    return pixels;
-  };
-  if (maximum - minimum == 0) return unscaled();
-  if (!logarithmic) {
-    const double factor = length / (maximum - minimum);
-    for (size_t i = 0; i < samples.size(); ++i)
-      pixels[i] = samples[i] == nullValue ? missing : start + (samples[i] - minimum) * factor;
-    return pixels;
-  }
-  // log10 of an end not above 0 has no finite value: keep every sample at the
-  // start rather than hand infinities to the drawing.
-  if (minimum <= 0 || maximum <= 0) return unscaled();
-  const double logMin = std::log10(minimum);
-  const double span = std::log10(maximum) - logMin;
-  if (span == 0) return unscaled();
-  const double factor = length / span;
-  for (size_t i = 0; i < samples.size(); ++i) {
-    if (samples[i] == nullValue)
-      pixels[i] = missing;
-    else if (samples[i] > 0)
-      pixels[i] = start + (std::log10(samples[i]) - logMin) * factor;
-    else
-      pixels[i] = start;
-  }
+  const PixelScale scale(minimum, maximum, length, start, logarithmic, nullValue);
+  std::vector<double> pixels;
+  pixels.reserve(samples.size());
+  for (const double sample : samples) pixels.push_back(scale(sample));
   return pixels;
 }
 
@@ -379,70 +356,12 @@ std::pair<size_t, size_t> RisingSpan(const std::vector<double>& values, double l
   return {below > 0 ? below - 1 : 0, std::min(n, above + 1)};
 }
 
-namespace {
-// Far enough outside any bitmap, and inside the range the drawing library
-// can hold.
-constexpr double kFarPixel = 1e6;
-
-double Clamp(double v) { return std::max(-kFarPixel, std::min(kFarPixel, v)); }
-}  // namespace
-
 std::vector<Polyline> ReducePolyline(const std::vector<double>& xs, const std::vector<double>& ys,
                                      const std::vector<bool>* skip, double top, double bottom,
                                      double rowHeight) {
-  if (!(rowHeight > 0) || !std::isfinite(rowHeight)) rowHeight = 1.0;
-  std::vector<Polyline> pieces;
+  PolylineReducer reducer(top, bottom, rowHeight);
   const size_t n = std::min(xs.size(), ys.size());
-  auto usable = [&](size_t i) {
-    return std::isfinite(xs[i]) && std::isfinite(ys[i]) && !(skip && (*skip)[i]);
-  };
-  auto side = [&](size_t i) { return ys[i] < top ? -1 : (ys[i] > bottom ? 1 : 0); };
-
-  size_t i = 0;
-  while (i < n) {
-    while (i < n && !usable(i)) ++i;
-    size_t end = i;
-    while (end < n && usable(end)) ++end;
-    if (end == i) break;
-    // One unbroken piece [i, end).
-    Polyline piece;
-    long rowKey = LONG_MIN;  // pixel row of the current run of inside points
-    size_t runMin = 0, runMax = 0;
-    bool inRun = false;
-    auto flushRun = [&]() {
-      if (!inRun) return;
-      const size_t order[2] = {std::min(runMin, runMax), std::max(runMin, runMax)};
-      for (int j = 0; j < (runMin == runMax ? 1 : 2); ++j) {
-        piece.x.push_back(Clamp(xs[order[j]]));
-        piece.y.push_back(Clamp(ys[order[j]]));
-      }
-      inRun = false;
-    };
-    for (size_t k = i; k < end; ++k) {
-      const int s = side(k);
-      if (s != 0) {
-        const bool needed = (k > i && side(k - 1) != s) || (k + 1 < end && side(k + 1) != s);
-        if (!needed) continue;
-        flushRun();
-        piece.x.push_back(Clamp(xs[k]));
-        piece.y.push_back(Clamp(ys[k]));
-        continue;
-      }
-      const long row = static_cast<long>(std::floor(ys[k] / rowHeight));
-      if (inRun && row == rowKey) {
-        if (xs[k] < xs[runMin]) runMin = k;
-        if (xs[k] > xs[runMax]) runMax = k;
-        continue;
-      }
-      flushRun();
-      inRun = true;
-      rowKey = row;
-      runMin = runMax = k;
-    }
-    flushRun();
-    // A piece wholly above or below keeps no point at all.
-    if (!piece.x.empty()) pieces.push_back(std::move(piece));
-    i = end;
-  }
-  return pieces;
+  for (size_t i = 0; i < n; ++i)
+    reducer.Add(skip && (*skip)[i] ? std::numeric_limits<double>::quiet_NaN() : xs[i], ys[i]);
+  return reducer.Finish();
 }

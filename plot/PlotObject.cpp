@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,7 +16,9 @@
 #include "BasicUI.h"
 #include "LasLog.h"
 #include "PenStyle.h"
+#include "PixelScale.h"
 #include "PlotFunctions.h"
+#include "PolylineReducer.h"
 #include "Project.h"
 #include "function.h"
 
@@ -33,6 +36,24 @@ const double kRightEdgeCode = 9999;
 const double kFarLeftAnchor = -999999999;
 // Pixel rows in one path of a curve's line.
 const long kLineBlockRows = 256;
+
+// The positions of the fills' boundaries, kept from fill to fill and render
+// to render so that a dense log is not scaled into fresh arrays each time.
+struct FillBuffers {
+  std::vector<double> ys, left, right;
+  std::vector<char> skip;
+};
+FillBuffers& Buffers() {
+  thread_local FillBuffers buffers;
+  return buffers;
+}
+
+// The positions of samples [from, to) into pixels, which keeps its room.
+void ScaleInto(const std::vector<double>& samples, size_t from, size_t to, const PixelScale& scale,
+               std::vector<double>& pixels) {
+  pixels.resize(to - from);
+  for (size_t i = from; i < to; ++i) pixels[i - from] = scale(samples[i]);
+}
 
 int TrackCount(const Template& t) {
   return std::max(0, std::min(t.nTrack, static_cast<int>(t.tracks.size())));
@@ -159,6 +180,22 @@ void PlotObject::ShowQueuedMessages() {
   }
 }
 
+namespace {
+
+// The curve a template names. Templates written before names kept their "="
+// hold its look-alike (U+A78A) instead; such a name finds the curve with the
+// "=" when no curve has the name as it stands.
+int FindTemplateCurve(const LasLog& log, const wxString& name) {
+  const int index = log.FindCurve(name);
+  const wxString lookAlike(wxUniChar(0xA78A));
+  if (index >= 0 || name.Find(lookAlike) == wxNOT_FOUND) return index;
+  wxString written = name;
+  written.Replace(lookAlike, "=");
+  return log.FindCurve(written);
+}
+
+}  // namespace
+
 void PlotObject::ComputeDepthRange() {
   pendingMessages.clear();
   notDrawnReason.clear();
@@ -168,7 +205,7 @@ void PlotObject::ComputeDepthRange() {
   Template& t = plotTemplate;
   std::set<wxString>& logged = LoggedProblems(*log, t);
 
-  t.depthCurveIndex = log->FindCurve(t.AxisY);
+  t.depthCurveIndex = FindTemplateCurve(*log, t.AxisY);
   if (t.depthCurveIndex == -1) {
     const wxString line = "Error!, cannot find " + t.AxisY + " in log data.";
     if (logged.insert(line).second) WriteLog(line);
@@ -195,9 +232,9 @@ void PlotObject::ComputeDepthRange() {
     const int nCurve = CurveCount(track);
     for (int c = 0; c < nCurve; ++c) {
       TemplateCurve& curve = track.curves[c];
-      curve.xCurveIndex = log->FindCurve(curve.NameX);
+      curve.xCurveIndex = FindTemplateCurve(*log, curve.NameX);
       if (curve.xCurveIndex == -1) miss(curve.NameX);
-      curve.yCurveIndex = log->FindCurve(curve.NameY);
+      curve.yCurveIndex = FindTemplateCurve(*log, curve.NameY);
       if (curve.yCurveIndex == -1) miss("- " + curve.NameY);
     }
   }
@@ -474,49 +511,50 @@ void PlotObject::DrawCurve(wxGraphicsContext* gc, int k, int c) {
     const double blocksBottom = static_cast<double>(lastBlock + 1) * kLineBlockRows * rowHeight;
 
     // Only the samples that can reach those blocks, when the depths allow
-    // finding them, with two rows to spare on either side.
-    const std::vector<double>& allDepths = log->curves[curve.yCurveIndex].samples;
-    const std::vector<double>& allValues = log->curves[curve.xCurveIndex].samples;
-    const size_t count = std::min(allDepths.size(), allValues.size());
+    // finding them, with two rows to spare on either side. They are placed
+    // one by one where they lie in the log and reduced to the pixel rows as
+    // they come, so a curve of millions of rows costs no copy of them.
+    const std::vector<double>& depths = log->curves[curve.yCurveIndex].samples;
+    const std::vector<double>& values = log->curves[curve.xCurveIndex].samples;
+    const size_t count = std::min(depths.size(), values.size());
     const std::pair<size_t, size_t> span =
-        SamplesReaching(allDepths, curve.ScaleYMin, curve.ScaleYMax, blocksTop - 2 * rowHeight,
+        SamplesReaching(depths, curve.ScaleYMin, curve.ScaleYMax, blocksTop - 2 * rowHeight,
                         blocksBottom + 2 * rowHeight);
     const size_t last = std::min(span.second, count);
     const size_t first = std::min(span.first, last);
-    std::vector<double> values(allValues.begin() + first, allValues.begin() + last);
-    std::vector<double> depths(allDepths.begin() + first, allDepths.begin() + last);
     const double minimum = curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin;
     const double maximum = curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax;
     // Missing samples (the log's null value, in either curve) get no
-    // position, so the line breaks there rather than reaching for the edge.
-    std::vector<double> xs = ScaleToPixels(values, minimum, maximum, track.Width, track.PosX,
-                                           curve.Logaritmic, log->nullValue);
-    std::vector<double> ys = ScaleToPixels(depths, curve.ScaleYMin, curve.ScaleYMax, track.Height,
-                                           t.PosY, false, log->nullValue);
-    if (last - first < count) {
-      // From the whole run of pixel rows before the first block, which the
-      // whole plot reduces alike, to the end of the last block.
-      size_t begin = 0;
-      while (begin < ys.size() && !(rowOf(ys[begin]) >= firstBlock * kLineBlockRows)) ++begin;
-      if (begin > 0) {
+    // position, so the line breaks there rather than reaching for the edge;
+    // on a logarithmic axis values not above 0 have none either.
+    const PixelScale xOf(minimum, maximum, track.Width, track.PosX, curve.Logaritmic,
+                         log->nullValue);
+    const PixelScale yOf(curve.ScaleYMin, curve.ScaleYMax, track.Height, t.PosY, false,
+                         log->nullValue);
+    const bool logarithmic = curve.Logaritmic;
+    const bool cut = last - first < count;
+    // From the whole run of pixel rows before the first block, which the
+    // whole plot reduces alike, to the end of the last block.
+    size_t begin = first;
+    if (cut) {
+      const long firstRow = firstBlock * kLineBlockRows;
+      while (begin < last && !(rowOf(yOf(depths[begin])) >= firstRow)) ++begin;
+      if (begin > first) {
         --begin;
-        const long row = rowOf(ys[begin]);
-        while (begin > 0 && rowOf(ys[begin - 1]) == row) --begin;
+        const long row = rowOf(yOf(depths[begin]));
+        while (begin > first && rowOf(yOf(depths[begin - 1])) == row) --begin;
       }
-      size_t end = begin;
-      while (end < ys.size() && !(rowOf(ys[end]) >= (lastBlock + 1) * kLineBlockRows)) ++end;
-      xs = std::vector<double>(xs.begin() + begin, xs.begin() + end);
-      ys = std::vector<double>(ys.begin() + begin, ys.begin() + end);
-      values = std::vector<double>(values.begin() + begin, values.begin() + end);
     }
-    // On a logarithmic axis values not above 0 have no position either.
-    std::vector<bool> skip;
-    if (curve.Logaritmic) {
-      skip.resize(values.size());
-      for (size_t i = 0; i < values.size(); ++i) skip[i] = !(values[i] > 0);
+    const long endRow = (lastBlock + 1) * kLineBlockRows;
+    PolylineReducer reducer(trackTop, trackBottom, rowHeight);
+    for (size_t i = begin; i < last; ++i) {
+      const double y = yOf(depths[i]);
+      if (cut && rowOf(y) >= endRow) break;
+      const double value = values[i];
+      reducer.Add(
+          logarithmic && !(value > 0) ? std::numeric_limits<double>::quiet_NaN() : xOf(value), y);
     }
-    const std::vector<Polyline> pieces = ReducePolyline(xs, ys, curve.Logaritmic ? &skip : nullptr,
-                                                        trackTop, trackBottom, rowHeight);
+    const std::vector<Polyline> pieces = reducer.Finish();
     for (const Polyline& piece : pieces) {
       const size_t n = piece.x.size();
       size_t start = 0;
@@ -740,9 +778,14 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
     // finding them.
     const std::pair<size_t, size_t> span = SamplesReaching(
         depthSamples, first.ScaleYMin, first.ScaleYMax, window.top - 2, window.bottom + 2);
-    const std::vector<double> ys = ScaleToPixels(
-        std::vector<double>(depthSamples.begin() + span.first, depthSamples.begin() + span.second),
-        first.ScaleYMin, first.ScaleYMax, track.Height, t.PosY, false, log->nullValue);
+    // Positions are scaled from the log's own samples into buffers that
+    // serve fill after fill and render after render.
+    FillBuffers& buffers = Buffers();
+    std::vector<double>& ys = buffers.ys;
+    ScaleInto(
+        depthSamples, span.first, span.second,
+        PixelScale(first.ScaleYMin, first.ScaleYMax, track.Height, t.PosY, false, log->nullValue),
+        ys);
     const size_t n = ys.size();
     const double rightEdge = track.PosX + track.Width;
 
@@ -763,32 +806,36 @@ void PlotObject::DrawAreas(wxGraphicsContext* gc) {
       // marked in skip: their rows are left out and the fill runs on from
       // the row before to the row after.
       bool drawable = true;
-      std::vector<bool> skip(n, false);
-      auto boundary = [&](double code, double ownEdge) {
-        if (code == kLeftEdgeCode) return std::vector<double>(n, track.PosX);
-        if (code == kRightEdgeCode) return std::vector<double>(n, rightEdge);
+      std::vector<char>& skip = buffers.skip;
+      skip.assign(n, 0);
+      auto boundary = [&](double code, double ownEdge, std::vector<double>& xs) {
+        if (code == kLeftEdgeCode) return xs.assign(n, track.PosX);
+        if (code == kRightEdgeCode) return xs.assign(n, rightEdge);
         const TemplateCurve& curve = track.curves[static_cast<int>(code)];
         if (curve.xCurveIndex < 0 || curve.xCurveIndex >= static_cast<int>(log->curves.size()))
-          return std::vector<double>(n, ownEdge);
+          return xs.assign(n, ownEdge);
         if (!ValidAxis(curve)) {
           drawable = false;
-          return std::vector<double>();
+          return xs.clear();
         }
         const std::vector<double>& samples = log->curves[curve.xCurveIndex].samples;
-        const std::vector<double> values(samples.begin() + std::min(span.first, samples.size()),
-                                         samples.begin() + std::min(span.second, samples.size()));
+        const size_t from = std::min(span.first, samples.size());
+        const size_t to = std::min(span.second, samples.size());
         const double minimum = curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin;
         const double maximum = curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax;
-        std::vector<double> xs = ScaleToPixels(values, minimum, maximum, track.Width, track.PosX,
-                                               curve.Logaritmic, log->nullValue);
+        ScaleInto(
+            samples, from, to,
+            PixelScale(minimum, maximum, track.Width, track.PosX, curve.Logaritmic, log->nullValue),
+            xs);
         xs.resize(n, ownEdge);
         if (curve.Logaritmic)
-          for (size_t i = 0; i < n && i < values.size(); ++i)
-            if (!(values[i] > 0)) skip[i] = true;
-        return xs;
+          for (size_t i = 0; i < n && i < to - from; ++i)
+            if (!(samples[from + i] > 0)) skip[i] = 1;
       };
-      const std::vector<double> leftX = boundary(leftCode, track.PosX);
-      const std::vector<double> rightX = boundary(rightCode, rightEdge);
+      boundary(leftCode, track.PosX, buffers.left);
+      boundary(rightCode, rightEdge, buffers.right);
+      const std::vector<double>& leftX = buffers.left;
+      const std::vector<double>& rightX = buffers.right;
       if (!drawable) continue;
 
       // Every unbroken stretch of rows becomes a region of its own; all go

@@ -25,6 +25,27 @@ int FindToolType(const std::vector<wxString>& toolNames, const wxString& type) {
   return -1;
 }
 
+wxString ShownToolType(const std::vector<wxString>& toolNames, const wxString& type) {
+  if (FindToolType(toolNames, type) >= 0) return type;
+  return type.empty() ? wxString("(unknown)") : type + " (unknown)";
+}
+
+wxString UnknownToolTypesText(const std::vector<wxString>& toolNames,
+                              const std::vector<wxString>& typesOfRows) {
+  const int kNamedRows = 10;
+  wxString text;
+  int unknown = 0;
+  for (size_t row = 0; row < typesOfRows.size(); ++row) {
+    if (FindToolType(toolNames, typesOfRows[row]) >= 0) continue;
+    if (++unknown <= kNamedRows)
+      text += "\nRow " + IntToString(static_cast<int>(row) + 1) + ": \"" + typesOfRows[row] + "\"";
+  }
+  if (unknown == 0) return wxString();
+  if (unknown > kNamedRows) text += "\nand " + IntToString(unknown - kNamedRows) + " more.";
+  return "The Tool Type of " + wxString(unknown == 1 ? "this row" : "these rows") +
+         " names no tool of the database; choose one in its cell:" + text;
+}
+
 wxDateTime CompletionFileDate(const std::vector<wxString>& lines) {
   if (lines.size() < 4 || Trimmed(lines[0]) != "#COMPLETION") return wxDateTime();
   const wxString line = Trimmed(lines[3]);

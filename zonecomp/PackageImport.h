@@ -27,6 +27,15 @@ std::vector<PackageImportRow> PackageImportRows(const DelimitedTable& table, int
 // when there is none.
 int FindToolType(const std::vector<wxString>& toolNames, const wxString& type);
 
+// A type cell as the second page shows it: the type, marked " (unknown)"
+// when no tool record has that name.
+wxString ShownToolType(const std::vector<wxString>& toolNames, const wxString& type);
+
+// The rows (counted from 1) whose type no tool record has, with their types,
+// the first ten named: empty when every type is known.
+wxString UnknownToolTypesText(const std::vector<wxString>& toolNames,
+                              const std::vector<wxString>& typesOfRows);
+
 // The package date of a completion file (its fourth line, "#" and the date),
 // so an exported package comes back with its date; invalid for any other file.
 wxDateTime CompletionFileDate(const std::vector<wxString>& lines);

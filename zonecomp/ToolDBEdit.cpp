@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "ObjectName.h"
 #include "Project.h"
 #include "function.h"
 
@@ -32,7 +33,7 @@ int FindPictureUse(const Project& project, int picturePosition) {
 
 bool IsToolNameTaken(const Project& project, const wxString& name, int exceptToolId) {
   for (const Tool& tool : project.tools)
-    if (tool.id != exceptToolId && tool.name == name) return true;
+    if (tool.id != exceptToolId && SameObjectName(tool.name, name)) return true;
   return false;
 }
 

@@ -10,6 +10,7 @@
 #include "BasicUI.h"
 #include "CompItem.h"
 #include "DialogLayout.h"
+#include "ObjectName.h"
 #include "ParentWindow.h"
 #include "Project.h"
 #include "function.h"
@@ -67,7 +68,7 @@ void dlgTool::SetItem(CompItem item) {
   }
 }
 
-wxString dlgTool::GetToolName() const { return TextCtrl1->GetValue(); }
+wxString dlgTool::GetToolName() const { return Trimmed(TextCtrl1->GetValue()); }
 
 int dlgTool::GetToolTypeIndex() const { return Choice1->GetSelection(); }
 
@@ -85,10 +86,10 @@ bool dlgTool::Validate() {
   if (!wxDialog::Validate()) return false;
   double top = 0;
   double bottom = 0;
-  wxString refusal;
-  if (!ReadTypedNumber(TextCtrl2->GetValue(), top))
+  wxString refusal = NameRefusal(NameKind::CompletionItem, GetToolName());
+  if (refusal.empty() && !ReadTypedNumber(TextCtrl2->GetValue(), top))
     refusal = NotANumberMessage("Top Depth", TextCtrl2->GetValue());
-  else if (!ReadTypedNumber(TextCtrl3->GetValue(), bottom))
+  else if (refusal.empty() && !ReadTypedNumber(TextCtrl3->GetValue(), bottom))
     refusal = NotANumberMessage("Bottom Depth", TextCtrl3->GetValue());
   if (!refusal.empty()) {
     BasicUI::ShowMessageBox(refusal, BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));

@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 
 #include "DialogLayout.h"
+#include "ObjectName.h"
 #include "Project.h"
 #include "dlgToolImageList.h"
 #include "function.h"
@@ -137,6 +138,8 @@ Tool dlgToolDBEditor::GetTool() const {
 
 wxString dlgToolDBEditor::CheckFields() const {
   if (Trimmed(TextCtrl1->GetValue()).empty()) return "A tool needs a name.";
+  const wxString nameRefusal = NameRefusal(NameKind::Tool, Trimmed(TextCtrl1->GetValue()));
+  if (!nameRefusal.empty()) return nameRefusal;
   double outer = 0, inner = 0;
   if (!ReadTypedNumber(TextCtrl2->GetValue(), outer))
     return NotANumberMessage("the outer diameter", TextCtrl2->GetValue());

@@ -7,7 +7,9 @@
 #include "BasicUI.h"
 #include "DelimitedImportPanel.h"
 #include "DialogLayout.h"
+#include "ObjectName.h"
 #include "PackageImport.h"
+#include "Project.h"
 #include "Resources.h"
 #include "dlgToolImportNext.h"
 #include "function.h"
@@ -48,6 +50,23 @@ dlgToolImport::dlgToolImport(wxWindow* parent, wxWindowID, const wxPoint&, const
   next->Bind(wxEVT_BUTTON, &dlgToolImport::OnNext, this);
 }
 
+namespace {
+
+// Why a trimmed name cannot be given to a new package of the well at the
+// position; "" when it can.
+wxString PackageNameRefusal(const Project* project, int wellIndex, const wxString& name) {
+  const wxString refusal = NameRefusal(NameKind::Package, name);
+  if (!refusal.empty() || !project || wellIndex < 0 ||
+      wellIndex >= static_cast<int>(project->wells.size()))
+    return refusal;
+  for (const CompPackage& other : project->wells[wellIndex].packages)
+    if (SameObjectName(other.GetName(), name))
+      return "Completion package name is already used! Please use a different name.";
+  return wxString();
+}
+
+}  // namespace
+
 void dlgToolImport::OnNext(wxCommandEvent&) {
   dlgToolImportNext next(this);
   next.SetProject(project);
@@ -59,8 +78,16 @@ void dlgToolImport::OnNext(wxCommandEvent&) {
   next.SetDate(fileDate);
   while (next.ShowModal() == wxID_OK) {
     if (!next.IsInputComplete()) {
-      BasicUI::ShowMessageBox(
-          "Please complete field of Well Name, Package Name, and each Tool Type!");
+      wxString message = "Please complete field of Well Name, Package Name, and each Tool Type!";
+      const wxString unknown = next.UnknownToolTypesText();
+      if (!unknown.empty()) message += "\n\n" + unknown;
+      BasicUI::ShowMessageBox(message);
+      continue;
+    }
+    const wxString refusal =
+        PackageNameRefusal(project, next.GetWellIndex(), Trimmed(next.GetPackageName()));
+    if (!refusal.empty()) {
+      BasicUI::ShowMessageBox(refusal);
       continue;
     }
     wellIndex = next.GetWellIndex();
@@ -69,8 +96,9 @@ void dlgToolImport::OnNext(wxCommandEvent&) {
     if (leftOut > 0)
       BasicUI::ShowMessageBox(
           LeftOutRowsMessage(leftOut,
-                             "a Top Depth or Bottom Depth must be one number, such as "
-                             "1784.5, with \".\" as the decimal point."));
+                             "an item name cannot hold \",\", and a Top Depth or Bottom "
+                             "Depth must be one number, such as 1784.5, with \".\" as the "
+                             "decimal point."));
     // Shown without a modal loop (a test hook answering for it), the page
     // only records its result.
     if (IsModal())

@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/datectrl.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
@@ -10,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "DialogLayout.h"
+#include "ObjectName.h"
 #include "PackageImport.h"
 #include "Project.h"
 #include "function.h"
@@ -26,7 +28,53 @@ const long dlgToolImportNext::ID_STATICLINE2 = wxNewId();
 
 namespace {
 enum { kNameColumn, kTypeColumn, kTopColumn, kBottomColumn };
-}
+
+// A type cell offers the tool records' names only and never chooses one by
+// itself: the toolkit's editor would select the first record for a type it
+// does not list, and leaving the cell would store it.
+class ToolTypeEditor : public wxGridCellChoiceEditor {
+ public:
+  explicit ToolTypeEditor(const wxArrayString& choices) : wxGridCellChoiceEditor(choices, false) {}
+
+  void Reset() override { Combo()->SetSelection(Combo()->FindString(m_value, true)); }
+
+  bool EndEdit(int row, int col, const wxGrid* grid, const wxString& oldval,
+               wxString* newval) override {
+    if (Combo()->GetSelection() == wxNOT_FOUND) return false;
+    return wxGridCellChoiceEditor::EndEdit(row, col, grid, oldval, newval);
+  }
+
+  wxGridCellEditor* Clone() const override { return new ToolTypeEditor(*this); }
+};
+
+// A type no tool record has is drawn in red, marked " (unknown)".
+class ToolTypeRenderer : public wxGridCellStringRenderer {
+ public:
+  explicit ToolTypeRenderer(std::vector<wxString> names) : toolNames(std::move(names)) {}
+
+  void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+            bool isSelected) override {
+    const wxString type = grid.GetCellValue(row, col);
+    if (FindToolType(toolNames, type) >= 0) {
+      wxGridCellStringRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+      return;
+    }
+    wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+    SetTextColoursAndFont(grid, attr, dc, isSelected);
+    if (!isSelected) dc.SetTextForeground(*wxRED);
+    int horizontal = wxALIGN_LEFT, vertical = wxALIGN_CENTRE;
+    attr.GetAlignment(&horizontal, &vertical);
+    grid.DrawTextRectangle(dc, ShownToolType(toolNames, type), rect.Deflate(2, 2), horizontal,
+                           vertical);
+  }
+
+  wxGridCellRenderer* Clone() const override { return new ToolTypeRenderer(toolNames); }
+
+ private:
+  std::vector<wxString> toolNames;
+};
+
+}  // namespace
 
 dlgToolImportNext::dlgToolImportNext(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
@@ -70,6 +118,9 @@ void dlgToolImportNext::SetProject(Project* newProject) {
   if (!project) return;
   for (const Well& well : project->wells) Choice1->Append(well.GetName());
   for (const Tool& tool : project->tools) toolNames.push_back(tool.GetName());
+  auto* typeColumn = new wxGridCellAttr;
+  typeColumn->SetRenderer(new ToolTypeRenderer(toolNames));
+  Grid1->SetColAttr(kTypeColumn, typeColumn);
 }
 
 void dlgToolImportNext::AddRow(const wxString& name, const wxString& type, const wxString& top,
@@ -79,9 +130,8 @@ void dlgToolImportNext::AddRow(const wxString& name, const wxString& type, const
   Grid1->SetCellValue(row, kNameColumn, name);
   wxArrayString choices;
   for (const wxString& toolName : toolNames) choices.Add(toolName);
-  Grid1->SetCellEditor(row, kTypeColumn, new wxGridCellChoiceEditor(choices, false));
-  const int found = ::FindToolType(toolNames, type);
-  if (found >= 0) Grid1->SetCellValue(row, kTypeColumn, toolNames[found]);
+  Grid1->SetCellEditor(row, kTypeColumn, new ToolTypeEditor(choices));
+  Grid1->SetCellValue(row, kTypeColumn, type);
   Grid1->SetCellValue(row, kTopColumn, top);
   Grid1->SetCellValue(row, kBottomColumn, bottom);
 }
@@ -100,11 +150,18 @@ bool dlgToolImportNext::IsInputComplete() const {
   return complete;
 }
 
+wxString dlgToolImportNext::UnknownToolTypesText() const {
+  std::vector<wxString> types;
+  for (int row = 0; row < Grid1->GetNumberRows(); ++row)
+    types.push_back(Grid1->GetCellValue(row, kTypeColumn));
+  return ::UnknownToolTypesText(toolNames, types);
+}
+
 int dlgToolImportNext::GetWellIndex() const { return Choice1->GetSelection(); }
 
 CompPackage dlgToolImportNext::GetPackage() const {
   CompPackage package;
-  package.SetName(TextCtrl1->GetValue());
+  package.SetName(Trimmed(TextCtrl1->GetValue()));
   package.SetDate(DatePickerCtrl1->GetValue().GetDateOnly());
   for (int row = 0; row < Grid1->GetNumberRows(); ++row) {
     const int tool = FindToolType(Grid1->GetCellValue(row, kTypeColumn));
@@ -113,13 +170,16 @@ CompPackage dlgToolImportNext::GetPackage() const {
     double top = 0, bottom = 0;
     if (!ReadDepths(row, top, bottom)) continue;
     CompItem item;
-    item.Set(Grid1->GetCellValue(row, kNameColumn), project->tools[tool], top, bottom);
+    item.Set(Trimmed(Grid1->GetCellValue(row, kNameColumn)), project->tools[tool], top, bottom);
     package.items.push_back(std::move(item));
   }
   return package;
 }
 
 bool dlgToolImportNext::ReadDepths(int row, double& top, double& bottom) const {
+  if (!NameRefusal(NameKind::CompletionItem, Trimmed(Grid1->GetCellValue(row, kNameColumn)))
+           .empty())
+    return false;
   return ReadTypedNumber(Grid1->GetCellValue(row, kTopColumn), top) &&
          ReadTypedNumber(Grid1->GetCellValue(row, kBottomColumn), bottom);
 }

@@ -25,8 +25,9 @@ class dlgToolImportNext : public wxDialog {
 
   // Lists the wells (none chosen) and takes the tool records' names.
   void SetProject(Project* newProject);
-  // Appends a row; the type is shown only when a tool record has exactly
-  // that name, and the type cell offers only the records' names.
+  // Appends a row. A type that no tool record has exactly stays as the file
+  // named it, shown marked as unknown; the type cell offers only the
+  // records' names and never picks one by itself.
   void AddRow(const wxString& name, const wxString& type, const wxString& top,
               const wxString& bottom);
   // Trimmed.
@@ -34,6 +35,8 @@ class dlgToolImportNext : public wxDialog {
   int FindToolType(const wxString& type) const;
   // A well chosen, a name that is not blank, and every row's type a record.
   bool IsInputComplete() const;
+  // The rows whose type no tool record has, for the user; empty when none.
+  wxString UnknownToolTypesText() const;
   // A position in the project's wells; -1 when none is chosen.
   int GetWellIndex() const;
   // The package with its name as typed and one item per row, each with a
@@ -56,7 +59,8 @@ class dlgToolImportNext : public wxDialog {
   static const long ID_STATICLINE2;
 
  private:
-  // The depths of a row; false when either is not one number.
+  // The depths of a row; false when either is not one number, or when the
+  // row's item name is one the completion file cannot hold.
   bool ReadDepths(int row, double& top, double& bottom) const;
 
   Project* project = nullptr;

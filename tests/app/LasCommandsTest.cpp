@@ -110,6 +110,49 @@ TEST_F(LasCommandsTest, RefusedImportsLeaveTheProjectAndTreeAsTheyWere) {
   EXPECT_TRUE(Children(frame->dataTree, frame->project.wells[0].logFolderItem).empty());
 }
 
+// Names the project's files cannot hold, and names taken once trimmed, are
+// refused with the character named, and the dialog is shown again.
+TEST_F(LasCommandsTest, ImportRefusesNamesTheFilesCannotHold) {
+  frame->AddWell(Well("Alpha"));
+  WellLogAnswer piped;
+  piped.newWellName = " North|7 ";
+  WellLogAnswer padded;
+  padded.newWellName = " Alpha ";
+  WellLogAnswer logPiped;
+  logPiped.newWellName = "North 7";
+  logPiped.logName = "run|1";
+  WellLogAnswer accepted;
+  accepted.newWellName = " North 7 ";
+  accepted.logName = " run 1 ";
+  wxTEST_DIALOG(ClickLogData("Import"), wxExpectModal<wxFileDialog>(Fixture("short.las")),
+                lasio::AnswerWellLog(piped),
+                ExpectMessage("Well name \"North|7\" cannot be used: the project's index files "
+                              "separate their fields with \"|\".",
+                              "Message"),
+                lasio::AnswerWellLog(padded), ExpectMessage("Well is already exists", "Message"),
+                lasio::AnswerWellLog(logPiped),
+                ExpectMessage("Log name \"run|1\" cannot be used: the project's index files "
+                              "separate their fields with \"|\".",
+                              "Message"),
+                lasio::AnswerWellLog(accepted));
+  ASSERT_EQ(frame->project.wells.size(), 2u);
+  EXPECT_EQ(frame->project.wells[1].GetName(), "North 7");
+  ASSERT_EQ(frame->project.wells[1].logs.size(), 1u);
+  EXPECT_EQ(frame->project.wells[1].logs[0].GetName(), "run 1");
+
+  // Into the well: a log name the well has, once trimmed, is taken.
+  WellLogAnswer again;
+  again.choice = 2;
+  again.logName = "run 1  ";
+  WellLogAnswer cancel;
+  cancel.result = wxID_CANCEL;
+  wxTEST_DIALOG(ClickLogData("Import"), wxExpectModal<wxFileDialog>(Fixture("short.las")),
+                lasio::AnswerWellLog(again),
+                ExpectMessage("Log name is already used! Please use a different name.", "Message"),
+                lasio::AnswerWellLog(cancel));
+  EXPECT_EQ(frame->project.wells[1].logs.size(), 1u);
+}
+
 TEST_F(LasCommandsTest, ExportWritesTheChosenLogThatReadsBack) {
   LasLog log;
   ASSERT_TRUE(log.Load(Fixture("south2-wrapped.las")));

@@ -113,15 +113,21 @@ TEST_F(LogCommandsTest, DeleteOfTheLogOnTheLogPlotIsRefused) {
 TEST_F(LogCommandsTest, RenameTrimsAndRefusesEmptyAndTakenNames) {
   const int grId = W(0).logs[0].GetID();
   RightClick(grId);
-  wxString shownFirst, shownAgain;
+  wxString shownFirst, shownAgain, shownThird, shownLast;
   wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
                 choosers::AnswerName(NameAnswer{"   ", wxID_OK, &shownFirst}),
                 ExpectBox("Empty name is not allowed! Please set new name.", "Stravik++"),
-                choosers::AnswerName(NameAnswer{"RES", wxID_OK, &shownAgain}),
+                choosers::AnswerName(NameAnswer{"RES ", wxID_OK, &shownAgain}),
                 ExpectBox("Log name is already used! Please use a different name.", "Stravik++"),
-                choosers::AnswerName(NameAnswer{"  GR main  "}));
+                choosers::AnswerName(NameAnswer{" run|2 ", wxID_OK, &shownThird}),
+                ExpectBox("Log name \"run|2\" cannot be used: the project's index files "
+                          "separate their fields with \"|\".",
+                          "Stravik++"),
+                choosers::AnswerName(NameAnswer{"  GR main  ", wxID_OK, &shownLast}));
   EXPECT_EQ(shownFirst, "GR");
   EXPECT_EQ(shownAgain, "   ");
+  EXPECT_EQ(shownThird, "RES ");
+  EXPECT_EQ(shownLast, " run|2 ");
   EXPECT_EQ(W(0).logs[0].GetName(), "GR main");
   EXPECT_EQ(TreeText(grId), "GR main");
   EXPECT_EQ(commands::ChildTexts<wxString>(frame->dataTree, W(0).logFolderItem),

@@ -35,28 +35,41 @@ TEST_F(WellCommandsTest, NewWellProposesAFreeNameAndAddsTheTypedWell) {
             (std::vector<wxString>{"Well Log", "Completion"}));
 }
 
-TEST_F(WellCommandsTest, NewWellRefusesEmptyAndTakenNamesAndShowsTheInputAgain) {
+TEST_F(WellCommandsTest, NewWellRefusesEmptyTakenAndUnwritableNamesAndShowsTheInputAgain) {
   const struct {
     const char* first;
     const char* message;
     const char* accepted;
+    const char* stored;
   } cases[] = {
-      {"", kEmpty, "W3"},
-      {"W1", kTaken, "w1"},    // case-sensitive
-      {"W2", kTaken, "   "},   // blanks only are a name
-      {"W1", kTaken, " W1 "},  // not trimmed
+      {"", kEmpty, "W3", "W3"},
+      {"W1", kTaken, "w1", "w1"},       // case-sensitive
+      {"   ", kEmpty, "W4", "W4"},      // blanks only are no name
+      {" W1 ", kTaken, " W5\t", "W5"},  // trimmed before it is compared and stored
+      {"W2 ", kTaken, "W2-1", "W2-1"},
+      {"A|B",
+       "Well name \"A|B\" cannot be used: the project's index files separate their fields with "
+       "\"|\".",
+       "A\u00A6B", "A\u00A6B"},
+      {" North,1 ",
+       "Well name \"North,1\" cannot be used: the well-tops table separates its fields with "
+       "\",\".",
+       "North;1", "North;1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first);
     const size_t before = project().wells.size();
     WellAnswer::Shown shown;
-    wxTEST_DIALOG(frame->NewWell(), commands::AnswerWell(WellAnswer{c.first, "7", "8"}),
-                  ExpectBox(c.message, "Message"),
-                  commands::AnswerWell(WellAnswer{c.accepted, "7", "8", wxID_OK, &shown}));
-    EXPECT_EQ(shown.name, c.first);
+    wxTEST_DIALOG(frame->NewWell(),
+                  commands::AnswerWell(WellAnswer{wxString::FromUTF8(c.first), "7", "8"}),
+                  ExpectBox(wxString::FromUTF8(c.message), "Message"),
+                  commands::AnswerWell(
+                      WellAnswer{wxString::FromUTF8(c.accepted), "7", "8", wxID_OK, &shown}));
+    // The dialog comes back with what was typed.
+    EXPECT_EQ(shown.name, wxString::FromUTF8(c.first));
     EXPECT_EQ(shown.x, "7");
     ASSERT_EQ(project().wells.size(), before + 1);
-    EXPECT_EQ(project().wells.back().GetName(), c.accepted);
+    EXPECT_EQ(project().wells.back().GetName(), wxString::FromUTF8(c.stored));
   }
 }
 

@@ -85,11 +85,14 @@ TEST_F(ZoneCommandsTest, WellImportUpdatesExistingWellsAndAddsTheRestOnce) {
   const wxString path = WriteTable(
       "coords.txt", "W1,5,6\nNEW,1,2\nNEW,3,4\n,7,8\n  ,9,9\nW 2,8\nW3,abc,1\nW4,1,1e400\n");
   // Coordinates that are not numbers leave their rows out, and the user is told.
-  wxTEST_DIALOG(Click("Well", "Import"), Answered<dlgWellImport>(Parsed(path)),
-                Question("2 rows of the table were left out: a coordinate must be one number, "
-                         "such as 1784.5, with \".\" as the decimal point.",
-                         "Stravik++", wxICON_INFORMATION, wxID_OK));
-  ASSERT_EQ(P().wells.size(), 3u);
+  wxTEST_DIALOG(
+      Click("Well", "Import"), Answered<dlgWellImport>(Parsed(path)),
+      Question(
+          "5 rows of the table were left out: each needs a well name without "
+          "\"|\" or \",\", and a coordinate must be one number, such as 1784.5, with \".\" as the "
+          "decimal point.",
+          "Stravik++", wxICON_INFORMATION, wxID_OK));
+  ASSERT_EQ(P().wells.size(), 2u);
   const Well& w1 = P().wells[0];
   EXPECT_EQ(w1.GetID(), existing.GetID());
   EXPECT_EQ(w1.x, 5);
@@ -98,12 +101,33 @@ TEST_F(ZoneCommandsTest, WellImportUpdatesExistingWellsAndAddsTheRestOnce) {
   EXPECT_EQ(P().wells[1].GetName(), "NEW");
   EXPECT_EQ(P().wells[1].x, 3);
   EXPECT_EQ(P().wells[1].y, 4);
-  EXPECT_EQ(P().wells[2].GetName(), "W 2");
-  EXPECT_EQ(P().wells[2].y, 0);
-  // Rows without a name add no well.
-  EXPECT_EQ(ChildTexts(Tree(), P().wellRootItem), (std::vector<std::string>{"W1", "NEW", "W 2"}));
-  EXPECT_EQ(P().treeLinks.size(), 3u);
-  EXPECT_EQ(ZoneGrid()->GetNumberCols(), 3);
+  // Rows without a name, or without a Y ("W 2,8"), add no well.
+  EXPECT_EQ(ChildTexts(Tree(), P().wellRootItem), (std::vector<std::string>{"W1", "NEW"}));
+  EXPECT_EQ(P().treeLinks.size(), 2u);
+  EXPECT_EQ(ZoneGrid()->GetNumberCols(), 2);
+}
+
+// With Tab chosen, a row whose first cell is empty has no well name: it
+// was once a well named "300" at X=400.
+TEST_F(ZoneCommandsTest, WellImportWithTabsKeepsAnEmptyFirstCellInItsColumn) {
+  const wxString path = WriteTable("coords.tsv", "\t300\t400\nW1\t5\t6\nW2\t\t7\n");
+  DialogAnswer answer;
+  answer.fill = [path](wxDialog* dialog) {
+    BrowseTo(dialog, path);
+    ParseSettings tab;
+    tab.comma = false;
+    tab.tab = true;
+    ParseWith(dialog, tab);
+  };
+  wxTEST_DIALOG(Click("Well", "Import"), Answered<dlgWellImport>(answer),
+                Question("2 rows of the table were left out: each needs a well name, and a "
+                         "coordinate must be one number, such as 1784.5, with \".\" as the "
+                         "decimal point.",
+                         "Stravik++", wxICON_INFORMATION, wxID_OK));
+  ASSERT_EQ(P().wells.size(), 1u);
+  EXPECT_EQ(P().wells[0].GetName(), "W1");
+  EXPECT_EQ(P().wells[0].x, 5);
+  EXPECT_EQ(P().wells[0].y, 6);
 }
 
 TEST_F(ZoneCommandsTest, WellImportCancelledOrUnparsedChangesNothing) {
@@ -142,15 +166,20 @@ TEST_F(ZoneCommandsTest, NewZoneProposesTheNextNameAndRefusesATakenOne) {
     };
     return answer;
   };
-  wxString shownAgain;
+  wxString shownAgain, shownLast;
   wxTEST_DIALOG(Click("Zonation", "New"), Answered<dlgZone>(named("ZoneName1")),
                 Question("Zone is already exists.", "Message", wxOK, wxID_OK),
                 Answered<dlgZone>(named(" ZoneName1 ", &shownAgain)),
                 Question("Zone is already exists.", "Message", wxOK, wxID_OK),
                 Answered<dlgZone>(named("   ")),
                 Question("Empty zone name is not allowed", "Message", wxOK, wxID_OK),
-                Answered<dlgZone>(named(" Top A ")));
+                Answered<dlgZone>(named(" Top,A ")),
+                Question("Zone name \"Top,A\" cannot be used: the well-tops table separates "
+                         "its fields with \",\".",
+                         "Message", wxOK, wxID_OK),
+                Answered<dlgZone>(named(" Top A ", &shownLast)));
   EXPECT_EQ(shownAgain, "ZoneName1");
+  EXPECT_EQ(shownLast, " Top,A ");
   ASSERT_EQ(P().zones.size(), 3u);
   EXPECT_EQ(P().zones[2].GetName(), "Top A");
   EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem),
@@ -307,11 +336,14 @@ TEST_F(ZoneCommandsTest, ZoneImportCreatesZonesSetsDepthsAndRefreshesTheGrid) {
     fill(dialog);
   };
   wxTEST_DIALOG(Click("Zonation", "Import"), Answered<dlgZoneImport>(answer),
-                Question("1 row of the table was left out: each needs a zone name, and a depth "
-                         "must be one number, such as 1784.5, with \".\" as the decimal point.",
+                Question("1 cell of the table was left out: a depth must be one number, such as "
+                         "1784.5, with \".\" as the decimal point.\n"
+                         "Zone \"New\", well \"B\": \"word\"",
                          "Stravik++", wxICON_INFORMATION, wxID_OK));
-  // The row with a word for a depth is left out whole: no zone "New".
-  ASSERT_EQ(P().zones.size(), 2u);
+  // Only the word is left out: zone "New" has its depth in A.
+  ASSERT_EQ(P().zones.size(), 3u);
+  EXPECT_EQ(Depth("New", "A"), 1);
+  EXPECT_TRUE(std::isnan(Depth("New", "B")));
   EXPECT_EQ(Depth("Old", "A"), 21);
   EXPECT_EQ(Depth("Old", "B"), 22);
   EXPECT_EQ(Depth("Old", "C"), 30);
@@ -319,9 +351,38 @@ TEST_F(ZoneCommandsTest, ZoneImportCreatesZonesSetsDepthsAndRefreshesTheGrid) {
   // An empty cell gives no depth, not 0.
   EXPECT_EQ(Depth("Next", "B"), -999.25);
   EXPECT_TRUE(std::isnan(Depth("Next", "C")));
-  EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem), (std::vector<std::string>{"Old", "Next"}));
-  EXPECT_EQ(GridCells(ZoneGrid()),
-            (std::vector<std::vector<std::string>>{{"21", "22", "30"}, {"4", "", ""}}));
+  EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem),
+            (std::vector<std::string>{"Old", "New", "Next"}));
+  EXPECT_EQ(GridCells(ZoneGrid()), (std::vector<std::vector<std::string>>{
+                                       {"21", "22", "30"}, {"1", "", ""}, {"4", "", ""}}));
+}
+
+// With Tab chosen, an empty cell between two tabs is an empty cell in its
+// column: the second well no longer gets the third well's depth, and a row
+// whose first cell is empty makes no zone named after its first depth.
+TEST_F(ZoneCommandsTest, ZoneImportWithTabsKeepsEveryDepthWithItsWell) {
+  for (const char* name : {"A", "B", "C"}) frame->AddWell(Well(name));
+  const wxString path =
+      WriteTable("tops.tsv", "Zone\tA\tB\tC\nTopH\t1900\t\t1902\n\t1300\t1301\t1302\n");
+  DialogAnswer answer;
+  answer.fill = [path](wxDialog* dialog) {
+    BrowseTo(dialog, path);
+    ParseSettings tab;
+    tab.comma = false;
+    tab.tab = true;
+    tab.startLine = "2";
+    ParseWith(dialog, tab);
+    wxGrid* columns = Control<wxGrid>(dialog, "ID_GRID2");
+    for (int well = 0; well < 3; ++well)
+      columns->SetCellValue(well, 1, wxString::Format("%d", well + 2));
+  };
+  wxTEST_DIALOG(Click("Zonation", "Import"), Answered<dlgZoneImport>(answer),
+                Question("1 row of the table was left out: each needs a zone name without \",\".",
+                         "Stravik++", wxICON_INFORMATION, wxID_OK));
+  EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem), (std::vector<std::string>{"TopH"}));
+  EXPECT_EQ(Depth("TopH", "A"), 1900);
+  EXPECT_EQ(Depth("TopH", "B"), -999.25);
+  EXPECT_EQ(Depth("TopH", "C"), 1902);
 }
 
 TEST_F(ZoneCommandsTest, ZoneImportWithoutCreationSkipsUnknownZones) {

@@ -435,12 +435,14 @@ TEST_F(CurveCommandsTest, PartialLogOfTheShownLogGoesToItsWellThroughAddLog) {
   EXPECT_EQ(added[0].wellName, "North");
   const LasLog& part = added[0].log;
   EXPECT_EQ(part.GetName(), "Main_PART");
-  ASSERT_EQ(part.curves.size(), 2u);
-  EXPECT_EQ(part.curves[0].mnemonic, "GR");
-  EXPECT_EQ(part.curves[0].unit, "GAPI");
-  EXPECT_EQ(part.curves[0].samples, (std::vector<double>{kNull, 70}));
+  // The index comes first, though the user did not tick it.
+  ASSERT_EQ(part.curves.size(), 3u);
+  EXPECT_EQ(part.curves[0].mnemonic, Log().curves[0].mnemonic);
+  EXPECT_EQ(part.curves[1].mnemonic, "GR");
+  EXPECT_EQ(part.curves[1].unit, "GAPI");
+  EXPECT_EQ(part.curves[1].samples, (std::vector<double>{kNull, 70}));
   // NPHI has two rows: the third is not invented.
-  EXPECT_EQ(part.curves[1].samples, (std::vector<double>{0.2}));
+  EXPECT_EQ(part.curves[2].samples, (std::vector<double>{0.2}));
   // The source and the page are unchanged.
   EXPECT_EQ(Log().curves.size(), 4u);
   EXPECT_EQ(page->GetLogId(), Log().id);

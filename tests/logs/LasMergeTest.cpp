@@ -420,6 +420,32 @@ TEST(LasMerge, MergedLogKeepsTheWellOfFileOneThenWhatOnlyFileTwoHas) {
   EXPECT_EQ(back.params[back.FindParam("RM")].section, 3);
 }
 
+TEST(LasMerge, MergedLogKeepsTheNotesOfBothFilesOnce) {
+  LasLog file1 = MakeLog({{"DEPT", {100, 101}}, {"GR", {10, 11}}});
+  LasLog file2 = MakeLog({{"DEPT", {100.5, 102}}, {"RHOB", {2.5, 2.6}}});
+  const struct {
+    const char *note1, *note2, *merged;
+  } cases[] = {
+      {"Tools stuck at 625 m.\n", "", "Tools stuck at 625 m.\n"},
+      {"", "Run 2: casing at 300 m.\n", "Run 2: casing at 300 m.\n"},
+      {"Stuck at 625 m.\n", "Casing at 300 m.\n", "Stuck at 625 m.\nCasing at 300 m.\n"},
+      {"Same note.\n", "Same note.\n", "Same note.\n"},
+      // A note that merely ends like the first is no copy of it.
+      {"Not the same note.\n", "same note.\n", "Not the same note.\nsame note.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.merged);
+    file1.otherText = c.note1;
+    file2.otherText = c.note2;
+    const LasLog merged = Merge(file1, file2, {{0, 0, "DEPT"}, {1, 2, "GR"}, {2, 1, "RHOB"}}, 0, 0);
+    EXPECT_EQ(merged.otherText, c.merged);
+    ASSERT_TRUE(WriteMergedLog(merged, "merged.las"));
+    LasLog back;
+    ASSERT_TRUE(back.Load("merged.las"));
+    EXPECT_EQ(back.otherText, c.merged);
+  }
+}
+
 TEST(LasMerge, MergedFileReadsBackWithOneNullAndTheUnits) {
   LasLog file1 = MakeLog({{"DEPT", {100, 100.5, 101}}, {"GR", {10.123456, -9999, 12}}}, -9999);
   file1.curves[0].unit = "M";

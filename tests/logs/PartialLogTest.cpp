@@ -76,14 +76,14 @@ TEST(PartialLog, KeepsNullUnitsAndDescriptionsButNoSamplesOutsideTheRange) {
   EXPECT_TRUE(part.loaded);
   EXPECT_EQ(part.GetName(), "PART");
   EXPECT_EQ(part.nullValue, -9999);
-  ASSERT_EQ(part.curves.size(), 1u);
-  EXPECT_EQ(part.curves[0].mnemonic, "GR");
-  EXPECT_EQ(part.curves[0].unit, "GAPI");
-  EXPECT_EQ(part.curves[0].value, "07 310 01");
-  EXPECT_EQ(part.curves[0].description, "Gamma ray");
+  ASSERT_EQ(part.curves.size(), 2u);
+  EXPECT_EQ(part.curves[1].mnemonic, "GR");
+  EXPECT_EQ(part.curves[1].unit, "GAPI");
+  EXPECT_EQ(part.curves[1].value, "07 310 01");
+  EXPECT_EQ(part.curves[1].description, "Gamma ray");
   // The -9999 samples stay missing data, outside the statistics.
-  EXPECT_EQ(part.curves[0].min, 50);
-  EXPECT_EQ(part.curves[0].max, 60);
+  EXPECT_EQ(part.curves[1].min, 50);
+  EXPECT_EQ(part.curves[1].max, 60);
   EXPECT_TRUE(part.params.empty());
 }
 
@@ -147,9 +147,11 @@ TEST(PartialLog, RowsThatHoldNoDataAreRefused) {
       {{0, 1}, 8, 7, after},
       {{0, 1}, 20, 1000000000, nullptr},
       {{0, 1}, 21, 30, "The chosen columns have 20 rows"},
-      {{1}, 16, 18, "The chosen columns have 15 rows"},
-      {{1}, 15, 18, nullptr},
-      {{}, 30, 40, nullptr},
+      // The index is always taken: rows it holds are never refused.
+      {{1}, 16, 18, nullptr},
+      {{1}, 21, 22, "The chosen columns have 20 rows"},
+      {{}, 20, 40, nullptr},
+      {{}, 30, 40, "The chosen columns have 20 rows"},
       {{}, 2, 1, after},
   };
   for (const Case& c : cases) {
@@ -172,28 +174,29 @@ TEST(PartialLog, ALogReadFromAFileKeepsTheUnitsOfItsCurveLines) {
   const LasLog part = Cut(source, {2, 0}, 1, 2);
   ASSERT_EQ(part.curves.size(), 2u);
   EXPECT_EQ(part.nullValue, -9999);
-  EXPECT_EQ(part.curves[0].mnemonic, "gr");
-  EXPECT_EQ(part.curves[0].unit, "API");
-  EXPECT_EQ(part.curves[0].description, "second gamma");
-  EXPECT_EQ(part.curves[1].unit, "M");
+  EXPECT_EQ(part.curves[0].unit, "M");
+  EXPECT_EQ(part.curves[1].mnemonic, "gr");
+  EXPECT_EQ(part.curves[1].unit, "API");
+  EXPECT_EQ(part.curves[1].description, "second gamma");
 
   // Written and read back, the units stay and -9999 is still missing data.
   ASSERT_TRUE(part.Save(false, "part.las"));
   LasLog back;
   ASSERT_TRUE(back.Load("part.las"));
   EXPECT_EQ(back.nullValue, -9999);
-  EXPECT_EQ(back.curves[0].unit, "API");
-  EXPECT_EQ(back.curves[0].samples, (std::vector<double>{20, 21}));
+  EXPECT_EQ(back.curves[1].unit, "API");
+  EXPECT_EQ(back.curves[1].samples, (std::vector<double>{20, 21}));
 }
 
 TEST(PartialLog, CurvesGoByPositionWhenMnemonicsRepeat) {
   const LasLog source = MakeLog("Main", {{"GR", {1, 2}}, {"gr", {3, 4}}, {" GR ", {5, 6}}});
   const LasLog part = Cut(source, {2, 1}, 1, 2);
-  ASSERT_EQ(part.curves.size(), 2u);
-  EXPECT_EQ(part.curves[0].mnemonic, " GR ");
-  EXPECT_EQ(part.curves[0].samples, (std::vector<double>{5, 6}));
-  EXPECT_EQ(part.curves[1].mnemonic, "gr");
-  EXPECT_EQ(part.curves[1].samples, (std::vector<double>{3, 4}));
+  ASSERT_EQ(part.curves.size(), 3u);
+  EXPECT_EQ(part.curves[0].mnemonic, "GR");
+  EXPECT_EQ(part.curves[1].mnemonic, " GR ");
+  EXPECT_EQ(part.curves[1].samples, (std::vector<double>{5, 6}));
+  EXPECT_EQ(part.curves[2].mnemonic, "gr");
+  EXPECT_EQ(part.curves[2].samples, (std::vector<double>{3, 4}));
 }
 
 TEST(PartialLog, RenameCheckRefusesAnEmptyNameAndANameInUse) {
@@ -258,7 +261,9 @@ TEST_F(PartialLogDialogTest, OpensOnTheSourceAndBuildsTheCheckedRows) {
   EXPECT_EQ(Spin(dialog, "ID_SPINCTRL2")->GetValue(), 500);
   wxCheckListBox* curves = Curves(dialog);
   ASSERT_EQ(curves->GetCount(), 3u);
-  for (unsigned i = 0; i < 3; ++i) EXPECT_FALSE(curves->IsChecked(i));
+  // The index alone starts ticked.
+  EXPECT_TRUE(curves->IsChecked(0));
+  for (unsigned i = 1; i < 3; ++i) EXPECT_FALSE(curves->IsChecked(i));
 
   curves->Check(0);
   curves->Check(2);
@@ -311,8 +316,9 @@ TEST_F(PartialLogDialogTest, FirstRowAfterLastRowIsRefusedAndTheDialogStaysOpen)
   }
   const LasLog part = dialog.GetLog();
   EXPECT_EQ(part.GetName(), "Main_PART");
-  ASSERT_EQ(part.curves.size(), 1u);
-  EXPECT_EQ(part.curves[0].samples, Range(1020, 1500));
+  ASSERT_EQ(part.curves.size(), 2u);
+  EXPECT_EQ(part.curves[0].samples, Range(20, 500));
+  EXPECT_EQ(part.curves[1].samples, Range(1020, 1500));
 }
 
 TEST_F(PartialLogDialogTest, WithoutASourceCreateCancelsAndABareLogStartsAtOneRow) {
@@ -335,4 +341,48 @@ TEST_F(PartialLogDialogTest, WithoutASourceCreateCancelsAndABareLogStartsAtOneRo
   EXPECT_EQ(PressDuringModal(bare, "ID_BUTTON1"), wxID_OK);
   EXPECT_TRUE(bare.GetLog().loaded);
   EXPECT_TRUE(bare.GetLog().curves.empty());
+}
+
+TEST_F(PartialLogDialogTest, TheIndexIsAlwaysThePartialLogsFirstCurve) {
+  dlgPartialLog dialog(nullptr);
+  dialog.SetProject(&project);
+  dialog.SetSource(0, 1);
+  wxCheckListBox* curves = Curves(dialog);
+  // Unticking the index, as a click would, leaves it ticked.
+  curves->Check(0, false);
+  testsupport::SendCommand(curves, wxEVT_CHECKLISTBOX, 0);
+  EXPECT_TRUE(curves->IsChecked(0));
+  // The user ticks GR and RHOB only.
+  for (int entry : {1, 2}) {
+    curves->Check(entry);
+    testsupport::SendCommand(curves, wxEVT_CHECKLISTBOX, entry);
+  }
+  Spin(dialog, "ID_SPINCTRL1")->SetValue(11);
+  Spin(dialog, "ID_SPINCTRL2")->SetValue(20);
+  EXPECT_EQ(PressDuringModal(dialog, "ID_BUTTON1"), wxID_OK);
+
+  const LasLog part = dialog.GetLog();
+  ASSERT_EQ(part.GetCurveNames(), wxSplit("DEPT,GR,RHOB", ','));
+  EXPECT_EQ(part.curves[0].samples, Range(11, 20));
+  // Written out, its range and step are depths.
+  ASSERT_TRUE(part.Save(true, "part.las"));
+  LasLog back;
+  ASSERT_TRUE(back.Load("part.las"));
+  EXPECT_EQ(back.params[back.FindParam("STRT")].value, "11");
+  EXPECT_EQ(back.params[back.FindParam("STOP")].value, "20");
+  EXPECT_EQ(back.params[back.FindParam("STEP")].value, "1");
+}
+
+TEST(PartialLog, KeepsTheOtherSectionsText) {
+  testsupport::WriteBytes("note.las",
+                          "~V\nVERS. 2.0 :\n~W\nWELL. North-1 : well\n~C\nDEPT.M :\nGR.GAPI :\n"
+                          "~O\nTools stuck at 625 m.\nData 615-625 m invalid.\n~A\n1 10\n2 20\n");
+  LasLog source;
+  ASSERT_TRUE(source.Load("note.las"));
+  const LasLog part = Cut(source, {1}, 1, 1);
+  EXPECT_EQ(part.otherText, "Tools stuck at 625 m.\nData 615-625 m invalid.\n");
+  ASSERT_TRUE(part.Save(true, "part.las"));
+  LasLog back;
+  ASSERT_TRUE(back.Load("part.las"));
+  EXPECT_EQ(back.otherText, source.otherText);
 }

@@ -96,14 +96,18 @@ TEST(dlgWellImport, BrowseShowsEveryLineNumberedAndParseBuildsTableAndRows) {
 }
 
 TEST(dlgWellImport, ParseFollowsTheDelimitersStartLineAndSpins) {
-  const wxString path = WriteTable("mixed.txt", "Name X Y\n\nW1   100   200\nW2;7;8\n  \nW3,, 9\n");
+  const wxString path = WriteTable(
+      "mixed.txt", "Name X Y\n\nW1   100   200\nW2;7;8\n  \nW3,, 9\n\tW4\t1\t2\n\t5\t6\n");
   dlgWellImport dialog(nullptr);
   BrowseTo(&dialog, path);
+  // Rows without a name, or whose X or Y is empty or no number, are left out.
   const struct {
     const char* what;
     ParseSettings settings;
     int nameSpin, xSpin, ySpin;
     std::vector<RowValue> rows;
+    int leftOut;
+    int tableRows;
     int columns;
   } cases[] = {
       {"space alone, header skipped",
@@ -111,38 +115,49 @@ TEST(dlgWellImport, ParseFollowsTheDelimitersStartLineAndSpins) {
        1,
        2,
        3,
-       {{"W1", 100, 200}, {"W2;7;8", 0, 0}, {"W3,,", 9, 0}},
+       {{"W1", 100, 200}},
+       4,
+       5,
        3},
       {"space and comma: every blank separates",
        {true, false, true, false, "", "3"},
        1,
        4,
        7,
-       {{"W1", 100, 200}, {"W2;7;8", 0, 0}, {"W3", 9, 0}},
+       {{"W1", 100, 200}},
+       4,
+       5,
        7},
-      {"others",
-       {false, false, false, true, ";", "4"},
-       1,
-       2,
-       3,
-       {{"W2", 7, 8}, {"W3,, 9", 0, 0}},
-       3},
-      {"comma, empty cell and a leading blank",
+      {"others", {false, false, false, true, ";", "4"}, 1, 2, 3, {{"W2", 7, 8}}, 3, 4, 3},
+      {"comma: an empty X is no number",
        {true, false, false, false, "", "6"},
        1,
        2,
        3,
-       {{"W3", 0, 9}},
+       {},
+       3,
+       3,
        3},
-      {"spins beyond the table", {true, false, false, false, "", "6"}, 9, 10, 11, {{"", 0, 0}}, 3},
+      {"tab: a leading tab begins an empty first cell",
+       {false, true, false, false, "", "7"},
+       2,
+       3,
+       4,
+       {{"W4", 1, 2}},
+       1,
+       2,
+       4},
+      {"spins beyond the table", {true, false, false, false, "", "6"}, 9, 10, 11, {}, 3, 3, 3},
       {"start line 0 is the first line",
        {false, false, false, false, "", "0"},
        1,
        2,
        3,
-       {{"Name X Y", 0, 0}, {"W1   100   200", 0, 0}, {"W2;7;8", 0, 0}, {"W3,, 9", 0, 0}},
+       {},
+       6,
+       6,
        1},
-      {"start line beyond the file", {true, false, false, false, "", "40"}, 1, 2, 3, {}, 0},
+      {"start line beyond the file", {true, false, false, false, "", "40"}, 1, 2, 3, {}, 0, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -151,8 +166,9 @@ TEST(dlgWellImport, ParseFollowsTheDelimitersStartLineAndSpins) {
     Control<wxSpinCtrl>(&dialog, "ID_SPINCTRL3")->SetValue(c.ySpin);
     ParseWith(&dialog, c.settings);
     EXPECT_EQ(Rows(dialog), c.rows);
+    EXPECT_EQ(dialog.GetRowsLeftOut(), c.leftOut);
     EXPECT_EQ(Table(&dialog)->GetNumberCols(), c.columns);
-    EXPECT_EQ(Table(&dialog)->GetNumberRows(), static_cast<int>(c.rows.size()));
+    EXPECT_EQ(Table(&dialog)->GetNumberRows(), c.tableRows);
   }
 }
 

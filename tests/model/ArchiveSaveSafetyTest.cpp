@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "TestSupport.h"
@@ -167,4 +172,66 @@ TEST(ArchiveSaveSafety, ScratchFoldersArePrivateAndUnpredictable) {
   TempFolder impossible;
   EXPECT_FALSE(impossible.Create("Temp"));
   EXPECT_TRUE(impossible.GetPath().empty());
+}
+
+namespace {
+
+// A process that wrote the temporary archive beside base and was killed
+// before it finished, as kill -9 leaves it: the file named by its pid stays.
+pid_t KilledWriter(const std::string& base) {
+  const pid_t child = fork();
+  if (child == 0) {
+    char name[4096];
+    snprintf(name, sizeof name, "%s.~%ld-0", base.c_str(), static_cast<long>(getpid()));
+    const int fd = open(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (fd >= 0) (void)!write(fd, "PK\3\4 half an archive", 20);
+    raise(SIGKILL);
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  return child;
+}
+
+}  // namespace
+
+TEST(ArchiveSaveSafety, ASaveRemovesWhatAKilledSaveOfThatFileLeft) {
+  ScopedTempDir temp("tmp");
+  const pid_t dead = KilledWriter("field.pro++.tmp");
+  const std::string leftover = "field.pro++.tmp.~" + std::to_string(dead) + "-0";
+  ASSERT_TRUE(wxFileExists(leftover));
+  // A save that still runs in another process keeps its file.
+  const pid_t running = fork();
+  if (running == 0) {
+    pause();
+    _exit(0);
+  }
+  const std::string live = "field.pro++.tmp.~" + std::to_string(running) + "-4";
+  const std::string deadPid = std::to_string(dead);
+  // Names of other files, or of another form, are not this save's debris.
+  const std::vector<std::string> kept = {
+      live,
+      "other.pro++.tmp.~" + deadPid + "-0",
+      "field.pro++.~" + deadPid + "-0",
+      "field.pro++.tmp.~" + deadPid + "-0x",
+      "field.pro++.tmp.~" + deadPid + "-",
+      "field.pro++.tmp.~" + deadPid,
+      "field.pro++.tmp.~-" + deadPid + "-1",
+      "field.pro++.tmp.~+" + deadPid + "-1",
+      "xfield.pro++.tmp.~" + deadPid + "-0",
+      "field.pro++.tmp.~" + deadPid + "-0.bak",
+  };
+  for (const std::string& name : kept) WriteBytes(name, "not debris");
+  // A folder of that form is no file a save wrote.
+  const std::string folder = "field.pro++.tmp.~" + deadPid + "-7";
+  ASSERT_TRUE(wxFileName::Mkdir(folder));
+
+  ASSERT_TRUE(Save(NamedProject("North"), "field.pro++"));
+  kill(running, SIGKILL);
+  waitpid(running, nullptr, 0);
+  EXPECT_FALSE(wxFileExists(leftover));
+  for (const std::string& name : kept) EXPECT_EQ(ReadBytes(name), "not debris") << name;
+  EXPECT_TRUE(wxDirExists(folder));
+  EXPECT_TRUE(UnzipAccepts("field.pro++"));
 }

@@ -58,7 +58,15 @@ TEST(LasHeaderLine, Split) {
       // The unit ends at the first blank after the period.
       {"DEPT.M            : depth", "DEPT", "M", "", "depth"},
       {"RHOB.G/C3:density", "RHOB", "G/C3", "", "density"},
-      {"DATE. 12:30 : time", "DATE", "", "12", "30 : time"},
+      // The value ends at the first colon after the period that a blank
+      // follows (or that ends the line), so a time stays whole; a colon
+      // before the period is the mnemonic's.
+      {"DATE. 12:30 : time", "DATE", "", "12:30", "time"},
+      {"RHOB.G/C3 12:30", "RHOB", "G/C3", "12", "30"},
+      {"TIME. 12:30:", "TIME", "", "12:30", ""},
+      {"DATE. 12 : 30 : x", "DATE", "", "12", "30 : x"},
+      {"C c:1101.CPS 45 : counts", "C c:1101", "CPS", "45", "counts"},
+      {"A:B.US/F", "A:B", "US/F", "", ""},
       {"NULL. -999.25 :", "NULL", "", "-999.25", ""},
       {"DEPT. \tM \t:\t depth", "DEPT", "", "M", "depth"},
       {"DEPT.M \tFT \t:\t ", "DEPT", "M", "FT", ""},

@@ -512,9 +512,9 @@ TEST(TemplateFile, KeyAndValueParsing) {
          EXPECT_EQ(t.PosY, 0);
          EXPECT_FALSE(t.BorderShow);
        }},
-      {"value ends at a second =", "All.AxisY=MD=x\nAll.BorderLineColor=",
+      {"value runs past a second = to the line's end", "All.AxisY=MD=x\nAll.BorderLineColor=",
        [](const Template& t) {
-         EXPECT_EQ(t.AxisY, "MD");
+         EXPECT_EQ(t.AxisY, "MD=x");
          EXPECT_TRUE(t.BorderLineColor.empty());
        }},
       {"integers stop at the first non-digit", "All.ZoneNamePosition=12.7\nAll.BorderLineType=-3x",
@@ -572,8 +572,9 @@ TEST(TemplateFile, RandomDefaultColourIsDrawnEvenWhenTheKeyIsPresent) {
   EXPECT_NE(first, second);
 }
 
-// Texts are written unchanged except for what would end a value or a line
-// early, so no name reads back as some other key or a cut-off name.
+// Texts are written unchanged except for what would start a new line, so no
+// name reads back as some other key or a cut-off name, and a curve name keeps
+// its "=".
 TEST(TemplateFile, SeparatorsInTextsDoNotChangeWhatIsRead) {
   Template t;
   t.AxisY = "X\r\nAll.PosX=9";
@@ -596,10 +597,7 @@ TEST(TemplateFile, SeparatorsInTextsDoNotChangeWhatIsRead) {
   EXPECT_EQ(back.nTrack, 1);
   ASSERT_EQ(back.tracks.size(), 1u);
   EXPECT_EQ(back.tracks[0].Type, 0);
-  const wxString nameX = back.tracks[0].curves.at(0).NameX;
-  EXPECT_EQ(nameX.length(), 3u);
-  EXPECT_TRUE(nameX.StartsWith("A") && nameX.EndsWith("B")) << nameX;
-  EXPECT_NE(nameX[1], '=');
+  EXPECT_EQ(back.tracks[0].curves.at(0).NameX, "A=B");
   EXPECT_TRUE(back.AxisY.StartsWith("X")) << back.AxisY;
   EXPECT_NE(back.AxisY, "X");
 }

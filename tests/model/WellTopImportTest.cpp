@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "DelimitedTable.h"
@@ -27,9 +28,8 @@ DelimitedTable Table(std::initializer_list<const char*> texts, const wxString& d
   return DelimitedTable::Parse(lines, delimiters, 1);
 }
 
-// The number of rows left out.
-int Import(Project& project, const DelimitedTable& table, std::vector<int> columns,
-           bool create = true, int nameColumn = 0) {
+WellTopImportResult Import(Project& project, const DelimitedTable& table, std::vector<int> columns,
+                           bool create = true, int nameColumn = 0) {
   return ImportWellTopTable(project, table, nameColumn, columns, create,
                             [&project](Zone zone) { project.zones.push_back(std::move(zone)); });
 }
@@ -72,7 +72,11 @@ TEST(WellTopImport, AnExistingZoneChangesOnlyTheWellsWithAColumn) {
 TEST(WellTopImport, EmptyCellsAndColumnsBeyondTheTableGiveNoDepthRatherThanZero) {
   Project project = ThreeWells();
   // W1: empty cell, W2: a number with its unit, W3: a column beyond the table.
-  EXPECT_EQ(Import(project, Table({"Old,,12.5m", "New,0, 7 ft"}), {1, 2, 7}), 0);
+  const WellTopImportResult result =
+      Import(project, Table({"Old,,12.5m", "New,0, 7 ft"}), {1, 2, 7});
+  EXPECT_EQ(result.rowsLeftOut, 0);
+  EXPECT_EQ(result.cellsLeftOut, 0);
+  EXPECT_EQ(WellTopImportMessage(result), "");
   EXPECT_EQ(DepthOf(project, "Old", 0), kNull);
   EXPECT_EQ(DepthOf(project, "Old", 1), 12.5);
   EXPECT_EQ(DepthOf(project, "Old", 2), kNull);
@@ -80,19 +84,101 @@ TEST(WellTopImport, EmptyCellsAndColumnsBeyondTheTableGiveNoDepthRatherThanZero)
   EXPECT_EQ(DepthOf(project, "New", 1), 7);
 }
 
-TEST(WellTopImport, ARowWithADepthThatIsNotOneNumberIsLeftOutWhole) {
+TEST(WellTopImport, ACellThatIsNotOneNumberIsLeftOutAloneAndNamed) {
   Project project = ThreeWells();
-  const DelimitedTable table = Table({"Old;1,784.5;5", "Top A;1500,5;6", "Top B;abc;7",
-                                      "Top C;1500 1600;8", "Top D;1e400;9", "Top E;1784.5;10"},
-                                     ";");
-  EXPECT_EQ(Import(project, table, {1, 2, -1}), 5);
-  // Nothing of a refused row is stored: no zone, no depth of its other wells.
-  ASSERT_EQ(project.zones.size(), 2u);
+  const DelimitedTable table =
+      Table({"Old;1,784.5;5", "Top A;1500,5;6", "Top B;abc;7", "Top C;1500 1600;8",
+             "Top D; 1e400 ;9", "Top E;1784.5;10", "Top F;x;y"},
+            ";");
+  const WellTopImportResult result = Import(project, table, {1, 2, -1});
+  EXPECT_EQ(result.rowsLeftOut, 0);
+  EXPECT_EQ(result.cellsLeftOut, 7);
+  // The well keeps what it had; the row's other cells are read.
   EXPECT_EQ(DepthOf(project, "Old", 0), 10);
-  EXPECT_TRUE(std::isnan(DepthOf(project, "Old", 1))) << "W2 had no entry";
-  EXPECT_EQ(project.zones[1].GetName(), "Top E");
+  EXPECT_EQ(DepthOf(project, "Old", 1), 5);
+  ASSERT_EQ(project.zones.size(), 7u);
+  const double w2[] = {6, 7, 8, 9, 10};
+  const char* zones[] = {"Top A", "Top B", "Top C", "Top D", "Top E"};
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(zones[k]);
+    EXPECT_EQ(project.zones[k + 1].GetName(), zones[k]);
+    EXPECT_EQ(DepthOf(project, zones[k], 1), w2[k]);
+    if (k < 4) EXPECT_TRUE(std::isnan(DepthOf(project, zones[k], 0)));
+  }
   EXPECT_EQ(DepthOf(project, "Top E", 0), 1784.5);
-  EXPECT_EQ(DepthOf(project, "Top E", 1), 10);
+  EXPECT_TRUE(project.zones[6].depths.empty());
+  EXPECT_EQ(WellTopImportMessage(result),
+            "7 cells of the table were left out: a depth must be one number, such as 1784.5, "
+            "with \".\" as the decimal point.\n"
+            "Zone \"Old\", well \"W1\": \"1,784.5\"\n"
+            "Zone \"Top A\", well \"W1\": \"1500,5\"\n"
+            "Zone \"Top B\", well \"W1\": \"abc\"\n"
+            "Zone \"Top C\", well \"W1\": \"1500 1600\"\n"
+            "Zone \"Top D\", well \"W1\": \"1e400\"\n"
+            "and 2 more.");
+}
+
+// A zone row of ten wells with nine good depths and one written with a
+// thousands separator keeps the nine.
+TEST(WellTopImport, NineGoodDepthsOfARowAreKeptBesideABadOne) {
+  Project project;
+  std::vector<int> columns;
+  wxString line = "TopH";
+  for (int w = 0; w < 10; ++w) {
+    project.wells.push_back(Well(wxString::Format("W%d", w + 1)));
+    columns.push_back(w + 1);
+    line += w == 6 ? wxString("\t1,784.1") : wxString::Format("\t%d", 1700 + w);
+  }
+  const WellTopImportResult result =
+      Import(project, DelimitedTable::Parse(std::vector<wxString>{line}, "\t", 1), columns);
+  for (int w = 0; w < 10; ++w) {
+    SCOPED_TRACE(w);
+    if (w == 6)
+      EXPECT_TRUE(std::isnan(DepthOf(project, "TopH", w)));
+    else
+      EXPECT_EQ(DepthOf(project, "TopH", w), 1700 + w);
+  }
+  EXPECT_EQ(WellTopImportMessage(result),
+            "1 cell of the table was left out: a depth must be one number, such as 1784.5, with "
+            "\".\" as the decimal point.\n"
+            "Zone \"TopH\", well \"W7\": \"1,784.1\"");
+}
+
+// Rows are read in order, so a bad cell of a later row of a zone leaves
+// the depth an earlier row gave; wells sharing a column each lose the cell.
+TEST(WellTopImport, ABadCellOfALaterRowKeepsTheDepthOfAnEarlierOne) {
+  Project project = ThreeWells();
+  const WellTopImportResult result =
+      Import(project, Table({"Old,1,2", "Old,x,3", "Old,,4"}), {1, 2, 1});
+  EXPECT_EQ(DepthOf(project, "Old", 0), kNull);
+  EXPECT_EQ(DepthOf(project, "Old", 1), 4);
+  EXPECT_EQ(DepthOf(project, "Old", 2), kNull);
+  Import(project, Table({"Old,5,6", "Old,x,7"}), {1, 2, 1});
+  EXPECT_EQ(DepthOf(project, "Old", 0), 5);
+  EXPECT_EQ(DepthOf(project, "Old", 2), 5);
+  EXPECT_EQ(result.cellsLeftOut, 2);
+  EXPECT_EQ(WellTopImportMessage(result),
+            "2 cells of the table were left out: a depth must be one number, such as 1784.5, "
+            "with \".\" as the decimal point.\n"
+            "Zone \"Old\", well \"W1\": \"x\"\n"
+            "Zone \"Old\", well \"W3\": \"x\"");
+}
+
+TEST(WellTopImport, TheMessageCountsRowsWithoutANameThenTheCells) {
+  Project project = ThreeWells();
+  const WellTopImportResult result =
+      Import(project, Table({",1,2", " ,x", "New,2,abc", "Next,3,4"}), {1, 2, -1});
+  EXPECT_EQ(result.rowsLeftOut, 2);
+  EXPECT_EQ(DepthOf(project, "New", 0), 2);
+  EXPECT_EQ(WellTopImportMessage(result),
+            "2 rows of the table were left out: each needs a zone name without \",\".\n\n"
+            "1 cell of the table was left out: a depth must be one number, such as 1784.5, with "
+            "\".\" as the decimal point.\n"
+            "Zone \"New\", well \"W2\": \"abc\"");
+  WellTopImportResult rowsOnly;
+  rowsOnly.rowsLeftOut = 1;
+  EXPECT_EQ(WellTopImportMessage(rowsOnly),
+            "1 row of the table was left out: each needs a zone name without \",\".");
 }
 
 TEST(WellTopImport, WithoutCreationARowOfAnUnknownZoneIsSkipped) {
@@ -105,13 +191,13 @@ TEST(WellTopImport, WithoutCreationARowOfAnUnknownZoneIsSkipped) {
 
 TEST(WellTopImport, NamesAreTrimmedRepeatedOnesWorkOnOneZoneAndEmptyOnesAreLeftOut) {
   Project project = ThreeWells();
-  EXPECT_EQ(Import(project, Table({" A ,1", "A,2", " ,3", "B,4"}), {1, -1, -1}), 1);
+  EXPECT_EQ(Import(project, Table({" A ,1", "A,2", " ,3", "B,4"}), {1, -1, -1}).rowsLeftOut, 1);
   ASSERT_EQ(project.zones.size(), 3u);
   EXPECT_EQ(project.zones[1].GetName(), "A");
   EXPECT_EQ(DepthOf(project, "A", 0), 2);
   EXPECT_EQ(project.zones[1].depths.size(), 1u);
   // The name column lies beyond the table: no row has a name.
-  EXPECT_EQ(Import(project, Table({"C,1", "D,2"}), {1, -1, -1}, true, 5), 2);
+  EXPECT_EQ(Import(project, Table({"C,1", "D,2"}), {1, -1, -1}, true, 5).rowsLeftOut, 2);
   EXPECT_EQ(project.zones.size(), 3u);
 }
 
@@ -124,4 +210,13 @@ TEST(WellTopImport, TheFirstOfTwoEntriesForAWellIsTheOneReplaced) {
   ASSERT_EQ(project.zones[0].depths.size(), 4u);
   EXPECT_EQ(project.zones[0].depths[2].depth, 99);
   EXPECT_EQ(project.zones[0].depths[3].depth, 6);
+}
+
+TEST(WellTopImport, AZoneNameTheTableCannotHoldLeavesItsRowOutCounted) {
+  Project project = ThreeWells();
+  EXPECT_EQ(Import(project, Table({"Top,A;1", "Base;2", "Mid|1;3"}, ";"), {1, -1, -1}), 1);
+  ASSERT_EQ(project.zones.size(), 3u);
+  EXPECT_EQ(project.zones[1].GetName(), "Base");
+  EXPECT_EQ(project.zones[2].GetName(), "Mid|1");
+  EXPECT_EQ(DepthOf(project, "Mid|1", 0), 3);
 }

@@ -413,3 +413,35 @@ TEST(PlotObjectState, NoLogDrawsNothing) {
 }
 
 }  // namespace
+
+// Templates written before names kept their "=" hold its look-alike: such a
+// template still draws the curve with the "=", and a curve whose name holds
+// the look-alike itself is still found by its own name first.
+TEST(PlotLog, OlderTemplateWithTheLookAlikeFindsItsCurve) {
+  const wxString lookAlike = wxString::FromUTF8("RHO\uA78AB");
+  struct Case {
+    const char* what;
+    std::vector<std::pair<wxString, std::function<double(double)>>> curves;
+    wxString curveName;
+    int found;
+  };
+  const std::vector<Case> cases = {
+      {"the older file's name", {{"GR", Constant(1)}, {"RHO=B", Constant(2)}}, lookAlike, 1},
+      {"the name as written now", {{"GR", Constant(1)}, {"RHO=B", Constant(2)}}, "RHO=B", 1},
+      {"a curve named with the look-alike",
+       {{"RHO=B", Constant(1)}, {lookAlike, Constant(2)}},
+       lookAlike,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LasLog log = MakeLog(0, 100, 1, c.curves);
+    Template t = MakeTemplate(250);
+    TemplateTrack track = LogTrack(50, 100);
+    AddCurve(track, Curve(c.curveName, 0, 3, "rgb(255,0,0)"));
+    AddTrack(t, track);
+    Plot plot(log, t);
+    plot.Render();
+    EXPECT_EQ(plot.object.plotTemplate.tracks[0].curves[0].xCurveIndex, c.found + 1);
+  }
+}

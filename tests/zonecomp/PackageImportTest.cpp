@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/datectrl.h>
+#include <wx/dcmemory.h>
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
 
@@ -73,7 +75,7 @@ TEST(PackageImport, ToolTypesMatchExactly) {
   for (const auto& c : cases) EXPECT_EQ(FindToolType(names, c.type), c.position) << c.type;
 }
 
-TEST(dlgToolImportNext, RowsShowOnlyTypesOfTheDatabaseAndCompletenessNeedsEveryField) {
+TEST(dlgToolImportNext, RowsKeepTheFilesTypesAndCompletenessNeedsEveryTypeToBeARecord) {
   Project project = SampleProject();
   dlgToolImportNext page(nullptr);
   EXPECT_EQ(ColumnLabels(Table(&page)),
@@ -84,9 +86,10 @@ TEST(dlgToolImportNext, RowsShowOnlyTypesOfTheDatabaseAndCompletenessNeedsEveryF
   page.AddRow("Surface", "Casing", "0", "1500");
   page.AddRow("Lower", "casing", "1500", "2000 m");
   page.AddRow("", "Default", "", "x");
+  // A type no record has stays as the file named it, never another record.
   EXPECT_EQ(GridCells(Table(&page)), (Rows{{"Surface", "Casing", "0", "1500"},
-                                           {"Lower", "", "1500", "2000 m"},
-                                           {"", "", "", "x"}}));
+                                           {"Lower", "casing", "1500", "2000 m"},
+                                           {"", "Default", "", "x"}}));
   // The grid hands out a reference of its own.
   wxGridCellEditor* editor = Table(&page)->GetCellEditor(1, 1);
   EXPECT_NE(dynamic_cast<wxGridCellChoiceEditor*>(editor), nullptr);
@@ -145,6 +148,91 @@ TEST(dlgToolImportNext, AnEmptyTableWithAWellAndANameGivesAPackageWithoutItems) 
   FillSecondPage(&page, 0, "P");
   EXPECT_TRUE(page.IsInputComplete());
   EXPECT_TRUE(page.GetPackage().items.empty());
+}
+
+// Opening the type cell of a type the database lacks, and leaving it, once
+// put the first record there (a casing of another size); a choice made in
+// the cell is still taken.
+TEST(dlgToolImportNext, OpeningTheCellOfAnUnknownTypeChoosesNoRecord) {
+  Project project = SampleProject();
+  dlgToolImportNext page(nullptr);
+  page.SetProject(&project);
+  page.AddRow("Shoe", "7in Casing", "0", "2230");
+  page.AddRow("Tubing", "Tubing", "0", "2000");
+  page.Show();
+  wxGrid* grid = Table(&page);
+  const auto openAndLeave = [grid](int row, int choice) {
+    grid->SetGridCursor(row, 1);
+    grid->EnableCellEditControl();
+    EXPECT_TRUE(grid->IsCellEditControlShown());
+    wxGridCellEditor* editor = grid->GetCellEditor(row, 1);
+    auto* combo = dynamic_cast<wxComboBox*>(editor->GetControl());
+    EXPECT_NE(combo, nullptr);
+    const int shown = combo ? combo->GetSelection() : -2;
+    if (combo && choice != wxNOT_FOUND) combo->SetSelection(choice);
+    editor->DecRef();
+    grid->DisableCellEditControl();
+    return shown;
+  };
+  EXPECT_EQ(openAndLeave(0, wxNOT_FOUND), wxNOT_FOUND);
+  EXPECT_EQ(grid->GetCellValue(0, 1), "7in Casing");
+  EXPECT_EQ(openAndLeave(1, wxNOT_FOUND), 1);
+  EXPECT_EQ(grid->GetCellValue(1, 1), "Tubing");
+  EXPECT_EQ(openAndLeave(0, 2), wxNOT_FOUND);
+  EXPECT_EQ(grid->GetCellValue(0, 1), "Packer");
+  page.Hide();
+}
+
+// An unknown type is drawn in red, marked; a record's name as it is.
+TEST(dlgToolImportNext, AnUnknownTypeIsShownMarkedInRed) {
+  Project project = SampleProject();
+  dlgToolImportNext page(nullptr);
+  page.SetProject(&project);
+  page.AddRow("Shoe", "7in Casing", "0", "2230");
+  page.AddRow("Tubing", "Tubing", "0", "2000");
+  wxGrid* grid = Table(&page);
+  const auto redPixels = [grid](int row) {
+    wxBitmap bitmap(220, 24);
+    {
+      wxMemoryDC dc(bitmap);
+      dc.SetBackground(*wxWHITE_BRUSH);
+      dc.Clear();
+      wxGridCellAttr* attr = grid->GetOrCreateCellAttr(row, 1);
+      wxGridCellRenderer* renderer = grid->GetCellRenderer(row, 1);
+      renderer->Draw(*grid, *attr, dc, wxRect(0, 0, 220, 24), row, 1, false);
+      renderer->DecRef();
+      attr->DecRef();
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    int red = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+      for (int x = 0; x < image.GetWidth(); ++x)
+        if (image.GetRed(x, y) > 150 && image.GetGreen(x, y) < 90 && image.GetBlue(x, y) < 90)
+          ++red;
+    return red;
+  };
+  EXPECT_GT(redPixels(0), 20);
+  EXPECT_EQ(redPixels(1), 0);
+  const std::vector<wxString> names = Names({"Casing", "Tubing"});
+  EXPECT_EQ(ShownToolType(names, "7in Casing"), "7in Casing (unknown)");
+  EXPECT_EQ(ShownToolType(names, ""), "(unknown)");
+  EXPECT_EQ(ShownToolType(names, "Tubing"), "Tubing");
+}
+
+TEST(PackageImport, TheRowsOfUnknownTypesAreNamedTheFirstTenOfThem) {
+  const std::vector<wxString> names = Names({"Casing", "Packer"});
+  EXPECT_EQ(UnknownToolTypesText(names, Names({"Casing", "Packer"})), "");
+  EXPECT_EQ(UnknownToolTypesText(names, {}), "");
+  EXPECT_EQ(UnknownToolTypesText(names, Names({"Casing", "9 5/8in Casing", "", "packer"})),
+            "The Tool Type of these rows names no tool of the database; choose one in its cell:\n"
+            "Row 2: \"9 5/8in Casing\"\nRow 3: \"\"\nRow 4: \"packer\"");
+  std::vector<wxString> many(13, "Gauge");
+  many[5] = "Casing";
+  EXPECT_EQ(UnknownToolTypesText(names, many),
+            "The Tool Type of these rows names no tool of the database; choose one in its cell:\n"
+            "Row 1: \"Gauge\"\nRow 2: \"Gauge\"\nRow 3: \"Gauge\"\nRow 4: \"Gauge\"\n"
+            "Row 5: \"Gauge\"\nRow 7: \"Gauge\"\nRow 8: \"Gauge\"\nRow 9: \"Gauge\"\n"
+            "Row 10: \"Gauge\"\nRow 11: \"Gauge\"\nand 2 more.");
 }
 
 class ToolImportTest : public ::testing::Test {
@@ -245,14 +333,16 @@ TEST_F(ToolImportTest, ASemicolonFileBecomesAPackageWithExactlyMatchedTypes) {
         received = GridCells(Table(next));
         FillSecondPage(next, 1, "Imported");
       }),
-      ExpectMessage("Please complete field of Well Name, Package Name, and each Tool Type!"),
+      ExpectMessage("Please complete field of Well Name, Package Name, and each Tool Type!\n\n"
+                    "The Tool Type of this row names no tool of the database; choose one in its "
+                    "cell:\nRow 2: \"packer\""),
       Answer<dlgToolImportNext>([](dlgToolImportNext* next) {
         // Shown again with the user's entries: only the type is missing.
         EXPECT_EQ(next->GetWellIndex(), 1);
         Table(next)->SetCellValue(1, 1, "Packer");
       }));
   EXPECT_EQ(received, (Rows{{"Surface casing", "Casing", "0", "1500"},
-                            {"Packer 1", "", "1234.5", "1240"},
+                            {"Packer 1", "packer", "1234.5", "1240"},
                             {"Perforations", "Perforation", "1300", "1310.25"}}));
   EXPECT_EQ(page->GetReturnCode(), wxID_OK);
   EXPECT_EQ(page->GetWellIndex(), 1);
@@ -263,6 +353,36 @@ TEST_F(ToolImportTest, ASemicolonFileBecomesAPackageWithExactlyMatchedTypes) {
   EXPECT_EQ(package.items[1].top, 1234.5);
   EXPECT_EQ(package.items[2].GetName(), "Perforations");
   EXPECT_EQ(package.items[2].bottom, 1310.25);
+}
+
+// A package file naming tools the database lacks: OK says which rows, and
+// the page comes back with the file's types until records are chosen.
+TEST_F(ToolImportTest, OkNamesTheRowsWhoseToolTheDatabaseLacks) {
+  ParseSemicolons("Shoe;7in Casing;0;2230\nTubing;Tubing;0;2000\nGauge;Memory gauge;1990;1991\n");
+  Rows received;
+  wxTEST_DIALOG(
+      ClickButton(page, "ID_BUTTON3"), Answer<dlgToolImportNext>([&](dlgToolImportNext* next) {
+        received = GridCells(Table(next));
+        FillSecondPage(next, 0, "Main");
+      }),
+      ExpectMessage("Please complete field of Well Name, Package Name, and each Tool Type!\n\n"
+                    "The Tool Type of these rows names no tool of the database; choose one in "
+                    "its cell:\nRow 1: \"7in Casing\"\nRow 3: \"Memory gauge\""),
+      Answer<dlgToolImportNext>([](dlgToolImportNext* next) {
+        EXPECT_EQ(Table(next)->GetCellValue(0, 1), "7in Casing");
+        Table(next)->SetCellValue(0, 1, "Casing");
+      }),
+      ExpectMessage("Please complete field of Well Name, Package Name, and each Tool Type!\n\n"
+                    "The Tool Type of this row names no tool of the database; choose one in its "
+                    "cell:\nRow 3: \"Memory gauge\""),
+      Answer<dlgToolImportNext>(
+          [](dlgToolImportNext* next) { Table(next)->SetCellValue(2, 1, "Perforation"); }));
+  EXPECT_EQ(received, (Rows{{"Shoe", "7in Casing", "0", "2230"},
+                            {"Tubing", "Tubing", "0", "2000"},
+                            {"Gauge", "Memory gauge", "1990", "1991"}}));
+  ASSERT_EQ(page->GetPackage().items.size(), 3u);
+  EXPECT_EQ(page->GetPackage().items[0].GetTool().GetName(), "Casing");
+  EXPECT_EQ(page->GetPackage().items[2].GetTool().GetName(), "Perforation");
 }
 
 TEST_F(ToolImportTest, CancellingTheSecondPageKeepsThisPageAndANewNextUsesTheNewColumns) {
@@ -286,8 +406,8 @@ TEST_F(ToolImportTest, CancellingTheSecondPageKeepsThisPageAndANewNextUsesTheNew
                       name = Control<wxTextCtrl>(next, "ID_TEXTCTRL1")->GetValue();
                     },
                     wxID_CANCEL));
-  // "Default" names no record, so the type cell is empty.
-  EXPECT_EQ(received, (Rows{{"Packer 1", "", "0", "0"}}));
+  // "Default" names no record: the cell shows it, marked unknown.
+  EXPECT_EQ(received, (Rows{{"Packer 1", "Default", "0", "0"}}));
   EXPECT_EQ(well, -1);
   EXPECT_EQ(name, "PackageName");
 }
@@ -305,8 +425,9 @@ TEST_F(ToolImportTest, LeftOutRowsAreCountedForTheUser) {
   wxTEST_DIALOG(
       ClickButton(page, "ID_BUTTON3"),
       Answer<dlgToolImportNext>([](dlgToolImportNext* next) { FillSecondPage(next, 0, "Main"); }),
-      ExpectMessage("2 rows of the table were left out: a Top Depth or Bottom Depth must be one "
-                    "number, such as 1784.5, with \".\" as the decimal point."));
+      ExpectMessage("2 rows of the table were left out: an item name cannot hold \",\", and a "
+                    "Top Depth or Bottom Depth must be one number, such as 1784.5, with \".\" "
+                    "as the decimal point."));
   ASSERT_EQ(page->GetPackage().items.size(), 1u);
   EXPECT_EQ(page->GetPackage().items[0].GetName(), "Surface");
 }

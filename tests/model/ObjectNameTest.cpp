@@ -1,0 +1,283 @@
+// The naming rule of the project's objects, and names coming back from a
+// saved project exactly, each top with its own well.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ArchiveTestSupport.h"
+#include "LasLog.h"
+#include "ObjectName.h"
+#include "Project.h"
+#include "ProjectArchive.h"
+#include "ProjectContents.h"
+#include "TestSupport.h"
+#include "function.h"
+
+using namespace archivetest;
+
+namespace {
+
+wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
+
+TEST(ObjectName, RefusalNamesTheCharacterAndTheFile) {
+  struct Case {
+    NameKind kind;
+    const char* name;
+    const char* refusal;  // "" for a name that can be given
+  };
+  const std::vector<Case> cases = {
+      {NameKind::Well, "A|B",
+       "Well name \"A|B\" cannot be used: the project's index files separate their fields with "
+       "\"|\"."},
+      {NameKind::Well, "A,B",
+       "Well name \"A,B\" cannot be used: the well-tops table separates its fields with \",\"."},
+      {NameKind::Well, "A;B=C", ""},
+      {NameKind::Well, "A\u00A6B", ""},
+      {NameKind::Log, "run|2",
+       "Log name \"run|2\" cannot be used: the project's index files separate their fields with "
+       "\"|\"."},
+      {NameKind::Log, "run,2", ""},
+      {NameKind::Package, "P|1",
+       "Completion package name \"P|1\" cannot be used: the project's index files separate their "
+       "fields with \"|\"."},
+      {NameKind::Template, "T|1",
+       "Template name \"T|1\" cannot be used: the project's index files separate their fields "
+       "with \"|\"."},
+      {NameKind::Template, "T,1", ""},
+      {NameKind::Zone, "Top,A",
+       "Zone name \"Top,A\" cannot be used: the well-tops table separates its fields with \",\"."},
+      {NameKind::Zone, "Top|A", ""},
+      {NameKind::CompletionItem, "Packer,1",
+       "Item name \"Packer,1\" cannot be used: the completion file separates its fields with "
+       "\",\"."},
+      {NameKind::Tool, "7\";casing",
+       "Tool name \"7\";casing\" cannot be used: the tool database separates its fields with "
+       "\";\"."},
+      {NameKind::Tool, "7\",casing",
+       "Tool name \"7\",casing\" cannot be used: the completion file separates its fields with "
+       "\",\"."},
+      {NameKind::Zone, "A\nB",
+       "Zone name \"A\nB\" cannot be used: a name cannot hold a line break."},
+      // The first character the files cannot hold is named.
+      {NameKind::Well, "x,y|z",
+       "Well name \"x,y|z\" cannot be used: the well-tops table separates its fields with \",\"."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Utf8(NameRefusal(c.kind, U(c.name))), c.refusal);
+  }
+  EXPECT_TRUE(SameObjectName("A", " A\t"));
+  EXPECT_FALSE(SameObjectName("A|B", U("A\u00A6B")));
+}
+
+Project WithToolDB() {
+  Project project;
+  EXPECT_TRUE(project.LoadToolDB("./ToolDB/image.list", "./ToolDB/db.tdb"));
+  return project;
+}
+
+ProjectContents SaveAndOpen(const Project& project, const wxString& path) {
+  NullProgressSink progress;
+  EXPECT_TRUE(SaveProjectArchive(project, path, progress));
+  ProjectContents contents;
+  wxString reason;
+  EXPECT_TRUE(ReadProjectArchive(path, WithToolDB(), contents, progress, LasMessageSink(), &reason))
+      << reason;
+  return contents;
+}
+
+double DepthOf(const Zone& zone, int wellId) {
+  for (const ZoneDepth& entry : zone.depths)
+    if (entry.wellId == wellId) return entry.depth;
+  return -1;
+}
+
+// Names a project may hold from before the rule (older files, or the
+// program of before): every well keeps its own top through a save and an
+// open, whichever names collide once written or trimmed.
+TEST(ObjectName, EveryTopStaysWithItsWellWhateverTheNames) {
+  ScopedTempDir temp("tmp");
+  const std::vector<wxString> names = {U("A|B"),      "C", "A",  "A ", U("A\u00A6B"), "x,y",
+                                       U("x\u201Ay"), "A", " C", "D|", "D,"};
+  Project project;
+  Zone top("Top");
+  for (size_t i = 0; i < names.size(); ++i) {
+    Well well(names[i], 0, 0);
+    top.SetDepth(well.id, 1000 + static_cast<double>(i));
+    project.wells.push_back(well);
+  }
+  project.zones = {top};
+  const ProjectContents contents = SaveAndOpen(project, "older.pro++");
+  ASSERT_EQ(contents.wells.size(), names.size());
+  ASSERT_EQ(contents.zones.size(), 1u);
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(Utf8(names[i]));
+    EXPECT_EQ(DepthOf(contents.zones[0], contents.wells[i].well.id), 1000 + static_cast<double>(i));
+  }
+}
+
+// Random names from an alphabet of separators, their look-alikes, blanks and
+// letters, each given as a naming command gives it: trimmed, refused when the
+// rule refuses it or another object of its kind has it.
+class NameSource {
+ public:
+  explicit NameSource(unsigned seed) : random_(seed) {}
+
+  wxString Next() {
+    static const char* const pieces[] = {
+        "A",      "b",      "Z", "7", " ", "\t", "|",      ",",      ";", "=", "\u00A6", "\u201A",
+        "\uA78A", "\u037E", "#", "~", "-", "_",  "\u00E9", "\u4E95", "(", ")", "'",      "\""};
+    std::uniform_int_distribution<int> length(1, 6);
+    std::uniform_int_distribution<size_t> piece(0, sizeof pieces / sizeof pieces[0] - 1);
+    wxString name;
+    for (int n = length(random_); n > 0; --n) name += U(pieces[piece(random_)]);
+    return name;
+  }
+
+  // The accepted names of one kind: up to count of them.
+  std::vector<wxString> Accepted(NameKind kind, size_t count) {
+    std::vector<wxString> accepted;
+    for (int tries = 0; accepted.size() < count && tries < 200; ++tries) {
+      const wxString name = Trimmed(Next());
+      if (name.empty() || !NameRefusal(kind, name).empty()) continue;
+      bool taken = false;
+      for (const wxString& other : accepted) taken = taken || SameObjectName(other, name);
+      if (!taken) accepted.push_back(name);
+    }
+    return accepted;
+  }
+
+  // Curve names the curve-name rule lets in.
+  std::vector<wxString> Curves(size_t count) {
+    std::vector<wxString> accepted;
+    for (int tries = 0; accepted.size() < count && tries < 200; ++tries) {
+      const wxString name = Next();
+      if (MnemonicProblem(name).empty()) accepted.push_back(name);
+    }
+    return accepted;
+  }
+
+ private:
+  std::mt19937 random_;
+};
+
+TEST(ObjectName, EveryAcceptedNameComesBackAfterSaveAndOpen) {
+  ScopedTempDir temp("tmp");
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    NameSource source(seed);
+    Project project = WithToolDB();
+    ASSERT_FALSE(project.tools.empty());
+    const std::vector<wxString> wellNames = source.Accepted(NameKind::Well, 6);
+    const std::vector<wxString> zoneNames = source.Accepted(NameKind::Zone, 4);
+    for (const wxString& wellName : wellNames) {
+      Well well(wellName, 1, 2);
+      for (const wxString& logName : source.Accepted(NameKind::Log, 2)) {
+        LasLog log;
+        log.AddCurve("DEPT");
+        log.SetName(logName);
+        well.logs.push_back(log);
+      }
+      for (const wxString& packageName : source.Accepted(NameKind::Package, 2)) {
+        CompPackage package;
+        package.SetName(packageName);
+        for (const wxString& itemName : source.Accepted(NameKind::CompletionItem, 3)) {
+          CompItem item;
+          item.Set(itemName, project.tools[0], 100, 200);
+          package.items.push_back(item);
+        }
+        well.packages.push_back(package);
+      }
+      project.wells.push_back(well);
+    }
+    for (size_t z = 0; z < zoneNames.size(); ++z) {
+      Zone zone(zoneNames[z]);
+      for (size_t w = 0; w < project.wells.size(); ++w)
+        zone.SetDepth(project.wells[w].id, 1000.5 + static_cast<double>(z * 100 + w));
+      project.zones.push_back(zone);
+    }
+    for (const wxString& templateName : source.Accepted(NameKind::Template, 2)) {
+      Template plotTemplate;
+      plotTemplate.SetName(templateName);
+      const std::vector<wxString> curves = source.Curves(4);
+      plotTemplate.AxisY = curves.empty() ? wxString("DEPT") : curves[0];
+      TemplateTrack track = Template::NewLogTrack();
+      for (const wxString& curveName : curves) {
+        TemplateCurve curve = plotTemplate.NewCurve();
+        curve.NameX = curveName;
+        curve.NameY = curveName;
+        track.curves.push_back(curve);
+      }
+      track.nCurve = static_cast<int>(track.curves.size());
+      plotTemplate.tracks.push_back(track);
+      plotTemplate.nTrack = 1;
+      project.templates.push_back(plotTemplate);
+    }
+
+    const ProjectContents back = SaveAndOpen(project, "names.pro++");
+    ASSERT_EQ(back.wells.size(), project.wells.size());
+    for (size_t w = 0; w < project.wells.size(); ++w) {
+      const Well& saved = project.wells[w];
+      const ProjectContents::WellEntry& read = back.wells[w];
+      EXPECT_EQ(Utf8(read.well.name), Utf8(saved.name));
+      ASSERT_EQ(read.logs.size(), saved.logs.size());
+      for (size_t l = 0; l < saved.logs.size(); ++l)
+        EXPECT_EQ(Utf8(read.logs[l].name), Utf8(saved.logs[l].name));
+      ASSERT_EQ(read.packages.size(), saved.packages.size());
+      for (size_t p = 0; p < saved.packages.size(); ++p) {
+        EXPECT_EQ(Utf8(read.packages[p].name), Utf8(saved.packages[p].name));
+        ASSERT_EQ(read.packages[p].items.size(), saved.packages[p].items.size());
+        for (size_t i = 0; i < saved.packages[p].items.size(); ++i)
+          EXPECT_EQ(Utf8(read.packages[p].items[i].name), Utf8(saved.packages[p].items[i].name));
+      }
+    }
+    ASSERT_EQ(back.zones.size(), project.zones.size());
+    for (size_t z = 0; z < project.zones.size(); ++z) {
+      EXPECT_EQ(Utf8(back.zones[z].name), Utf8(project.zones[z].name));
+      for (size_t w = 0; w < back.wells.size(); ++w)
+        EXPECT_EQ(DepthOf(back.zones[z], back.wells[w].well.id),
+                  1000.5 + static_cast<double>(z * 100 + w))
+            << Utf8(back.wells[w].well.name);
+    }
+    ASSERT_EQ(back.templates.size(), project.templates.size());
+    for (size_t t = 0; t < project.templates.size(); ++t) {
+      const Template& saved = project.templates[t];
+      const Template& read = back.templates[t];
+      EXPECT_EQ(Utf8(read.name), Utf8(saved.name));
+      EXPECT_EQ(Utf8(read.AxisY), Utf8(saved.AxisY));
+      ASSERT_EQ(read.tracks.size(), 1u);
+      ASSERT_EQ(read.tracks[0].curves.size(), saved.tracks[0].curves.size());
+      for (size_t c = 0; c < saved.tracks[0].curves.size(); ++c) {
+        EXPECT_EQ(Utf8(read.tracks[0].curves[c].NameX), Utf8(saved.tracks[0].curves[c].NameX));
+        EXPECT_EQ(Utf8(read.tracks[0].curves[c].NameY), Utf8(saved.tracks[0].curves[c].NameY));
+      }
+    }
+  }
+}
+
+// Tool records named by the rule come back from the tool database, and
+// items find them again by name in a completion file.
+TEST(ObjectName, AcceptedToolNamesComeBackFromTheDatabase) {
+  ScopedTempDir temp("tmp");
+  Project project = WithToolDB();
+  NameSource source(99);
+  const std::vector<wxString> names = source.Accepted(NameKind::Tool, 12);
+  ASSERT_GE(names.size(), 8u);
+  const Tool model = project.tools.at(0);
+  project.tools.clear();
+  for (size_t i = 0; i < names.size(); ++i) {
+    Tool tool = model;
+    tool.name = names[i];
+    tool.number = static_cast<int>(i);
+    project.tools.push_back(tool);
+  }
+  ASSERT_TRUE(project.SaveToolDB(0, "image.list", "db.tdb"));
+  Project read;
+  ASSERT_TRUE(read.LoadToolDB("image.list", "db.tdb"));
+  ASSERT_EQ(read.tools.size(), names.size());
+  for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(Utf8(read.tools[i].name), Utf8(names[i]));
+}
+
+}  // namespace
