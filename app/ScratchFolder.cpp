@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <string>
 
+#include "BasicUI.h"
+
 namespace {
 
 // Empties the folder open at dirFd. Every step works relative to an open
@@ -54,18 +56,19 @@ bool ResetScratchFolder(const wxString& path) {
     if (S_ISDIR(info.st_mode)) {
       const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       if (fd < 0 || !EmptyFolderAt(fd) || rmdir(folder.c_str()) != 0) {
-        wxLogSysError("Failed to remove the folder \"%s\"", path);
+        BasicUI::ShowSystemError(wxString::Format("Failed to remove the folder \"%s\"", path),
+                                 errno);
         return false;
       }
     } else if (unlink(folder.c_str()) != 0) {
       // A link or a file in its place: remove that entry only.
-      wxLogSysError("Failed to remove \"%s\"", path);
+      BasicUI::ShowSystemError(wxString::Format("Failed to remove \"%s\"", path), errno);
       return false;
     }
   }
   // The umask narrows this further; others never get write access.
   if (mkdir(folder.c_str(), 0777 & ~S_IWOTH) != 0) {
-    wxLogSysError("Failed to create directory \"%s\"", path);
+    BasicUI::ShowSystemError(wxString::Format("Failed to create directory \"%s\"", path), errno);
     return false;
   }
   return true;

@@ -56,6 +56,12 @@ class Stravik2Frame : public wxFrame {
   // Well, log and template commands, the tree popup and the in-use check.
   // True when an editor page shows or uses the object with this id.
   bool IsDataInUse(int id);
+  // The page that shows or holds the data of this id ("Log Plot"), "" when
+  // none does.
+  wxString PageUsing(int id);
+  // "Could not delete selected data ..." naming the page that uses it, and
+  // the data's name where given.
+  wxString InUseRefusal(int id, const wxString& name = wxString());
   void ShowDiagnosticLog();
   void NewWell();
   void EditWell(int wellId);

@@ -95,15 +95,26 @@ LogPlace FindLog(const Project& project, int logId) {
 
 }  // namespace
 
-bool Stravik2Frame::IsDataInUse(int id) {
-  if (compEditor->IsInUse(id)) return true;
-  if (crossSection->IsInUse(id)) return true;
-  if (id == -1) return false;
-  if (id == logEditor->GetWellId() || id == logEditor->GetLogId()) return true;
+wxString Stravik2Frame::PageUsing(int id) {
+  if (compEditor->IsInUse(id)) return "Completion Editor";
+  if (crossSection->IsInUse(id)) return "Cross Section";
+  if (id == -1) return "";
+  if (id == logEditor->GetWellId() || id == logEditor->GetLogId()) return "Log Editor";
   if (id == logPlot->GetPackageId() || id == logPlot->GetLasId() ||
       id == logPlot->GetTemplateId() || id == logPlot->GetWellId())
-    return true;
-  return id == templateEditor->GetTemplateId();
+    return "Log Plot";
+  if (id == templateEditor->GetTemplateId()) return "Template Editor";
+  return "";
+}
+
+bool Stravik2Frame::IsDataInUse(int id) { return !PageUsing(id).empty(); }
+
+wxString Stravik2Frame::InUseRefusal(int id, const wxString& name) {
+  // Names the page that holds the data, so the user knows what to change
+  // before deleting it.
+  const wxString where = " on the " + PageUsing(id) + " page.";
+  if (name.empty()) return "Could not delete selected data. Data is being used" + where;
+  return "Could not delete selected data.  " + name + " is being used" + where;
 }
 
 // Tree popup.
@@ -229,7 +240,7 @@ bool Stravik2Frame::DuplicateZone(int zoneId) {
   copy.SetLineStyle(source.GetLineStyle());
   copy.SetLineWidth(source.GetLineWidth());
   for (const Well& well : project.wells) {
-    double depth = -999.25;
+    double depth = kNullDepth;
     for (const ZoneDepth& entry : source.depths)
       if (entry.wellId == well.GetID()) {
         depth = entry.depth;
@@ -366,7 +377,7 @@ void Stravik2Frame::DeleteWell(int wellId) {
   const int wellIndex = project.FindWellById(wellId);
   if (wellIndex < 0) return;
   if (IsDataInUse(wellId)) {
-    BasicUI::ShowMessageBox("Could not delete selected data. Data is being used.");
+    BasicUI::ShowMessageBox(InUseRefusal(wellId));
     return;
   }
   if (!BasicUI::AskYesNo("Are you sure to delete well: " + project.wells[wellIndex].GetName() +
@@ -416,8 +427,7 @@ void Stravik2Frame::DeleteLog(int logId) {
   const LogPlace place = FindLog(project, logId);
   if (IsDataInUse(logId)) {
     if (place.well < 0 || place.log < 0) return;
-    const wxString text = "Could not delete selected data.  " +
-                          project.wells[place.well].logs[place.log].GetName() + " is being used.";
+    const wxString text = InUseRefusal(logId, project.wells[place.well].logs[place.log].GetName());
     WriteLog(text);
     BasicUI::ShowMessageBox(text);
     return;
@@ -539,7 +549,7 @@ void Stravik2Frame::ChooseTemplateToDelete() {
 
 void Stravik2Frame::DeleteTemplate(int templateId) {
   if (IsDataInUse(templateId)) {
-    BasicUI::ShowMessageBox("Could not delete selected data. Data is being used.");
+    BasicUI::ShowMessageBox(InUseRefusal(templateId));
     return;
   }
   const int templateIndex = project.FindTemplateById(templateId);

@@ -137,7 +137,7 @@ void Stravik2Frame::DeletePackage(int packageId) {
   if (!FindPackage(project, packageId, wellIndex, packageIndex)) return;
   const wxString name = project.wells[wellIndex].packages[packageIndex].GetName();
   if (IsDataInUse(packageId)) {
-    const wxString message = "Could not delete selected data.  " + name + " is being used.";
+    const wxString message = InUseRefusal(packageId, name);
     WriteLog(message);
     BasicUI::ShowMessageBox(message);
     return;

@@ -138,7 +138,7 @@ void Stravik2Frame::DeleteZone(int zoneId) {
   if (position < 0) return;
   if (IsDataInUse(zoneId)) {
     BasicUI::ShowMessageBox(
-        "Could not delete selected data. Data is being used.",
+        InUseRefusal(zoneId),
         BasicUI::MessageBoxOptions().IconStyle(BasicUI::Icon::Error).Parent(ParentWindow(this)));
     return;
   }

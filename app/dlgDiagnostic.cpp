@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "BasicUI.h"
 #include "DialogLayout.h"
 #include "function.h"
 
@@ -26,7 +27,7 @@ void dlgDiagnostic::LoadFile(wxString path) {
   if (!wxFileName::FileExists(path)) return;
   wxString text;
   if (!ReadTextFile(path, text)) {
-    wxLogError("Cannot open file '%s'.", path);
+    BasicUI::ShowError(wxString::Format("Cannot open file '%s'.", path));
     return;
   }
   wxString shown;

@@ -27,7 +27,7 @@ mySplash::mySplash(wxWindow*)
 void mySplash::SetWindowShape() {
   // Only pure white is left out; near-white stays part of the picture.
   wxRegion region(picture, *wxWHITE);
-  hasShape = SetShape(region);
+  SetShape(region);
 }
 
 void mySplash::PaintNow() {

@@ -11,14 +11,12 @@ class mySplash : public wxFrame {
   void SetWindowShape();
   // Draws the picture now, for the pause in which no events are handled.
   void PaintNow();
-  bool HasShape() const { return hasShape; }
 
  private:
   void OnPaint(wxPaintEvent& event);
   void OnEraseBackground(wxEraseEvent& event);
 
   wxBitmap picture;
-  bool hasShape = false;
   bool painted = false;
 
   wxDECLARE_EVENT_TABLE();

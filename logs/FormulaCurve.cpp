@@ -285,6 +285,11 @@ bool AppendFormulaCurve(LasLog& log, const wxString& formula, const wxString& na
   // One parser for every row: the curves are its variables, so each row
   // only hands over its values.
   const std::string text = EncodeText(formula.Lower());
+  // The parser would call nothing a syntax error.
+  if (Trimmed(formula).empty()) {
+    Report(onError, "The formula is empty.");
+    return false;
+  }
   // Refused before the parser sees it: its compiler would overflow the stack.
   if (FormulaNesting(text) > kMaxFormulaNesting) {
     Report(onError, kTooDeep);

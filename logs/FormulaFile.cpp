@@ -3,6 +3,7 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include "BasicUI.h"
 #include "function.h"
 
 wxString FormulaHistoryPath() { return RuntimePath("Data/formula.Stravik++"); }
@@ -21,9 +22,10 @@ std::vector<wxString> ReadFormulaHistory(const wxString& path) {
       },
       kMaxTextLine, LongLines::Skip);
   if (entries.size() > kMaxFormulas) {
-    wxLogError("The formula history '%s' holds %s formulas: only the last %s are kept.", path,
-               IntToString(static_cast<long>(entries.size())),
-               IntToString(static_cast<long>(kMaxFormulas)));
+    BasicUI::ShowError(
+        wxString::Format("The formula history '%s' holds %s formulas: only the last %s are kept.",
+                         path, IntToString(static_cast<long>(entries.size())),
+                         IntToString(static_cast<long>(kMaxFormulas))));
     entries.erase(entries.begin(), entries.end() - kMaxFormulas);
   }
   return entries;
@@ -40,8 +42,9 @@ wxString ReadFormulaText(const wxString& path) {
   });
   if (read != TextRead::Read) return wxString();
   if (lines > kMaxFormulas) {
-    wxLogError("Can not read the formula file '%s': it holds more than %s lines.", path,
-               IntToString(static_cast<long>(kMaxFormulas)));
+    BasicUI::ShowError(
+        wxString::Format("Can not read the formula file '%s': it holds more than %s lines.", path,
+                         IntToString(static_cast<long>(kMaxFormulas))));
     return wxString();
   }
   return formula;

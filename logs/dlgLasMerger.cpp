@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "BasicUI.h"
+#include "DialogLayout.h"
 #include "ParentWindow.h"
 #include "dlgLasMergerAdd.h"
 #include "function.h"
@@ -43,15 +44,6 @@ wxFont HeadingFont() {
   return wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, true, "Arial");
 }
 
-wxStaticText* Label(wxWindow* parent, long id, const wxString& text, const char* name) {
-  return new wxStaticText(parent, id, text, wxDefaultPosition, wxDefaultSize, 0, name);
-}
-
-wxButton* Button(wxWindow* parent, long id, const wxString& text, const char* name) {
-  return new wxButton(parent, id, text, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                      name);
-}
-
 }  // namespace
 
 dlgLasMerger::dlgLasMerger(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
@@ -59,7 +51,8 @@ dlgLasMerger::dlgLasMerger(wxWindow* parent, wxWindowID, const wxPoint&, const w
                wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
 
-  StaticText4 = Label(this, ID_STATICTEXT4, "Log Data Input:", "ID_STATICTEXT4");
+  StaticText4 =
+      DialogLayout::NewLabel(this, "Log Data Input:", "ID_STATICTEXT4", -1, ID_STATICTEXT4);
   StaticText4->SetFont(HeadingFont());
   outer->Add(StaticText4, 0, wxALL, 5);
 
@@ -67,23 +60,25 @@ dlgLasMerger::dlgLasMerger(wxWindow* parent, wxWindowID, const wxPoint&, const w
                        wxBORDER_THEME | wxTAB_TRAVERSAL, "ID_PANEL1");
   auto* inputs = new wxFlexGridSizer(0, 3, 0, 0);
   inputs->AddGrowableCol(1);
-  StaticText2 = Label(Panel1, ID_STATICTEXT2, "LAS File - 1: ", "ID_STATICTEXT2");
+  StaticText2 =
+      DialogLayout::NewLabel(Panel1, "LAS File - 1: ", "ID_STATICTEXT2", -1, ID_STATICTEXT2);
   inputs->Add(StaticText2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   TextCtrl3 = new wxTextCtrl(Panel1, ID_TEXTCTRL3, wxEmptyString, wxDefaultPosition,
                              wxSize(250, -1), wxTE_READONLY, wxDefaultValidator, "ID_TEXTCTRL3");
   inputs->Add(TextCtrl3, 1, wxALL | wxEXPAND | wxALIGN_CENTER_VERTICAL, 5);
-  Button2 = Button(Panel1, ID_BUTTON2, "Browse", "ID_BUTTON2");
+  Button2 = DialogLayout::NewButton(Panel1, "Browse", "ID_BUTTON2", wxDefaultSize, ID_BUTTON2);
   inputs->Add(Button2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  StaticText1 = Label(Panel1, ID_STATICTEXT1, "LAS File - 2: ", "ID_STATICTEXT1");
+  StaticText1 =
+      DialogLayout::NewLabel(Panel1, "LAS File - 2: ", "ID_STATICTEXT1", -1, ID_STATICTEXT1);
   inputs->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   TextCtrl2 = new wxTextCtrl(Panel1, ID_TEXTCTRL2, wxEmptyString, wxDefaultPosition,
                              wxSize(250, -1), wxTE_READONLY, wxDefaultValidator, "ID_TEXTCTRL2");
   inputs->Add(TextCtrl2, 1, wxALL | wxEXPAND | wxALIGN_CENTER_VERTICAL, 5);
-  Button1 = Button(Panel1, ID_BUTTON1, "Browse", "ID_BUTTON1");
+  Button1 = DialogLayout::NewButton(Panel1, "Browse", "ID_BUTTON1", wxDefaultSize, ID_BUTTON1);
   inputs->Add(Button1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   auto* useRow = new wxBoxSizer(wxHORIZONTAL);
-  StaticText5 = Label(Panel1, ID_STATICTEXT5,
-                      "In case of data intersection occur, use data of:", "ID_STATICTEXT5");
+  StaticText5 = DialogLayout::NewLabel(Panel1, "In case of data intersection occur, use data of:",
+                                       "ID_STATICTEXT5", -1, ID_STATICTEXT5);
   useRow->Add(StaticText5, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   Choice3 = new wxChoice(Panel1, ID_CHOICE3, wxDefaultPosition, wxSize(150, -1), 0, nullptr, 0,
                          wxDefaultValidator, "ID_CHOICE3");
@@ -98,7 +93,8 @@ dlgLasMerger::dlgLasMerger(wxWindow* parent, wxWindowID, const wxPoint&, const w
   panel1Sizer->Fit(Panel1);
   outer->Add(Panel1, 0, wxALL | wxEXPAND, 5);
 
-  StaticText3 = Label(this, ID_STATICTEXT3, "Expected LAS Result:", "ID_STATICTEXT3");
+  StaticText3 =
+      DialogLayout::NewLabel(this, "Expected LAS Result:", "ID_STATICTEXT3", -1, ID_STATICTEXT3);
   StaticText3->SetFont(HeadingFont());
   outer->Add(StaticText3, 0, wxALL, 5);
 
@@ -109,13 +105,14 @@ dlgLasMerger::dlgLasMerger(wxWindow* parent, wxWindowID, const wxPoint&, const w
                            wxDefaultValidator, "ID_LISTBOX1");
   columns->Add(ListBox1, 1, wxALL | wxEXPAND, 5);
   auto* side = new wxBoxSizer(wxVERTICAL);
-  Button4 = Button(Panel2, ID_BUTTON4, "Add Column", "ID_BUTTON4");
+  Button4 = DialogLayout::NewButton(Panel2, "Add Column", "ID_BUTTON4", wxDefaultSize, ID_BUTTON4);
   side->Add(Button4, 0, wxALL | wxEXPAND, 5);
-  Button5 = Button(Panel2, ID_BUTTON5, "Delete Column", "ID_BUTTON5");
+  Button5 =
+      DialogLayout::NewButton(Panel2, "Delete Column", "ID_BUTTON5", wxDefaultSize, ID_BUTTON5);
   side->Add(Button5, 0, wxALL | wxEXPAND, 5);
   side->AddStretchSpacer(1);
   auto* keyRow = new wxBoxSizer(wxHORIZONTAL);
-  StaticText6 = Label(Panel2, ID_STATICTEXT6, "Key Column", "ID_STATICTEXT6");
+  StaticText6 = DialogLayout::NewLabel(Panel2, "Key Column", "ID_STATICTEXT6", -1, ID_STATICTEXT6);
   keyRow->Add(StaticText6, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   Choice1 = new wxChoice(Panel2, ID_CHOICE1, wxDefaultPosition, wxSize(200, -1), 0, nullptr, 0,
                          wxDefaultValidator, "ID_CHOICE1");
@@ -129,7 +126,7 @@ dlgLasMerger::dlgLasMerger(wxWindow* parent, wxWindowID, const wxPoint&, const w
   StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(10, -1),
                                  wxLI_HORIZONTAL, "ID_STATICLINE1");
   outer->Add(StaticLine1, 0, wxALL | wxEXPAND, 5);
-  Button3 = Button(this, ID_BUTTON3, "Execute", "ID_BUTTON3");
+  Button3 = DialogLayout::NewButton(this, "Execute", "ID_BUTTON3", wxDefaultSize, ID_BUTTON3);
   Button3->SetFont(wxFont(12, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
   outer->Add(Button3, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 

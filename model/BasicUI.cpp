@@ -2,6 +2,8 @@
 
 #include <wx/filefn.h>
 
+#include <cstring>
+
 #include "function.h"
 
 namespace BasicUI {
@@ -41,8 +43,49 @@ Services* Install(Services* services) {
 
 Services* Get() { return installed; }
 
+ErrorsRedirected::ErrorsRedirected(std::function<void(const wxString&)> onError)
+    : onError_(std::move(onError)), previous_(Install(this)) {}
+
+ErrorsRedirected::~ErrorsRedirected() { Install(previous_); }
+
+Answer ErrorsRedirected::DoShowMessageBox(const wxString& message,
+                                          const MessageBoxOptions& options) {
+  return previous_ ? previous_->DoShowMessageBox(message, options) : Answer::None;
+}
+
+void ErrorsRedirected::DoShowError(const wxString& message) {
+  if (onError_) onError_(message);
+}
+
+std::unique_ptr<ProgressSink> ErrorsRedirected::DoMakeProgress(const wxString& title,
+                                                               const wxString& message,
+                                                               const WindowPlacement& parent) {
+  if (previous_) return previous_->DoMakeProgress(title, message, parent);
+  return std::make_unique<NullProgressSink>();
+}
+
+void ErrorsRedirected::DoBeginBusy() {
+  if (previous_) previous_->DoBeginBusy();
+}
+
+void ErrorsRedirected::DoEndBusy() {
+  if (previous_) previous_->DoEndBusy();
+}
+
+wxString ErrorsRedirected::DoChooseFile(const FileChoice& choice) {
+  return previous_ ? previous_->DoChooseFile(choice) : wxString();
+}
+
 Answer ShowMessageBox(const wxString& message, const MessageBoxOptions& options) {
   return installed ? installed->DoShowMessageBox(message, options) : Answer::None;
+}
+
+void ShowError(const wxString& message) {
+  if (installed) installed->DoShowError(message);
+}
+
+void ShowSystemError(const wxString& message, int error) {
+  ShowError(message + " (" + wxString(std::strerror(error)) + ")");
 }
 
 bool AskYesNo(const wxString& question, const wxString& caption, const WindowPlacement& parent) {

@@ -1,5 +1,5 @@
-// The one way the program talks to the user: messages, yes/no questions,
-// progress, a busy cursor and the choice of a file. Code of every library
+// The one way the program talks to the user: messages, errors, yes/no
+// questions, progress, a busy cursor and the choice of a file. Code of every library
 // calls these free functions; they forward to the services that the
 // application installs at start (the toolkit's dialogs, ui/) and that tests
 // replace with a recording fake. Nothing here needs a window or a display.
@@ -10,6 +10,7 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <memory>
 
 #include "ProgressSink.h"
@@ -111,6 +112,9 @@ class Services {
  public:
   virtual ~Services();
   virtual Answer DoShowMessageBox(const wxString& message, const MessageBoxOptions& options) = 0;
+  // A failure of the file layer, told without stopping the action: the
+  // toolkit's services gather those of one action into one window.
+  virtual void DoShowError(const wxString& message) = 0;
   // A progress dialog that cannot be cancelled: modal to the application,
   // ranging 0 to 100, hiding itself at 100.
   virtual std::unique_ptr<ProgressSink> DoMakeProgress(const wxString& title,
@@ -128,8 +132,40 @@ class Services {
 Services* Install(Services* services);
 Services* Get();
 
+// While one lives, the errors shown go to onError instead (a command that
+// names them in its own message, the program log); everything else goes on
+// to the services installed before, which return after.
+class ErrorsRedirected final : public Services {
+ public:
+  explicit ErrorsRedirected(std::function<void(const wxString&)> onError);
+  ~ErrorsRedirected() override;
+  ErrorsRedirected(const ErrorsRedirected&) = delete;
+  ErrorsRedirected& operator=(const ErrorsRedirected&) = delete;
+
+  Answer DoShowMessageBox(const wxString& message, const MessageBoxOptions& options) override;
+  void DoShowError(const wxString& message) override;
+  std::unique_ptr<ProgressSink> DoMakeProgress(const wxString& title, const wxString& message,
+                                               const WindowPlacement& parent) override;
+  void DoBeginBusy() override;
+  void DoEndBusy() override;
+  wxString DoChooseFile(const FileChoice& choice) override;
+
+ private:
+  std::function<void(const wxString&)> onError_;
+  Services* previous_;
+};
+
 Answer ShowMessageBox(const wxString& message,
                       const MessageBoxOptions& options = MessageBoxOptions());
+// A failure the user should know of that the code reporting it has no
+// caller to hand to: a file that cannot be read or written, a refused
+// archive entry, a file cut to its limits. Several of one action are shown
+// together.
+void ShowError(const wxString& message);
+// The same with the system's reason for errno appended: "... (No such file
+// or directory)".
+void ShowSystemError(const wxString& message, int error);
+
 // Yes and No under the question icon; true only for Yes.
 bool AskYesNo(const wxString& question, const wxString& caption = "Stravik++",
               const WindowPlacement& parent = WindowPlacement());

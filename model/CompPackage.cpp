@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "BasicUI.h"
 #include "Project.h"
 #include "function.h"
 
@@ -137,10 +138,12 @@ void CompPackage::Load(const wxString& path, const Project& project) {
     items.push_back(item);
     return true;
   });
-  if (read == TextRead::Unreadable) wxLogSysError("can't open file '%s'", path);
+  if (read == TextRead::Unreadable)
+    BasicUI::ShowSystemError(wxString::Format("can't open file '%s'", path), errno);
   if (tooMany) {
-    wxLogError("Can not read the completion file '%s': it holds more than %s items.", path,
-               IntToString(static_cast<long>(kMaxItems)));
+    BasicUI::ShowError(
+        wxString::Format("Can not read the completion file '%s': it holds more than %s items.",
+                         path, IntToString(static_cast<long>(kMaxItems))));
     items.clear();
   }
   name = wxFileName(path).GetName();

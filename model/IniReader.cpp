@@ -3,6 +3,7 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include "BasicUI.h"
 #include "function.h"
 
 IniReader::IniReader(const wxString& filePath) : path(filePath) { Load(); }
@@ -27,8 +28,8 @@ void IniReader::Load() {
     return true;
   });
   if (tooMany) {
-    wxLogError("Can not read '%s': it holds more than %s lines.", path,
-               IntToString(static_cast<long>(kMaxLines)));
+    BasicUI::ShowError(wxString::Format("Can not read '%s': it holds more than %s lines.", path,
+                                        IntToString(static_cast<long>(kMaxLines))));
     keys.clear();
     values.clear();
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "BasicUI.h"
 #include "IniReader.h"
 #include "function.h"
 
@@ -19,7 +20,6 @@ const wxString kWellTopsSeparators = ",\r\n";
 // and the well-tops table), so the table's columns find their wells again.
 const wxString kWellNameSeparators = "|,\r\n";
 const wxString kSettingsSeparators = ",=\r\n";
-const double kNullDepth = -999.25;
 
 // setting.ini lists: every piece up to the last character that is no comma;
 // a value of commas only is one empty piece.
@@ -285,8 +285,9 @@ std::vector<Zone> Project::ReadWellTops(const wxString& filePath,
     return true;
   });
   if (tooMany) {
-    wxLogError("Can not read the well tops '%s': they hold more than %s zones.", filePath,
-               IntToString(static_cast<long>(kMaxZones)));
+    BasicUI::ShowError(
+        wxString::Format("Can not read the well tops '%s': they hold more than %s zones.", filePath,
+                         IntToString(static_cast<long>(kMaxZones))));
     result.clear();
     if (zoneLines) zoneLines->clear();
   }
@@ -414,9 +415,10 @@ void Project::ReadSettings(const IniReader& reader) {
   crossSectionItems.clear();
   const std::vector<wxString> itemNames = SplitList(reader.GetValue("crossplot_plot_name", "0"));
   if (itemNames.size() > kMaxCrossSectionItems)
-    wxLogError("The cross section in '%s' lists %s plots: only the first %s are restored.",
-               reader.path, IntToString(static_cast<long>(itemNames.size())),
-               IntToString(static_cast<long>(kMaxCrossSectionItems)));
+    BasicUI::ShowError(wxString::Format(
+        "The cross section in '%s' lists %s plots: only the first %s are restored.", reader.path,
+        IntToString(static_cast<long>(itemNames.size())),
+        IntToString(static_cast<long>(kMaxCrossSectionItems))));
   for (const wxString& itemName : itemNames) {
     if (crossSectionItems.size() == kMaxCrossSectionItems) break;
     PlotSetting item;

@@ -78,10 +78,12 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
     toolPictureIds.push_back(NewID());
     return true;
   });
-  if (listRead == TextRead::Unreadable) wxLogSysError("can't open file '%s'", imageListPath);
+  if (listRead == TextRead::Unreadable)
+    BasicUI::ShowSystemError(wxString::Format("can't open file '%s'", imageListPath), errno);
   if (tooManyPictures) {
-    wxLogError("Can not read the picture list '%s': it names more than %s pictures.", imageListPath,
-               IntToString(static_cast<long>(kMaxToolPictures)));
+    BasicUI::ShowError(
+        wxString::Format("Can not read the picture list '%s': it names more than %s pictures.",
+                         imageListPath, IntToString(static_cast<long>(kMaxToolPictures))));
     toolPictures.clear();
     toolPictureIds.clear();
   }
@@ -119,10 +121,12 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
     tools.push_back(tool);
     return true;
   });
-  if (recordsRead == TextRead::Unreadable) wxLogSysError("can't open file '%s'", dbPath);
+  if (recordsRead == TextRead::Unreadable)
+    BasicUI::ShowSystemError(wxString::Format("can't open file '%s'", dbPath), errno);
   if (tooManyTools) {
-    wxLogError("Can not read the tool database '%s': it holds more than %s tools.", dbPath,
-               IntToString(static_cast<long>(kMaxTools)));
+    BasicUI::ShowError(
+        wxString::Format("Can not read the tool database '%s': it holds more than %s tools.",
+                         dbPath, IntToString(static_cast<long>(kMaxTools))));
     tools.clear();
   }
   return readBoth && recordsRead == TextRead::Read && !tooManyTools;
@@ -182,7 +186,8 @@ bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString
   for (const std::unique_ptr<FileReplacement>& file : files) {
     if (!ok) break;
     if (wxDirExists(file->TargetPath())) {
-      wxLogError("Can not replace '%s': it is a folder.", file->TargetPath());
+      BasicUI::ShowError(
+          wxString::Format("Can not replace '%s': it is a folder.", file->TargetPath()));
       ok = false;
     }
   }

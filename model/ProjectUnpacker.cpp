@@ -12,6 +12,7 @@
 #include <mutex>
 #include <new>
 
+#include "BasicUI.h"
 #include "WorkerPool.h"
 #include "function.h"
 
@@ -161,12 +162,12 @@ ProjectUnpacker::~ProjectUnpacker() {
 bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) {
   folder = into;
   if (!archive.Open(archivePath)) {
-    wxLogError("Can not open file '%s'.", archivePath);
+    BasicUI::ShowError(wxString::Format("Can not open file '%s'.", archivePath));
     return false;
   }
   if (!archive.IsArchive()) {
-    wxLogError("'%s' is no zip archive, or one cut short: it has no central directory.",
-               archivePath);
+    BasicUI::ShowError(wxString::Format(
+        "'%s' is no zip archive, or one cut short: it has no central directory.", archivePath));
     return false;
   }
   const std::vector<ZipDirectory::Entry>& entries = archive.GetEntries();
@@ -184,7 +185,8 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::string& name = entries[i].name;
     if (!IsSafeEntryName(Shown(name))) {
-      wxLogError("Refused zip entry '%s': it names a place outside '%s'.", Shown(name), into);
+      BasicUI::ShowError(wxString::Format("Refused zip entry '%s': it names a place outside '%s'.",
+                                          Shown(name), into));
       refused = true;
       continue;
     }
@@ -223,20 +225,20 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
       const ZipDirectory::Entry& entry = entries[named.second];
       const wxString shown = Shown(entry.name);
       if (entry.IsEncrypted() || (entry.method != 0 && entry.method != 8)) {
-        wxLogError("Can not read zip entry '%s'.", shown);
+        BasicUI::ShowError(wxString::Format("Can not read zip entry '%s'.", shown));
         return false;
       }
       if (ZipEntryOutOfProportion(entry.size, entry.compressedSize)) {
-        wxLogError(
+        BasicUI::ShowError(wxString::Format(
             "Refused zip entry '%s': it unpacks to more than a thousand times its packed size.",
-            shown);
+            shown));
         return false;
       }
       if (chosen == &smallEntries && entry.size > kMaxSmallEntry) {
-        wxLogError(
+        BasicUI::ShowError(wxString::Format(
             "Refused zip entry '%s': it unpacks to %llu bytes, more than a project's "
             "file of its kind ever holds.",
-            shown, static_cast<unsigned long long>(entry.size));
+            shown, static_cast<unsigned long long>(entry.size)));
         return false;
       }
       if (chosen == &smallEntries) total += entry.size;
@@ -292,10 +294,11 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
     file.done.wait();
     if (!unpacked) continue;
     if (!file.created) {
-      wxLogError("Can not create file '%s'.", wxString(file.target.c_str(), wxConvFile));
+      BasicUI::ShowError(
+          wxString::Format("Can not create file '%s'.", wxString(file.target.c_str(), wxConvFile)));
       unpacked = false;
     } else if (file.result != ZipArchiveReader::Result::Done) {
-      wxLogError("Can not read zip entry '%s'.", Shown(file.entry->name));
+      BasicUI::ShowError(wxString::Format("Can not read zip entry '%s'.", Shown(file.entry->name)));
       unpacked = false;
     }
   }
@@ -380,7 +383,8 @@ bool ProjectUnpacker::ReadLog(const wxString& entryName, LasLog& log,
   }
   stream->Stop();
   if (stream->result == ZipArchiveReader::Result::Damaged) {
-    wxLogError("Can not read zip entry '%s'.", Shown(stream->entry->name));
+    BasicUI::ShowError(
+        wxString::Format("Can not read zip entry '%s'.", Shown(stream->entry->name)));
     return false;
   }
   return true;

@@ -43,9 +43,9 @@ class ProjectUnpacker {
   // a place outside the folder, states more packed bytes than it holds,
   // holds more files of a kind than an index may list, or holds an entry the
   // reader would open that is damaged or larger than its bound; GetFailure
-  // (or else the toolkit's log) then says which entry.
+  // (or else an error shown to the user) then says which entry.
   bool Unpack(const wxString& archivePath, const wxString& folder);
-  // Why Unpack or ReadLog failed, "" when the toolkit's log says it.
+  // Why Unpack or ReadLog failed, "" when an error shown to the user said it.
   const wxString& GetFailure() const { return failure; }
   // Whether the archive holds the log of this entry.
   bool HoldsLog(const wxString& entry) const;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "BasicUI.h"
 #include "function.h"
 
 namespace {
@@ -276,10 +277,10 @@ void Template::Load(wxString path) {
     AxisY.clear();
     BorderLineColor.clear();
     ClearKeyTable();
-    wxLogError(
+    BasicUI::ShowError(wxString::Format(
         "Can not read the template '%s': it asks for more tracks, curves or areas than "
         "its file holds.",
-        path);
+        path));
   };
 
   const KeyReader r(*this);

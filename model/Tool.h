@@ -16,8 +16,8 @@ class Tool {
   // The picture is an image, which needs no display, and reference
   // counted: copies of a tool share one picture until one of them is given
   // another. The windows that show it convert it.
-  void SetBitmap(const wxImage& bitmap) { picture = bitmap; }
-  wxImage GetBitmap() const { return picture; }
+  void SetImage(const wxImage& image) { picture = image; }
+  wxImage GetImage() const { return picture; }
 
   wxString name;
   int id;

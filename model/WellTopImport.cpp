@@ -14,8 +14,6 @@
 
 namespace {
 
-const double kNullDepth = -999.25;
-
 // White space as Trimmed removes it.
 bool IsWhiteByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 

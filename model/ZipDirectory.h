@@ -19,7 +19,6 @@ class ZipDirectory {
     uint32_t crc = 0;
     uint16_t method = 0;
     uint16_t flags = 0;
-    bool IsFolder() const { return !name.empty() && name.back() == '/'; }
     bool IsEncrypted() const { return (flags & 1) != 0; }
   };
 

@@ -7,10 +7,10 @@
 
 #include <vector>
 
+#include "ZoneDepth.h"
+
 // The y of a depth that a column does not have (a missing zone depth).
 constexpr double kMissingY = -1234567890.1234567;
-// The null depth of a zone that has no depth in a well.
-constexpr double kNullDepth = -999.25;
 
 // Plot-image y of a depth in a column drawn from depthTop to depthBottom over
 // height pixels starting at posY; kMissingY for the null depth.

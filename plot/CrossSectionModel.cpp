@@ -11,6 +11,7 @@
 
 #include "BasicUI.h"
 #include "CrossSectionLayout.h"
+#include "PenStyle.h"
 #include "PlotFunctions.h"
 #include "Project.h"
 

@@ -105,8 +105,6 @@ double FinerGridStep(double step);
 // is too wide, both when both.
 wxString TooLargeAdvice(double width, double height, double limit, const wxString& widthAdvice);
 
-// Pen style of a stored line-style code; unknown codes draw solid.
-wxPenStyle PenStyleFromCode(int code);
 // The plot font: Swiss, bold, default face, in the given point size.
 wxFont PlotFont(int pointSize);
 // The graphics context every plot picture is drawn with, on a memory device

@@ -15,6 +15,7 @@
 
 #include "BasicUI.h"
 #include "LasLog.h"
+#include "PenStyle.h"
 #include "PixelScale.h"
 #include "PlotFunctions.h"
 #include "PolylineReducer.h"
@@ -197,6 +198,7 @@ int FindTemplateCurve(const LasLog& log, const wxString& name) {
 
 void PlotObject::ComputeDepthRange() {
   pendingMessages.clear();
+  notDrawnReason.clear();
   // Without any log there is nothing a kept plot could still be drawn from.
   if (!log) ready = false;
   if (!plotTemplate.loaded || !log || !log->loaded) return;
@@ -207,6 +209,8 @@ void PlotObject::ComputeDepthRange() {
   if (t.depthCurveIndex == -1) {
     const wxString line = "Error!, cannot find " + t.AxisY + " in log data.";
     if (logged.insert(line).second) WriteLog(line);
+    notDrawnReason = "Not drawn: the log has no depth curve " + t.AxisY + ".";
+    ready = false;
     return;
   }
 
@@ -376,6 +380,14 @@ void PlotObject::DrawTrackPart(wxGraphicsContext* gc, const wxRect2DDouble& area
     DrawAreas(gc);
     DrawTrackData(gc);
     window = whole;
+  } else if (!notDrawnReason.empty() && log) {
+    // Not a blank gap: the title, and under it why there is nothing more.
+    double textWidth = 0, textHeight = 0;
+    gc->SetFont(PlotFont(14), *wxBLACK);
+    gc->GetTextExtent(TitleText(), &textWidth, &textHeight);
+    gc->DrawText(TitleText(), 5, 10);
+    gc->SetFont(PlotFont(10), *wxRED);
+    gc->DrawText(notDrawnReason, 5, 15 + textHeight);
   }
   // Told once per drawing by the owner, not once per part.
   pendingMessages.clear();

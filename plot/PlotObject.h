@@ -79,6 +79,9 @@ class PlotObject {
   // The title drawn above the tracks when the template shows one; empty
   // draws the log's name.
   wxString title;
+  // Why the plot cannot be drawn where it has no picture to show otherwise
+  // (the log lacks the template's depth curve); empty when it can be.
+  wxString notDrawnReason;
 
   // Pixel size of the plot image for the current template.
   int ImageWidth() const;

@@ -2,4 +2,4 @@
 
 #include <cmath>
 
-bool WellTopMark::HasDepth() const { return depth != -999.25 && std::isfinite(depth); }
+bool WellTopMark::HasDepth() const { return depth != kNullDepth && std::isfinite(depth); }

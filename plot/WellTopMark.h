@@ -4,12 +4,14 @@
 
 #include <wx/string.h>
 
+#include "ZoneDepth.h"
+
 class WellTopMark {
  public:
   int zoneId = -1;
   wxString name;
-  // -999.25 when the zone has no depth in this well.
-  double depth = -999.25;
+  // kNullDepth when the zone has no depth in this well.
+  double depth = kNullDepth;
   wxString colour;
   int lineWidth = 1;
   // 0 solid, 1 dotted, 2 long dashes, 3 short dashes, 4 dot and dash.

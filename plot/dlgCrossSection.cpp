@@ -8,21 +8,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DialogLayout.h"
 #include "Project.h"
 #include "function.h"
-
-namespace {
-
-wxStaticText* Label(wxWindow* parent, const wxString& text, const wxString& windowName) {
-  return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0, windowName);
-}
-
-wxChoice* Choice(wxWindow* parent, const wxString& windowName, int width = -1) {
-  return new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxSize(width, -1), 0, nullptr, 0,
-                      wxDefaultValidator, windowName);
-}
-
-}  // namespace
 
 dlgCrossSection::dlgCrossSection(wxWindow* parent, wxWindowID) {
   Create(parent, wxID_ANY, "Cross Section", wxDefaultPosition, wxDefaultSize,
@@ -36,15 +24,15 @@ dlgCrossSection::dlgCrossSection(wxWindow* parent, wxWindowID) {
   };
   nameText = new wxTextCtrl(this, wxID_ANY, "Plotname", wxDefaultPosition, wxDefaultSize, 0,
                             wxDefaultValidator, "ID_TEXTCTRL1");
-  addRow(Label(this, "Plot Name", "ID_STATICTEXT4"), nameText);
-  wellChoice = Choice(this, "ID_CHOICE1", 200);
-  addRow(Label(this, "Well Name             ", "ID_STATICTEXT1"), wellChoice);
-  logChoice = Choice(this, "ID_CHOICE2");
-  addRow(Label(this, "Log", "ID_STATICTEXT2"), logChoice);
-  packageChoice = Choice(this, "ID_CHOICE4");
-  addRow(Label(this, "Completion Package", "ID_STATICTEXT7"), packageChoice);
-  templateChoice = Choice(this, "ID_CHOICE3");
-  addRow(Label(this, "Template", "ID_STATICTEXT3"), templateChoice);
+  addRow(DialogLayout::NewLabel(this, "Plot Name", "ID_STATICTEXT4"), nameText);
+  wellChoice = DialogLayout::NewChoice(this, "ID_CHOICE1", 200);
+  addRow(DialogLayout::NewLabel(this, "Well Name             ", "ID_STATICTEXT1"), wellChoice);
+  logChoice = DialogLayout::NewChoice(this, "ID_CHOICE2");
+  addRow(DialogLayout::NewLabel(this, "Log", "ID_STATICTEXT2"), logChoice);
+  packageChoice = DialogLayout::NewChoice(this, "ID_CHOICE4");
+  addRow(DialogLayout::NewLabel(this, "Completion Package", "ID_STATICTEXT7"), packageChoice);
+  templateChoice = DialogLayout::NewChoice(this, "ID_CHOICE3");
+  addRow(DialogLayout::NewLabel(this, "Template", "ID_STATICTEXT3"), templateChoice);
 
   customDepthBox = new wxCheckBox(this, wxID_ANY, "Use Custom Depth", wxDefaultPosition,
                                   wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX1");
@@ -56,10 +44,10 @@ dlgCrossSection::dlgCrossSection(wxWindow* parent, wxWindowID) {
                            wxDefaultValidator, "ID_TEXTCTRL2");
   bottomText = new wxTextCtrl(boxWindow, wxID_ANY, "1000", wxDefaultPosition, wxDefaultSize, 0,
                               wxDefaultValidator, "ID_TEXTCTRL3");
-  depthGrid->Add(Label(boxWindow, "Top Depth", "ID_STATICTEXT5"), 1,
+  depthGrid->Add(DialogLayout::NewLabel(boxWindow, "Top Depth", "ID_STATICTEXT5"), 1,
                  wxALIGN_CENTER_VERTICAL | wxEXPAND);
   depthGrid->Add(topText, 0, wxEXPAND);
-  depthGrid->Add(Label(boxWindow, "Bottom Depth", "ID_STATICTEXT6"), 1,
+  depthGrid->Add(DialogLayout::NewLabel(boxWindow, "Bottom Depth", "ID_STATICTEXT6"), 1,
                  wxALIGN_CENTER_VERTICAL | wxEXPAND);
   depthGrid->Add(bottomText, 0, wxEXPAND);
   box->Add(depthGrid, 1, wxALL | wxEXPAND, 5);

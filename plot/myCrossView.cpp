@@ -67,13 +67,6 @@ wxRect myCrossView::VisibleArea() const {
   return wxRect(wxPoint(unitsX * kPixelsPerUnit, unitsY * kPixelsPerUnit), GetClientSize());
 }
 
-wxBitmap myCrossView::RenderVisible() {
-  const wxRect area = VisibleArea();
-  wxBitmap view(std::max(area.width, 1), std::max(area.height, 1));
-  if (HasPicture() && !area.IsEmpty()) model.RenderPart(view, area, zoomX, zoomY, true);
-  return view;
-}
-
 void myCrossView::OnDraw(wxDC& dc) {
   if (!HasPicture()) return;
   const wxRect visible = VisibleArea();

@@ -25,8 +25,6 @@ class myCrossView : public wxScrolledWindow {
   bool HasPicture() const;
   // The part of the section in view, in pixels of the section at the zoom.
   wxRect VisibleArea() const;
-  // Draws the part of the section in view into a bitmap, as a paint does.
-  wxBitmap RenderVisible();
 
   void OnDraw(wxDC& dc) override;
 

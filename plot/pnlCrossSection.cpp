@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "BasicUI.h"
+#include "DialogLayout.h"
 #include "ParentWindow.h"
 #include "ProgressSink.h"
 #include "Project.h"
@@ -26,48 +27,29 @@
 wxBEGIN_EVENT_TABLE(pnlCrossSection, wxPanel)
 wxEND_EVENT_TABLE()
 
-namespace {
-
-wxButton* SmallButton(wxWindow* parent, const wxString& label, const wxString& windowName) {
-  return new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxSize(40, 30), 0,
-                      wxDefaultValidator, windowName);
-}
-
-wxStaticText* Label(wxWindow* parent, const wxString& text, const wxString& windowName,
-                    int width = -1) {
-  return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxSize(width, -1), 0,
-                          windowName);
-}
-
-wxStaticLine* Line(wxWindow* parent, const wxString& windowName) {
-  return new wxStaticLine(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
-                          windowName);
-}
-
-}  // namespace
-
 pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                  const wxSize& size) {
   Create(parent, id, pos, size, wxTAB_TRAVERSAL, "id");
 
   auto* column = new wxBoxSizer(wxVERTICAL);
-  column->Add(Label(this, "log plot:", "ID_STATICTEXT1"), 0, wxLEFT | wxRIGHT | wxTOP, 5);
+  column->Add(DialogLayout::NewLabel(this, "log plot:", "ID_STATICTEXT1"), 0,
+              wxLEFT | wxRIGHT | wxTOP, 5);
   plotList = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 150), 0, nullptr, 0,
                                 wxDefaultValidator, "ID_CHECKLISTBOX1");
   column->Add(plotList, 1, wxALL | wxEXPAND, 5);
   auto* itemButtons = new wxBoxSizer(wxHORIZONTAL);
-  addButton = SmallButton(this, "+", "ID_BUTTON1");
-  editButton = SmallButton(this, "...", "ID_BUTTON2");
-  deleteButton = SmallButton(this, "x", "ID_BUTTON3");
-  upButton = SmallButton(this, "Up", "ID_BUTTON9");
-  downButton = SmallButton(this, "Down", "ID_BUTTON10");
+  addButton = DialogLayout::NewButton(this, "+", "ID_BUTTON1", wxSize(40, 30));
+  editButton = DialogLayout::NewButton(this, "...", "ID_BUTTON2", wxSize(40, 30));
+  deleteButton = DialogLayout::NewButton(this, "x", "ID_BUTTON3", wxSize(40, 30));
+  upButton = DialogLayout::NewButton(this, "Up", "ID_BUTTON9", wxSize(40, 30));
+  downButton = DialogLayout::NewButton(this, "Down", "ID_BUTTON10", wxSize(40, 30));
   for (wxButton* button : {addButton, editButton, deleteButton})
     itemButtons->Add(button, 0, wxRIGHT, 2);
   itemButtons->AddStretchSpacer();
   itemButtons->Add(upButton, 0, wxLEFT, 2);
   itemButtons->Add(downButton, 0, wxLEFT, 2);
   column->Add(itemButtons, 0, wxLEFT | wxRIGHT | wxEXPAND, 5);
-  column->Add(Line(this, "ID_STATICLINE4"), 0, wxALL | wxEXPAND, 5);
+  column->Add(DialogLayout::NewLine(this, "ID_STATICLINE4"), 0, wxALL | wxEXPAND, 5);
 
   auto* templateRow = new wxBoxSizer(wxHORIZONTAL);
   globalTemplateBox = new wxCheckBox(this, wxID_ANY, "Use Global Template", wxDefaultPosition,
@@ -88,22 +70,24 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
                                     wxDefaultValidator, "ID_TEXTCTRL3");
   depthGrid->Add(
       new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(10, -1), wxTAB_TRAVERSAL, "ID_PANEL3"));
-  depthGrid->Add(Label(this, "Global Top Depth", "ID_STATICTEXT5", 100), 0,
+  depthGrid->Add(DialogLayout::NewLabel(this, "Global Top Depth", "ID_STATICTEXT5", 100), 0,
                  wxALIGN_CENTER_VERTICAL);
   depthGrid->Add(globalTopText, 1, wxEXPAND);
   depthGrid->Add(
       new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(10, -1), wxTAB_TRAVERSAL, "ID_PANEL4"));
-  depthGrid->Add(Label(this, "Global Bottom Depth", "ID_STATICTEXT6", 100), 0,
+  depthGrid->Add(DialogLayout::NewLabel(this, "Global Bottom Depth", "ID_STATICTEXT6", 100), 0,
                  wxALIGN_CENTER_VERTICAL);
   depthGrid->Add(globalBottomText, 1, wxEXPAND);
   column->Add(depthGrid, 0, wxALL | wxEXPAND, 5);
-  column->Add(Line(this, "ID_STATICLINE5"), 0, wxALL | wxEXPAND, 5);
+  column->Add(DialogLayout::NewLine(this, "ID_STATICLINE5"), 0, wxALL | wxEXPAND, 5);
 
-  column->Add(Label(this, "Well Tops:", "ID_STATICTEXT2"), 0, wxLEFT | wxRIGHT | wxTOP, 5);
+  column->Add(DialogLayout::NewLabel(this, "Well Tops:", "ID_STATICTEXT2"), 0,
+              wxLEFT | wxRIGHT | wxTOP, 5);
   wellTopsList = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 100), 0, nullptr,
                                     0, wxDefaultValidator, "ID_CHECKLISTBOX2");
   column->Add(wellTopsList, 1, wxALL | wxEXPAND, 5);
-  column->Add(Label(this, "Flattening:", "ID_STATICTEXT3"), 0, wxLEFT | wxRIGHT | wxTOP, 5);
+  column->Add(DialogLayout::NewLabel(this, "Flattening:", "ID_STATICTEXT3"), 0,
+              wxLEFT | wxRIGHT | wxTOP, 5);
   noFlatRadio = new wxRadioButton(this, wxID_ANY, "No Flattening", wxDefaultPosition, wxDefaultSize,
                                   wxRB_GROUP, wxDefaultValidator, "ID_RADIOBUTTON3");
   column->Add(noFlatRadio, 0, wxALL, 5);
@@ -134,7 +118,7 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
       PlotPictureButton(plotPanel, "Update Plot", "ID_BUTTON5", "plot_update", wxART_REDO);
   buttons->Add(autoRefreshBox, 0, wxALL | wxEXPAND, 5);
   buttons->Add(updateButton, 0, wxALL | wxEXPAND, 5);
-  buttons->Add(Line(plotPanel, "ID_STATICLINE1"), 0, wxALL | wxEXPAND, 5);
+  buttons->Add(DialogLayout::NewLine(plotPanel, "ID_STATICLINE1"), 0, wxALL | wxEXPAND, 5);
   LayOutPlotPage(this, column, plotPanel, canvas, buttons,
                  {"ID_BUTTON8", "ID_BUTTON7", "ID_BUTTON6", "ID_BUTTON4", "Export Picture",
                   "Export Cross Section", "Unable to save the picture to "});
@@ -353,23 +337,31 @@ void pnlCrossSection::UpdatePlot() {
   flattening = 1000;
   model.flattening = 1000;
   for (CrossSectionColumn& column : model.columns) column.yShift = 0;
+  // A refusal is told once per flattening asked for: an automatic refresh
+  // (a well moved up or down) redraws without it and says nothing again.
+  wxString refused, refusal;
   if (mode == 1001) {
-    if (model.FlattenOnDepth(depth))
+    if (model.FlattenOnDepth(depth)) {
       flattening = 1001;
-    else
-      BasicUI::ShowMessageBox(
-          "Flattening at depth " + DoubleToString(depth) +
-          " would move a well further than the largest picture that can be drawn. The section "
-          "is drawn without flattening.");
+    } else {
+      refused = "depth " + DoubleToString(depth);
+      refusal = "Flattening at depth " + DoubleToString(depth) +
+                " would move a well further than the largest picture that can be drawn. The "
+                "section is drawn without flattening.";
+    }
   } else if (mode == 1002) {
-    if (model.FlattenOnZone(project->zones[zonePosition].GetID()))
+    const Zone& zone = project->zones[zonePosition];
+    if (model.FlattenOnZone(zone.GetID())) {
       flattening = 1002;
-    else
-      BasicUI::ShowMessageBox(
-          "Flattening on zone " + project->zones[zonePosition].GetName() +
-          " would move a well further than the largest picture that can be drawn. The section "
-          "is drawn without flattening.");
+    } else {
+      refused = "zone " + IntToString(zone.GetID());
+      refusal = "Flattening on zone " + zone.GetName() +
+                " would move a well further than the largest picture that can be drawn. The "
+                "section is drawn without flattening.";
+    }
   }
+  if (!refused.empty() && refused != toldFlatteningRefusal) BasicUI::ShowMessageBox(refusal);
+  toldFlatteningRefusal = refused;
 
   canvas->Redraw();
   canvas->Refresh(true);

@@ -71,6 +71,9 @@ class pnlCrossSection : public wxPanel, public PlotZoomExport {
   int selectedItem = -1;
   bool plotEmpty = true;
   bool autoRefresh = true;
+  // The flattening last refused and told ("depth 1500", "zone 12"), empty
+  // after one that was drawn.
+  wxString toldFlatteningRefusal;
   bool useGlobalTemplate = false;
   int globalTemplateIndex = -1;
   int globalTemplateId = -1;

@@ -15,6 +15,7 @@
 
 #include "BasicUI.h"
 #include "CompPackage.h"
+#include "DialogLayout.h"
 #include "ParentWindow.h"
 #include "PictureExport.h"
 #include "Project.h"
@@ -24,18 +25,6 @@
 wxBEGIN_EVENT_TABLE(pnlLogPlot, wxPanel)
 wxEND_EVENT_TABLE()
 
-namespace {
-wxStaticText* Label(wxWindow* parent, const wxString& text, const wxString& windowName) {
-  return new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0, windowName);
-}
-
-wxChoice* Choice(wxWindow* parent, const wxString& windowName, int width = -1) {
-  return new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxSize(width, -1), 0, nullptr, 0,
-                      wxDefaultValidator, windowName);
-}
-
-}  // namespace
-
 pnlLogPlot::pnlLogPlot(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size) {
   Create(parent, id, pos, size, wxTAB_TRAVERSAL);
 
@@ -44,15 +33,16 @@ pnlLogPlot::pnlLogPlot(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     column->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, 5);
     column->Add(control, 0, wxALL | wxEXPAND, 5);
   };
-  wellChoice = Choice(this, "ID_CHOICE1");
-  addLabelled(Label(this, "Well name:", "ID_STATICTEXT1"), wellChoice);
-  lasChoice = Choice(this, "ID_CHOICE2");
-  addLabelled(Label(this, "Las name:", "ID_STATICTEXT2"), lasChoice);
-  templateChoice = Choice(this, "ID_CHOICE3", 150);
-  addLabelled(Label(this, "Template:", "ID_STATICTEXT4"), templateChoice);
-  packageChoice = Choice(this, "ID_CHOICE4");
-  addLabelled(Label(this, "Completion Package", "ID_STATICTEXT5"), packageChoice);
-  column->Add(Label(this, "Included welltop:", "ID_STATICTEXT3"), 0, wxLEFT | wxRIGHT | wxTOP, 5);
+  wellChoice = DialogLayout::NewChoice(this, "ID_CHOICE1");
+  addLabelled(DialogLayout::NewLabel(this, "Well name:", "ID_STATICTEXT1"), wellChoice);
+  lasChoice = DialogLayout::NewChoice(this, "ID_CHOICE2");
+  addLabelled(DialogLayout::NewLabel(this, "Las name:", "ID_STATICTEXT2"), lasChoice);
+  templateChoice = DialogLayout::NewChoice(this, "ID_CHOICE3", 150);
+  addLabelled(DialogLayout::NewLabel(this, "Template:", "ID_STATICTEXT4"), templateChoice);
+  packageChoice = DialogLayout::NewChoice(this, "ID_CHOICE4");
+  addLabelled(DialogLayout::NewLabel(this, "Completion Package", "ID_STATICTEXT5"), packageChoice);
+  column->Add(DialogLayout::NewLabel(this, "Included welltop:", "ID_STATICTEXT3"), 0,
+              wxLEFT | wxRIGHT | wxTOP, 5);
   wellTopList = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 200), 0, nullptr,
                                    0, wxDefaultValidator, "ID_CHECKLISTBOX1");
   column->Add(wellTopList, 1, wxALL | wxEXPAND, 5);
@@ -65,9 +55,11 @@ pnlLogPlot::pnlLogPlot(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
                            wxDefaultValidator, "ID_TEXTCTRL1");
   bottomText = new wxTextCtrl(this, wxID_ANY, "1000", wxDefaultPosition, wxSize(80, -1), 0,
                               wxDefaultValidator, "ID_TEXTCTRL2");
-  depthGrid->Add(Label(this, "Custom Top Depth", "ID_STATICTEXT7"), 0, wxALIGN_CENTER_VERTICAL);
+  depthGrid->Add(DialogLayout::NewLabel(this, "Custom Top Depth", "ID_STATICTEXT7"), 0,
+                 wxALIGN_CENTER_VERTICAL);
   depthGrid->Add(topText, 1, wxEXPAND);
-  depthGrid->Add(Label(this, "Custom Bottom Depth", "ID_STATICTEXT8"), 0, wxALIGN_CENTER_VERTICAL);
+  depthGrid->Add(DialogLayout::NewLabel(this, "Custom Bottom Depth", "ID_STATICTEXT8"), 0,
+                 wxALIGN_CENTER_VERTICAL);
   depthGrid->Add(bottomText, 1, wxEXPAND);
   column->Add(depthGrid, 0, wxALL | wxEXPAND, 5);
 
@@ -263,7 +255,7 @@ void pnlLogPlot::UpdateZones() {
     const Zone& zone = project->zones[i];
     const bool ticked = wellTopList->IsChecked(i);
     if (wellInRange) {
-      double depth = -999.25;
+      double depth = kNullDepth;
       for (const ZoneDepth& entry : zone.depths)
         if (entry.wellId == wellId) {
           depth = entry.depth;

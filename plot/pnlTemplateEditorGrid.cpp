@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "BasicUI.h"
+#include "PenStyle.h"
 #include "PlotFunctions.h"
 #include "Project.h"
 #include "function.h"

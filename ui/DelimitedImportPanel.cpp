@@ -158,12 +158,12 @@ void DelimitedImportPanel::OnBrowse(wxCommandEvent&) {
     return;
   }
   TextCtrl1->SetValue(filePath);
-  // A file that cannot be imported is reported through the toolkit's log and
+  // A file that cannot be imported is shown as an error and
   // leaves the text and the preview empty.
   TextCtrl2->Clear();
   wxString error;
   if (!fileText.Read(filePath, &error))
-    wxLogError("%s", error);
+    BasicUI::ShowError(error);
   else
     TextCtrl2->SetValue(fileText.Preview());
   if (onBrowsed) onBrowsed(&fileText);

@@ -10,6 +10,26 @@
 
 namespace DialogLayout {
 
+wxStaticText* NewLabel(wxWindow* parent, const wxString& text, const wxString& name, int width,
+                       long id) {
+  return new wxStaticText(parent, id, text, wxDefaultPosition, wxSize(width, -1), 0, name);
+}
+
+wxChoice* NewChoice(wxWindow* parent, const wxString& name, int width, long id) {
+  return new wxChoice(parent, id, wxDefaultPosition, wxSize(width, -1), 0, nullptr, 0,
+                      wxDefaultValidator, name);
+}
+
+wxButton* NewButton(wxWindow* parent, const wxString& text, const wxString& name,
+                    const wxSize& size, long id) {
+  return new wxButton(parent, id, text, wxDefaultPosition, size, 0, wxDefaultValidator, name);
+}
+
+wxStaticLine* NewLine(wxWindow* parent, const wxString& name) {
+  return new wxStaticLine(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
+                          name);
+}
+
 wxStaticText* AddLabel(wxWindow* parent, wxSizer* sizer, const Label& label) {
   auto* text =
       new wxStaticText(parent, label.id, label.text, wxDefaultPosition, label.size, 0, label.name);

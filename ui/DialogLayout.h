@@ -5,6 +5,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+class wxButton;
 class wxChoice;
 class wxDialog;
 class wxSizer;
@@ -23,6 +24,15 @@ struct Label {
   wxString name;
   wxSize size = wxDefaultSize;
 };
+
+// A label, a choice, a button or a separating line with its window name
+// (tests find controls by it), for rows a dialog or a page lays out itself.
+wxStaticText* NewLabel(wxWindow* parent, const wxString& text, const wxString& name, int width = -1,
+                       long id = wxID_ANY);
+wxChoice* NewChoice(wxWindow* parent, const wxString& name, int width = -1, long id = wxID_ANY);
+wxButton* NewButton(wxWindow* parent, const wxString& text, const wxString& name,
+                    const wxSize& size = wxDefaultSize, long id = wxID_ANY);
+wxStaticLine* NewLine(wxWindow* parent, const wxString& name);
 
 // A label centred on the height of the field that follows it in a row or a
 // two-column grid.

@@ -2,6 +2,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 #include <wx/utils.h>
@@ -67,6 +68,8 @@ BasicUI::Answer WxUserServices::DoShowMessageBox(const wxString& message,
       return BasicUI::Answer::Cancel;
   }
 }
+
+void WxUserServices::DoShowError(const wxString& message) { wxLogError("%s", message); }
 
 std::unique_ptr<ProgressSink> WxUserServices::DoMakeProgress(
     const wxString& title, const wxString& message, const BasicUI::WindowPlacement& parent) {

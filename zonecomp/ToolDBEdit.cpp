@@ -41,7 +41,7 @@ void RebindToolPictures(Project& project) {
   for (Tool& tool : project.tools) {
     const int position = project.FindPictureById(tool.pictureId);
     tool.pictureIndex = position;
-    tool.picture = position >= 0 ? project.toolPictures[position] : CreateBlankBitmap();
+    tool.picture = position >= 0 ? project.toolPictures[position] : CreateBlankImage();
   }
 }
 

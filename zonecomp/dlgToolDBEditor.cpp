@@ -53,7 +53,7 @@ dlgToolDBEditor::dlgToolDBEditor(wxWindow* parent, wxWindowID, const wxPoint&, c
   wxBitmap start;
   const wxString startPath = RuntimePath("./ToolDB/0.png");
   if (wxFileExists(startPath)) start.LoadFile(startPath, wxBITMAP_TYPE_ANY);
-  if (!start.IsOk()) start = wxBitmap(CreateBlankBitmap());
+  if (!start.IsOk()) start = wxBitmap(CreateBlankImage());
   BitmapButton1 =
       new wxBitmapButton(this, ID_BITMAPBUTTON1, start, wxDefaultPosition, wxSize(150, 150),
                          wxBU_AUTODRAW, wxDefaultValidator, "ID_BITMAPBUTTON1");
@@ -85,7 +85,7 @@ dlgToolDBEditor::dlgToolDBEditor(wxWindow* parent, wxWindowID, const wxPoint&, c
 }
 
 void dlgToolDBEditor::ShowPicture(const wxImage& picture) {
-  BitmapButton1->SetBitmapLabel(wxBitmap(picture.IsOk() ? picture : CreateBlankBitmap()));
+  BitmapButton1->SetBitmapLabel(wxBitmap(picture.IsOk() ? picture : CreateBlankImage()));
 }
 
 void dlgToolDBEditor::Reset() {
@@ -94,7 +94,7 @@ void dlgToolDBEditor::Reset() {
   TextCtrl2->SetValue("1");
   picturePosition = -1;
   pictureId = -1;
-  ShowPicture(CreateBlankBitmap());
+  ShowPicture(CreateBlankImage());
   Choice1->SetSelection(0);
   SpinCtrl1->SetValue(0);
 }
@@ -105,7 +105,7 @@ void dlgToolDBEditor::SetTool(Tool tool) {
   TextCtrl2->SetValue(DoubleToString(tool.outerDiameter));
   picturePosition = tool.pictureIndex;
   pictureId = tool.pictureId;
-  ShowPicture(tool.GetBitmap());
+  ShowPicture(tool.GetImage());
   Choice1->SetSelection(tool.centered ? 0 : 1);
   SpinCtrl1->SetValue(tool.zOrder);
 }
@@ -123,7 +123,7 @@ Tool dlgToolDBEditor::GetTool() const {
   } else {
     tool.pictureIndex = -1;
     tool.pictureId = -1;
-    tool.picture = CreateBlankBitmap();
+    tool.picture = CreateBlankImage();
   }
   // Completion files and the record file name tools by their trimmed names.
   tool.name = Trimmed(TextCtrl1->GetValue());
@@ -163,6 +163,6 @@ void dlgToolDBEditor::OnPictureButton(wxCommandEvent&) {
   } else {
     picturePosition = -1;
     pictureId = -1;
-    ShowPicture(CreateBlankBitmap());
+    ShowPicture(CreateBlankImage());
   }
 }

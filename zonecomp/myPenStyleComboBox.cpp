@@ -3,26 +3,13 @@
 #include <wx/dc.h>
 #include <wx/pen.h>
 
+#include "PenStyle.h"
+
 const long myPenStyleComboBox::ID_COMBOBOX = wxNewId();
 
 namespace {
 
 const wxString kItems[] = {"0", "1", "2", "3", "4"};
-
-wxPenStyle PenStyleOf(int item) {
-  switch (item) {
-    case 1:
-      return wxPENSTYLE_DOT;
-    case 2:
-      return wxPENSTYLE_LONG_DASH;
-    case 3:
-      return wxPENSTYLE_SHORT_DASH;
-    case 4:
-      return wxPENSTYLE_DOT_DASH;
-    default:
-      return wxPENSTYLE_SOLID;
-  }
-}
 
 }  // namespace
 
@@ -38,7 +25,7 @@ void myPenStyleComboBox::OnDrawItem(wxDC& dc, const wxRect& rect, int item, int)
   wxRect line = rect;
   line.Deflate(3);
   line.height -= 2;
-  dc.SetPen(wxPen(dc.GetTextForeground(), 3, PenStyleOf(item)));
+  dc.SetPen(wxPen(dc.GetTextForeground(), 3, PenStyleFromCode(item)));
   const int y = line.y + line.height / 2;
   dc.DrawLine(line.x + 5, y, line.x + line.width - 5, y);
 }

@@ -14,11 +14,7 @@
 const long pnlZoneEditor::ID_STATICTEXT1 = wxNewId();
 const long pnlZoneEditor::ID_GRID1 = wxNewId();
 
-namespace {
-
-const double kNullDepth = -999.25;
-
-}  // namespace
+namespace {}  // namespace
 
 pnlZoneEditor::pnlZoneEditor(wxWindow* parent, wxWindowID, const wxPoint& pos, const wxSize& size)
     : wxPanel(parent, wxID_ANY, pos, size, wxTAB_TRAVERSAL) {

@@ -183,10 +183,12 @@ TEST(dlgFindWellLog, ListsWellsThenThePickedWellsLogs) {
   ChooseEntry(&dialog, "ID_CHOICE1", 0);
   EXPECT_EQ(ChoiceEntries(&dialog, "ID_CHOICE2"), Strings({"GR", "RES", "SON"}));
   ChooseEntry(&dialog, "ID_CHOICE2", 2);
+  EXPECT_EQ(dialog.GetLogIndex(), 2);
+  // Another well: none of its logs is chosen, as its empty choice shows.
   ChooseEntry(&dialog, "ID_CHOICE1", 1);
   EXPECT_EQ(ChoiceEntries(&dialog, "ID_CHOICE2"), Strings({"DEN", "NEU"}));
   EXPECT_EQ(dialog.GetWellIndex(), 1);
-  EXPECT_EQ(dialog.GetLogIndex(), 2);
+  EXPECT_EQ(dialog.GetLogIndex(), -1);
 }
 
 TEST(dlgFindWellLog, HandsBackThePickedPositionsOrMinusOne) {

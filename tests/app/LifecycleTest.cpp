@@ -447,9 +447,25 @@ TEST_F(LifecycleTest, CloseAsksAndResetsEverything) {
 TEST_F(LifecycleTest, CloseWithYesSavesFirst) {
   BuildSampleProject(frame);
   frame->project.path = Here("yes.pro++");
+  std::vector<std::string> wells, logs;
+  for (const Well& well : frame->project.wells) {
+    wells.push_back(Utf8(well.name));
+    for (const auto& log : well.logs) logs.push_back(Utf8(log.name));
+  }
   wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_CLOSE), ExpectSaveQuestion(wxYES));
-  EXPECT_TRUE(wxFileExists(Here("yes.pro++")));
   ExpectEmptyWithoutPath(frame);
+  // What was saved is the project as it stood.
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_OPEN),
+                ExpectProjectFile("Open File", Here("yes.pro++")));
+  std::vector<std::string> savedWells, savedLogs;
+  for (const Well& well : frame->project.wells) {
+    savedWells.push_back(Utf8(well.name));
+    for (const auto& log : well.logs) savedLogs.push_back(Utf8(log.name));
+  }
+  EXPECT_EQ(savedWells, wells);
+  EXPECT_EQ(savedLogs, logs);
+  EXPECT_EQ(frame->project.zones.size(), 2u);
+  EXPECT_EQ(frame->project.templates.size(), 2u);
 }
 
 TEST_F(LifecycleTest, CloseOnAnEmptyProjectAsksNothingAndClearsThePath) {

@@ -84,7 +84,8 @@ TEST_F(LogCommandsTest, DeleteAnsweredNoChangesNothingAndWritesNoLine) {
 TEST_F(LogCommandsTest, DeleteOfALogInUseIsRefusedWithALogLine) {
   frame->logEditor->SetSelection(0, 1);
   RightClick(W(0).logs[1].GetID());
-  const char* refusal = "Could not delete selected data.  RES is being used.";
+  const char* refusal =
+      "Could not delete selected data.  RES is being used on the Log Editor page.";
   wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE), ExpectBox(refusal, "Stravik++"));
   EXPECT_EQ(LogNames(0).size(), 2u);
   EXPECT_EQ(ProgramLogMessages(), (std::vector<std::string>{refusal}));
@@ -104,7 +105,8 @@ TEST_F(LogCommandsTest, DeleteOfTheLogOnTheLogPlotIsRefused) {
   ASSERT_EQ(frame->logPlot->GetLasId(), W(1).logs[0].GetID());
   RightClick(W(1).logs[0].GetID());
   wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE),
-                ExpectBox("Could not delete selected data.  GR is being used.", "Stravik++"));
+                ExpectBox("Could not delete selected data.  GR is being used on the Log Plot page.",
+                          "Stravik++"));
   EXPECT_EQ(LogNames(1).size(), 1u);
 }
 

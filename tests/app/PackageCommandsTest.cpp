@@ -282,7 +282,8 @@ TEST_F(PackageCommandsTest, ImportAddsOnePackageToTheChosenWell) {
 TEST_F(PackageCommandsTest, APackageShownInTheEditorIsNotDeleted) {
   const int id = AddPackage(0, "Shown");
   ShowInEditor(0, 0);
-  const wxString refusal = "Could not delete selected data.  Shown is being used.";
+  const wxString refusal =
+      "Could not delete selected data.  Shown is being used on the Completion Editor page.";
   wxTEST_DIALOG(frame->DeletePackage(id), Message(refusal, "Stravik++", wxICON_INFORMATION));
   EXPECT_EQ(PackageNames(0), (std::vector<std::string>{"Shown"}));
   EXPECT_EQ(TreePackages(0), (std::vector<std::string>{"Shown"}));

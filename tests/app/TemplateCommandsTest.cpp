@@ -1,7 +1,10 @@
 // Log Template/New, Import, Export and Delete, and the popup's Setting and
 // Delete on a template.
+#include <wx/dir.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+
+#include <algorithm>
 
 #include "CommandFixture.h"
 #include "TestSupport.h"
@@ -34,6 +37,15 @@ class TemplateCommandsTest : public CommandTest {
     return names;
   }
   wxString Cwd(const char* name) { return wxFileName::GetCwd() + "/" + name; }
+  // Every file below the working folder, sorted.
+  std::vector<std::string> FilesHere() {
+    wxArrayString files;
+    wxDir::GetAllFiles(wxFileName::GetCwd(), &files);
+    std::vector<std::string> names;
+    for (const wxString& file : files) names.push_back(testsupport::Utf8(file));
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 };
 
 TEST_F(TemplateCommandsTest, NewAddsTheDefaultTemplateEachTime) {
@@ -107,8 +119,10 @@ TEST_F(TemplateCommandsTest, ExportWritesTheChosenTemplate) {
 }
 
 TEST_F(TemplateCommandsTest, ExportWithoutAChoiceWritesNothing) {
+  const std::vector<std::string> before = FilesHere();
   wxTEST_DIALOG(frame->ExportTemplate(), PickTemplate(-1));
   wxTEST_DIALOG(frame->ExportTemplate(), PickTemplate(0, wxID_CANCEL));
+  EXPECT_EQ(FilesHere(), before);
 }
 
 TEST_F(TemplateCommandsTest, RibbonDeleteRemovesThePickedTemplateAfterAsking) {
@@ -135,18 +149,23 @@ TEST_F(TemplateCommandsTest, RibbonDeleteWithoutTemplatesOffersNothing) {
 }
 
 TEST_F(TemplateCommandsTest, DeleteOfATemplateInUseIsRefused) {
-  const char* refusal = "Could not delete selected data. Data is being used.";
   // Only selected on the Log Plot page, never plotted.
   PlotSetting setting;
   setting.templateIndex = 0;
   frame->logPlot->LoadState(setting, {});
   ASSERT_EQ(frame->logPlot->GetTemplateId(), project().templates[0].GetID());
   RightClick(project().templates[0].GetID());
-  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE), ExpectBox(refusal, "Stravik++"));
+  wxTEST_DIALOG(
+      Popup(Stravik2Frame::ID_MENUITEM_DELETE),
+      ExpectBox("Could not delete selected data. Data is being used on the Log Plot page.",
+                "Stravik++"));
 
   frame->templateEditor->SetSelection(1);
   RightClick(project().templates[1].GetID());
-  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE), ExpectBox(refusal, "Stravik++"));
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE),
+                ExpectBox("Could not delete selected data. Data is being used on the Template "
+                          "Editor page.",
+                          "Stravik++"));
   EXPECT_EQ(TemplateNames(), (std::vector<wxString>{"T1", "T2"}));
   EXPECT_TRUE(commands::ProgramLogMessages().empty());
 }

@@ -168,8 +168,10 @@ TEST_F(WellCommandsTest, DeleteAsksThenRemovesTheWellItsItemsAndItsLinks) {
 TEST_F(WellCommandsTest, DeleteOfAWellInUseIsRefused) {
   frame->logEditor->SetSelection(0, 1);
   RightClick(W(0).GetID());
-  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_DELETE),
-                ExpectBox("Could not delete selected data. Data is being used.", "Stravik++"));
+  wxTEST_DIALOG(
+      Popup(Stravik2Frame::ID_MENUITEM_DELETE),
+      ExpectBox("Could not delete selected data. Data is being used on the Log Editor page.",
+                "Stravik++"));
   EXPECT_EQ(project().wells.size(), 2u);
   ExpectLinksConsistent();
 }

@@ -23,6 +23,12 @@ class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
   explicit ExpectBox(const wxString& text, Match match = Match::Whole)
       : text_(text), match_(match) {}
 
+  // The text is only the start of the box's (one that ends with a path or a
+  // number): say so at the call.
+  ExpectBox StartsWith() const {
+    return ChangedCopy(*this, [](ExpectBox& box) { box.match_ = Match::Start; });
+  }
+
   // The box's caption; AnyCaption() leaves it unchecked.
   ExpectBox Caption(const wxString& caption) const {
     return ChangedCopy(*this,
@@ -98,9 +104,15 @@ class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
   int answer_ = wxID_OK;
 };
 
-// A box whose text holds part, under caption, answered with OK.
-inline ExpectBox ExpectMessage(const wxString& part, const wxString& caption = "Stravik++") {
-  return ExpectBox(part, ExpectBox::Match::Part).Caption(caption);
+// A box of exactly this text under caption, answered with OK.
+inline ExpectBox ExpectMessage(const wxString& text, const wxString& caption = "Stravik++") {
+  return ExpectBox(text).Caption(caption);
+}
+
+// A box whose text starts with start (it ends with a path or a number), under
+// caption, answered with OK.
+inline ExpectBox ExpectMessagePrefix(const wxString& start, const wxString& caption = "Stravik++") {
+  return ExpectBox(start, ExpectBox::Match::Start).Caption(caption);
 }
 
 // A notice: this exact text under caption with the information icon and OK

@@ -78,6 +78,11 @@ BasicUI::Answer FakeUserServices::DoShowMessageBox(const wxString& message,
   return answer;
 }
 
+void FakeUserServices::DoShowError(const wxString& message) {
+  if (!acceptErrors_) ADD_FAILURE() << "unexpected error \"" << Utf8Of(message) << "\"";
+  errors.push_back(message);
+}
+
 std::unique_ptr<ProgressSink> FakeUserServices::DoMakeProgress(
     const wxString& title, const wxString& message, const BasicUI::WindowPlacement& parent) {
   Progress record;

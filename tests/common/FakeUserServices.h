@@ -17,7 +17,9 @@ namespace testsupport {
 // back when it goes. A box with only an OK button is answered OK; a
 // question takes the next scripted answer and a file dialog the next
 // scripted path. A question or a file dialog the script has no answer for
-// fails the test, and so does a scripted answer left unused at the end.
+// fails the test, and so does a scripted answer left unused at the end. An
+// error fails the test unless AcceptErrors() was called; they are then kept
+// in errors.
 class FakeUserServices : public BasicUI::Services {
  public:
   enum class Mode {
@@ -65,11 +67,15 @@ class FakeUserServices : public BasicUI::Services {
   // The path the next file dialog gives back; "" cancels the dialog.
   void ChooseFile(const wxString& path);
 
+  // Errors are expected: they are kept instead of failing the test.
+  void AcceptErrors() { acceptErrors_ = true; }
+
   // The texts of the messages shown, in order.
   std::vector<wxString> MessageTexts() const;
 
   std::vector<Message> messages;
   std::vector<FileDialog> fileDialogs;
+  std::vector<wxString> errors;
   std::vector<Progress> progress;
   // Busy cursors shown, and how many are still on.
   int busyCursors = 0;
@@ -77,6 +83,7 @@ class FakeUserServices : public BasicUI::Services {
 
   BasicUI::Answer DoShowMessageBox(const wxString& message,
                                    const BasicUI::MessageBoxOptions& options) override;
+  void DoShowError(const wxString& message) override;
   std::unique_ptr<ProgressSink> DoMakeProgress(const wxString& title, const wxString& message,
                                                const BasicUI::WindowPlacement& parent) override;
   void DoBeginBusy() override;
@@ -85,6 +92,7 @@ class FakeUserServices : public BasicUI::Services {
 
  private:
   Mode mode_;
+  bool acceptErrors_ = false;
   BasicUI::Services* previous_;
   std::deque<BasicUI::Answer> answers_;
   std::deque<wxString> paths_;

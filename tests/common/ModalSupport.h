@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/time.h>
 #include <wx/timer.h>
@@ -15,6 +17,42 @@
 #include <typeinfo>
 
 namespace testsupport {
+
+// How many dialogs a test means to show for real just now. A dialog shown
+// while none is meant (one wxTEST_DIALOG did not expect, or one outside
+// any) fails the test and is closed at once, so the test cannot hang.
+inline int& DialogsShownForReal() {
+  static int depth = 0;
+  return depth;
+}
+
+// While one lives, a dialog may be shown for real.
+class ShownForReal {
+ public:
+  ShownForReal() { ++DialogsShownForReal(); }
+  ~ShownForReal() { --DialogsShownForReal(); }
+  ShownForReal(const ShownForReal&) = delete;
+  ShownForReal& operator=(const ShownForReal&) = delete;
+};
+
+// The last of the modal hooks, installed by the test main: any dialog that
+// reaches it fails the test and is cancelled, unless one is meant to be
+// shown for real.
+class UnexpectedDialogHook : public wxModalDialogHook {
+ public:
+  UnexpectedDialogHook() { Register(); }
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (DialogsShownForReal() > 0) return wxID_NONE;
+    wxString text = dialog->GetTitle();
+    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) text += ": " + box->GetMessage();
+    ADD_FAILURE() << "unexpected dialog, closed: " << typeid(*dialog).name() << " \""
+                  << text.utf8_str() << "\"";
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
 
 // A copy of a matcher with one change. wxTEST_DIALOG keeps its expectations
 // alive only as temporaries bound to a reference, so a matcher's modifiers
@@ -60,8 +98,11 @@ class ModalWaiter : public wxTimer {
  public:
   ModalWaiter(wxEvtHandler* owner, std::function<void(T*)> steps)
       : owner_(owner), steps_(std::move(steps)), deadline_(wxGetLocalTimeMillis() + 10000) {
+    ++DialogsShownForReal();
     StartOnce(5);
   }
+
+  ~ModalWaiter() override { --DialogsShownForReal(); }
 
   void Notify() override {
     // A one-shot timer is not touched after this returns, so it may delete itself.
@@ -106,6 +147,7 @@ inline int PressDuringModal(wxDialog& dialog, const char* buttonName) {
     click.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(click);
   });
+  const ShownForReal forReal;
   return dialog.ShowModal();
 }
 

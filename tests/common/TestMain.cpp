@@ -5,7 +5,8 @@
 // the toolkit's user services, so the test hook answers their message boxes
 // and file dialogs. The model tests (STRAVIK_TESTS_WITHOUT_DISPLAY) start it
 // without a GUI, needing no display, and install a fake that fails a test
-// showing a message it did not script.
+// showing a message it did not script. Either way an error the test did not
+// expect fails it.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -26,6 +27,7 @@
 #ifdef STRAVIK_TESTS_WITHOUT_DISPLAY
 #include "FakeUserServices.h"
 #else
+#include "ModalSupport.h"
 #include "WxUserServices.h"
 #endif
 
@@ -39,6 +41,18 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
       << "wx assertion in " << func.utf8_str().data() << ": " << cond.utf8_str().data() << " "
       << msg.utf8_str().data();
 }
+
+// An error shown to the user through the toolkit's log fails the test that
+// caused it, as an unexpected message box does; tests that expect one catch
+// it with testsupport::ErrorLog. Everything is still written to stderr.
+class FailingLog : public wxLogStderr {
+ protected:
+  void DoLogRecord(wxLogLevel level, const wxString& message,
+                   const wxLogRecordInfo& info) override {
+    if (level <= wxLOG_Error) ADD_FAILURE() << "unexpected error \"" << message.utf8_str() << "\"";
+    wxLogStderr::DoLogRecord(level, message, info);
+  }
+};
 
 class FreshWorkingFolder : public ::testing::EmptyTestEventListener {
  public:
@@ -130,10 +144,11 @@ int main(int argc, char** argv) {
   }
   WxUserServices services;
   BasicUI::Install(&services);
+  testsupport::UnexpectedDialogHook lastHook;
 #endif
   wxInitAllImageHandlers();
-  // Errors of the file layer would otherwise pop up a modal log window.
-  delete wxLog::SetActiveTarget(new wxLogStderr);
+  // Errors would otherwise pop up the toolkit's modal log window.
+  delete wxLog::SetActiveTarget(new FailingLog);
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshWorkingFolder);
   int rc = RUN_ALL_TESTS();
   BasicUI::Install(nullptr);

@@ -7,8 +7,11 @@
 #include <wx/string.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "BasicUI.h"
 
 namespace testsupport {
 // A fixture file below tests/data/.
@@ -67,32 +70,46 @@ inline double ContrastWithWhite(const wxColour& colour) {
   return 1.05 / (luminance + 0.05);
 }
 
-// While it lives, the errors of the toolkit's log are kept here instead of
-// being shown; the previous target returns after.
+// While it lives, the errors shown to the user (through the user services
+// or the toolkit's log) are kept here instead of being shown or failing the
+// test; the previous log target and services return after. Everything else
+// goes on to the services installed before.
 class ErrorLog : public wxLog {
  public:
-  ErrorLog() : previous_(wxLog::SetActiveTarget(this)) {}
-  ~ErrorLog() override { wxLog::SetActiveTarget(previous_); }
+  ErrorLog() : previousLog_(wxLog::SetActiveTarget(this)) {}
+  ~ErrorLog() override { wxLog::SetActiveTarget(previousLog_); }
   ErrorLog(const ErrorLog&) = delete;
   ErrorLog& operator=(const ErrorLog&) = delete;
   std::vector<std::string> errors;
 
-  // Exactly one error, holding part; none at all when part is null.
-  void ExpectOneHolding(const char* part) const {
-    if (!part) {
+  // Exactly this one error; none at all when text is null.
+  void ExpectOne(const char* text) const {
+    if (!text) {
       EXPECT_TRUE(errors.empty()) << errors.front();
       return;
     }
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0], text);
+  }
+  // Exactly one error, starting with start (one that ends with a path or a
+  // system's reason); none at all when start is null.
+  void ExpectOneStarting(const char* start) const {
+    if (!start) {
+      EXPECT_TRUE(errors.empty()) << errors.front();
+      return;
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind(start, 0), 0u) << errors[0];
   }
 
  protected:
   void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
-    if (level == wxLOG_Error) errors.push_back(std::string(message.utf8_str()));
+    if (level <= wxLOG_Error) errors.push_back(std::string(message.utf8_str()));
   }
 
  private:
-  wxLog* previous_;
+  wxLog* previousLog_;
+  BasicUI::ErrorsRedirected redirected_{
+      [this](const wxString& message) { errors.push_back(std::string(message.utf8_str())); }};
 };
 }  // namespace testsupport

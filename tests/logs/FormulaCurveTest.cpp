@@ -110,14 +110,15 @@ TEST(FormulaCurve, AFormulaThatDoesNotParseIsReportedAndChangesNothing) {
       // x0 to x2 only.
       {"x3 + 1", "Syntax error: Unknown identifier"},
       {"x0 +", "Syntax error"},
-      {"", "Syntax error"},
+      {"", "The formula is empty."},
+      {" \t ", "The formula is empty."},
   };
   for (const auto& c : cases) {
     LasLog log = ThreeCurves();
     Messages messages;
     EXPECT_FALSE(AppendFormulaCurve(log, c.formula, "NEW", nullptr, messages.sink())) << c.formula;
     ASSERT_EQ(messages.texts.size(), 1u) << c.formula;
-    EXPECT_TRUE(messages.texts[0].StartsWith(c.message)) << messages.texts[0];
+    EXPECT_EQ(messages.texts[0], c.message);
     EXPECT_EQ(log.curves.size(), 3u);
   }
 }

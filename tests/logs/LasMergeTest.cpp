@@ -320,10 +320,15 @@ TEST(LasMerge, UnorderedKeysInterpolateInTheFirstBracketingPair) {
     };
     const MergeRange range = MergeIntersection(file1.curves[0].min, file1.curves[0].max,
                                                file2.curves[0].min, file2.curves[0].max);
+    // Every row of file 1 inside the other log is compared, once.
+    size_t inside = 0, compared = 0;
+    for (double depth : depth1) inside += depth >= range.top && depth <= range.bottom;
     for (const Row& row : Rows(merged)) {
       if (row[1] == kNull || row[0] < range.top || row[0] > range.bottom) continue;
       EXPECT_NEAR(row[2], scan(row[0]), 1e-9) << "depth " << row[0];
+      ++compared;
     }
+    EXPECT_EQ(compared, inside);
   }
 }
 

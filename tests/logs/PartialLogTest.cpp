@@ -310,7 +310,10 @@ TEST_F(PartialLogDialogTest, FirstRowAfterLastRowIsRefusedAndTheDialogStaysOpen)
     testsupport::ClickButton(&dialog, "ID_BUTTON1");
     if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
   });
-  EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  {
+    const testsupport::ShownForReal forReal;
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  }
   const LasLog part = dialog.GetLog();
   EXPECT_EQ(part.GetName(), "Main_PART");
   ASSERT_EQ(part.curves.size(), 2u);

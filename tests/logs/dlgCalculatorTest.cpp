@@ -208,6 +208,7 @@ TEST_F(CalculatorDialogTest, ExecuteEndsTheModalLoopWithOkAndTheCloseBoxOrEscape
     dialog->CallAfter([this] {
       if (dialog->IsModal()) dialog->EndModal(wxID_ABORT);
     });
+    const testsupport::ShownForReal forReal;
     return dialog->ShowModal();
   };
   dialog->SetLog(AbcLog());

@@ -58,6 +58,20 @@ TEST(dlgLasExport, BuildsItsRowsAndButtons) {
   EXPECT_EQ(dialog.GetLogIndex(), -1);
 }
 
+// Escape presses Cancel, though the buttons carry ids of their own.
+TEST(dlgLasExport, EscapeCancels) {
+  dlgLasExport dialog(nullptr);
+  dialog.CallAfter([&dialog] {
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(&dialog);
+    dialog.GetEventHandler()->ProcessEvent(escape);
+    if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
+  });
+  const testsupport::ShownForReal forReal;
+  EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+}
+
 TEST(dlgLasExport, ListsTheChosenWellsLogsAndRemembersThePositions) {
   const std::vector<Well> wells = ThreeWells();
   dlgLasExport dialog(nullptr);

@@ -99,6 +99,7 @@ int RunMerger(dlgLasMerger& merger, const std::function<void(dlgLasMerger&)>& st
     steps(merger);
     if (merger.IsModal()) merger.EndModal(wxID_CANCEL);
   });
+  const testsupport::ShownForReal forReal;
   return merger.ShowModal();
 }
 
@@ -123,8 +124,8 @@ std::vector<wxString> Names(const wxArrayString& strings) {
 }
 
 // A message box holding the text, shown in front of the given window.
-testsupport::ExpectBox ExpectMessageOver(const wxString& part, wxWindow* parent) {
-  return testsupport::ExpectMessage(part).Over(parent);
+testsupport::ExpectBox ExpectMessageOver(const wxString& text, wxWindow* parent) {
+  return testsupport::ExpectMessage(text).Over(parent);
 }
 
 // Presses "Add Column" expecting its refusal; an "Add New Column" dialog
@@ -393,12 +394,12 @@ TEST_F(LasMergerTest, AFileThatCannotBeReadIsNotReadyAndShowsNoPath) {
     // Read again over a good one, it takes the good one's place: the file
     // is not ready, its box empty, and no column is left of it.
     wxTEST_DIALOG(Press(&m, "ID_BUTTON2"), wxExpectModal<wxFileDialog>("bad.las"),
-                  testsupport::ExpectMessage("bad.las"));
+                  ExpectMessageOver("Las File could not be opened.\nbad.las", &m));
     EXPECT_TRUE(path1->IsEmpty());
     EXPECT_TRUE(Entries(m, "ID_LISTBOX1").empty());
     ExpectNotReady(m, "LAS File-1 is not ready");
     wxTEST_DIALOG(Press(&m, "ID_BUTTON1"), wxExpectModal<wxFileDialog>("bad.las"),
-                  testsupport::ExpectMessage("bad.las"));
+                  ExpectMessageOver("Las File could not be opened.\nbad.las", &m));
     EXPECT_TRUE(lasio::Text(&m, "ID_TEXTCTRL2")->IsEmpty());
     Browse(m, 1, "one.las");
     ExpectNotReady(m, "LAS File-2 is not ready");

@@ -73,6 +73,7 @@ struct Outcome {
 // Archives that must not open: nothing of them is handed out, and the
 // scratch folder goes with everything unpacked into it.
 TEST(ArchiveBadInput, UnsoundArchivesFailCleanly) {
+  testsupport::ErrorLog log;
   const std::string outside = Utf8(wxFileName::GetCwd()) + "/escaped.txt";
   const struct {
     const char* what;
@@ -132,6 +133,8 @@ TEST(ArchiveBadInput, UnsoundArchivesFailCleanly) {
     EXPECT_TRUE(TreeBelow(temp.path).empty());
     EXPECT_FALSE(wxFileExists(wxString::FromUTF8(outside.c_str())));
   }
+  // The failure is shown to the user.
+  EXPECT_FALSE(log.errors.empty());
 }
 
 // Ids of the index files become file and folder names: anything but a plain
@@ -200,6 +203,7 @@ TEST(ArchiveBadInput, IndexesListingMoreObjectsThanAnyProjectFailTheOpen) {
 
 // Archives that are odd but sound open with what they hold.
 TEST(ArchiveBadInput, OddButSoundArchivesOpenWhatTheyHold) {
+  testsupport::ErrorLog log;
   const struct {
     const char* what;
     Entries entries;
@@ -286,6 +290,8 @@ TEST(ArchiveBadInput, OddButSoundArchivesOpenWhatTheyHold) {
     contents = ProjectContents();
     EXPECT_TRUE(TreeBelow(temp.path).empty());
   }
+  // The failure is shown to the user.
+  EXPECT_FALSE(log.errors.empty());
 }
 
 // A project repacked by another zip tool: folder entries, CRLF index lines,
@@ -315,6 +321,7 @@ TEST(ArchiveBadInput, AnArchiveRepackedByAnotherToolOpens) {
 // a few megabytes, is refused before a byte of it is written; the others
 // unpack, and a large entry that does not compress so far is no bomb.
 TEST(ArchiveBadInput, AnEntryOutOfAllProportionIsNotUnpacked) {
+  testsupport::ErrorLog log;
   std::string noise(9 << 20, '\0');
   unsigned state = 7;
   for (char& c : noise) {
@@ -331,6 +338,8 @@ TEST(ArchiveBadInput, AnEntryOutOfAllProportionIsNotUnpacked) {
   EXPECT_EQ(ReadBytes(unpacked.path + "/b.txt"), "last");
   EXPECT_EQ(ReadBytes(unpacked.path + "/noise.bin").size(), noise.size());
   EXPECT_FALSE(wxFileExists(unpacked.path + "/bomb.bin"));
+  // The failure is shown to the user.
+  EXPECT_FALSE(log.errors.empty());
 }
 
 namespace {
@@ -375,6 +384,7 @@ class LargestScratchFile : public ProgressSink {
 // straight into its reader, which stops at its own limits, and a small file
 // larger than any the program writes is refused before a byte of it lands.
 TEST(ArchiveBadInput, NoEntryUnpacksBeyondWhatTheReaderCouldRead) {
+  testsupport::ErrorLog log;
   const std::string filler = Filler(48 << 20);
   {
     ScopedTempDir temp("tmp");
@@ -404,6 +414,8 @@ TEST(ArchiveBadInput, NoEntryUnpacksBeyondWhatTheReaderCouldRead) {
     EXPECT_LT(scratch.largest, 1u << 20);
     EXPECT_TRUE(TreeBelow(temp.path).empty());
   }
+  // The failure is shown to the user.
+  EXPECT_FALSE(log.errors.empty());
 }
 
 namespace {

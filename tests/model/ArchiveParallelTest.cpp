@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "ArchiveTestSupport.h"
 #include "Project.h"
 #include "ProjectArchive.h"
@@ -128,6 +129,7 @@ TEST(ArchiveParallel, AnArchiveOfManyEntriesStaysReadable) {
 // An archive the zip tool writes in ZIP64 form, with data descriptors,
 // opens like any other; a damaged log in it fails the open.
 TEST(ArchiveParallel, AZip64ArchiveOfTheZipToolOpensAndADamagedLogFailsIt) {
+  testsupport::ErrorLog shown;
   ScopedTempDir temp("tmp");
   const LasLog log = LongLog("Run", 40000, 9);
   WriteBytesMakingFolders("tree/Well/well.ini", "1000|W1|10|20\n\r\n");
@@ -156,4 +158,6 @@ TEST(ArchiveParallel, AZip64ArchiveOfTheZipToolOpensAndADamagedLogFailsIt) {
   EXPECT_EQ("the archive could not be unpacked entirely", reason);
   EXPECT_TRUE(contents.wells.empty());
   EXPECT_TRUE(TreeBelow(temp.path).empty());
+  // The failure is shown to the user.
+  EXPECT_FALSE(shown.errors.empty());
 }

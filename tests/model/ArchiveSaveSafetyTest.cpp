@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "TestSupport.h"
 #include "ArchiveTestSupport.h"
 #include "Project.h"
 #include "ProjectArchive.h"
@@ -66,6 +67,7 @@ TEST(ArchiveSaveSafety, EachSaveKeepsThePreviousArchiveAsBackup) {
 // Whatever step fails, the archive and its backup stay exactly as they were,
 // also when the failing save is repeated.
 TEST(ArchiveSaveSafety, AFailedSaveLeavesTheArchiveAndBackupAlone) {
+  testsupport::ErrorLog log;
   ScopedTempDir temp("tmp");
   ASSERT_TRUE(Save(NamedProject("Old"), "field.pro++"));
   ASSERT_TRUE(Save(NamedProject("Good"), "field.pro++"));
@@ -96,6 +98,8 @@ TEST(ArchiveSaveSafety, AFailedSaveLeavesTheArchiveAndBackupAlone) {
     c.mendIt();
     EXPECT_FALSE(wxFileExists("field.pro++.tmp"));
   }
+  // The failure is shown to the user.
+  EXPECT_FALSE(log.errors.empty());
 }
 
 TEST(ArchiveSaveSafety, ALinkAtTheTemporaryNameIsNotWrittenThrough) {
@@ -109,6 +113,7 @@ TEST(ArchiveSaveSafety, ALinkAtTheTemporaryNameIsNotWrittenThrough) {
 }
 
 TEST(ArchiveSaveSafety, TheBackupNameTakenByAFolderStopsTheSave) {
+  testsupport::ErrorLog log;
   ScopedTempDir temp("tmp");
   ASSERT_TRUE(Save(NamedProject("Good"), "field.pro++"));
   const std::string good = ReadBytes("field.pro++");
@@ -118,9 +123,11 @@ TEST(ArchiveSaveSafety, TheBackupNameTakenByAFolderStopsTheSave) {
   EXPECT_EQ(good, ReadBytes("field.pro++"));
   EXPECT_TRUE(wxDirExists("field.pro++.bak/inside"));
   EXPECT_FALSE(wxFileExists("field.pro++.tmp"));
+  EXPECT_EQ(log.errors, (std::vector<std::string>{"Cannot keep the previous file as \"field.pro++.bak\" to replace \"field.pro++\": Is a directory."}));
 }
 
 TEST(ArchiveSaveSafety, ATargetThatCannotHoldAnArchiveIsRefused) {
+  testsupport::ErrorLog log;
   ScopedTempDir temp("tmp");
   wxFileName::Mkdir("folder/inside", 0777, wxPATH_MKDIR_FULL);
   const char* targets[] = {"missing/field.pro++", "folder", ""};
@@ -134,6 +141,7 @@ TEST(ArchiveSaveSafety, ATargetThatCannotHoldAnArchiveIsRefused) {
   EXPECT_TRUE(ProjectFiles().empty());
   EXPECT_TRUE(wxDirExists("folder/inside"));
   EXPECT_TRUE(TreeBelow(temp.path).empty());
+  EXPECT_EQ(log.errors, (std::vector<std::string>{"Cannot write the file \"missing/field.pro++\": No such file or directory."}));
 }
 
 TEST(ArchiveSaveSafety, ScratchFoldersArePrivateAndUnpredictable) {

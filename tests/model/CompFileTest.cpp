@@ -3,6 +3,7 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -224,13 +225,15 @@ TEST(CompFile, FilesPastTheBoundsAreRefusedWithAMessage) {
     const char* what;
     std::string bytes;
     size_t items;
-    const char* error;  // part of the one error logged, nullptr for none
+    const char* error;  // the one error shown, nullptr for none
   } cases[] = {
       {"as many items as the bound allows", items(CompPackage::kMaxItems), CompPackage::kMaxItems,
        nullptr},
-      {"one item too many", items(CompPackage::kMaxItems + 1), 0, "holds more than 10000 items"},
+      {"one item too many", items(CompPackage::kMaxItems + 1), 0,
+       "Can not read the completion file 'big.comp': it holds more than 10000 items."},
       {"a line past a megabyte", kHeader + "A,First,1,2\n" + std::string(2 << 20, ','), 0,
-       "line 6 is longer than"},
+       "Can not read 'big.comp': line 6 is longer than 1048576 bytes, more than any file of the "
+       "program holds."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -240,22 +243,48 @@ TEST(CompFile, FilesPastTheBoundsAreRefusedWithAMessage) {
     package.Load("big.comp", project);
     EXPECT_EQ(package.items.size(), c.items);
     EXPECT_EQ(package.name, "big");
-    log.ExpectOneHolding(c.error);
+    log.ExpectOne(c.error);
   }
 }
 
+// Lines of random bytes: every line that is not blank is one item, whatever
+// it holds, and only the tool named exactly is the database's.
 TEST(CompFile, BinaryGarbageReadsWithoutCrashing) {
   Project project;
   project.tools = {NamedTool("First")};
-  std::string garbage = kHeader;
-  for (int i = 0; i < 512; ++i) garbage += static_cast<char>((i * 37) & 0xFF);
-  WriteBytes("garbage.comp", garbage);
-  CompPackage package;
-  package.Load("garbage.comp", project);
-  for (const CompItem& item : package.items) {
-    if (item.tool.name != "First") {
-      EXPECT_NE(item.toolId, project.tools[0].id);
+  std::mt19937 random(20261213);
+  const char* const ends[] = {"\n", "\r\n", "\r"};
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    std::string garbage = kHeader;
+    size_t lines = 0;
+    for (int line = 0, count = static_cast<int>(random() % 30); line < count; ++line) {
+      bool blank = true;
+      for (int i = 0, length = static_cast<int>(random() % 40); i < length; ++i) {
+        unsigned char byte = static_cast<unsigned char>(1 + random() % 255);
+        // No line ends inside a line, and none of the bytes a text may read
+        // as a space beyond the plain ones.
+        if (byte == '\n' || byte == '\r' || (byte >= 0x1C && byte <= 0x1F) || byte == 0x85 ||
+            byte == 0xA0)
+          byte = ',';
+        if (random() % 8 == 0) byte = ' ';
+        if (byte != ' ' && byte != '\t' && byte != '\v' && byte != '\f') blank = false;
+        garbage += static_cast<char>(byte);
+      }
+      if (random() % 5 == 0) {
+        garbage += ",First,1,2";
+        blank = false;
+      }
+      if (!blank) ++lines;
+      garbage += ends[random() % 3];
     }
+    WriteBytes("garbage.comp", garbage);
+    CompPackage package;
+    package.Load("garbage.comp", project);
+    EXPECT_EQ(package.name, "garbage");
+    EXPECT_EQ(package.items.size(), lines);
+    for (const CompItem& item : package.items)
+      EXPECT_EQ(item.toolId == project.tools[0].id, item.tool.name == "First") << item.tool.name;
   }
 }
 
@@ -264,11 +293,12 @@ TEST(CompFile, MissingFileGivesNoItemsButNameAndDate) {
   project.tools = {NamedTool("First")};
   CompPackage package;
   package.items.push_back(CompItem());
-  wxLogNull quiet;
+  testsupport::ErrorLog log;
   package.Load("nowhere/missing.comp", project);
   EXPECT_TRUE(package.items.empty());
   EXPECT_EQ(package.name, "missing");
   EXPECT_TRUE(package.date.IsValid());
+  EXPECT_EQ(log.errors, (std::vector<std::string>{"can't open file 'nowhere/missing.comp' (No such file or directory)"}));
 }
 
 TEST(CompFile, AnEmptyToolDatabaseLeavesEveryItemItsToolName) {
@@ -378,6 +408,7 @@ TEST(CompFile, ExportRefusesPositionsOutsideTheLists) {
 }
 
 TEST(CompFile, AFailedExportKeepsTheFileThatWasThere) {
+  testsupport::ErrorLog log;
   // The old file was once removed before the new one was written.
   const Project project = GoldenPackageProject();
   const std::string old = "old content\r\n";
@@ -390,11 +421,14 @@ TEST(CompFile, AFailedExportKeepsTheFileThatWasThere) {
   wxArrayString files;
   wxDir::GetAllFiles(".", &files, "kept.comp*", wxDIR_FILES | wxDIR_HIDDEN);
   EXPECT_EQ(files.size(), 1u);
+  // The failure is shown to the user.
+  EXPECT_FALSE(log.errors.empty());
 }
 
 TEST(CompFile, ExportReportsAFileThatCannotBeWritten) {
   const Project project = GoldenPackageProject();
   WriteBytes("plainfile", "x");
-  wxLogNull quiet;
+  testsupport::ErrorLog log;
   EXPECT_FALSE(project.ExportCompletion(0, 0, true, "plainfile/package.comp"));
+  EXPECT_EQ(log.errors, (std::vector<std::string>{"Cannot write the file \"plainfile/package.comp\": Not a directory."}));
 }

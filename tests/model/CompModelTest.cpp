@@ -27,7 +27,7 @@ CompPackage PackageWithZOrders(const std::vector<int>& zOrders) {
   return package;
 }
 
-wxImage SolidBitmap(unsigned char red) {
+wxImage SolidImage(unsigned char red) {
   wxImage image(4, 4);
   image.SetRGB(wxRect(0, 0, 4, 4), red, 0, 0);
   return image;
@@ -145,7 +145,7 @@ TEST(CompModel, SetCopiesEveryToolField) {
   tool.number = 9;
   tool.centered = true;
   tool.innerDiameter = 2.441;
-  tool.SetBitmap(SolidBitmap(200));
+  tool.SetImage(SolidImage(200));
 
   CompItem item;
   item.Set("Upper packer", tool, 1500.5, 1502.25);
@@ -163,7 +163,7 @@ TEST(CompModel, SetCopiesEveryToolField) {
   EXPECT_TRUE(copy.centered);
   EXPECT_EQ(copy.outerDiameter, 5.875);
   EXPECT_EQ(copy.innerDiameter, 2.441);
-  EXPECT_TRUE(copy.GetBitmap().IsSameAs(tool.GetBitmap()));
+  EXPECT_TRUE(copy.GetImage().IsSameAs(tool.GetImage()));
 
   const Tool other = MakeTool("Nipple", 3, 3.668);
   item.SetTool(other);
@@ -173,7 +173,7 @@ TEST(CompModel, SetCopiesEveryToolField) {
 
 TEST(CompModel, CopiesSharePicturesUntilOneIsReplaced) {
   Tool tool;
-  tool.SetBitmap(SolidBitmap(10));
+  tool.SetImage(SolidImage(10));
   CompItem item;
   item.SetTool(tool);
   CompPackage package;
@@ -181,11 +181,11 @@ TEST(CompModel, CopiesSharePicturesUntilOneIsReplaced) {
   const CompPackage packageCopy = package;
 
   Tool toolCopy = tool;
-  EXPECT_TRUE(toolCopy.GetBitmap().IsSameAs(tool.GetBitmap()));
-  toolCopy.SetBitmap(SolidBitmap(250));
-  EXPECT_FALSE(toolCopy.GetBitmap().IsSameAs(tool.GetBitmap()));
-  EXPECT_EQ(tool.GetBitmap().GetRed(0, 0), 10);
+  EXPECT_TRUE(toolCopy.GetImage().IsSameAs(tool.GetImage()));
+  toolCopy.SetImage(SolidImage(250));
+  EXPECT_FALSE(toolCopy.GetImage().IsSameAs(tool.GetImage()));
+  EXPECT_EQ(tool.GetImage().GetRed(0, 0), 10);
 
-  package.items[0].tool.SetBitmap(SolidBitmap(250));
-  EXPECT_TRUE(packageCopy.items[0].tool.GetBitmap().IsSameAs(tool.GetBitmap()));
+  package.items[0].tool.SetImage(SolidImage(250));
+  EXPECT_TRUE(packageCopy.items[0].tool.GetImage().IsSameAs(tool.GetImage()));
 }

@@ -322,8 +322,8 @@ TEST(FunctionTest, RandomColourStringDrawsRedGreenBlueFromRand) {
   EXPECT_EQ(wxString::Format("rgb(%d,%d,%d)", red, green, blue), RandomColourString());
 }
 
-TEST(FunctionTest, CreateBlankBitmapIsWhite100By100) {
-  const wxImage image = CreateBlankBitmap();
+TEST(FunctionTest, CreateBlankImageIsWhite100By100) {
+  const wxImage image = CreateBlankImage();
   ASSERT_TRUE(image.IsOk());
   ASSERT_EQ(wxSize(100, 100), image.GetSize());
   for (int y = 0; y < 100; ++y)
@@ -368,8 +368,10 @@ TEST(FunctionTest, WriteTextFileReplacesAnOldFileAndLeavesNoTemporaryFile) {
 }
 
 TEST(FunctionTest, WriteTextFileIntoAMissingFolderCreatesNothing) {
+  testsupport::ErrorLog log;
   WriteTextFile("text", "missing/out.txt");
   EXPECT_FALSE(wxFileName::Exists("missing"));
+  EXPECT_EQ(log.errors, (std::vector<std::string>{"Cannot write the file \"missing/out.txt\": No such file or directory."}));
 }
 
 TEST(FunctionTest, WriteLogCreatesTheLogWithOneStampedLine) {
@@ -613,6 +615,7 @@ TEST(FunctionTest, RuntimePathFindsFilesWhateverTheLetterCase) {
 }
 
 TEST(FunctionTest, ReplaceFileKeepsTheOldFileWhenTheWriteFails) {
+  testsupport::ErrorLog log;
   wxMkdir("dir");
   WriteBytes("dir/keep.txt", "old");
   auto leftovers = [] {
@@ -655,6 +658,8 @@ TEST(FunctionTest, ReplaceFileKeepsTheOldFileWhenTheWriteFails) {
             ReplaceStatus::Failed);
   EXPECT_TRUE(wxDirExists("dir/folder"));
   EXPECT_EQ(leftovers(), 2u);
+  // The failure is shown to the user.
+  EXPECT_FALSE(log.errors.empty());
 }
 
 TEST(FunctionTest, AFileThatCannotBeReplacedIsReportedNamingIt) {

@@ -86,14 +86,16 @@ TEST(IniReader, FilesPastTheBoundsAreRefusedWithAMessage) {
     const char* label;
     std::string bytes;
     size_t keys;
-    const char* error;  // part of the one error logged, nullptr for none
+    const char* error;  // the one error shown, nullptr for none
   } cases[] = {
       {"as many lines as the bound", lines(IniReader::kMaxLines), IniReader::kMaxLines, nullptr},
       {"comments beyond it", lines(IniReader::kMaxLines) + "//c\n//d\n", IniReader::kMaxLines,
        nullptr},
-      {"one line too many", lines(IniReader::kMaxLines + 1), 0, "holds more than 10000 lines"},
+      {"one line too many", lines(IniReader::kMaxLines + 1), 0,
+       "Can not read 'big.ini': it holds more than 10000 lines."},
       {"a line past a megabyte", "a=1\nb=" + std::string(2 << 20, 'x') + "\n", 0,
-       "line 2 is longer than"},
+       "Can not read 'big.ini': line 2 is longer than 1048576 bytes, more than any file of the "
+       "program holds."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -102,6 +104,6 @@ TEST(IniReader, FilesPastTheBoundsAreRefusedWithAMessage) {
     const IniReader reader("big.ini");
     EXPECT_EQ(reader.keys.size(), c.keys);
     EXPECT_EQ(reader.values.size(), c.keys);
-    log.ExpectOneHolding(c.error);
+    log.ExpectOne(c.error);
   }
 }

@@ -56,10 +56,13 @@ TEST(ProjectSettings, WriterMatchesGoldenFiles) {
 }
 
 TEST(ProjectSettings, WriterReplacesAFileAndReportsAFailedWrite) {
+  testsupport::ErrorLog log;
   WriteBytes("setting.ini", std::string(100000, 'x'));
   ASSERT_TRUE(SavedState().WriteSettings("setting.ini"));
   EXPECT_EQ(ReadBytes("setting.ini"), ReadBytes(testsupport::TestDataPath("project/setting.ini")));
   EXPECT_FALSE(SavedState().WriteSettings("no/such/folder/setting.ini"));
+  // The failure is shown to the user.
+  EXPECT_FALSE(log.errors.empty());
 }
 
 TEST(ProjectSettings, RoundTripRestoresEveryField) {

@@ -26,7 +26,7 @@ wxImage SolidImage(int width, int height, unsigned char red, unsigned char green
   return image;
 }
 
-wxImage SolidBitmap(unsigned char red, unsigned char green, unsigned char blue) {
+wxImage SolidImage(unsigned char red, unsigned char green, unsigned char blue) {
   return SolidImage(3, 5, red, green, blue);
 }
 
@@ -44,7 +44,7 @@ Tool MakeTool(const wxString& name, int pictureIndex, bool centered, double od, 
 
 Project GoldenProject() {
   Project project;
-  project.toolPictures = {SolidBitmap(255, 0, 0), SolidBitmap(0, 0, 255)};
+  project.toolPictures = {SolidImage(255, 0, 0), SolidImage(0, 0, 255)};
   project.toolPictureIds = {NewID(), NewID()};
   project.tools = {MakeTool("Tubing 2 7/8\"", 0, false, 2.875, 2.441, 2),
                    MakeTool("Packer; retrievable", 1, true, 5.875, 2.441, 4),
@@ -285,7 +285,7 @@ TEST(ToolDB, APictureNamedOnManyLinesIsDecodedOnce) {
   std::set<int> ids(project.toolPictureIds.begin(), project.toolPictureIds.end());
   EXPECT_EQ(ids.size(), 4u);
   // A picture replaced in one place leaves the others as they were.
-  project.toolPictures[3] = SolidBitmap(0, 0, 255);
+  project.toolPictures[3] = SolidImage(0, 0, 255);
   EXPECT_EQ(project.toolPictures[0].GetRed(0, 0), 255);
 }
 
@@ -303,19 +303,21 @@ TEST(ToolDB, OversizedFilesAreRefusedWithAMessage) {
     const char* what;
     std::string list, records;
     size_t pictures, tools;
-    const char* error;  // part of the one error logged, nullptr for none
+    const char* error;  // the one error shown, nullptr for none
   } cases[] = {
       {"as many pictures and tools as the bounds allow",
        lines("pics/r.png\n", Project::kMaxToolPictures), lines(oneTool, Project::kMaxTools),
        Project::kMaxToolPictures, Project::kMaxTools, nullptr},
       {"one picture too many", lines("pics/r.png\n", Project::kMaxToolPictures + 1), oneTool, 1, 1,
-       "names more than 1000 pictures"},
+       "Can not read the picture list 'big.list': it names more than 1000 pictures."},
       {"one tool too many", "pics/r.png\n", lines(oneTool, Project::kMaxTools + 1), 1, 0,
-       "holds more than 10000 tools"},
+       "Can not read the tool database 'big.tdb': it holds more than 10000 tools."},
       {"a record line past a megabyte", "pics/r.png\n", oneTool + std::string(2 << 20, ';'), 1, 0,
-       "line 2 is longer than"},
+       "Can not read 'big.tdb': line 2 is longer than 1048576 bytes, more than any file of the "
+       "program holds."},
       {"a picture line past a megabyte", std::string(2 << 20, 'p'), oneTool, 1, 1,
-       "line 1 is longer than"},
+       "Can not read 'big.list': line 1 is longer than 1048576 bytes, more than any file of the "
+       "program holds."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -326,17 +328,15 @@ TEST(ToolDB, OversizedFilesAreRefusedWithAMessage) {
     EXPECT_EQ(c.error == nullptr, project.LoadToolDB("big.list", "big.tdb"));
     EXPECT_EQ(project.toolPictures.size(), c.pictures);
     EXPECT_EQ(project.tools.size(), c.tools);
-    log.ExpectOneHolding(c.error);
+    log.ExpectOne(c.error);
   }
 }
 
 TEST(ToolDB, MissingFilesGiveOneWhitePictureAndNoTools) {
   Project project;
   project.tools.push_back(Tool());
-  {
-    wxLogNull quiet;
-    EXPECT_FALSE(project.LoadToolDB("nowhere/image.list", "nowhere/db.tdb"));
-  }
+  testsupport::ErrorLog log;
+  EXPECT_FALSE(project.LoadToolDB("nowhere/image.list", "nowhere/db.tdb"));
   ASSERT_EQ(project.toolPictures.size(), 1u);
   ASSERT_EQ(project.toolPictureIds.size(), 1u);
   EXPECT_TRUE(project.tools.empty());
@@ -352,11 +352,12 @@ TEST(ToolDB, MissingFilesGiveOneWhitePictureAndNoTools) {
   ASSERT_EQ(project.tools.size(), 1u);
   EXPECT_EQ(project.tools[0].pictureIndex, 0);
   EXPECT_TRUE(IsWhite(project.tools[0].picture));
+  EXPECT_EQ(log.errors, (std::vector<std::string>{"can't open file 'nowhere/image.list' (No such file or directory)", "can't open file 'nowhere/db.tdb' (No such file or directory)"}));
 }
 
 TEST(ToolDB, UndecodablePictureIsWrittenAsAValidBlankPng) {
   Project project;
-  project.toolPictures = {SolidBitmap(0, 255, 0), wxImage()};
+  project.toolPictures = {SolidImage(0, 255, 0), wxImage()};
   project.toolPictureIds = {NewID(), NewID()};
   ASSERT_TRUE(project.SaveToolDB(1, "./ToolDB/image.list", "./ToolDB/db.tdb"));
   wxImage blank("./ToolDB/1.png", wxBITMAP_TYPE_PNG);
@@ -437,7 +438,7 @@ TEST(ToolDB, FailedWriteKeepsThePreviousDatabase) {
   const std::string list = ReadBytes("./ToolDB/image.list");
   const std::string records = ReadBytes("./ToolDB/db.tdb");
   const std::string picture = ReadBytes("./ToolDB/0.png");
-  wxLogNull quiet;
+  testsupport::ErrorLog log;
 
   // The record file cannot be written: its folder is a file.
   WriteBytes("plainfile", "x");
@@ -461,6 +462,8 @@ TEST(ToolDB, FailedWriteKeepsThePreviousDatabase) {
   EXPECT_EQ(ReadBytes("ToolDB-away/image.list"), list);
   EXPECT_EQ(ReadBytes("ToolDB-away/db.tdb"), records);
   EXPECT_TRUE(LeftOvers("ToolDB-away").empty());
+  // The failure is shown to the user.
+  EXPECT_FALSE(log.errors.empty());
 }
 
 TEST(ToolDB, ReadingAgainReplacesTheListsWithNewIds) {

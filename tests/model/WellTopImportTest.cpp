@@ -214,7 +214,8 @@ TEST(WellTopImport, TheFirstOfTwoEntriesForAWellIsTheOneReplaced) {
 
 TEST(WellTopImport, AZoneNameTheTableCannotHoldLeavesItsRowOutCounted) {
   Project project = ThreeWells();
-  EXPECT_EQ(Import(project, Table({"Top,A;1", "Base;2", "Mid|1;3"}, ";"), {1, -1, -1}), 1);
+  EXPECT_EQ(Import(project, Table({"Top,A;1", "Base;2", "Mid|1;3"}, ";"), {1, -1, -1}).rowsLeftOut,
+            1);
   ASSERT_EQ(project.zones.size(), 3u);
   EXPECT_EQ(project.zones[1].GetName(), "Base");
   EXPECT_EQ(project.zones[2].GetName(), "Mid|1");

@@ -99,10 +99,13 @@ TEST(ZoneWellTops, ExportOfProjectWithoutWellsOrZonesIsTheHeaderAlone) {
 }
 
 TEST(ZoneWellTops, ExportReplacesAFileAndReportsAFailedWrite) {
+  testsupport::ErrorLog log;
   WriteBytes("old.zone", std::string(5000, 'x'));
   ASSERT_TRUE(TwoWells().ExportWellTops("old.zone"));
   EXPECT_EQ(ReadBytes("old.zone"), "#WELLTOPS, W1, W2\r\n");
   EXPECT_FALSE(TwoWells().ExportWellTops("no/such/folder/out.zone"));
+  // The failure is shown to the user.
+  EXPECT_FALSE(log.errors.empty());
 }
 
 TEST(ZoneWellTops, RoundTripKeepsEveryZoneInOrderWithNullForMissingDepths) {
@@ -225,12 +228,14 @@ TEST(ZoneWellTops, TablesPastTheBoundsAreRefusedWithAMessage) {
     const char* label;
     std::string bytes;
     size_t zones;
-    const char* error;  // part of the one error logged, nullptr for none
+    const char* error;  // the one error shown, nullptr for none
   } cases[] = {
       {"as many zones as the bound", rows(Project::kMaxZones), Project::kMaxZones, nullptr},
-      {"one zone too many", rows(Project::kMaxZones + 1), 0, "hold more than 10000 zones"},
+      {"one zone too many", rows(Project::kMaxZones + 1), 0,
+       "Can not read the well tops 'big.zone': they hold more than 10000 zones."},
       {"a header past a megabyte", "#WELLTOPS" + std::string(2 << 20, ',') + "\nTop, 1\n", 0,
-       "line 1 is longer than"},
+       "Can not read 'big.zone': line 1 is longer than 1048576 bytes, more than any file of the "
+       "program holds."},
   };
   const Project project = TwoWells();
   for (const auto& c : cases) {
@@ -238,11 +243,12 @@ TEST(ZoneWellTops, TablesPastTheBoundsAreRefusedWithAMessage) {
     WriteBytes("big.zone", c.bytes);
     testsupport::ErrorLog log;
     EXPECT_EQ(project.ReadWellTops("big.zone").size(), c.zones);
-    log.ExpectOneHolding(c.error);
+    log.ExpectOne(c.error);
   }
 }
 
 TEST(ZoneStyles, WriteGivesOneRecordPerZoneEndingWithCrLf) {
+  testsupport::ErrorLog log;
   Project project;
   EXPECT_TRUE(project.WriteZoneStyles("empty.ini"));
   EXPECT_EQ(ReadBytes("empty.ini"), "\r\n");
@@ -255,6 +261,8 @@ TEST(ZoneStyles, WriteGivesOneRecordPerZoneEndingWithCrLf) {
   ASSERT_TRUE(project.WriteZoneStyles("zones.ini"));
   EXPECT_EQ(ReadBytes("zones.ini"), "2#0#rgb(12,34,56)\n5#4#rgb(1, 2, 3)\n\r\n");
   EXPECT_FALSE(project.WriteZoneStyles("no/such/folder/zones.ini"));
+  // The failure is shown to the user.
+  EXPECT_FALSE(log.errors.empty());
 }
 
 TEST(ZoneStyles, RoundTripRestoresEveryZoneStyle) {

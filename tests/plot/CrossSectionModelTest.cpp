@@ -431,3 +431,20 @@ TEST_F(SectionPicturesTest, EachColumnsTitleNamesItsWellAndLog) {
   const int beyond = static_cast<int>(centre - (narrow.first + wide.first) / 4);
   EXPECT_TRUE(HasInk(top, beyond - 3, 10, beyond + 3, 10 + static_cast<int>(wide.second)));
 }
+
+// A column whose log lacks its template's depth curve is no untitled gap:
+// it names its well and log and says why nothing more is drawn.
+TEST_F(SectionPicturesTest, AColumnWithoutItsDepthCurveSaysWhy) {
+  model.columns[1].plot.plotTemplate.AxisY = "NODEPTH";
+  model.Draw();
+  const PlotObject& plot = model.columns[1].plot;
+  EXPECT_FALSE(plot.ready);
+  EXPECT_EQ(plot.notDrawnReason, "Not drawn: the log has no depth curve NODEPTH.");
+  EXPECT_TRUE(model.columns[0].plot.notDrawnReason.empty());
+  const int left = static_cast<int>(model.columns[1].x);
+  const wxImage top = Through(wxRect(left, 0, 200, 60), 1, true);
+  const auto title = TextSize("W2 - L2", 14);
+  EXPECT_TRUE(
+      HasInk(top, 5, 10, 5 + static_cast<int>(title.first), 10 + static_cast<int>(title.second)));
+  EXPECT_TRUE(HasInk(top, 5, 15 + static_cast<int>(title.second), 100, 59));
+}

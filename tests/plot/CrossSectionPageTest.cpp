@@ -647,3 +647,39 @@ TEST_F(CrossSectionPageTest, ExportIsTitledForTheSectionAndRefusesWhatNoPngHolds
   wxTEST_DIALOG(Click(page->exportButton),
                 ExpectMessage("too large for one PNG picture: 1009890 x 460 pixels"));
 }
+
+// A flattening that cannot be drawn is told once; moving wells with Auto
+// Refresh on redraws without it and without a word, until another
+// flattening is asked for.
+TEST_F(CrossSectionPageTest, ARefusedFlatteningIsToldOncePerChange) {
+  project = Wells({{0, 1000}, {1e7, 1e7 + 1000}});
+  page->RefreshLists(&project);
+  Add("One", 0, 0);
+  Add("Two", 1, 0);
+  ClickRadio(page->flatDepthRadio);
+  page->flatDepthText->SetValue("500");
+  const char* refusal =
+      "Flattening at depth 500 would move a well further than the largest picture that can be "
+      "drawn. The section is drawn without flattening.";
+  wxTEST_DIALOG(Click(page->updateButton), ExpectMessage(refusal));
+  EXPECT_EQ(page->flattening, 1000);
+  // Up and down redraw the section: nothing is said again.
+  SelectRow(0);
+  Click(page->downButton);
+  Click(page->upButton);
+  Click(page->updateButton);
+  EXPECT_EQ(ItemNames(), (std::vector<wxString>{"One", "Two"}));
+  // Another depth is another flattening: told again, once.
+  page->flatDepthText->SetValue("600");
+  wxTEST_DIALOG(Click(page->updateButton),
+                ExpectMessage("Flattening at depth 600 would move a well further than the largest "
+                              "picture that can be drawn. The section is drawn without "
+                              "flattening."));
+  Click(page->downButton);
+  // Back to one that is drawn, then to the refused one: told again.
+  ClickRadio(page->noFlatRadio);
+  Click(page->updateButton);
+  ClickRadio(page->flatDepthRadio);
+  page->flatDepthText->SetValue("500");
+  wxTEST_DIALOG(Click(page->updateButton), ExpectMessage(refusal));
+}

@@ -296,6 +296,11 @@ TEST_F(TemplateEditorTest, RemovingCurvesAndAreas) {
                                       "  Track-3 (Completion)"}));
 }
 
+// What the remove pickers say when the track (-1) or the item was not chosen.
+std::string MissingChoice(int track, const std::string& item) {
+  return track < 0 ? "Please spesify track and " + item + "!" : "Please spesify " + item + "!";
+}
+
 // Random commands, picker answers and grid edits: the counts stay equal to
 // their lists, the tree shows exactly them, and nothing reaches past a list.
 TEST_F(TemplateEditorTest, RandomEditsKeepTheTemplateWhole) {
@@ -320,19 +325,29 @@ TEST_F(TemplateEditorTest, RandomEditsKeepTheTemplateWhole) {
           wxTEST_DIALOG(Click(add), ExpectMessage("There is no available track."));
           break;
         }
-        // A completion track is refused; then the picker is cancelled.
-        wxTEST_DIALOG(Click(add), PickTrack(pick(nTrack + 1)),
-                      ExpectMessage("completion track").Optional(),
-                      PickTrack(-1, wxID_CANCEL).Optional());
+        const int t = pick(nTrack + 1);
+        if (t >= 0 && Copy().tracks[t].Type == TemplateTrack::CompletionTrack) {
+          // A completion track is refused; then the picker is cancelled.
+          wxTEST_DIALOG(Click(add), PickTrack(t),
+                        ExpectMessage("Track-" + std::to_string(t + 1) +
+                                      " is a completion track. Not allowed to add a curve."),
+                        PickTrack(-1, wxID_CANCEL));
+        } else {
+          wxTEST_DIALOG(Click(add), PickTrack(t));
+        }
         break;
       }
       case 4:
         if (nTrack == 0) {
-          wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveTrack), ExpectMessage("no available"));
-        } else {
+          wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveTrack),
+                        ExpectMessage("There is no available track."));
+        } else if (const int t = pick(nTrack + 1); t >= 0 && nTrack == 1) {
           // Removing the last track leaves nothing to draw, which the preview says.
-          wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveTrack), PickTrack(pick(nTrack + 1)),
-                        ExpectMessage("not containing any track").Optional());
+          wxTEST_DIALOG(
+              Click(&pnlTemplateEditor::OnRemoveTrack), PickTrack(t),
+              ExpectMessage("Template is not containing any track. Plot might not complete."));
+        } else {
+          wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveTrack), PickTrack(t));
         }
         break;
       case 5:
@@ -341,10 +356,11 @@ TEST_F(TemplateEditorTest, RandomEditsKeepTheTemplateWhole) {
         const int items = t < 0 ? 0 : Copy().tracks[t].nCurve;
         const int c = items ? pick(items + 1) : -1;
         if (nTrack == 0) {
-          wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveCurve), ExpectMessage("no available"));
+          wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveCurve),
+                        ExpectMessage("There is no available track."));
         } else if (t < 0 || c < 0) {
           wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveCurve), PickItem<dlgCurveList>(t, c),
-                        ExpectMessage("Please spesify", "Message"));
+                        ExpectMessage(MissingChoice(t, "curve"), "Message"));
         } else {
           wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveCurve), PickItem<dlgCurveList>(t, c));
         }
@@ -356,7 +372,7 @@ TEST_F(TemplateEditorTest, RandomEditsKeepTheTemplateWhole) {
         const int a = items ? pick(items + 1) : -1;
         if (t < 0 || a < 0) {
           wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveArea), PickItem<dlgAreaList>(t, a),
-                        ExpectMessage("Please spesify", "Message"));
+                        ExpectMessage(MissingChoice(t, "area"), "Message"));
         } else {
           wxTEST_DIALOG(Click(&pnlTemplateEditor::OnRemoveArea), PickItem<dlgAreaList>(t, a));
         }
@@ -372,7 +388,9 @@ TEST_F(TemplateEditorTest, RandomEditsKeepTheTemplateWhole) {
         if (page->propertyGrid->GetProperty(name)) {
           const wxVariant value =
               wxString(name) == "Curve Left" ? wxVariant("GR") : wxVariant(50.0 + step);
-          wxTEST_DIALOG(Change(name, value), ExpectMessage("").Optional());
+          // Every value here is allowed: no message.
+          wxTestingModalHook noDialog(__FILE__, __LINE__);
+          Change(name, value);
         }
         break;
       }
