@@ -103,7 +103,9 @@ TEST(WellTopImport, ACellThatIsNotOneNumberIsLeftOutAloneAndNamed) {
     SCOPED_TRACE(zones[k]);
     EXPECT_EQ(project.zones[k + 1].GetName(), zones[k]);
     EXPECT_EQ(DepthOf(project, zones[k], 1), w2[k]);
-    if (k < 4) EXPECT_TRUE(std::isnan(DepthOf(project, zones[k], 0)));
+    if (k < 4) {
+      EXPECT_TRUE(std::isnan(DepthOf(project, zones[k], 0)));
+    }
   }
   EXPECT_EQ(DepthOf(project, "Top E", 0), 1784.5);
   EXPECT_TRUE(project.zones[6].depths.empty());
