@@ -290,8 +290,8 @@ TEST(ArchiveBadInput, OddButSoundArchivesOpenWhatTheyHold) {
     contents = ProjectContents();
     EXPECT_TRUE(TreeBelow(temp.path).empty());
   }
-  // The failure is shown to the user.
-  EXPECT_FALSE(log.errors.empty());
+  // Nothing of a sound archive is reported as a failure.
+  log.ExpectOne(nullptr);
 }
 
 // A project repacked by another zip tool: folder entries, CRLF index lines,
@@ -537,33 +537,51 @@ TEST(ArchiveHostile, SizesBeyondWhatTheArchiveHoldsAreRefused) {
     const char* what;
     RawEntry log;
     const char* reason;  // "" for the one the unpacker gives for a damaged entry
+    const char* error;   // what the user is shown besides, if anything
   } cases[] = {
       {"ZIP64 fields stating 1 TB, 2 GB packed",
        {"Well/1000/ASCI/1001.las", las, terabyte, uint64_t(2) << 30, true},
        "the archive's entry 'Well/1000/ASCI/1001.las' states 2147483648 packed bytes, more than "
-       "the archive's "},
+       "the archive's ",
+       nullptr},
       {"4 GB packed stated in the plain fields",
        {"Well/1000/ASCI/1001.las", las, 0, 0xFFFFFFF0u, false},
        "the archive's entry 'Well/1000/ASCI/1001.las' states 4294967280 packed bytes, more than "
-       "the archive's "},
+       "the archive's ",
+       nullptr},
       {"4 GB unpacked from its real packed size",
        {"Well/1000/ASCI/1001.las", las, 0xFFFFFFF0u},
-       ""},
-      {"1 TB unpacked in ZIP64 fields", {"Well/1000/ASCI/1001.las", las, terabyte, 0, true}, ""},
-      {"fifty times its real size", {"Well/1000/ASCI/1001.las", las, las.size() * 50}, ""},
-      {"less than its real size", {"Well/1000/ASCI/1001.las", las, 100}, ""},
+       "",
+       "Refused zip entry 'Well/1000/ASCI/1001.las': it unpacks to more than a thousand "
+       "times its packed size."},
+      {"1 TB unpacked in ZIP64 fields",
+       {"Well/1000/ASCI/1001.las", las, terabyte, 0, true},
+       "",
+       "Refused zip entry 'Well/1000/ASCI/1001.las': it unpacks to more than a thousand "
+       "times its packed size."},
+      {"fifty times its real size",
+       {"Well/1000/ASCI/1001.las", las, las.size() * 50},
+       "",
+       "Can not read zip entry 'Well/1000/ASCI/1001.las'."},
+      {"less than its real size",
+       {"Well/1000/ASCI/1001.las", las, 100},
+       "",
+       "Can not read zip entry 'Well/1000/ASCI/1001.las'."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ScopedTempDir temp("tmp");
     WriteBytes("case.pro++", SoundRawZip(c.log));
+    testsupport::ErrorLog shown;
     const Outcome outcome = Open("case.pro++");
+
     EXPECT_FALSE(outcome.opened);
     if (*c.reason)
       // Partial: the text ends with the archive's length.
       EXPECT_TRUE(outcome.reason.StartsWith(c.reason)) << outcome.reason;
     else
       EXPECT_EQ("the archive could not be unpacked entirely", outcome.reason);
+    shown.ExpectOne(c.error);
     EXPECT_TRUE(TreeBelow(temp.path).empty());
   }
   // The same writer's archive with true sizes opens.
