@@ -61,7 +61,7 @@ class Stravik2Frame : public wxFrame {
   wxString PageUsing(int id);
   // "Could not delete selected data ..." naming the page that uses it, and
   // the data's name where given.
-  wxString InUseRefusal(int id, const wxString& name = wxString());
+  wxString InUseRefusal(const wxString& page, const wxString& name = wxString());
   void ShowDiagnosticLog();
   void NewWell();
   void EditWell(int wellId);

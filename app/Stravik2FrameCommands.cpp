@@ -109,10 +109,10 @@ wxString Stravik2Frame::PageUsing(int id) {
 
 bool Stravik2Frame::IsDataInUse(int id) { return !PageUsing(id).empty(); }
 
-wxString Stravik2Frame::InUseRefusal(int id, const wxString& name) {
+wxString Stravik2Frame::InUseRefusal(const wxString& page, const wxString& name) {
   // Names the page that holds the data, so the user knows what to change
   // before deleting it.
-  const wxString where = " on the " + PageUsing(id) + " page.";
+  const wxString where = " on the " + page + " page.";
   if (name.empty()) return "Could not delete selected data. Data is being used" + where;
   return "Could not delete selected data.  " + name + " is being used" + where;
 }
@@ -376,8 +376,10 @@ void Stravik2Frame::EditWell(int wellId) {
 void Stravik2Frame::DeleteWell(int wellId) {
   const int wellIndex = project.FindWellById(wellId);
   if (wellIndex < 0) return;
-  if (IsDataInUse(wellId)) {
-    BasicUI::ShowMessageBox(InUseRefusal(wellId));
+  // Asked once: a page that holds the data writes that to the program log.
+  const wxString page = PageUsing(wellId);
+  if (!page.empty()) {
+    BasicUI::ShowMessageBox(InUseRefusal(page));
     return;
   }
   if (!BasicUI::AskYesNo("Are you sure to delete well: " + project.wells[wellIndex].GetName() +
@@ -425,9 +427,10 @@ void Stravik2Frame::OnRibbonDeleteLog(wxRibbonButtonBarEvent&) {
 
 void Stravik2Frame::DeleteLog(int logId) {
   const LogPlace place = FindLog(project, logId);
-  if (IsDataInUse(logId)) {
+  const wxString page = PageUsing(logId);
+  if (!page.empty()) {
     if (place.well < 0 || place.log < 0) return;
-    const wxString text = InUseRefusal(logId, project.wells[place.well].logs[place.log].GetName());
+    const wxString text = InUseRefusal(page, project.wells[place.well].logs[place.log].GetName());
     WriteLog(text);
     BasicUI::ShowMessageBox(text);
     return;
@@ -548,8 +551,9 @@ void Stravik2Frame::ChooseTemplateToDelete() {
 }
 
 void Stravik2Frame::DeleteTemplate(int templateId) {
-  if (IsDataInUse(templateId)) {
-    BasicUI::ShowMessageBox(InUseRefusal(templateId));
+  const wxString page = PageUsing(templateId);
+  if (!page.empty()) {
+    BasicUI::ShowMessageBox(InUseRefusal(page));
     return;
   }
   const int templateIndex = project.FindTemplateById(templateId);

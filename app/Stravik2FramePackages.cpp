@@ -136,8 +136,9 @@ void Stravik2Frame::DeletePackage(int packageId) {
   int packageIndex = -1;
   if (!FindPackage(project, packageId, wellIndex, packageIndex)) return;
   const wxString name = project.wells[wellIndex].packages[packageIndex].GetName();
-  if (IsDataInUse(packageId)) {
-    const wxString message = InUseRefusal(packageId, name);
+  const wxString page = PageUsing(packageId);
+  if (!page.empty()) {
+    const wxString message = InUseRefusal(page, name);
     WriteLog(message);
     BasicUI::ShowMessageBox(message);
     return;

@@ -136,9 +136,10 @@ void Stravik2Frame::EditZone(int zoneId) {
 void Stravik2Frame::DeleteZone(int zoneId) {
   const int position = project.FindZoneById(zoneId);
   if (position < 0) return;
-  if (IsDataInUse(zoneId)) {
+  const wxString page = PageUsing(zoneId);
+  if (!page.empty()) {
     BasicUI::ShowMessageBox(
-        InUseRefusal(zoneId),
+        InUseRefusal(page),
         BasicUI::MessageBoxOptions().IconStyle(BasicUI::Icon::Error).Parent(ParentWindow(this)));
     return;
   }

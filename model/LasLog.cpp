@@ -396,7 +396,11 @@ class ByteSource {
   }
 
   bool Open(const wxString& path) {
-    if (!file_.Open(path)) return false;
+    {
+      // The reader's own message names the file; the toolkit's would come twice.
+      wxLogNull quiet;
+      if (!file_.Open(path)) return false;
+    }
     const wxFileOffset length = file_.Length();
     length_ = length > 0 ? static_cast<size_t>(length) : 0;
     return ReadMore(bytes_);

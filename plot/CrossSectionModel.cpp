@@ -302,8 +302,9 @@ void CrossSectionModel::RenderPart(wxBitmap& target, const wxRect& area, double 
     const wxRect part = rect.Intersect(area);
     if (part.IsEmpty()) continue;
     shown.push_back(i);
-    // A plot that cannot be drawn shows the white ground alone.
-    if (!column.plot.ready) continue;
+    // A plot that cannot be drawn shows the white ground alone, or its
+    // title and why where the reason is known.
+    if (!column.plot.ready && column.plot.notDrawnReason.empty()) continue;
     if (!keepPictures) {
       const wxRect local(part.GetPosition() - rect.GetPosition(), part.GetSize());
       dc.DrawBitmap(DrawColumnPiece(column.plot, local, scaleX, scaleY), part.x - area.x,

@@ -118,7 +118,9 @@ TEST_F(CalculatorCommandTest, AFormulaFileNestedTooDeeplyIsRefusedWithAMessage) 
   CalculatorShown shown;
   wxTEST_DIALOG(ClickCalculator(), ExpectChooser(1, 0), ExpectCalculator(answer, &shown),
                 wxExpectModal<wxFileDialog>(wxFileName::GetCwd() + "/deep.FORMULA"),
-                testsupport::ExpectMessage("The formula is nested more than 200 levels deep"));
+                testsupport::ExpectMessage(
+                    "The formula is nested more than 200 levels deep (brackets, functions, signs "
+                    "and powers inside one another). Please write it in simpler steps."));
   EXPECT_EQ(Main().curves.size(), 3u);
   // Kept in the history as any refused formula is (compared whole: too long
   // to print).

@@ -13,6 +13,7 @@
 namespace {
 
 using testsupport::ExpectMessage;
+using testsupport::ExpectMessagePrefix;
 
 // Exact bytes: the stand-in viewer below is a shell script.
 void WriteFile(const wxString& path, const wxString& text) {
@@ -65,11 +66,17 @@ TEST(HelpViewer, TellsTheUserWhenItCannotShowTheFile) {
     const char* message;
   };
   const Case cases[] = {
-      {"missing file", false, "/usr/bin/xdg-open", true, 0, 0, false, "could not be found"},
-      {"no viewer", true, "", true, 0, 0, false, "xdg-open is not installed"},
-      {"viewer fails", true, "/usr/bin/xdg-open", false, 0, 1, false, "could not be started"},
+      {"missing file", false, "/usr/bin/xdg-open", true, 0, 0, false,
+       "The help file could not be found:\n"},
+      {"no viewer", true, "", true, 0, 0, false,
+       "No program to show the help file was found (xdg-open is not installed).\n"
+       "Please open this file in a web browser:\n"},
+      {"viewer fails", true, "/usr/bin/xdg-open", false, 0, 1, false,
+       "The help viewer could not be started.\nPlease open this file in a web browser:\n"},
       // xdg-open without any browser to hand the file to ends with 3.
-      {"no browser", true, "/usr/bin/xdg-open", true, 3, 1, true, "no web browser"},
+      {"no browser", true, "/usr/bin/xdg-open", true, 3, 1, true,
+       "The help file could not be shown: no web browser or other program for it was found.\n"
+       "Please open this file in a web browser:\n"},
   };
   WriteFile("guide.html", "<html></html>");
   for (const Case& c : cases) {
@@ -82,7 +89,8 @@ TEST(HelpViewer, TellsTheUserWhenItCannotShowTheFile) {
       return c.launchWorks;
     };
     bool shown = !c.shown;
-    wxTEST_DIALOG(shown = ShowHelpFile(file, c.viewer, launch), ExpectMessage(c.message));
+    wxTEST_DIALOG(shown = ShowHelpFile(file, c.viewer, launch),
+                  ExpectMessagePrefix(c.message));  // then the file's path
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(launches, c.expectedLaunches);
   }
@@ -97,7 +105,10 @@ TEST(HelpViewer, HowToWithoutAViewerOnThePathTellsTheUser) {
   ASSERT_TRUE(wxMkdir("empty"));
   wxSetEnv("PATH", wxGetCwd() + "/empty");
   bool shown = true;
-  wxTEST_DIALOG(shown = ShowHelpFile(HelpFilePath()), ExpectMessage("xdg-open is not installed"));
+  wxTEST_DIALOG(shown = ShowHelpFile(HelpFilePath()),
+                ExpectMessagePrefix(
+                    "No program to show the help file was found (xdg-open is not installed).\n"
+                    "Please open this file in a web browser:\n"));  // then the file's path
   wxSetEnv("PATH", path);
   EXPECT_FALSE(shown);
 }
@@ -166,7 +177,10 @@ TEST(HelpViewer, AViewerEndingInFailureIsReported) {
     if (status == 0)
       showAndWait();  // an unexpected message would fail the test
     else
-      wxTEST_DIALOG(showAndWait(), ExpectMessage("no web browser"));
+      wxTEST_DIALOG(showAndWait(),
+                    ExpectMessagePrefix(
+                        "The help file could not be shown: no web browser or other program for it "
+                        "was found.\nPlease open this file in a web browser:\n"));  // then the path
     EXPECT_TRUE(ended);
   }
 }

@@ -295,9 +295,11 @@ TEST_F(CurveCommandsTest, ARefusedRenameShowsTheDialogAgainWithWhatWasTyped) {
   refused.name = "#GR";
   ColumnAnswer corrected;
   corrected.name = "GR#";
-  wxTEST_DIALOG(Command(1, pnlLogEditor::ID_MENUITEM1), AnswerColumn<dlgLasColumnRename>(refused),
-                testsupport::ExpectMessage("cannot be used"),
-                AnswerColumn<dlgLasColumnRename>(corrected));
+  wxTEST_DIALOG(
+      Command(1, pnlLogEditor::ID_MENUITEM1), AnswerColumn<dlgLasColumnRename>(refused),
+      testsupport::ExpectMessage("Column name \"#GR\" cannot be used: a LAS file reads a line "
+                                 "beginning with \"#\" as a comment."),
+      AnswerColumn<dlgLasColumnRename>(corrected));
   ExpectNames({"DEPT", "GR#", "RHOB", "NPHI"});
 }
 

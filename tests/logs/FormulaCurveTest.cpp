@@ -131,7 +131,9 @@ TEST(FormulaCurve, AFormulaNestedTooDeeplyIsRefusedBeforeTheParser) {
     for (int i = 0; i < times; ++i) text += piece;
     return text;
   };
-  const char kTooDeep[] = "The formula is nested more than 200 levels deep";
+  const char kTooDeep[] =
+      "The formula is nested more than 200 levels deep (brackets, functions, signs and powers "
+      "inside one another). Please write it in simpler steps.";
   const struct {
     const char* what;
     std::string formula;

@@ -105,24 +105,25 @@ TEST(LasImport, IntoAnExistingWellWhateverTheNewWellBoxHolds) {
 }
 
 TEST(LasImport, IntoANewWellOfExactlyTheTypedName) {
-  // Names differing from "Alpha" only in letter case or blanks are new.
+  // A name differing from "Alpha" only in letter case is new; typed names
+  // are trimmed, and a blank log name takes the one the file proposes.
   const struct {
+    const char* typedWellName;
     const char* wellName;
     const char* typedLogName;
     const char* logName;
   } cases[] = {
-      {"South Ridge", " Run 1 ", " Run 1 "},
-      {"alpha", "", "SOUTH RIDGE 2"},
-      {" Alpha", "   ", "SOUTH RIDGE 2"},
-      {"   ", "main", "main"},
+      {"South Ridge", "South Ridge", " Run 1 ", "Run 1"},
+      {"alpha", "alpha", "", "SOUTH RIDGE 2"},
+      {" Gamma 3 ", "Gamma 3", "   ", "SOUTH RIDGE 2"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.wellName);
+    SCOPED_TRACE(c.typedWellName);
     Project project = TwoWells();
     std::vector<AddedLog> calls;
     WellLogShown shown;
     WellLogAnswer answer;
-    answer.newWellName = c.wellName;
+    answer.newWellName = c.typedWellName;
     answer.logName = c.typedLogName;
     wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
                   wxExpectModal<wxFileDialog>(Fixture("south2-wrapped.las")),

@@ -140,7 +140,8 @@ TEST(PartialLog, RowsThatHoldNoDataAreRefused) {
     int first, last;
     const char* problem;  // nullptr: fine
   };
-  const char* after = "First Row is after Last Row.";
+  const char* after =
+      "First Row is after Last Row. Please choose a First Row not greater than the Last Row.";
   const Case cases[] = {
       {{0, 1}, 1, 20, nullptr},
       {{0, 1}, 7, 7, nullptr},
@@ -296,14 +297,17 @@ TEST_F(PartialLogDialogTest, FirstRowAfterLastRowIsRefusedAndTheDialogStaysOpen)
   Spin(dialog, "ID_SPINCTRL2")->SetValue(20);
   dialog.CallAfter([&dialog, this] {
     wxTEST_DIALOG(testsupport::ClickButton(&dialog, "ID_BUTTON1"),
-                  testsupport::ExpectMessage("First Row is after Last Row."));
+                  testsupport::ExpectMessage("First Row is after Last Row. Please choose a First "
+                                             "Row not greater than the Last Row."));
     EXPECT_TRUE(dialog.IsModal());
     EXPECT_FALSE(dialog.GetLog().loaded);
     // The rows past the log's end are refused too.
     Spin(dialog, "ID_SPINCTRL1")->SetValue(600);
     Spin(dialog, "ID_SPINCTRL2")->SetValue(700);
-    wxTEST_DIALOG(testsupport::ClickButton(&dialog, "ID_BUTTON1"),
-                  testsupport::ExpectMessage("The chosen columns have 500 rows"));
+    wxTEST_DIALOG(
+        testsupport::ClickButton(&dialog, "ID_BUTTON1"),
+        testsupport::ExpectMessage(
+            "The chosen columns have 500 rows: First Row must not be greater than that."));
     EXPECT_TRUE(dialog.IsModal());
     // Put right, "Create" builds the log from what the dialog still holds.
     Spin(dialog, "ID_SPINCTRL1")->SetValue(20);

@@ -182,9 +182,13 @@ TEST_F(CalculatorDialogTest, ExecuteRefusesANameTheLogAlreadyHasOrALasFileCannot
       {"~A",
        "Column name \"~A\" cannot be used: a LAS file reads a line beginning with \"~\" as "
        "a section."},
-      {"RHOB.1", "first period"},
-      {"A:B", "the colon"},
-      {"A\tB", "control character"},
+      {"RHOB.1",
+       "Column name \"RHOB.1\" cannot be used: in a LAS file the name ends at its first period "
+       "(\".\")."},
+      {"A:B",
+       "Column name \"A:B\" cannot be used: in a LAS file the colon (\":\") begins the "
+       "description."},
+      {"A\tB", "A column name cannot hold a tab, a line break or another control character."},
   };
   for (const auto& c : refused) {
     dialog->SetVariableName(c.first);

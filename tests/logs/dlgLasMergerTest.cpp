@@ -362,11 +362,13 @@ TEST_F(LasMergerTest, ASaveCancelledOrFailedWritesNothing) {
   }
   {
     dlgLasMerger merger(nullptr);
+    testsupport::ErrorLog shown;
     RunMerger(merger, [](dlgLasMerger& m) {
       Prepare(m);
       wxTEST_DIALOG(Press(&m, "ID_BUTTON3"), wxExpectModal<wxFileDialog>("no/such/folder/x.las"),
                     ExpectMessage("The merged LAS file could not be saved.", "Stravik++"));
     });
+    shown.ExpectOne("Cannot write the file \"no/such/folder/x.las\": No such file or directory.");
     EXPECT_FALSE(wxFileExists("no/such/folder/x.las"));
   }
 }
@@ -385,21 +387,27 @@ TEST_F(LasMergerTest, AFileThatCannotBeReadIsNotReadyAndShowsNoPath) {
     // Read first, a file that is no LAS file leaves its box empty. The
     // reader's message names the file and stands in front of the merger,
     // not of the main window behind it.
-    wxTEST_DIALOG(Press(&m, "ID_BUTTON2"), wxExpectModal<wxFileDialog>("bad.las"),
-                  ExpectMessageOver("Las File could not be opened.\nbad.las", &m));
+    wxTEST_DIALOG(
+        Press(&m, "ID_BUTTON2"), wxExpectModal<wxFileDialog>("bad.las"),
+        ExpectMessageOver(
+            "Error! Missing log header section. Las File could not be opened.\nbad.las", &m));
     EXPECT_TRUE(path1->IsEmpty());
     Browse(m, 1, "one.las");
     Browse(m, 2, "two.las");
     AddColumn(m, {0, 0, std::nullopt});
     // Read again over a good one, it takes the good one's place: the file
     // is not ready, its box empty, and no column is left of it.
-    wxTEST_DIALOG(Press(&m, "ID_BUTTON2"), wxExpectModal<wxFileDialog>("bad.las"),
-                  ExpectMessageOver("Las File could not be opened.\nbad.las", &m));
+    wxTEST_DIALOG(
+        Press(&m, "ID_BUTTON2"), wxExpectModal<wxFileDialog>("bad.las"),
+        ExpectMessageOver(
+            "Error! Missing log header section. Las File could not be opened.\nbad.las", &m));
     EXPECT_TRUE(path1->IsEmpty());
     EXPECT_TRUE(Entries(m, "ID_LISTBOX1").empty());
     ExpectNotReady(m, "LAS File-1 is not ready");
-    wxTEST_DIALOG(Press(&m, "ID_BUTTON1"), wxExpectModal<wxFileDialog>("bad.las"),
-                  ExpectMessageOver("Las File could not be opened.\nbad.las", &m));
+    wxTEST_DIALOG(
+        Press(&m, "ID_BUTTON1"), wxExpectModal<wxFileDialog>("bad.las"),
+        ExpectMessageOver(
+            "Error! Missing log header section. Las File could not be opened.\nbad.las", &m));
     EXPECT_TRUE(lasio::Text(&m, "ID_TEXTCTRL2")->IsEmpty());
     Browse(m, 1, "one.las");
     ExpectNotReady(m, "LAS File-2 is not ready");
@@ -413,13 +421,15 @@ TEST_F(LasMergerTest, AColumnNameALasFileCannotCarryIsRefusedAndTheDialogComesBa
   RunMerger(merger, [](dlgLasMerger& m) {
     Browse(m, 1, "one.las");
     Browse(m, 2, "two.las");
-    wxTEST_DIALOG(Press(&m, "ID_BUTTON4"), AnswerAdd(AddAnswer{0, 0, wxString("#DEPT")}),
-                  testsupport::ExpectMessage(
-                      "Column name \"#DEPT\" cannot be used: a LAS file reads a line beginning "
-                      "with \"#\" as a comment."),
-                  AnswerAdd(AddAnswer{std::nullopt, std::nullopt, wxString("DEPTH.M")}),
-                  testsupport::ExpectMessage("cannot be used"),
-                  AnswerAdd(AddAnswer{std::nullopt, std::nullopt, wxString("DEPTH (M)")}));
+    wxTEST_DIALOG(
+        Press(&m, "ID_BUTTON4"), AnswerAdd(AddAnswer{0, 0, wxString("#DEPT")}),
+        testsupport::ExpectMessage(
+            "Column name \"#DEPT\" cannot be used: a LAS file reads a line beginning "
+            "with \"#\" as a comment."),
+        AnswerAdd(AddAnswer{std::nullopt, std::nullopt, wxString("DEPTH.M")}),
+        testsupport::ExpectMessage("Column name \"DEPTH.M\" cannot be used: in a LAS file the name "
+                                   "ends at its first period (\".\")."),
+        AnswerAdd(AddAnswer{std::nullopt, std::nullopt, wxString("DEPTH (M)")}));
     EXPECT_EQ(Names(Entries(m, "ID_LISTBOX1")), (std::vector<wxString>{"DEPTH (M)"}));
   });
 }

@@ -19,6 +19,7 @@
 #include "PageHost.h"
 #include "PageStateSupport.h"
 #include "SavedStateSupport.h"
+#include "TestSupport.h"
 #include "function.h"
 #include "myCrossView.h"
 #include "pnlCrossSection.h"
@@ -130,12 +131,12 @@ TEST_F(CrossSectionPageTest, ItemsAreAddedEditedMovedAndRemovedThroughTheDialog)
                                                e5 = AnswerItem(equalsName),
                                                e7 = AnswerItem(blankName),
                                                e9 = AnswerItem(upsideDown), e11 = AnswerItem(fixed);
-    const testsupport::ExpectBox e2 = ExpectMessage("Please select well, las file, and template!"),
-                                 e4 = ExpectMessage(
-                                     "Plot name must not be empty, and must not contain"),
-                                 e6 = ExpectMessage("Plot name must not"),
-                                 e8 = ExpectMessage("Plot name must not"),
-                                 e10 = ExpectMessage("Top Depth must be less than Bottom Depth.");
+    const testsupport::ExpectBox
+        e2 = ExpectMessage("Please select well, las file, and template!"),
+        e4 = ExpectMessage("Plot name must not be empty, and must not contain \",\" or \"=\"."),
+        e6 = ExpectMessage("Plot name must not be empty, and must not contain \",\" or \"=\"."),
+        e8 = ExpectMessage("Plot name must not be empty, and must not contain \",\" or \"=\"."),
+        e10 = ExpectMessage("Top Depth must be less than Bottom Depth.");
     wxTestingModalHook hook(__FILE__, __LINE__, "add");
     for (const wxModalExpectation* e : std::initializer_list<const wxModalExpectation*>{
              &e1, &e2, &e3, &e4, &e5, &e6, &e7, &e8, &e9, &e10, &e11})
@@ -475,7 +476,9 @@ TEST_F(CrossSectionPageTest, ChangesReachTheProjectWithoutAnUpdate) {
 
   // An upside-down global range is refused when the plot is updated.
   page->globalTopText->SetValue("30");
-  wxTEST_DIALOG(Click(page->updateButton), ExpectMessage("must be less than Global Bottom Depth"));
+  wxTEST_DIALOG(Click(page->updateButton),
+                ExpectMessage("Global Top Depth (30) must be less than Global Bottom Depth (20). "
+                              "The plot was not updated."));
   EXPECT_TRUE(page->plotEmpty);
 }
 
@@ -487,7 +490,8 @@ TEST_F(CrossSectionPageTest, UseGlobalTemplateWithoutATemplateSaysWhyNothingIsDr
   ClickBox(page->globalTemplateBox, true);
   wxTEST_DIALOG(Click(page->updateButton),
                 ExpectMessage("\"Use Global Template\" is ticked but no global template is "
-                              "chosen, so no well can be drawn."));
+                              "chosen, so no well can be drawn. Choose a template beside it, or "
+                              "untick \"Use Global Template\"."));
   EXPECT_TRUE(page->canvas->model.columns.empty());
   // With a template chosen the section is drawn through it, without a word.
   page->globalTemplateChoice->SetSelection(1);
@@ -615,8 +619,11 @@ TEST_F(CrossSectionPageTest, AutoRefreshDrawsOnlyWhatAChangeTouches) {
 TEST_F(CrossSectionPageTest, FailedExportIsReported) {
   Add("One", 0, 0);
   const wxString path = wxFileName::GetCwd() + "/no such folder/section.png";
+  testsupport::ErrorLog shown;
   wxTEST_DIALOG(Click(page->exportButton), wxExpectModal<wxFileDialog>(path),
                 ExpectMessage("Unable to save the picture to " + path));
+  shown.ExpectOne(
+      ("Cannot write the file \"" + path + "\": No such file or directory.").utf8_str());
   EXPECT_FALSE(wxFileExists(path));
 }
 
@@ -645,7 +652,9 @@ TEST_F(CrossSectionPageTest, ExportIsTitledForTheSectionAndRefusesWhatNoPngHolds
   ASSERT_EQ(page->canvas->model.columns.size(), 63u);
   EXPECT_EQ(page->canvas->model.SectionSize().x, 1009890);
   wxTEST_DIALOG(Click(page->exportButton),
-                ExpectMessage("too large for one PNG picture: 1009890 x 460 pixels"));
+                ExpectMessage("The cross section is too large for one PNG picture: 1009890 x 460 "
+                              "pixels, while a PNG picture can be at most 1000000 pixels wide and "
+                              "high. Plot fewer wells or narrower tracks."));
 }
 
 // A flattening that cannot be drawn is told once; moving wells with Auto

@@ -192,9 +192,15 @@ TEST_F(LogPlotTest, ACustomDepthThatIsNotOneNumberIsRefusedNamingTheField) {
   const struct {
     const char *top, *bottom, *message;
   } cases[] = {
-      {"1,784.5", "2000", "\"1,784.5\" is not a number for Custom Top Depth."},
-      {"100", "abc", "\"abc\" is not a number for Custom Bottom Depth."},
-      {"", "200", "\"\" is not a number for Custom Top Depth."},
+      {"1,784.5", "2000",
+       "\"1,784.5\" is not a number for Custom Top Depth. Type one number, such as 1784.5, with "
+       "\".\" as the decimal point and no thousands separator."},
+      {"100", "abc",
+       "\"abc\" is not a number for Custom Bottom Depth. Type one number, such as 1784.5, with "
+       "\".\" as the decimal point and no thousands separator."},
+      {"", "200",
+       "\"\" is not a number for Custom Top Depth. Type one number, such as 1784.5, with \".\" as "
+       "the decimal point and no thousands separator."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -213,8 +219,11 @@ TEST_F(LogPlotTest, CustomRangeWithTopNotAboveBottomIsRefused) {
     const PlotSetting before = project.logPlot;
     page->topText->SetValue("250");
     page->bottomText->SetValue(bottom);
-    wxTEST_DIALOG(Click(page->updateButton),
-                  ExpectMessage("Custom Top Depth (250) must be less than Custom Bottom Depth"));
+    wxTEST_DIALOG(
+        Click(page->updateButton),
+        ExpectMessage(wxString::Format("Custom Top Depth (250) must be less than Custom Bottom "
+                                       "Depth (%s). The plot was not updated.",
+                                       bottom)));
     // The plot on show stays as it was.
     EXPECT_TRUE(page->canvas->HasPlot());
     EXPECT_FALSE(page->canvas->plot.useCustomDepth);

@@ -11,6 +11,7 @@
 #include "PngStripWriter.h"
 #include "ProgressSink.h"
 #include "SectionPicture.h"
+#include "TestSupport.h"
 #include "function.h"
 
 using namespace crossfixture;
@@ -98,11 +99,19 @@ TEST(SectionPicture, WrittenInBandsItIsTheSectionPixelForPixel) {
 TEST(SectionPicture, AFailedWriteIsReportedAndChangesNothing) {
   Section section;
   NullProgressSink progress;
-  EXPECT_FALSE(WriteSectionPng(section.model, "/proc/section.png", progress));
+  {
+    testsupport::ErrorLog shown;
+    EXPECT_FALSE(WriteSectionPng(section.model, "/proc/section.png", progress));
+    shown.ExpectOne("Cannot write the file \"/proc/section.png\": No such file or directory.");
+  }
   const wxString folder = Here("taken.png");
   ASSERT_TRUE(wxMkdir(folder));
   ASSERT_TRUE(WriteTextFile("kept", folder + "/inside.txt"));
-  EXPECT_FALSE(WriteSectionPng(section.model, folder, progress));
+  {
+    testsupport::ErrorLog shown;
+    EXPECT_FALSE(WriteSectionPng(section.model, folder, progress));
+    shown.ExpectOne(("Cannot replace the file \"" + folder + "\": Is a directory.").utf8_str());
+  }
   EXPECT_TRUE(wxDirExists(folder));
   EXPECT_TRUE(wxFileExists(folder + "/inside.txt"));
 

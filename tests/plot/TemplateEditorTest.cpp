@@ -170,7 +170,7 @@ TEST_P(TemplateSwitchTest, ChoosingAnotherTemplateAsksFirst) {
   wxTEST_DIALOG(ChooseTemplate(1),
                 wxExpectModal<wxMessageDialog>(GetParam().answer)
                     .Describe("Template has been modified. Save the template?"),
-                ExpectMessage("Template is not containing any track."));
+                ExpectMessage("Template is not containing any track. Plot might not complete."));
   EXPECT_EQ(project.templates[0].nTrack, GetParam().storedTracks);
   EXPECT_EQ(TreeLines(page->tree), std::vector<std::string>{"Beta"});
   EXPECT_FALSE(page->IsModified());
@@ -309,7 +309,8 @@ TEST_F(TemplateEditorTest, TheTreeShowsAllItsRows) {
 // A template that cannot be drawn shows nothing and says why once, not at
 // every redraw while the problem lasts.
 TEST_F(TemplateEditorTest, ATemplateWithoutTracksIsReportedOnce) {
-  wxTEST_DIALOG(ChooseTemplate(1), ExpectMessage("Template is not containing any track."));
+  wxTEST_DIALOG(ChooseTemplate(1),
+                ExpectMessage("Template is not containing any track. Plot might not complete."));
   EXPECT_FALSE(page->preview->HasPlot());
   page->RefreshPreview();
   Click(&pnlTemplateEditor::OnAddTrack);
@@ -318,7 +319,8 @@ TEST_F(TemplateEditorTest, ATemplateWithoutTracksIsReportedOnce) {
 
 TEST_F(TemplateEditorTest, ANonPositiveScaleIsReportedOnce) {
   project.templates[0].Scale = 0;
-  wxTEST_DIALOG(ChooseTemplate(0), ExpectMessage("Depth scale of the template must be"));
+  wxTEST_DIALOG(ChooseTemplate(0),
+                ExpectMessage("Depth scale of the template must be more than 0."));
   EXPECT_FALSE(page->preview->HasPlot());
   Click(&pnlTemplateEditor::OnAddTrack);
   EXPECT_FALSE(page->preview->HasPlot());
@@ -327,7 +329,8 @@ TEST_F(TemplateEditorTest, ANonPositiveScaleIsReportedOnce) {
 // The sample log is only a container: without it the preview still works.
 TEST_F(TemplateEditorTest, AMissingSampleLogIsReportedAndThePreviewStillDraws) {
   ASSERT_TRUE(wxRemoveFile("Data/templatelog.stravik++"));
-  wxTEST_DIALOG(page->Reset(), ExpectMessage("Missing log header section"));
+  wxTEST_DIALOG(page->Reset(), ExpectMessage("Error! Missing log header section. Las File could "
+                                             "not be opened.\nData/templatelog.stravik++"));
   page->SetSelection(0);
   EXPECT_TRUE(page->preview->HasPlot());
 }

@@ -110,7 +110,8 @@ TEST(dlgToolImportNext, RowsKeepTheFilesTypesAndCompletenessNeedsEveryTypeToBeAR
   ASSERT_TRUE(page.IsInputComplete());
 
   const CompPackage package = page.GetPackage();
-  EXPECT_EQ(package.GetName(), "  Main ");
+  // The name is trimmed.
+  EXPECT_EQ(package.GetName(), "Main");
   EXPECT_EQ(package.date, wxDateTime::Today());
   // The row whose depths are no numbers is left out, not given 0 and 0.
   EXPECT_EQ(page.CountRowsLeftOut(), 1);

@@ -131,7 +131,12 @@ TEST_F(ZoneEditorTest, TextThatIsNotOneNumberIsRefusedNamingTheCellAndTheDepthSt
   for (const char* typed :
        {"1,784.5", "1500,5", "abc", "m12", "-", "nan", "1500 1600", "1e400", "12.5 m ft"}) {
     SCOPED_TRACE(typed);
-    wxTEST_DIALOG(Type(0, 0, typed), ExpectMessage("is not a number for the depth of Top in W1."));
+    wxTEST_DIALOG(Type(0, 0, typed),
+                  ExpectMessage(wxString::Format(
+                      "\"%s\" is not a number for the depth of Top in W1. Type one "
+                      "number, such as 1784.5, with \".\" as the decimal point and "
+                      "no thousands separator.",
+                      typed)));
     EXPECT_EQ(Depths(0, 0), std::vector<double>{1500.5});
     EXPECT_EQ(Grid()->GetCellValue(0, 0), "1500.5");
   }
