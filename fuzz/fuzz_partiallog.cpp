@@ -40,8 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(result.loaded);
   FUZZ_CHECK(result.GetID() == id);
   FUZZ_CHECK(result.nullValue == source.nullValue || source.nullValue != source.nullValue);
+  // The source's index, its first curve, always comes first; then the
+  // chosen others in their order.
+  std::vector<int> shown;
+  if (curveCount > 0) shown.push_back(0);
+  for (int position : positions)
+    if (position != 0) shown.push_back(position);
   size_t k = 0;
-  for (int position : positions) {
+  for (int position : shown) {
     if (position < 0 || position >= static_cast<int>(curveCount)) continue;
     FUZZ_CHECK(k < result.curves.size());
     const LasCurve& from = source.curves[position];

@@ -12,6 +12,7 @@
 
 #include "FuzzSupport.h"
 #include "FuzzTable.h"
+#include "ObjectName.h"
 #include "Project.h"
 #include "WellTopImport.h"
 #include "function.h"
@@ -68,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int cellsLeftOut = 0;
   for (int row = 0; row < table.GetRowCount(); ++row) {
     const wxString name = Trimmed(table.GetCell(row, zoneColumn));
-    if (name.empty()) {
+    // A zone name the well-tops table cannot hold leaves its row out too.
+    if (name.empty() || !NameRefusal(NameKind::Zone, name).empty()) {
       ++rowsLeftOut;
       continue;
     }
