@@ -6,6 +6,7 @@
 #include <numeric>
 #include <utility>
 
+#include "LargeMemory.h"
 #include "PartialLog.h"
 #include "ProgressSink.h"
 #include "function.h"
@@ -55,7 +56,7 @@ void LasMerge::Prepare(Source& source, const LasLog& log, int keyCurve) {
   source.keyCurve = keyCurve;
   const std::vector<double>& samples = log.curves[keyCurve].samples;
   const int count = static_cast<int>(samples.size());
-  source.rows.reserve(count);
+  ReserveLarge(source.rows, count);
   for (int row = 0; row < count; ++row) {
     const double key = samples[row];
     // A row without a depth has no place in the merged log.
@@ -66,7 +67,7 @@ void LasMerge::Prepare(Source& source, const LasLog& log, int keyCurve) {
   // rises in depth; rows stay whole, whatever the lengths of their curves.
   if (source.rows.size() > 1 && samples[source.rows.front()] > samples[source.rows.back()])
     std::reverse(source.rows.begin(), source.rows.end());
-  source.keys.reserve(source.rows.size());
+  ReserveLarge(source.keys, source.rows.size());
   for (int row : source.rows) {
     const double key = samples[row];
     if (!source.keys.empty() && key < source.keys.back()) source.sorted = false;
@@ -232,6 +233,8 @@ void LasMerge::EmitRows(int file, int mode) {
   // The rows of this part, in rising depth.
   std::vector<size_t> picked;
   std::vector<double> pickedKeys;
+  ReserveLarge(picked, own.keys.size());
+  ReserveLarge(pickedKeys, own.keys.size());
   for (size_t k = 0; k < own.keys.size(); ++k) {
     const double x = own.keys[k];
     if (InPart(mode, x)) {
@@ -248,7 +251,7 @@ void LasMerge::EmitRows(int file, int mode) {
       // The first part emitted creates every merged curve, in column order,
       // with the unit and description of the curve it comes from.
       mergedLog.AddCurve(column.name);
-      mergedLog.curves.back().samples.reserve(mergedRows);
+      ReserveLarge(mergedLog.curves.back().samples, mergedRows);
       const LasCurve* from = nullptr;
       if (HasCurve(*sources[0].log, column.column1))
         from = &sources[0].log->curves[column.column1];

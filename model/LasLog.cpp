@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "BasicUI.h"
+#include "LargeMemory.h"
 #include "function.h"
 
 namespace {
@@ -366,7 +367,7 @@ class DataReader {
         std::min<uint64_t>(AvailableMemory() / 2, uint64_t(expectedBytes_) * 4) / perRow;
     if (expected > affordable) expected = static_cast<size_t>(affordable);
     if (expected <= rows_) return;
-    for (LasCurve& curve : curves_) curve.samples.reserve(expected);
+    for (LasCurve& curve : curves_) ReserveLarge(curve.samples, expected);
   }
 
   std::vector<LasCurve>& curves_;
