@@ -11,6 +11,13 @@ void ListChoice::SetEntries(const wxArrayString& entries) {
   Append(entries);
 }
 
+// A read-only combo keeps the text it showed when the list is emptied, and a
+// list filled after would choose that text again; a choice chooses nothing.
+void ListChoice::Clear() {
+  wxOwnerDrawnComboBox::Clear();
+  Select(wxNOT_FOUND);
+}
+
 int ListChoice::DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos,
                               void** clientData, wxClientDataType type) {
   // The base inserts one entry at a time, resizing the list's scroll range
@@ -22,6 +29,7 @@ int ListChoice::DoInsertItems(const wxArrayStringsAdapter& items, unsigned int p
   entries.reserve(items.GetCount());
   for (size_t i = 0; i < items.GetCount(); ++i) entries.push_back(items[i]);
   GetVListBoxComboPopup()->Populate(entries);
+  Select(wxNOT_FOUND);
   InvalidateBestSize();
   return static_cast<int>(entries.size()) - 1;
 }

@@ -17,6 +17,8 @@ class ListChoice : public wxOwnerDrawnComboBox {
   // The chosen entry's text, as a choice answers, not the text entry's
   // selected characters.
   using wxItemContainer::GetStringSelection;
+  // Empties the list and what the closed control shows.
+  void Clear() override;
 
  protected:
   int DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,

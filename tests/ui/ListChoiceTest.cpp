@@ -8,6 +8,8 @@
 #include <wx/utils.h>
 #include <wx/vlbox.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "ControlSupport.h"
@@ -95,6 +97,38 @@ TEST_F(ListChoiceTest, FilledInOneCallAnswersAsAChoice) {
   choice->Clear();
   EXPECT_EQ(choice->GetCount(), 0u);
   EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
+}
+
+// A refilled list chooses nothing and shows nothing, even when the entry
+// chosen before is in the new list (a page refreshed after a well is gone
+// must not land on another by its name).
+TEST_F(ListChoiceTest, RefillChoosesNothingEvenWhenTheOldEntryIsBack) {
+  const std::vector<std::pair<const char*, std::function<void()>>> refills = {
+      {"SetEntries",
+       [this] {
+         choice->SetEntries(Entries({"West 3", "North 1"}));
+       }},
+      {"Set",
+       [this] {
+         choice->Set(Entries({"West 3", "North 1"}));
+       }},
+      {"Clear then Append",
+       [this] {
+         choice->Clear();
+         choice->Append(Entries({"West 3", "North 1"}));
+       }},
+  };
+  for (const auto& [how, refill] : refills) {
+    SCOPED_TRACE(how);
+    choice->SetEntries(Entries({"North 1", "South 2", "West 3"}));
+    choice->SetStringSelection("North 1");
+    refill();
+    EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(choice->GetValue(), "");
+  }
+  choice->SetStringSelection("North 1");
+  choice->Clear();
+  EXPECT_EQ(choice->GetValue(), "") << "an empty list shows no entry";
 }
 
 // The open list has exactly the entries, however it was filled, so a user
