@@ -13,6 +13,7 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -33,6 +34,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+const double kChoiceBudgetMs = 60000;
+const int kChoiceSetLimit = 5000;
 
 double Milliseconds(Clock::time_point since) {
   return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
@@ -79,17 +83,28 @@ void Choosers(wxFrame* frame, int wells) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   frame->SetSizer(sizer, true);
 
-  // A fresh control each time, placed and drawn, as a page shows it.
+  // A fresh control each time, placed and drawn, as a page shows it. The
+  // choice grows faster than its entries: filled one at a time it stops at
+  // the budget and says how far it came.
   {
     auto* choice = new wxChoice(frame, wxID_ANY);
     sizer->Add(choice, 0, wxEXPAND);
     const auto start = Clock::now();
-    for (const wxString& name : names) choice->Append(name);
-    Settle(frame);
-    Row("wxChoice, Append one at a time + layout", wells, Milliseconds(start));
+    int added = 0;
+    while (added < wells && Milliseconds(start) < kChoiceBudgetMs) {
+      const int end = std::min(wells, added + 250);
+      for (; added < end; ++added) choice->Append(names[added]);
+      Settle(frame);
+    }
+    if (added == wells) {
+      Row("wxChoice, Append one at a time + layout", wells, Milliseconds(start));
+    } else {
+      std::printf("%-44s %6d wells: over %.0f s, stopped at %d entries\n",
+                  "wxChoice, Append one at a time + layout", wells, kChoiceBudgetMs / 1000, added);
+    }
     choice->Destroy();
   }
-  {
+  if (wells <= kChoiceSetLimit) {
     auto* choice = new wxChoice(frame, wxID_ANY);
     sizer->Add(choice, 0, wxEXPAND);
     const auto start = Clock::now();
@@ -97,6 +112,9 @@ void Choosers(wxFrame* frame, int wells) {
     Settle(frame);
     Row("wxChoice, Set in one call + layout", wells, Milliseconds(start));
     choice->Destroy();
+  } else {
+    std::printf("%-44s %6d wells: not run (one call cannot stop at the budget)\n",
+                "wxChoice, Set in one call + layout", wells);
   }
   {
     auto* list = new ListChoice(frame, wxID_ANY, wxDefaultSize, "list");
