@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "DialogLayout.h"
+#include "ListChoice.h"
 #include "Project.h"
 
 const long dlgDelete::ID_STATICTEXT2 = wxNewId();
@@ -28,7 +29,7 @@ dlgDelete::dlgDelete(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);
 
-  Choice2 = DialogLayout::AddLabelledChoice(
+  Choice2 = DialogLayout::AddLabelledListChoice(
       this, grid, {ID_STATICTEXT2, "Well name            ", "ID_STATICTEXT2", wxSize(100, -1)},
       ID_CHOICE2, "ID_CHOICE2", wxSize(300, -1), &StaticText2);
   Choice3 =
@@ -63,33 +64,31 @@ dlgDelete::dlgDelete(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
 void dlgDelete::SetProject(Project* newProject) { project = newProject; }
 
 void dlgDelete::SetMode(int newMode) {
-  wxChoice* choices[] = {Choice1, Choice2, Choice3, Choice4, Choice5};
+  wxChoice* choices[] = {Choice1, Choice3, Choice4, Choice5};
   wxStaticText* labels[] = {StaticText1, StaticText2, StaticText3, StaticText4, StaticText5};
   for (wxChoice* choice : choices) {
     choice->Clear();
     choice->Disable();
   }
+  Choice2->Clear();
+  Choice2->Disable();
   for (wxStaticText* label : labels) label->Disable();
   mode = newMode;
 
   if (mode == 1) {
     StaticText2->Enable();
     Choice2->Enable();
-    if (project)
-      for (const Well& well : project->wells) Choice2->Append(well.GetName());
+    if (project) Choice2->SetEntries(NamesOf(project->wells));
     StaticText3->Enable();
     Choice3->Enable();
   } else if (mode == 4) {
     StaticText1->Enable();
     Choice1->Enable();
-    if (project)
-      for (const Template& plotTemplate : project->templates)
-        Choice1->Append(plotTemplate.GetName());
+    if (project) Choice1->Set(NamesOf(project->templates));
   } else if (mode == 2) {
     StaticText4->Enable();
     Choice4->Enable();
-    if (project)
-      for (const Zone& zone : project->zones) Choice4->Append(zone.GetName());
+    if (project) Choice4->Set(NamesOf(project->zones));
   }
   GetSizer()->Fit(this);
 }
@@ -100,7 +99,7 @@ void dlgDelete::OnWellSelect(wxCommandEvent&) {
   Choice3->Clear();
   if (wellIndex >= static_cast<int>(project->wells.size())) return;
   // The remembered log position stays: the caller checks it against the new well.
-  for (const LasLog& log : project->wells[wellIndex].logs) Choice3->Append(log.GetName());
+  Choice3->Set(NamesOf(project->wells[wellIndex].logs));
 }
 
 void dlgDelete::OnLogSelect(wxCommandEvent&) { logIndex = Choice3->GetSelection(); }

@@ -5,6 +5,7 @@
 
 #include <wx/dialog.h>
 
+class ListChoice;
 class wxChoice;
 class wxStaticLine;
 class wxStaticText;
@@ -45,7 +46,7 @@ class dlgDelete : public wxDialog {
   void OnMapSelect(wxCommandEvent& event);
 
   wxStaticText* StaticText2 = nullptr;
-  wxChoice* Choice2 = nullptr;
+  ListChoice* Choice2 = nullptr;
   wxStaticText* StaticText3 = nullptr;
   wxChoice* Choice3 = nullptr;
   wxStaticText* StaticText1 = nullptr;

@@ -9,6 +9,7 @@
 
 #include "DialogLayout.h"
 #include "LasLog.h"
+#include "ListChoice.h"
 #include "Project.h"
 #include "function.h"
 
@@ -32,9 +33,9 @@ dlgWellLog::dlgWellLog(wxWindow* parent, wxWindowID, const wxPoint&, const wxSiz
       this, grid, {ID_STATICTEXT3, "Log Name", "ID_STATICTEXT3"}, ID_TEXTCTRL3, "", "ID_TEXTCTRL3",
       wxSize(300, -1), &StaticText3);
 
-  Choice1 = DialogLayout::AddLabelledChoice(this, grid,
-                                            {ID_STATICTEXT1, "Well Name    ", "ID_STATICTEXT1"},
-                                            ID_CHOICE1, "ID_CHOICE1", wxDefaultSize, &StaticText1);
+  Choice1 = DialogLayout::AddLabelledListChoice(
+      this, grid, {ID_STATICTEXT1, "Well Name    ", "ID_STATICTEXT1"}, ID_CHOICE1, "ID_CHOICE1",
+      wxDefaultSize, &StaticText1);
 
   grid->Add(5, 5, 1, wxALL, 5);
   TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
@@ -55,17 +56,19 @@ dlgWellLog::dlgWellLog(wxWindow* parent, wxWindowID, const wxPoint&, const wxSiz
 }
 
 void dlgWellLog::SetProject(const Project& project) {
-  Choice1->Clear();
   wellNames.clear();
   wellIds.clear();
-  Choice1->Append("Create New Well");
+  wxArrayString entries;
+  entries.reserve(project.wells.size() + 1);
+  entries.push_back("Create New Well");
   wellNames.emplace_back();
   wellIds.push_back(-1);
   for (const Well& well : project.wells) {
-    Choice1->Append(well.GetName());
+    entries.push_back(well.GetName());
     wellNames.push_back(well.GetName());
     wellIds.push_back(well.GetID());
   }
+  Choice1->SetEntries(entries);
   Choice1->SetSelection(0);
   TextCtrl1->Enable();
 }

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class wxChoice;
+class ListChoice;
 class wxStaticLine;
 class wxStaticText;
 class wxTextCtrl;
@@ -45,7 +45,7 @@ class dlgWellLog : public wxDialog {
   wxStaticText* StaticText3 = nullptr;
   wxTextCtrl* TextCtrl3 = nullptr;
   wxStaticText* StaticText1 = nullptr;
-  wxChoice* Choice1 = nullptr;
+  ListChoice* Choice1 = nullptr;
   wxTextCtrl* TextCtrl1 = nullptr;
   wxStaticText* StaticText2 = nullptr;
   wxTextCtrl* TextCtrl2 = nullptr;

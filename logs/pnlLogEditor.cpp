@@ -18,6 +18,7 @@
 #include "BasicUI.h"
 #include "FormulaCurve.h"
 #include "FormulaFile.h"
+#include "ListChoice.h"
 #include "LogTable.h"
 #include "ParentWindow.h"
 #include "PartialLog.h"
@@ -75,8 +76,7 @@ pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
   choices->Add(new wxStaticText(this, ID_STATICTEXT3, "Well Name:", wxDefaultPosition,
                                 wxDefaultSize, 0, "ID_STATICTEXT3"),
                0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  wellChoice = new wxChoice(this, ID_CHOICE3, wxDefaultPosition, wxSize(150, -1), 0, nullptr, 0,
-                            wxDefaultValidator, "ID_CHOICE3");
+  wellChoice = new ListChoice(this, ID_CHOICE3, wxSize(150, -1), "ID_CHOICE3");
   choices->Add(wellChoice, 1, wxALL | wxEXPAND, 5);
   choices->Add(new wxStaticText(this, ID_STATICTEXT4, "Log Name:", wxDefaultPosition, wxDefaultSize,
                                 0, "ID_STATICTEXT4"),
@@ -167,18 +167,14 @@ void pnlLogEditor::RefreshLists(Project* newProject) {
   int foundWell = -1;
   int foundLog = -1;
   if (project) {
-    for (size_t i = 0; i < project->wells.size(); ++i) {
-      wellChoice->Append(project->wells[i].GetName());
-      if (project->wells[i].id == wellId) foundWell = static_cast<int>(i);
-    }
+    wellChoice->SetEntries(NamesOf(project->wells));
+    foundWell = project->FindWellById(wellId);
     if (foundWell >= 0) {
       wellChoice->SetSelection(foundWell);
       wellIndex = foundWell;
       const Well& well = project->wells[foundWell];
-      for (size_t j = 0; j < well.logs.size(); ++j) {
-        logChoice->Append(well.logs[j].GetName());
-        if (well.logs[j].id == logId) foundLog = static_cast<int>(j);
-      }
+      logChoice->Set(NamesOf(well.logs));
+      foundLog = well.FindLogById(logId);
       if (foundLog >= 0) {
         logChoice->SetSelection(foundLog);
         logIndex = foundLog;
@@ -319,8 +315,7 @@ void pnlLogEditor::DropShownLog() {
 }
 
 void pnlLogEditor::FillLogChoice(int wellPosition) {
-  logChoice->Clear();
-  for (const LasLog& log : project->wells[wellPosition].logs) logChoice->Append(log.GetName());
+  logChoice->Set(NamesOf(project->wells[wellPosition].logs));
 }
 
 void pnlLogEditor::OnWellSelect(wxCommandEvent& event) {

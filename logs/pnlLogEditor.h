@@ -15,6 +15,7 @@
 
 class Project;
 class ProgressSink;
+class ListChoice;
 class wxChoice;
 class wxCommandEvent;
 class wxGrid;
@@ -100,7 +101,7 @@ class pnlLogEditor : public wxPanel {
   wxTreeItemId clickedItem;
   AddLogFunction addLog;
 
-  wxChoice* wellChoice = nullptr;
+  ListChoice* wellChoice = nullptr;
   wxChoice* logChoice = nullptr;
   wxTreeCtrl* curveTree = nullptr;
   wxGrid* dataGrid = nullptr;

@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "DialogLayout.h"
+#include "ListChoice.h"
 #include "Project.h"
 #include "function.h"
 
@@ -25,7 +26,7 @@ dlgCrossSection::dlgCrossSection(wxWindow* parent, wxWindowID) {
   nameText = new wxTextCtrl(this, wxID_ANY, "Plotname", wxDefaultPosition, wxDefaultSize, 0,
                             wxDefaultValidator, "ID_TEXTCTRL1");
   addRow(DialogLayout::NewLabel(this, "Plot Name", "ID_STATICTEXT4"), nameText);
-  wellChoice = DialogLayout::NewChoice(this, "ID_CHOICE1", 200);
+  wellChoice = DialogLayout::NewListChoice(this, "ID_CHOICE1", 200);
   addRow(DialogLayout::NewLabel(this, "Well Name             ", "ID_STATICTEXT1"), wellChoice);
   logChoice = DialogLayout::NewChoice(this, "ID_CHOICE2");
   addRow(DialogLayout::NewLabel(this, "Log", "ID_STATICTEXT2"), logChoice);
@@ -74,8 +75,8 @@ void dlgCrossSection::SetProject(Project* newProject) {
   wellChoice->Clear();
   templateChoice->Clear();
   if (!project) return;
-  for (const Well& well : project->wells) wellChoice->Append(well.GetName());
-  for (const Template& t : project->templates) templateChoice->Append(t.GetName());
+  wellChoice->SetEntries(NamesOf(project->wells));
+  templateChoice->Set(NamesOf(project->templates));
 }
 
 void dlgCrossSection::TakeWell(int position) {
@@ -86,8 +87,8 @@ void dlgCrossSection::TakeWell(int position) {
   packageChoice->Clear();
   if (!project || position < 0 || position >= static_cast<int>(project->wells.size())) return;
   const Well& well = project->wells[position];
-  for (const LasLog& log : well.logs) logChoice->Append(log.GetName());
-  for (const CompPackage& package : well.packages) packageChoice->Append(package.GetName());
+  logChoice->Set(NamesOf(well.logs));
+  packageChoice->Set(NamesOf(well.packages));
 }
 
 void dlgCrossSection::SelectWellById(int wellId) {

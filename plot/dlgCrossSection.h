@@ -7,6 +7,7 @@
 
 class Project;
 class wxCheckBox;
+class ListChoice;
 class wxChoice;
 class wxCommandEvent;
 class wxTextCtrl;
@@ -40,7 +41,7 @@ class dlgCrossSection : public wxDialog {
   void OnPackageSelect(wxCommandEvent& event);
 
   wxTextCtrl* nameText = nullptr;
-  wxChoice* wellChoice = nullptr;
+  ListChoice* wellChoice = nullptr;
   wxChoice* logChoice = nullptr;
   wxChoice* packageChoice = nullptr;
   wxChoice* templateChoice = nullptr;

@@ -16,6 +16,7 @@
 
 #include "BasicUI.h"
 #include "DialogLayout.h"
+#include "ListChoice.h"
 #include "ParentWindow.h"
 #include "ProgressSink.h"
 #include "Project.h"
@@ -218,7 +219,7 @@ void pnlCrossSection::RefreshLists() {
   else
     selectedItem = -1;
 
-  for (const Template& t : project->templates) globalTemplateChoice->Append(t.GetName());
+  globalTemplateChoice->Set(NamesOf(project->templates));
   if (useGlobalTemplate) {
     globalTemplateIndex = project->FindTemplateById(globalTemplateId);
     if (globalTemplateIndex >= 0) globalTemplateChoice->SetSelection(globalTemplateIndex);
@@ -230,7 +231,7 @@ void pnlCrossSection::RefreshLists() {
   globalBottomText->SetValue(DoubleToString(globalBottom));
   globalDepthBox->SetValue(useGlobalDepth);
 
-  for (const Zone& zone : project->zones) flatZoneChoice->Append(zone.GetName());
+  flatZoneChoice->Set(NamesOf(project->zones));
   const int flatZone = project->FindZoneById(flatZoneId);
   if (flatZone >= 0)
     flatZoneChoice->SetSelection(flatZone);

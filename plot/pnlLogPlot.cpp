@@ -16,6 +16,7 @@
 #include "BasicUI.h"
 #include "CompPackage.h"
 #include "DialogLayout.h"
+#include "ListChoice.h"
 #include "ParentWindow.h"
 #include "PictureExport.h"
 #include "Project.h"
@@ -33,7 +34,7 @@ pnlLogPlot::pnlLogPlot(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     column->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, 5);
     column->Add(control, 0, wxALL | wxEXPAND, 5);
   };
-  wellChoice = DialogLayout::NewChoice(this, "ID_CHOICE1");
+  wellChoice = DialogLayout::NewListChoice(this, "ID_CHOICE1");
   addLabelled(DialogLayout::NewLabel(this, "Well name:", "ID_STATICTEXT1"), wellChoice);
   lasChoice = DialogLayout::NewChoice(this, "ID_CHOICE2");
   addLabelled(DialogLayout::NewLabel(this, "Las name:", "ID_STATICTEXT2"), lasChoice);
@@ -142,14 +143,14 @@ void pnlLogPlot::RefreshLists(Project* newProject) {
   tickedZoneIds = kept;
 
   PlotSetting setting;
-  for (const Well& well : project->wells) wellChoice->Append(well.GetName());
+  wellChoice->SetEntries(NamesOf(project->wells));
   setting.wellIndex = project->FindWellById(oldWellId);
   if (setting.wellIndex >= 0) {
     const Well& well = project->wells[setting.wellIndex];
     setting.lasIndex = well.FindLogById(oldLasId);
     setting.packageIndex = well.FindPackageById(oldPackageId);
   }
-  for (const Template& t : project->templates) templateChoice->Append(t.GetName());
+  templateChoice->Set(NamesOf(project->templates));
   setting.templateIndex = project->FindTemplateById(oldTemplateId);
 
   std::vector<bool> ticks;
@@ -240,8 +241,8 @@ void pnlLogPlot::FillLasAndPackageChoices(int index) {
   lasChoice->Clear();
   packageChoice->Clear();
   const Well& well = project->wells[index];
-  for (const LasLog& log : well.logs) lasChoice->Append(log.GetName());
-  for (const CompPackage& package : well.packages) packageChoice->Append(package.GetName());
+  lasChoice->Set(NamesOf(well.logs));
+  packageChoice->Set(NamesOf(well.packages));
 }
 
 void pnlLogPlot::UpdateZones() {

@@ -14,6 +14,7 @@ class myStravik;
 class wxButton;
 class wxCheckBox;
 class wxCheckListBox;
+class ListChoice;
 class wxChoice;
 class wxCommandEvent;
 class wxTextCtrl;
@@ -48,7 +49,7 @@ class pnlLogPlot : public wxPanel, public PlotZoomExport {
   void OnCustomBottomText(wxCommandEvent& event);
   void OnUpdatePlot(wxCommandEvent& event);
 
-  wxChoice* wellChoice = nullptr;
+  ListChoice* wellChoice = nullptr;
   wxChoice* lasChoice = nullptr;
   wxChoice* templateChoice = nullptr;
   wxChoice* packageChoice = nullptr;

@@ -8,6 +8,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "ListChoice.h"
+
 namespace DialogLayout {
 
 wxStaticText* NewLabel(wxWindow* parent, const wxString& text, const wxString& name, int width,
@@ -18,6 +20,10 @@ wxStaticText* NewLabel(wxWindow* parent, const wxString& text, const wxString& n
 wxChoice* NewChoice(wxWindow* parent, const wxString& name, int width, long id) {
   return new wxChoice(parent, id, wxDefaultPosition, wxSize(width, -1), 0, nullptr, 0,
                       wxDefaultValidator, name);
+}
+
+ListChoice* NewListChoice(wxWindow* parent, const wxString& name, int width, long id) {
+  return new ListChoice(parent, id, wxSize(width, -1), name);
 }
 
 wxButton* NewButton(wxWindow* parent, const wxString& text, const wxString& name,
@@ -43,6 +49,16 @@ wxChoice* AddLabelledChoice(wxWindow* parent, wxSizer* sizer, const Label& label
   if (labelOut) *labelOut = shown;
   auto* choice =
       new wxChoice(parent, id, wxDefaultPosition, size, 0, nullptr, 0, wxDefaultValidator, name);
+  sizer->Add(choice, 1, wxALL | wxEXPAND, 5);
+  return choice;
+}
+
+ListChoice* AddLabelledListChoice(wxWindow* parent, wxSizer* sizer, const Label& label, long id,
+                                  const wxString& name, const wxSize& size,
+                                  wxStaticText** labelOut) {
+  wxStaticText* shown = AddLabel(parent, sizer, label);
+  if (labelOut) *labelOut = shown;
+  auto* choice = new ListChoice(parent, id, size, name);
   sizer->Add(choice, 1, wxALL | wxEXPAND, 5);
   return choice;
 }

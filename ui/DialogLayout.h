@@ -13,6 +13,7 @@ class wxStaticLine;
 class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
+class ListChoice;
 
 namespace DialogLayout {
 
@@ -30,6 +31,9 @@ struct Label {
 wxStaticText* NewLabel(wxWindow* parent, const wxString& text, const wxString& name, int width = -1,
                        long id = wxID_ANY);
 wxChoice* NewChoice(wxWindow* parent, const wxString& name, int width = -1, long id = wxID_ANY);
+// A choice of one entry per well, which may hold tens of thousands.
+ListChoice* NewListChoice(wxWindow* parent, const wxString& name, int width = -1,
+                          long id = wxID_ANY);
 wxButton* NewButton(wxWindow* parent, const wxString& text, const wxString& name,
                     const wxSize& size = wxDefaultSize, long id = wxID_ANY);
 wxStaticLine* NewLine(wxWindow* parent, const wxString& name);
@@ -42,6 +46,9 @@ wxStaticText* AddLabel(wxWindow* parent, wxSizer* sizer, const Label& label);
 wxChoice* AddLabelledChoice(wxWindow* parent, wxSizer* sizer, const Label& label, long id,
                             const wxString& name, const wxSize& size = wxDefaultSize,
                             wxStaticText** labelOut = nullptr);
+ListChoice* AddLabelledListChoice(wxWindow* parent, wxSizer* sizer, const Label& label, long id,
+                                  const wxString& name, const wxSize& size = wxDefaultSize,
+                                  wxStaticText** labelOut = nullptr);
 wxTextCtrl* AddLabelledText(wxWindow* parent, wxSizer* sizer, const Label& label, long id,
                             const wxString& value, const wxString& name,
                             const wxSize& size = wxDefaultSize, wxStaticText** labelOut = nullptr);

@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "DialogLayout.h"
+#include "ListChoice.h"
 #include "Well.h"
 
 const long WellLogChooser::ID_STATICTEXT1 = wxNewId();
@@ -20,9 +21,9 @@ WellLogChooser::WellLogChooser(wxWindow* parent, const Look& look)
   rows = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);
-  Choice1 = DialogLayout::AddLabelledChoice(this, grid,
-                                            {ID_STATICTEXT1, look.wellLabel, "ID_STATICTEXT1"},
-                                            ID_CHOICE1, "ID_CHOICE1", look.wellSize, &StaticText1);
+  Choice1 = DialogLayout::AddLabelledListChoice(
+      this, grid, {ID_STATICTEXT1, look.wellLabel, "ID_STATICTEXT1"}, ID_CHOICE1, "ID_CHOICE1",
+      look.wellSize, &StaticText1);
   Choice2 =
       DialogLayout::AddLabelledChoice(this, grid, {ID_STATICTEXT2, look.logLabel, "ID_STATICTEXT2"},
                                       ID_CHOICE2, "ID_CHOICE2", look.logSize, &StaticText2);
@@ -36,8 +37,7 @@ WellLogChooser::WellLogChooser(wxWindow* parent, const Look& look)
 void WellLogChooser::SetWells(const std::vector<Well>* wellList) {
   wells = wellList;
   Choice1->Clear();
-  if (wells)
-    for (const Well& well : *wells) Choice1->Append(well.GetName());
+  if (wells) Choice1->SetEntries(NamesOf(*wells));
   Choice2->Clear();
   wellIndex = -1;
   logIndex = -1;
@@ -49,8 +49,7 @@ void WellLogChooser::OnWellSelect(wxCommandEvent&) {
   if (!wells || entry >= static_cast<int>(wells->size())) return;
   wellIndex = entry;
   // Another well's logs: none of them is chosen yet, as the list shows.
-  Choice2->Clear();
-  for (const LasLog& log : (*wells)[entry].logs) Choice2->Append(log.GetName());
+  Choice2->Set(NamesOf((*wells)[entry].logs));
   logIndex = -1;
 }
 

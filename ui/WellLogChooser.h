@@ -8,6 +8,7 @@
 #include <vector>
 
 class wxBoxSizer;
+class ListChoice;
 class wxChoice;
 class wxStaticLine;
 class wxStaticText;
@@ -44,7 +45,7 @@ class WellLogChooser : public wxDialog {
 
   wxBoxSizer* rows = nullptr;
   wxStaticText* StaticText1 = nullptr;
-  wxChoice* Choice1 = nullptr;
+  ListChoice* Choice1 = nullptr;
   wxStaticText* StaticText2 = nullptr;
   wxChoice* Choice2 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;

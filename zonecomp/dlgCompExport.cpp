@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "DialogLayout.h"
+#include "ListChoice.h"
 #include "Well.h"
 
 const long dlgCompExport::ID_STATICTEXT1 = wxNewId();
@@ -20,7 +21,7 @@ dlgCompExport::dlgCompExport(wxWindow* parent, wxWindowID, const wxPoint&, const
                wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* fields = new wxFlexGridSizer(0, 2, 0, 0);
-  Choice1 = DialogLayout::AddLabelledChoice(
+  Choice1 = DialogLayout::AddLabelledListChoice(
       this, fields, {ID_STATICTEXT1, "Well Name                   ", "ID_STATICTEXT1"}, ID_CHOICE1,
       "ID_CHOICE1", wxSize(200, -1), &StaticText1);
   Choice2 = DialogLayout::AddLabelledChoice(
@@ -38,7 +39,7 @@ void dlgCompExport::SetWells(std::vector<Well>* wells) {
   Choice1->Clear();
   Choice2->Clear();
   if (!wells) return;
-  for (const Well& well : *wells) Choice1->Append(well.GetName());
+  Choice1->SetEntries(NamesOf(*wells));
 }
 
 int dlgCompExport::GetWellIndex() const { return Choice1->GetSelection(); }
@@ -49,6 +50,5 @@ void dlgCompExport::OnWellSelect(wxCommandEvent& event) {
   Choice2->Clear();
   const int position = event.GetSelection();
   if (!wellList || position < 0 || position >= static_cast<int>(wellList->size())) return;
-  for (const CompPackage& package : (*wellList)[position].packages)
-    Choice2->Append(package.GetName());
+  Choice2->Set(NamesOf((*wellList)[position].packages));
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class ListChoice;
 class wxChoice;
 class wxStaticLine;
 class wxStaticText;
@@ -35,7 +36,7 @@ class dlgCompExport : public wxDialog {
   std::vector<Well>* wellList = nullptr;
 
   wxStaticText* StaticText1 = nullptr;
-  wxChoice* Choice1 = nullptr;
+  ListChoice* Choice1 = nullptr;
   wxStaticText* StaticText2 = nullptr;
   wxChoice* Choice2 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;

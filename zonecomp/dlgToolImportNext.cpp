@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "DialogLayout.h"
+#include "ListChoice.h"
 #include "ObjectName.h"
 #include "PackageImport.h"
 #include "Project.h"
@@ -81,9 +82,9 @@ dlgToolImportNext::dlgToolImportNext(wxWindow* parent, wxWindowID, const wxPoint
                wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* fields = new wxFlexGridSizer(0, 2, 0, 0);
-  Choice1 =
-      DialogLayout::AddLabelledChoice(this, fields, {ID_STATICTEXT1, "Well Name", "ID_STATICTEXT1"},
-                                      ID_CHOICE1, "ID_CHOICE1", wxDefaultSize, &StaticText1);
+  Choice1 = DialogLayout::AddLabelledListChoice(
+      this, fields, {ID_STATICTEXT1, "Well Name", "ID_STATICTEXT1"}, ID_CHOICE1, "ID_CHOICE1",
+      wxDefaultSize, &StaticText1);
   TextCtrl1 = DialogLayout::AddLabelledText(
       this, fields, {ID_STATICTEXT2, "Package Name               ", "ID_STATICTEXT2"}, ID_TEXTCTRL1,
       "PackageName", "ID_TEXTCTRL1", wxDefaultSize, &StaticText2);
@@ -116,7 +117,7 @@ void dlgToolImportNext::SetProject(Project* newProject) {
   Choice1->Clear();
   toolNames.clear();
   if (!project) return;
-  for (const Well& well : project->wells) Choice1->Append(well.GetName());
+  Choice1->SetEntries(NamesOf(project->wells));
   for (const Tool& tool : project->tools) toolNames.push_back(tool.GetName());
   auto* typeColumn = new wxGridCellAttr;
   typeColumn->SetRenderer(new ToolTypeRenderer(toolNames));

@@ -9,7 +9,7 @@
 
 #include "CompPackage.h"
 
-class wxChoice;
+class ListChoice;
 class wxDatePickerCtrl;
 class wxGrid;
 class wxStaticLine;
@@ -67,7 +67,7 @@ class dlgToolImportNext : public wxDialog {
   std::vector<wxString> toolNames;
 
   wxStaticText* StaticText1 = nullptr;
-  wxChoice* Choice1 = nullptr;
+  ListChoice* Choice1 = nullptr;
   wxStaticText* StaticText2 = nullptr;
   wxTextCtrl* TextCtrl1 = nullptr;
   wxStaticText* StaticText3 = nullptr;

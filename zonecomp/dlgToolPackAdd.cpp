@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "DialogLayout.h"
+#include "ListChoice.h"
 #include "Well.h"
 
 const long dlgToolPackAdd::ID_STATICTEXT3 = wxNewId();
@@ -24,9 +25,9 @@ dlgToolPackAdd::dlgToolPackAdd(wxWindow* parent, wxWindowID, const wxPoint&, con
                wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* fields = new wxFlexGridSizer(0, 2, 0, 0);
-  Choice1 =
-      DialogLayout::AddLabelledChoice(this, fields, {ID_STATICTEXT3, "Well Name", "ID_STATICTEXT3"},
-                                      ID_CHOICE1, "ID_CHOICE1", wxDefaultSize, &StaticText3);
+  Choice1 = DialogLayout::AddLabelledListChoice(
+      this, fields, {ID_STATICTEXT3, "Well Name", "ID_STATICTEXT3"}, ID_CHOICE1, "ID_CHOICE1",
+      wxDefaultSize, &StaticText3);
   TextCtrl1 = DialogLayout::AddLabelledText(
       this, fields, {ID_STATICTEXT1, "Package Name     ", "ID_STATICTEXT1"}, ID_TEXTCTRL1, "",
       "ID_TEXTCTRL1", wxSize(200, -1), &StaticText1);
@@ -46,7 +47,7 @@ void dlgToolPackAdd::SetWells(std::vector<Well>* wells) {
   wellList = wells;
   Choice1->Clear();
   if (!wells) return;
-  for (const Well& well : *wells) Choice1->Append(well.GetName());
+  Choice1->SetEntries(NamesOf(*wells));
 }
 
 wxString dlgToolPackAdd::GetPackageName() const { return TextCtrl1->GetValue(); }

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-class wxChoice;
+class ListChoice;
 class wxDatePickerCtrl;
 class wxStaticLine;
 class wxStaticText;
@@ -41,7 +41,7 @@ class dlgToolPackAdd : public wxDialog {
   std::vector<Well>* wellList = nullptr;
 
   wxStaticText* StaticText3 = nullptr;
-  wxChoice* Choice1 = nullptr;
+  ListChoice* Choice1 = nullptr;
   wxStaticText* StaticText1 = nullptr;
   wxTextCtrl* TextCtrl1 = nullptr;
   wxStaticText* StaticText2 = nullptr;

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 
 #include "BasicUI.h"
+#include "ListChoice.h"
 #include "Project.h"
 #include "Resources.h"
 #include "dlgTool.h"
@@ -49,8 +50,7 @@ pnlCompEditor::pnlCompEditor(wxWindow* parent, wxWindowID, const wxPoint& pos, c
                                  wxDefaultSize, 0, "ID_STATICTEXT1");
   StaticText1->SetFont(captionFont);
   choices->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE1");
+  Choice1 = new ListChoice(this, ID_CHOICE1, wxDefaultSize, "ID_CHOICE1");
   choices->Add(Choice1, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "    Completion Package", wxDefaultPosition,
                                  wxDefaultSize, 0, "ID_STATICTEXT2");
@@ -132,7 +132,7 @@ void pnlCompEditor::RefreshLists(Project* newProject) {
   Choice1->Clear();
   Choice2->Clear();
   if (!project) return;
-  for (const Well& well : project->wells) Choice1->Append(well.GetName());
+  Choice1->SetEntries(NamesOf(project->wells));
   if (wellId == -1) return;
 
   wellIndex = project->FindWellById(wellId);
@@ -143,7 +143,7 @@ void pnlCompEditor::RefreshLists(Project* newProject) {
   }
   const Well& well = project->wells[wellIndex];
   Choice1->SetSelection(wellIndex);
-  for (const CompPackage& package : well.packages) Choice2->Append(package.GetName());
+  Choice2->Set(NamesOf(well.packages));
   if (packageId != -1) {
     packageIndex = well.FindPackageById(packageId);
     if (packageIndex >= 0) {
@@ -164,7 +164,7 @@ void pnlCompEditor::SetSelection(int wellPosition, int packagePosition) {
     wellIndex = wellPosition;
     wellId = well.GetID();
     Choice2->Clear();
-    for (const CompPackage& package : well.packages) Choice2->Append(package.GetName());
+    Choice2->Set(NamesOf(well.packages));
     ForgetPackage();
     if (packagePosition >= 0 && packagePosition < static_cast<int>(Choice2->GetCount())) {
       Choice2->SetSelection(packagePosition);
@@ -218,7 +218,7 @@ void pnlCompEditor::OnWellSelect(wxCommandEvent& event) {
   Choice2->Clear();
   wellIndex = position;
   wellId = well.GetID();
-  for (const CompPackage& package : well.packages) Choice2->Append(package.GetName());
+  Choice2->Set(NamesOf(well.packages));
   ForgetPackage();
 }
 

@@ -5,6 +5,7 @@
 #include <wx/panel.h>
 
 class wxButton;
+class ListChoice;
 class wxChoice;
 class wxGrid;
 class wxGridEvent;
@@ -71,7 +72,7 @@ class pnlCompEditor : public wxPanel {
   int packageId = -1;
 
   wxStaticText* StaticText1 = nullptr;
-  wxChoice* Choice1 = nullptr;
+  ListChoice* Choice1 = nullptr;
   wxStaticText* StaticText2 = nullptr;
   wxChoice* Choice2 = nullptr;
   wxGrid* Grid1 = nullptr;

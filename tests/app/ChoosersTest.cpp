@@ -17,8 +17,8 @@ wxStaticText* Label(wxWindow* dialog, const char* name) {
   return dynamic_cast<wxStaticText*>(dialog->FindWindow(name));
 }
 
-wxChoice* ChoiceNamed(wxWindow* dialog, const char* name) {
-  return dynamic_cast<wxChoice*>(dialog->FindWindow(name));
+wxItemContainer* ChoiceNamed(wxWindow* dialog, const char* name) {
+  return dynamic_cast<wxItemContainer*>(dialog->FindWindow(name));
 }
 
 Well WellWithLogs(const wxString& name, std::initializer_list<const char*> logNames) {
@@ -69,7 +69,7 @@ TEST(dlgDelete, BuildsItsRowsWithTheirLabels) {
     EXPECT_EQ(Label(&dialog, row.label)->GetLabel(), row.text);
     ASSERT_NE(ChoiceNamed(&dialog, row.choice), nullptr);
   }
-  EXPECT_GE(ChoiceNamed(&dialog, "ID_CHOICE2")->GetSize().x, 300);
+  EXPECT_GE(dialog.FindWindow("ID_CHOICE2")->GetSize().x, 300);
   EXPECT_NE(dialog.FindWindow("ID_STATICLINE1"), nullptr);
   EXPECT_NE(dialog.FindWindow(wxID_OK), nullptr);
   EXPECT_NE(dialog.FindWindow(wxID_CANCEL), nullptr);
@@ -101,7 +101,7 @@ TEST(dlgDelete, EachModeEnablesAndFillsOnlyItsRows) {
     dialog.SetMode(c.mode);
     for (int row = 0; row < 5; ++row) {
       SCOPED_TRACE(choices[row]);
-      EXPECT_EQ(ChoiceNamed(&dialog, choices[row])->IsEnabled(), c.enabled[row]);
+      EXPECT_EQ(dialog.FindWindow(choices[row])->IsEnabled(), c.enabled[row]);
       EXPECT_EQ(Label(&dialog, labels[row])->IsEnabled(), c.enabled[row]);
       EXPECT_EQ(ChoiceEntries(&dialog, choices[row]), c.entries[row]);
       EXPECT_EQ(ChoiceNamed(&dialog, choices[row])->GetSelection(), wxNOT_FOUND);
@@ -173,7 +173,7 @@ TEST(dlgFindWellLog, ListsWellsThenThePickedWellsLogs) {
   EXPECT_EQ(Label(&dialog, "ID_STATICTEXT1")->GetLabel(), "Well                  ");
   EXPECT_EQ(Label(&dialog, "ID_STATICTEXT2")->GetLabel(), "Log");
   EXPECT_NE(dialog.FindWindow("ID_STATICLINE1"), nullptr);
-  EXPECT_GE(ChoiceNamed(&dialog, "ID_CHOICE1")->GetSize().x, 200);
+  EXPECT_GE(dialog.FindWindow("ID_CHOICE1")->GetSize().x, 200);
 
   dialog.SetWells(&project.wells);
   EXPECT_EQ(ChoiceEntries(&dialog, "ID_CHOICE1"), Strings({"W1", "W2", "W3"}));

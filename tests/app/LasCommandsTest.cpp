@@ -32,8 +32,8 @@ class LasCommandsTest : public FrameTest {
     testsupport::ClickRibbon(frame->ribbon, "Log Data", label);
   }
 
-  wxChoice* EditorChoice(const char* name) {
-    return dynamic_cast<wxChoice*>(frame->logEditor->FindWindow(name));
+  wxItemContainer* EditorChoice(const char* name) {
+    return dynamic_cast<wxItemContainer*>(frame->logEditor->FindWindow(name));
   }
 };
 
@@ -77,12 +77,12 @@ TEST_F(LasCommandsTest, ImportIntoANewAndThenAnExistingWellShowsInTreeLinksAndLo
   frame->logEditor->SetSelection(0, 1);
   EXPECT_EQ(frame->logEditor->GetWellId(), project.wells[0].GetID());
   EXPECT_EQ(frame->logEditor->GetLogId(), project.wells[0].logs[1].GetID());
-  wxChoice* wells = EditorChoice("ID_CHOICE3");
+  wxItemContainer* wells = EditorChoice("ID_CHOICE3");
   ASSERT_NE(wells, nullptr) << "the Log Editor's well choice";
   ASSERT_EQ(wells->GetCount(), 1u);
   EXPECT_EQ(wells->GetString(0), "North 7");
   // Its log choice lists both logs of the well, the new one shown.
-  wxChoice* logs = EditorChoice("ID_CHOICE1");
+  wxItemContainer* logs = EditorChoice("ID_CHOICE1");
   ASSERT_NE(logs, nullptr) << "the Log Editor's log choice";
   ASSERT_EQ(logs->GetCount(), 2u);
   EXPECT_EQ(logs->GetString(1), project.wells[0].logs[1].GetName());

@@ -78,7 +78,7 @@ TEST_F(PackageCommandsTest, NewPackageTakesTheNameAsTypedTheWellAndTheDate) {
   wxArrayString shownWells;
   wxTEST_DIALOG(Click("New Package"), Answer<dlgToolPackAdd>([&](dlgToolPackAdd* dialog) {
                   EXPECT_EQ(dialog->GetTitle(), "New Completion Package");
-                  shownWells = Control<wxChoice>(dialog, "ID_CHOICE1")->GetStrings();
+                  shownWells = Control<wxItemContainer>(dialog, "ID_CHOICE1")->GetStrings();
                   EXPECT_EQ(dialog->GetWellIndex(), -1);
                   EXPECT_EQ(dialog->GetDate(), wxDateTime::Today());
                   testsupport::ChooseEntry(dialog, "ID_CHOICE1", 1);
@@ -160,14 +160,14 @@ TEST_F(PackageCommandsTest, ExportWithoutAPackageAsksAgainWithTheWellStillChosen
   wxTEST_DIALOG(Click("Export Packages"), Answer<dlgCompExport>([](dlgCompExport* dialog) {
                   // B's packages, then A's (none): nothing chosen.
                   testsupport::ChooseEntry(dialog, "ID_CHOICE1", 1);
-                  EXPECT_EQ(Control<wxChoice>(dialog, "ID_CHOICE2")->GetCount(), 1u);
+                  EXPECT_EQ(Control<wxItemContainer>(dialog, "ID_CHOICE2")->GetCount(), 1u);
                   testsupport::ChooseEntry(dialog, "ID_CHOICE1", 0);
                 }),
                 Message("Please select completion package!", "Stravik++", wxICON_INFORMATION),
                 Answer<dlgCompExport>(
                     [&](dlgCompExport* dialog) {
                       shownWell = dialog->GetWellIndex();
-                      shownPackages = Control<wxChoice>(dialog, "ID_CHOICE2")->GetStrings();
+                      shownPackages = Control<wxItemContainer>(dialog, "ID_CHOICE2")->GetStrings();
                     },
                     wxID_CANCEL));
   EXPECT_EQ(shownWell, 0);
@@ -263,7 +263,7 @@ TEST_F(PackageCommandsTest, ImportAddsOnePackageToTheChosenWell) {
                     },
                     wxID_NONE),
                 Answer<dlgToolImportNext>([](dlgToolImportNext* next) {
-                  Control<wxChoice>(next, "ID_CHOICE1")->SetSelection(1);
+                  Control<wxItemContainer>(next, "ID_CHOICE1")->SetSelection(1);
                   Control<wxTextCtrl>(next, "ID_TEXTCTRL1")->SetValue("Imported");
                 }));
   ASSERT_EQ(P().wells[1].packages.size(), 1u);

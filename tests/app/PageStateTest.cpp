@@ -36,10 +36,10 @@ void Click(Stravik2Frame* frame, long buttonId) {
 
 using testsupport::SendCommand;
 
-void Choose(wxChoice* choice, int entry) { testsupport::ChooseEntry(choice, entry); }
+void Choose(wxItemContainer* choice, int entry) { testsupport::ChooseEntry(choice, entry); }
 
-wxChoice* ChoiceOf(wxWindow* page, const char* name) {
-  auto* choice = dynamic_cast<wxChoice*>(wxWindow::FindWindowByName(name, page));
+wxItemContainer* ChoiceOf(wxWindow* page, const char* name) {
+  auto* choice = dynamic_cast<wxItemContainer*>(wxWindow::FindWindowByName(name, page));
   EXPECT_NE(choice, nullptr) << name;
   return choice;
 }

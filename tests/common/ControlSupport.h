@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/ctrlsub.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
+
+#include "ListChoice.h"
 
 namespace testsupport {
 
@@ -45,23 +48,25 @@ inline void ClickButton(wxWindow* window, const char* name) {
   if (auto* button = Control<wxButton>(window, name)) SendCommand(button, wxEVT_BUTTON);
 }
 
-// Chooses an entry of a choice and sends the selection event, as a pick in
-// its list does.
-inline void ChooseEntry(wxChoice* choice, int entry) {
+// Chooses an entry of a choice (a wxChoice or a ListChoice: both are item
+// containers) and sends the selection event, as a pick in its list does.
+inline void ChooseEntry(wxItemContainer* choice, int entry) {
+  auto* control = dynamic_cast<wxWindow*>(choice);
+  ASSERT_NE(control, nullptr);
   choice->SetSelection(entry);
-  SendCommand(choice, wxEVT_CHOICE, entry);
+  SendCommand(control, wxEVT_CHOICE, entry);
 }
 
 // The same for a choice found by window name.
 inline void ChooseEntry(wxWindow* window, const wxString& name, int entry) {
-  auto* choice = dynamic_cast<wxChoice*>(window->FindWindow(name));
+  auto* choice = dynamic_cast<wxItemContainer*>(window->FindWindow(name));
   ASSERT_NE(choice, nullptr) << name;
   ChooseEntry(choice, entry);
 }
 
 // The entries of a named choice; none when there is no such choice.
 inline wxArrayString ChoiceEntries(wxWindow* window, const wxString& name) {
-  auto* choice = dynamic_cast<wxChoice*>(window->FindWindow(name));
+  auto* choice = dynamic_cast<wxItemContainer*>(window->FindWindow(name));
   return choice ? choice->GetStrings() : wxArrayString();
 }
 

@@ -54,7 +54,7 @@ inline testsupport::Answer<dlgWellLog> AnswerWellLog(WellLogAnswer answer,
   return testsupport::Answer<dlgWellLog>::Returning([answer, shown](dlgWellLog* dialog) {
     wxTextCtrl* logName = Text(dialog, "ID_TEXTCTRL3");
     wxTextCtrl* newWell = Text(dialog, "ID_TEXTCTRL1");
-    auto* choice = dynamic_cast<wxChoice*>(dialog->FindWindow("ID_CHOICE1"));
+    auto* choice = dynamic_cast<wxItemContainer*>(dialog->FindWindow("ID_CHOICE1"));
     if (!logName || !newWell || !choice) {
       ADD_FAILURE() << "import dialog controls not found";
       return static_cast<int>(wxID_CANCEL);

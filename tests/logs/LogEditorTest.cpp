@@ -44,8 +44,8 @@ class LogEditorTest : public testsupport::PageHostTest<pnlLogEditor> {
  protected:
   void SetUp() override {
     HostPage("Log Editor");
-    wellChoice = Find<wxChoice>("ID_CHOICE3");
-    logChoice = Find<wxChoice>("ID_CHOICE1");
+    wellChoice = Find<wxItemContainer>("ID_CHOICE3");
+    logChoice = Find<wxItemContainer>("ID_CHOICE1");
     tree = Find<wxTreeCtrl>("ID_TREECTRL1");
     dataGrid = Find<wxGrid>("ID_GRID1");
     statistics = Find<wxGrid>("ID_GRID2");
@@ -57,7 +57,7 @@ class LogEditorTest : public testsupport::PageHostTest<pnlLogEditor> {
   }
 
   // As the user picks an entry: the choice moves, then tells the page.
-  void Choose(wxChoice* choice, int position) { testsupport::ChooseEntry(choice, position); }
+  void Choose(wxItemContainer* choice, int position) { testsupport::ChooseEntry(choice, position); }
 
   std::vector<wxString> TreeTexts() {
     std::vector<wxString> texts;
@@ -87,8 +87,8 @@ class LogEditorTest : public testsupport::PageHostTest<pnlLogEditor> {
   }
 
   Project project;
-  wxChoice* wellChoice = nullptr;
-  wxChoice* logChoice = nullptr;
+  wxItemContainer* wellChoice = nullptr;
+  wxItemContainer* logChoice = nullptr;
   wxTreeCtrl* tree = nullptr;
   wxGrid* dataGrid = nullptr;
   wxGrid* statistics = nullptr;
@@ -417,7 +417,8 @@ TEST_F(LogEditorTest, StoredStateRestoresAFreshPage) {
     EXPECT_EQ(fresh->GetWellId(), page->GetWellId());
     EXPECT_EQ(fresh->GetLogId(), page->GetLogId());
     auto choice = [](wxWindow* parent, const char* name) {
-      return static_cast<wxChoice*>(wxWindow::FindWindowByName(name, parent))->GetSelection();
+      return dynamic_cast<wxItemContainer*>(wxWindow::FindWindowByName(name, parent))
+          ->GetSelection();
     };
     EXPECT_EQ(choice(fresh, "ID_CHOICE3"), wellChoice->GetSelection());
     EXPECT_EQ(choice(fresh, "ID_CHOICE1"), logChoice->GetSelection());

@@ -14,8 +14,8 @@ using lasio::ChooseEntry;
 
 namespace {
 
-wxChoice* Choice(wxWindow* dialog, const char* name) {
-  return dynamic_cast<wxChoice*>(dialog->FindWindow(name));
+wxItemContainer* Choice(wxWindow* dialog, const char* name) {
+  return dynamic_cast<wxItemContainer*>(dialog->FindWindow(name));
 }
 
 using testsupport::NamedLog;
@@ -43,7 +43,7 @@ TEST(dlgLasExport, BuildsItsRowsAndButtons) {
   EXPECT_EQ(label("ID_STATICTEXT2"), "Log Data");
   ASSERT_NE(Choice(&dialog, "ID_CHOICE1"), nullptr);
   ASSERT_NE(Choice(&dialog, "ID_CHOICE2"), nullptr);
-  EXPECT_GE(Choice(&dialog, "ID_CHOICE1")->GetSize().x, 250);
+  EXPECT_GE(dialog.FindWindow("ID_CHOICE1")->GetSize().x, 250);
   EXPECT_NE(dialog.FindWindow("ID_STATICLINE1"), nullptr);
   auto* exportButton = dynamic_cast<wxButton*>(dialog.FindWindow("ID_BUTTON2"));
   auto* cancelButton = dynamic_cast<wxButton*>(dialog.FindWindow("ID_BUTTON3"));
@@ -76,8 +76,8 @@ TEST(dlgLasExport, ListsTheChosenWellsLogsAndRemembersThePositions) {
   const std::vector<Well> wells = ThreeWells();
   dlgLasExport dialog(nullptr);
   dialog.SetWells(&wells);
-  wxChoice* wellChoice = Choice(&dialog, "ID_CHOICE1");
-  wxChoice* logChoice = Choice(&dialog, "ID_CHOICE2");
+  wxItemContainer* wellChoice = Choice(&dialog, "ID_CHOICE1");
+  wxItemContainer* logChoice = Choice(&dialog, "ID_CHOICE2");
   EXPECT_EQ(wellChoice->GetCount(), 3u);
   EXPECT_EQ(wellChoice->GetSelection(), wxNOT_FOUND);
   EXPECT_EQ(logChoice->GetCount(), 0u);

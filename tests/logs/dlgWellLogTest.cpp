@@ -15,8 +15,8 @@ namespace {
 
 const auto Label = testsupport::LabelOf;
 
-wxChoice* WellChoice(wxWindow* dialog) {
-  return dynamic_cast<wxChoice*>(dialog->FindWindow("ID_CHOICE1"));
+wxItemContainer* WellChoice(wxWindow* dialog) {
+  return dynamic_cast<wxItemContainer*>(dialog->FindWindow("ID_CHOICE1"));
 }
 
 Project TwoWells() {

@@ -85,7 +85,9 @@ class LogPlotTest : public testsupport::PageHostTest<pnlLogPlot> {
   static void Send(wxWindow* control, wxEventType type, int value) {
     testsupport::SendCommand(control, type, value);
   }
-  static void Choose(wxChoice* choice, int index) { testsupport::ChooseEntry(choice, index); }
+  static void Choose(wxItemContainer* choice, int index) {
+    testsupport::ChooseEntry(choice, index);
+  }
   static void Click(wxButton* button) { Send(button, wxEVT_BUTTON, 0); }
   void Tick(unsigned zone, bool ticked) {
     page->wellTopList->Check(zone, ticked);

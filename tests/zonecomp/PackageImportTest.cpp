@@ -26,7 +26,7 @@ wxGrid* Table(wxWindow* dialog) { return Control<wxGrid>(dialog, "ID_GRID1"); }
 
 // Well, name and the type cells of the second page set as a user would.
 void FillSecondPage(dlgToolImportNext* page, int well, const wxString& name) {
-  auto* wells = Control<wxChoice>(page, "ID_CHOICE1");
+  auto* wells = Control<wxItemContainer>(page, "ID_CHOICE1");
   if (well >= 0) wells->SetSelection(well);
   Control<wxTextCtrl>(page, "ID_TEXTCTRL1")->SetValue(name);
 }
@@ -103,7 +103,7 @@ TEST(dlgToolImportNext, RowsKeepTheFilesTypesAndCompletenessNeedsEveryTypeToBeAR
   EXPECT_TRUE(page.IsInputComplete());
   FillSecondPage(&page, -1, "   ");
   EXPECT_FALSE(page.IsInputComplete());
-  Control<wxChoice>(&page, "ID_CHOICE1")->SetSelection(wxNOT_FOUND);
+  Control<wxItemContainer>(&page, "ID_CHOICE1")->SetSelection(wxNOT_FOUND);
   FillSecondPage(&page, -1, "Main");
   EXPECT_FALSE(page.IsInputComplete());
   FillSecondPage(&page, 1, "  Main ");

@@ -38,17 +38,12 @@ class CompEditorTest : public PageHostTest<pnlCompEditor> {
     ClearProgramLog();
   }
 
-  wxChoice* Wells() { return Control<wxChoice>(page, "ID_CHOICE1"); }
-  wxChoice* Packages() { return Control<wxChoice>(page, "ID_CHOICE2"); }
+  wxItemContainer* Wells() { return Control<wxItemContainer>(page, "ID_CHOICE1"); }
+  wxItemContainer* Packages() { return Control<wxItemContainer>(page, "ID_CHOICE2"); }
   wxGrid* Grid() { return Control<wxGrid>(page, "ID_GRID1"); }
 
   void Pick(const char* name, int entry) {
-    auto* choice = Control<wxChoice>(page, name);
-    choice->SetSelection(entry);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(entry);
-    choice->GetEventHandler()->ProcessEvent(event);
+    testsupport::ChooseEntry(Control<wxItemContainer>(page, name), entry);
   }
   void Show(int well, int package) {
     Pick("ID_CHOICE1", well);
@@ -202,8 +197,10 @@ TEST_F(CompEditorTest, StoredStateRestoresAFreshPage) {
       EXPECT_EQ(stored->compEditorWell, c.storedWell);
       EXPECT_EQ(stored->compEditorPackage, c.storedPackage);
     }
-    EXPECT_EQ(Control<wxChoice>(fresh, "ID_CHOICE1")->GetSelection(), Wells()->GetSelection());
-    EXPECT_EQ(Control<wxChoice>(fresh, "ID_CHOICE2")->GetSelection(), Packages()->GetSelection());
+    EXPECT_EQ(Control<wxItemContainer>(fresh, "ID_CHOICE1")->GetSelection(),
+              Wells()->GetSelection());
+    EXPECT_EQ(Control<wxItemContainer>(fresh, "ID_CHOICE2")->GetSelection(),
+              Packages()->GetSelection());
     EXPECT_EQ(GridCells(Control<wxGrid>(fresh, "ID_GRID1")), Table());
     fresh->Destroy();
   }

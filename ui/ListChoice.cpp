@@ -1,0 +1,45 @@
+#include "ListChoice.h"
+
+ListChoice::ListChoice(wxWindow* parent, wxWindowID id, const wxSize& size, const wxString& name) {
+  Create(parent, id, wxEmptyString, wxDefaultPosition, size, wxArrayString(), wxCB_READONLY,
+         wxDefaultValidator, name);
+  Bind(wxEVT_COMBOBOX, &ListChoice::OnListPick, this);
+}
+
+void ListChoice::SetEntries(const wxArrayString& entries) {
+  Clear();
+  Append(entries);
+}
+
+// A read-only combo keeps the text it showed when the list is emptied, and a
+// list filled after would choose that text again; a choice chooses nothing.
+void ListChoice::Clear() {
+  wxOwnerDrawnComboBox::Clear();
+  Select(wxNOT_FOUND);
+}
+
+int ListChoice::DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos,
+                              void** clientData, wxClientDataType type) {
+  // The base inserts one entry at a time, resizing the list's scroll range
+  // each time; an empty list without client data is filled in one step.
+  if (GetCount() > 0 || pos != 0 || clientData || HasFlag(wxCB_SORT) || items.IsEmpty())
+    return wxOwnerDrawnComboBox::DoInsertItems(items, pos, clientData, type);
+  EnsurePopupControl();
+  wxArrayString entries;
+  entries.reserve(items.GetCount());
+  for (size_t i = 0; i < items.GetCount(); ++i) entries.push_back(items[i]);
+  GetVListBoxComboPopup()->Populate(entries);
+  Select(wxNOT_FOUND);
+  InvalidateBestSize();
+  return static_cast<int>(entries.size()) - 1;
+}
+
+// The list reports a pick as a combo box does; the pages listen as to a
+// choice.
+void ListChoice::OnListPick(wxCommandEvent& event) {
+  wxCommandEvent choice(wxEVT_CHOICE, GetId());
+  choice.SetEventObject(this);
+  choice.SetInt(event.GetInt());
+  choice.SetString(event.GetInt() >= 0 ? GetString(event.GetInt()) : wxString());
+  GetEventHandler()->ProcessEvent(choice);
+}
