@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/grid.h>
@@ -17,7 +18,6 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
-#include <wx/aui/auibook.h>
 
 #include <chrono>
 #include <cstdio>
@@ -33,7 +33,11 @@
 #include "dlgWell.h"
 #include "dlgWellImport.h"
 #include "dlgZoneImport.h"
+#include "pnlCompEditor.h"
+#include "pnlCrossSection.h"
+#include "pnlLogEditor.h"
 #include "pnlLogPlot.h"
+#include "pnlZoneEditor.h"
 
 namespace {
 
@@ -208,6 +212,26 @@ int main(int argc, char** argv) {
   if (static_cast<int>(frame->project.wells.size()) != wells) {
     std::fprintf(stderr, "new well or delete did not happen\n");
     return 1;
+  }
+
+  // Where a refresh of the pages goes, page by page.
+  {
+    Project* project = &frame->project;
+    const std::pair<const char*, std::function<void()>> pages[] = {
+        {"Log Editor", [&] { frame->logEditor->RefreshLists(project); }},
+        {"Log Plot", [&] { frame->logPlot->RefreshLists(project); }},
+        {"Cross Section", [&] { frame->crossSection->RefreshLists(project); }},
+        {"Completion Editor", [&] { frame->compEditor->RefreshLists(project); }},
+        {"Zone Editor", [&] { frame->zoneEditor->RefreshLists(project); }},
+    };
+    std::printf("  one refresh of each page:");
+    for (const auto& [name, refresh] : pages) {
+      start = Clock::now();
+      refresh();
+      Settle(frame);
+      std::printf(" %s %.0f ms;", name, Milliseconds(start));
+    }
+    std::printf("\n");
   }
 
   start = Clock::now();
