@@ -243,7 +243,10 @@ int main(int argc, char** argv) {
 
   start = Clock::now();
   frame->CloseProject();
-  frame->OpenProject(wxString::FromUTF8(archive));
+  // A project that cannot be opened says so in a box: answered, so that the
+  // bench ends and tells.
+  wxTEST_DIALOG(frame->OpenProject(wxString::FromUTF8(archive)),
+                wxExpectModal<wxMessageDialog>(wxID_OK).Optional());
   Settle(frame);
   Step("open", Milliseconds(start));
   if (static_cast<int>(frame->project.wells.size()) != wells) {
