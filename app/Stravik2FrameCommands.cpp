@@ -351,8 +351,8 @@ void Stravik2Frame::NewWell() {
   dialog.SetWellName(project.NewWellName());
   if (!AskWell(dialog, project, -1)) return;
   const auto [x, y] = dialog.GetCoords();
+  // AddWell refreshes the pages.
   AddWell(Well(Trimmed(dialog.GetWellName()), x, y));
-  RefreshPanelsExceptCompletion();
 }
 
 void Stravik2Frame::EditWell(int wellId) {

@@ -1,12 +1,17 @@
 // Well import and zone commands.
 #include <wx/filefn.h>
+#include <wx/hashmap.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/treectrl.h>
+
+#include <memory>
+#include <unordered_map>
 
 #include "BasicUI.h"
 #include "DelimitedTable.h"
 #include "ObjectName.h"
 #include "ParentWindow.h"
+#include "ProgressSink.h"
 #include "Stravik2Frame.h"
 #include "WellTopImport.h"
 #include "dlgDelete.h"
@@ -37,24 +42,40 @@ void Stravik2Frame::ImportWells() {
   dlgWellImport dialog(this);
   if (dialog.ShowModal() != wxID_OK) return;
   const std::vector<WellCoordRow>& rows = dialog.GetRows();
-  // The pages are refreshed once for all the new wells.
-  const bool wasLoading = loading;
-  loading = true;
-  bool added = false;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    // Rows without a name were left out by the parse, and counted.
-    const wxString name = dialog.GetWellName(static_cast<int>(i));
-    if (project.WellNameExists(name)) {
-      Well& well = project.wells[project.FindWellByName(name)];
-      well.x = rows[i].x;
-      well.y = rows[i].y;
-    } else {
-      AddWell(Well(name, rows[i].x, rows[i].y));
-      added = true;
+  {
+    BasicUI::BusyCursor busy;
+    const std::unique_ptr<ProgressSink> progress =
+        BasicUI::MakeProgress("Stravik++", "Importing wells", ParentWindow(this));
+    ThrottledProgress perRow(*progress);
+    // The first well of each name, as FindWellByName gives it: a table of
+    // thousands of wells must not search the list once per row.
+    std::unordered_map<wxString, size_t, wxStringHash, wxStringEqual> wellOfName;
+    for (size_t k = 0; k < project.wells.size(); ++k)
+      wellOfName.emplace(project.wells[k].GetName(), k);
+    // The pages are refreshed once for all the new wells.
+    const bool wasLoading = loading;
+    loading = true;
+    bool added = false;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      perRow.Update(static_cast<int>(i * 90 / rows.size()), "");
+      // Rows without a name were left out by the parse, and counted.
+      const wxString name = dialog.GetWellName(static_cast<int>(i));
+      const auto found = wellOfName.find(name);
+      if (found != wellOfName.end()) {
+        Well& well = project.wells[found->second];
+        well.x = rows[i].x;
+        well.y = rows[i].y;
+      } else {
+        AddWell(Well(name, rows[i].x, rows[i].y));
+        wellOfName.emplace(name, project.wells.size() - 1);
+        added = true;
+      }
     }
+    loading = wasLoading;
+    progress->Update(90, "");
+    if (added) RefreshPanels();
+    progress->Update(100, "");
   }
-  loading = wasLoading;
-  if (added) RefreshPanels();
   if (dialog.GetRowsLeftOut() > 0)
     BasicUI::ShowMessageBox(
         LeftOutRowsMessage(

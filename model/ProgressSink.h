@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include <chrono>
+
 class ProgressSink {
  public:
   virtual ~ProgressSink() = default;
@@ -16,4 +18,25 @@ class ProgressSink {
 class NullProgressSink : public ProgressSink {
  public:
   void Update(int, const wxString&) override {}
+};
+
+// Passes on a report when its percentage differs from the last one passed on,
+// or when a tenth of a second has gone by since: a loop that reports each of
+// tens of thousands of items would otherwise spend its time redrawing the
+// dialog, while a slow item still shows its name.
+class ThrottledProgress : public ProgressSink {
+ public:
+  explicit ThrottledProgress(ProgressSink& sink) : sink_(sink) {}
+  void Update(int percent, const wxString& text) override {
+    const auto now = std::chrono::steady_clock::now();
+    if (percent == last_ && now - lastTime_ < std::chrono::milliseconds(100)) return;
+    last_ = percent;
+    lastTime_ = now;
+    sink_.Update(percent, text);
+  }
+
+ private:
+  ProgressSink& sink_;
+  int last_ = -1;
+  std::chrono::steady_clock::time_point lastTime_;
 };

@@ -39,13 +39,6 @@ bool WriteTextFileChecked(const wxString& text, const wxString& filePath) {
   return WriteTextFile(text, filePath);
 }
 
-// The zone's depth in the well, or the null depth when it has none.
-double DepthInWell(const Zone& zone, int wellId) {
-  for (const ZoneDepth& entry : zone.depths)
-    if (entry.wellId == wellId) return entry.depth;
-  return kNullDepth;
-}
-
 template <typename Item>
 int FindByName(const std::vector<Item>& items, const wxString& itemName) {
   for (size_t i = 0; i < items.size(); ++i)
@@ -182,9 +175,18 @@ void Project::Clear() {
 bool Project::ExportWellTops(const wxString& filePath) const {
   wxString text = "#WELLTOPS";
   for (const Well& well : wells) text += ", " + WrittenWellName(well.name);
+  // Each zone's depths are looked up by well id once, not searched per well:
+  // a field holds tens of thousands of wells.
+  std::unordered_map<int, double> depthOfWell;
   for (const Zone& zone : zones) {
     text += "\r\n" + ReplaceSeparators(zone.name, kWellTopsSeparators);
-    for (const Well& well : wells) text += ", " + DoubleToString(DepthInWell(zone, well.id));
+    depthOfWell.clear();
+    // The first entry of a well counts, as a search would find it.
+    for (const ZoneDepth& entry : zone.depths) depthOfWell.emplace(entry.wellId, entry.depth);
+    for (const Well& well : wells) {
+      const auto found = depthOfWell.find(well.id);
+      text << ", " << DoubleToString(found == depthOfWell.end() ? kNullDepth : found->second);
+    }
   }
   // The writer ends the last line with CR LF.
   return WriteTextFileChecked(text, filePath);

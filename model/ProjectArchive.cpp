@@ -160,10 +160,11 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
       unpacker.Prefetch(wellFolders[i] + "/ASCI/" + Field(record, 0) + ".las");
 
   progress.Update(10, "Opening las & completion data of each well");
+  ThrottledProgress perWell(progress);
   for (size_t i = 0; i < wellCount; ++i) {
     ProjectContents::WellEntry& entry = out.wells[i];
-    progress.Update(10 + static_cast<int>(i * 80 / wellCount),
-                    "Opening las and completion data of " + entry.well.name);
+    perWell.Update(10 + static_cast<int>(i * 80 / wellCount),
+                   "Opening las and completion data of " + entry.well.name);
     const wxString folder = root + "/" + wellFolders[i];
 
     if (hasLogIndex[i]) {

@@ -52,44 +52,57 @@ bool Project::Save(const wxString& archivePath, ProgressSink& progress, wxString
     if (!zip.IsOk()) return fail("the archive '" + archivePath + "' could not be written");
     progress.Update(5, "Saving well las file & completion data...");
     if (!MakeFolder(root + "/Well")) return fail(CouldNotWrite("Well"));
+    // An index goes straight into the archive as the text file it would be:
+    // two small files per well cost more than the logs in a large field.
+    auto index = [&](const wxString& entry, const wxString& text) {
+      const std::string bytes = TextFileBytes(text);
+      return zip.AddEntry(entry,
+                          [&bytes](const ZipArchiveWriter::Sink& sink) {
+                            return sink(bytes.data(), bytes.size());
+                          })
+                 ? true
+                 : fail(CouldNotWrite(entry));
+    };
+    ThrottledProgress perWell(progress);
     wxString wellIndex;
     const size_t wellCount = wells.size();
     for (size_t i = 0; i < wellCount; ++i) {
       const Well& well = wells[i];
-      progress.Update(5 + static_cast<int>(i * 80 / wellCount),
-                      "Saving well " + well.name + " data... ");
+      perWell.Update(5 + static_cast<int>(i * 80 / wellCount),
+                     "Saving well " + well.name + " data... ");
       const wxString wellEntry = "Well/" + IntToString(well.id);
       const wxString wellFolder = root + "/" + wellEntry;
-      if (!MakeFolder(wellFolder + "/COMP")) return fail(CouldNotWrite(wellEntry + "/COMP"));
 
       wxString logIndex;
       for (const LasLog& log : well.logs) {
-        logIndex += IntToString(log.id) + "|" + IndexName(log.name) + "\n";
+        logIndex << IntToString(log.id) << "|" << IndexName(log.name) << "\n";
         const wxString entry = wellEntry + "/ASCI/" + IntToString(log.id) + ".las";
         if (!zip.AddEntry(entry, [&log](const ZipArchiveWriter::Sink& sink) {
               return log.Write(false, sink);
             }))
           return fail(CouldNotWrite(entry));
       }
-      WriteTextFile(logIndex, wellFolder + "/asci.ini");
-      if (!pack(root, wellEntry + "/asci.ini")) return false;
+      if (!index(wellEntry + "/asci.ini", logIndex)) return false;
 
+      // Only the completion files are written by their writer into the folder.
+      if (!well.packages.empty() && !MakeFolder(wellFolder + "/COMP"))
+        return fail(CouldNotWrite(wellEntry + "/COMP"));
       wxString packageIndex;
       for (size_t k = 0; k < well.packages.size(); ++k) {
         const CompPackage& package = well.packages[k];
         // A package never dated gets an empty date, which reads back as none.
         const wxString date = package.date.IsValid() ? package.date.Format("%Y-%m-%d") : "";
-        packageIndex += IntToString(package.id) + "|" + IndexName(package.name) + "|" + date + "\n";
+        packageIndex << IntToString(package.id) << "|" << IndexName(package.name) << "|" << date
+                     << "\n";
         const wxString entry = wellEntry + "/COMP/" + IntToString(package.id) + ".comp";
         if (!ExportCompletion(static_cast<int>(i), static_cast<int>(k), true, root + "/" + entry) ||
             !pack(root, entry))
           return fail(CouldNotWrite(entry));
       }
-      WriteTextFile(packageIndex, wellFolder + "/comp.ini");
-      if (!pack(root, wellEntry + "/comp.ini")) return false;
+      if (!index(wellEntry + "/comp.ini", packageIndex)) return false;
 
-      wellIndex += IntToString(well.id) + "|" + WrittenWellName(well.name) + "|" +
-                   DoubleToString(well.x) + "|" + DoubleToString(well.y) + "\n";
+      wellIndex << IntToString(well.id) << "|" << WrittenWellName(well.name) << "|"
+                << DoubleToString(well.x) << "|" << DoubleToString(well.y) << "\n";
     }
     WriteTextFile(wellIndex, root + "/Well/well.ini");
     if (!pack(root, "Well/well.ini")) return false;

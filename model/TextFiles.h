@@ -12,6 +12,8 @@
 
 class wxFile;
 
+// The bytes WriteTextFile writes: the text in UTF-8 and a final CR LF.
+std::string TextFileBytes(const wxString& text);
 // False when the file could not be written; the old file then stays whole.
 bool WriteTextFile(const wxString& text, const wxString& path);
 // Writes the text in UTF-8 as it stands, no line end added (an empty text

@@ -826,9 +826,14 @@ wxImage CreateBlankImage() {
   return image;
 }
 
-bool WriteTextFile(const wxString& text, const wxString& path) {
+std::string TextFileBytes(const wxString& text) {
   std::string bytes = EncodeUtf8(text, 2);
   bytes += "\r\n";
+  return bytes;
+}
+
+bool WriteTextFile(const wxString& text, const wxString& path) {
+  const std::string bytes = TextFileBytes(text);
   return ReplaceFileContents(path, bytes.data(), bytes.size());
 }
 

@@ -4,11 +4,13 @@
 #include <wx/grid.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "ChooserAnswers.h"
 #include "ExpectMessage.h"
+#include "FakeUserServices.h"
 #include "FrameFixture.h"
 #include "ImportDialogSupport.h"
 #include "ModalSupport.h"
@@ -17,6 +19,8 @@
 #include "dlgWellImport.h"
 #include "dlgZone.h"
 #include "dlgZoneImport.h"
+#include "pnlLogEditor.h"
+#include "pnlLogPlot.h"
 #include "pnlZoneEditor.h"
 
 using namespace testsupport;
@@ -105,6 +109,49 @@ TEST_F(ZoneCommandsTest, WellImportUpdatesExistingWellsAndAddsTheRestOnce) {
   EXPECT_EQ(ChildTexts(Tree(), P().wellRootItem), (std::vector<std::string>{"W1", "NEW"}));
   EXPECT_EQ(P().treeLinks.size(), 2u);
   EXPECT_EQ(ZoneGrid()->GetNumberCols(), 2);
+}
+
+// A field's table: every well reaches the tree and the pages, under one
+// progress that runs to its end.
+TEST_F(ZoneCommandsTest, WellImportOfAFieldShowsEveryWellInTheTreeAndThePagesWithItsProgress) {
+  frame->AddWell(Well("Old", 1, 1));
+  std::string table;
+  std::vector<std::string> names = {"Old"};
+  for (int i = 0; i < 300; ++i) {
+    names.push_back("F-" + std::to_string(i));
+    table += names.back() + "," + std::to_string(i) + ",7\n";
+  }
+  FakeUserServices user;
+  user.ChooseFile(WriteTable("field.txt", table));
+  DialogAnswer answer;
+  answer.fill = [](wxDialog* dialog) {
+    ClickButton(dialog, "ID_BUTTON1");
+    ClickButton(dialog, "ID_BUTTON2");
+  };
+  wxTEST_DIALOG(Click("Well", "Import"), Answered<dlgWellImport>(answer));
+
+  ASSERT_EQ(P().wells.size(), 301u);
+  EXPECT_EQ(P().wells[300].x, 299);
+  EXPECT_EQ(ChildTexts(Tree(), P().wellRootItem), names);
+  wxArrayString expected;
+  for (const std::string& name : names) expected.push_back(name);
+  EXPECT_EQ(ChoiceEntries(frame->logEditor, "ID_CHOICE3"), expected);
+  EXPECT_EQ(ChoiceEntries(frame->logPlot, "ID_CHOICE1"), expected);
+  EXPECT_EQ(ZoneGrid()->GetNumberCols(), 301);
+  EXPECT_EQ(ZoneGrid()->GetColLabelValue(300), "F-299");
+
+  ASSERT_EQ(user.progress.size(), 1u);
+  const FakeUserServices::Progress& progress = user.progress[0];
+  EXPECT_EQ(progress.title, "Stravik++");
+  EXPECT_EQ(progress.message, "Importing wells");
+  EXPECT_TRUE(progress.hasParent);
+  EXPECT_TRUE(progress.closed);
+  ASSERT_FALSE(progress.percents.empty());
+  EXPECT_TRUE(std::is_sorted(progress.percents.begin(), progress.percents.end()));
+  EXPECT_EQ(progress.percents.back(), 100);
+  // Reported along the way, not once per well.
+  EXPECT_GT(progress.percents.size(), 10u);
+  EXPECT_LT(progress.percents.size(), 150u);
 }
 
 // With Tab chosen, a row whose first cell is empty has no well name: it

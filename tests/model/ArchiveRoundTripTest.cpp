@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ArchiveTestSupport.h"
@@ -318,6 +320,25 @@ TEST(ArchiveRoundTrip, ProgressReportsTheStepsInOrder) {
       {90, "Opening templates"},
       {92, "Opening well tops data"}};
   EXPECT_EQ(openingSteps, opening.steps);
+}
+
+// A save or open of a field of thousands of wells would otherwise redraw
+// the progress dialog once per well.
+TEST(ThrottledProgress, PassesOnAReportWhenItsFigureMovesOrATenthOfASecondHasGone) {
+  RecordingProgress shown;
+  ThrottledProgress progress(shown);
+  for (int i = 0; i < 1000; ++i) progress.Update(10 + i / 100, "item " + IntToString(i));
+  std::vector<std::pair<int, wxString>> expected;
+  for (int figure = 10; figure < 20; ++figure)
+    expected.emplace_back(figure, "item " + IntToString((figure - 10) * 100));
+  EXPECT_EQ(expected, shown.steps);
+
+  // A slow item still shows its name, though the figure stays.
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  progress.Update(19, "slow item");
+  progress.Update(19, "quick item");
+  expected.emplace_back(19, "slow item");
+  EXPECT_EQ(expected, shown.steps);
 }
 
 TEST(ArchiveRoundTrip, ProjectExtensionIsAddedWhenMissing) {

@@ -89,6 +89,15 @@ TEST(ZoneWellTops, ExportMatchesGoldenFile) {
   EXPECT_EQ(ReadBytes("out.zone"), ReadBytes(testsupport::TestDataPath("project/welltops.zone")));
 }
 
+TEST(ZoneWellTops, ExportTakesTheFirstOfTwoEntriesOfAWell) {
+  Project project = TwoWells();
+  Zone top("Top");
+  top.depths = {{project.wells[1].GetID(), 7}, {project.wells[1].GetID(), 8}};
+  project.zones.push_back(top);
+  ASSERT_TRUE(project.ExportWellTops("twice.zone"));
+  EXPECT_EQ(ReadBytes("twice.zone"), "#WELLTOPS, W1, W2\r\nTop, -999.25, 7\r\n");
+}
+
 TEST(ZoneWellTops, ExportOfProjectWithoutWellsOrZonesIsTheHeaderAlone) {
   ASSERT_TRUE(Project().ExportWellTops("empty.zone"));
   EXPECT_EQ(ReadBytes("empty.zone"), "#WELLTOPS\r\n");

@@ -1,0 +1,281 @@
+// A field of many wells worked as a user works it, in a real main window:
+// a well table of N wells (name, X, Y) imported through the well import
+// dialog, a well-tops table of one column per well imported through its
+// dialog, then New Well, Delete of one well, Save and Open of the project,
+// and a well chosen in the Log Plot page. Every step ends with the pages
+// refreshed and the window painted. Run under a display (xvfb-run):
+//   bench_wells [--wells N]   (default 2000)
+// Run it at 2,000 and 20,000 wells and compare: the import should grow with
+// the number of wells, and every other step stay well under a second.
+#include <stdlib.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/aui/auibook.h>
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/grid.h>
+#include <wx/init.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "BenchSupport.h"
+#include "Stravik2Frame.h"
+#include "dlgWell.h"
+#include "dlgWellImport.h"
+#include "dlgZoneImport.h"
+#include "pnlCompEditor.h"
+#include "pnlCrossSection.h"
+#include "pnlLogEditor.h"
+#include "pnlLogPlot.h"
+#include "pnlZoneEditor.h"
+
+namespace {
+
+using bench::Click;
+using Clock = std::chrono::steady_clock;
+
+const int kZones = 10;
+
+double Milliseconds(Clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+// A dialog of ours answered by steps run inside its modal loop.
+template <typename T>
+class Answering : public wxExpectModalBase<T, Answering<T>> {
+ public:
+  explicit Answering(std::function<void(T*)> steps) : steps_(std::move(steps)) {}
+
+ protected:
+  int OnInvoked(T* dialog) const override {
+    steps_(dialog);
+    return wxID_OK;
+  }
+
+ private:
+  std::function<void(T*)> steps_;
+};
+
+std::string WellName(int i) {
+  char name[32];
+  std::snprintf(name, sizeof name, "Well-%06d", i);
+  return name;
+}
+
+// "name,x,y" per well, in a field of 50 x 50 km.
+void WriteWellTable(const std::string& path, int wells) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> coordinate(0, 50000);
+  std::ofstream out(path, std::ios::binary);
+  char line[96];
+  for (int i = 0; i < wells; ++i) {
+    std::snprintf(line, sizeof line, "%s,%.2f,%.2f\n", WellName(i).c_str(), coordinate(random),
+                  coordinate(random));
+    out << line;
+  }
+}
+
+// One line per zone: its name, then a top depth per well.
+void WriteTopsTable(const std::string& path, int wells) {
+  std::mt19937 random(13);
+  std::uniform_real_distribution<double> step(5, 50);
+  std::ofstream out(path, std::ios::binary);
+  char cell[32];
+  std::vector<double> depth(wells, 1000.0);
+  for (int zone = 0; zone < kZones; ++zone) {
+    out << "Top-" << zone;
+    for (int w = 0; w < wells; ++w) {
+      depth[w] += step(random);
+      std::snprintf(cell, sizeof cell, ",%.2f", depth[w]);
+      out << cell;
+    }
+    out << "\n";
+  }
+}
+
+// What a user waits for after a step: the events it queued handled and the
+// window painted.
+void Settle(wxWindow* frame) {
+  wxTheApp->ProcessPendingEvents();
+  frame->Update();
+}
+
+double LoadAverage() {
+  double load = -1;
+  if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(file, "%lf", &load) != 1) load = -1;
+    std::fclose(file);
+  }
+  return load;
+}
+
+void Step(const std::string& label, double ms) {
+  std::printf("%s: %.0f ms\n", label.c_str(), ms);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int wells = 2000;
+  // The toolkit gets the arguments that are not ours.
+  int toolkitArgc = 0;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--wells") == 0 && i + 1 < argc)
+      wells = std::atoi(argv[++i]);
+    else
+      argv[toolkitArgc++] = argv[i];
+  }
+  if (wells < 2) {
+    std::fprintf(stderr, "usage: bench_wells [--wells N] (N >= 2)\n");
+    return 1;
+  }
+  if (!bench::StartToolkit(toolkitArgc, argv)) return 1;
+  char pattern[] = "/tmp/bench-wells-XXXXXX";
+  if (!mkdtemp(pattern)) return 1;
+  const std::string folder = pattern;
+  // The main window finds its runtime files, and keeps its scratch files, in
+  // its working folder: a copy of the runtime folder in the temporary one.
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::copy(std::string(STRAVIK_BENCH_DIR) + "/../runtime", folder,
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::current_path(folder);
+  const std::string wellTable = folder + "/wells.txt";
+  const std::string topsTable = folder + "/tops.txt";
+  const std::string archive = folder + "/field.pro++";
+  WriteWellTable(wellTable, wells);
+  WriteTopsTable(topsTable, wells);
+  std::printf("%d wells, %d zones; load average at start %.2f\n", wells, kZones, LoadAverage());
+
+  auto* frame = new Stravik2Frame(nullptr);
+  frame->Show();
+  Settle(frame);
+  bench::ResetPeak();
+
+  Clock::time_point start = Clock::now();
+  wxTEST_DIALOG(frame->ImportWells(), Answering<dlgWellImport>([&](dlgWellImport* dialog) {
+                  wxTEST_DIALOG(Click(dialog, "ID_BUTTON1"),
+                                wxExpectModal<wxFileDialog>(wxString::FromUTF8(wellTable)));
+                  Click(dialog, "ID_BUTTON2");
+                }));
+  Settle(frame);
+  Step("import " + std::to_string(wells) + " wells", Milliseconds(start));
+  if (static_cast<int>(frame->project.wells.size()) != wells) {
+    std::fprintf(stderr, "imported %zu wells, not %d\n", frame->project.wells.size(), wells);
+    return 1;
+  }
+
+  start = Clock::now();
+  wxTEST_DIALOG(frame->ImportZones(), Answering<dlgZoneImport>([&](dlgZoneImport* dialog) {
+                  wxTEST_DIALOG(Click(dialog, "ID_BUTTON1"),
+                                wxExpectModal<wxFileDialog>(wxString::FromUTF8(topsTable)));
+                  Click(dialog, "ID_BUTTON2");
+                  // Well i reads column i + 2 (the first holds the zone names).
+                  auto* columns = dynamic_cast<wxGrid*>(dialog->FindWindow("ID_GRID2"));
+                  columns->BeginBatch();
+                  for (int w = 0; w < columns->GetNumberRows(); ++w)
+                    columns->SetCellValue(w, 1, wxString::Format("%d", w + 2));
+                  columns->EndBatch();
+                }));
+  Settle(frame);
+  Step("import well tops", Milliseconds(start));
+  if (static_cast<int>(frame->project.zones.size()) != kZones ||
+      static_cast<int>(frame->project.zones[0].depths.size()) != wells) {
+    std::fprintf(stderr, "the well tops were not imported\n");
+    return 1;
+  }
+
+  start = Clock::now();
+  wxTEST_DIALOG(frame->NewWell(), Answering<dlgWell>([](dlgWell* dialog) {
+                  dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL1"))->SetValue("New 1");
+                  dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL2"))->SetValue("100");
+                  dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL3"))->SetValue("200");
+                }));
+  Settle(frame);
+  Step("new well", Milliseconds(start));
+
+  const int doomed = frame->project.wells[wells / 2].GetID();
+  start = Clock::now();
+  wxTEST_DIALOG(frame->DeleteWell(doomed), wxExpectModal<wxMessageDialog>(wxID_YES));
+  Settle(frame);
+  Step("delete well", Milliseconds(start));
+  if (static_cast<int>(frame->project.wells.size()) != wells) {
+    std::fprintf(stderr, "new well or delete did not happen\n");
+    return 1;
+  }
+
+  // Where a refresh of the pages goes, page by page.
+  {
+    Project* project = &frame->project;
+    const std::pair<const char*, std::function<void()>> pages[] = {
+        {"Log Editor", [&] { frame->logEditor->RefreshLists(project); }},
+        {"Log Plot", [&] { frame->logPlot->RefreshLists(project); }},
+        {"Cross Section", [&] { frame->crossSection->RefreshLists(project); }},
+        {"Completion Editor", [&] { frame->compEditor->RefreshLists(project); }},
+        {"Zone Editor", [&] { frame->zoneEditor->RefreshLists(project); }},
+    };
+    std::printf("  one refresh of each page:");
+    for (const auto& [name, refresh] : pages) {
+      start = Clock::now();
+      refresh();
+      Settle(frame);
+      std::printf(" %s %.0f ms;", name, Milliseconds(start));
+    }
+    std::printf("\n");
+  }
+
+  start = Clock::now();
+  wxTEST_DIALOG(frame->SaveProjectAs(),
+                wxExpectModal<wxFileDialog>(wxString::FromUTF8(archive)).Optional());
+  Settle(frame);
+  Step("save", Milliseconds(start));
+  std::printf("  archive: %.1f MB\n", std::filesystem::file_size(archive) / 1e6);
+
+  start = Clock::now();
+  frame->CloseProject();
+  // A project that cannot be opened says so in a box: answered, so that the
+  // bench ends and tells.
+  wxTEST_DIALOG(frame->OpenProject(wxString::FromUTF8(archive)),
+                wxExpectModal<wxMessageDialog>(wxID_OK).Optional());
+  Settle(frame);
+  Step("open", Milliseconds(start));
+  if (static_cast<int>(frame->project.wells.size()) != wells) {
+    std::fprintf(stderr, "opened %zu wells, not %d\n", frame->project.wells.size(), wells);
+    return 1;
+  }
+
+  frame->notebook->SetSelection(frame->notebook->GetPageIndex(frame->logPlot));
+  Settle(frame);
+  auto* wellChoice = dynamic_cast<wxChoice*>(frame->logPlot->FindWindow("ID_CHOICE1"));
+  start = Clock::now();
+  wellChoice->SetSelection(wells / 3);
+  wxCommandEvent choose(wxEVT_CHOICE, wellChoice->GetId());
+  choose.SetEventObject(wellChoice);
+  choose.SetInt(wells / 3);
+  wellChoice->GetEventHandler()->ProcessEvent(choose);
+  Settle(frame);
+  Step("choose well in log plot", Milliseconds(start));
+
+  std::printf("peak memory (VmHWM): %.1f MB\n", bench::StatusKb("VmHWM:") / 1e3);
+  std::printf("load average at end: %.2f\n", LoadAverage());
+
+  // No question about saving on the way out.
+  frame->CloseProject();
+  frame->Destroy();
+  wxTheApp->ProcessIdle();
+  std::filesystem::current_path(home);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  wxEntryCleanup();
+  return 0;
+}
