@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
-#include <wx/choice.h>
+#include <wx/ctrlsub.h>
 #include <wx/filedlg.h>
 #include <wx/grid.h>
 #include <wx/init.h>
@@ -256,9 +256,15 @@ int main(int argc, char** argv) {
 
   frame->notebook->SetSelection(frame->notebook->GetPageIndex(frame->logPlot));
   Settle(frame);
-  auto* wellChoice = dynamic_cast<wxChoice*>(frame->logPlot->FindWindow("ID_CHOICE1"));
+  // Whatever kind of list the page uses for its wells.
+  wxWindow* wellChoice = frame->logPlot->FindWindow("ID_CHOICE1");
+  auto* wellEntries = dynamic_cast<wxItemContainer*>(wellChoice);
+  if (!wellEntries) {
+    std::fprintf(stderr, "the Log Plot has no well list\n");
+    return 1;
+  }
   start = Clock::now();
-  wellChoice->SetSelection(wells / 3);
+  wellEntries->SetSelection(wells / 3);
   wxCommandEvent choose(wxEVT_CHOICE, wellChoice->GetId());
   choose.SetEventObject(wellChoice);
   choose.SetInt(wells / 3);
