@@ -26,11 +26,10 @@ bool ZipArchiveReader::Open(const wxString& archivePath) {
 ZipArchiveReader::Result ZipArchiveReader::Inflate(const ZipDirectory::Entry& entry,
                                                    const Sink& sink) const {
   ZipEntryInflater inflater(*this, entry);
-  std::string block;
-  while (inflater.Append(block, kOutputBlock)) {
-    if (!sink(block.data(), block.size())) return Result::Stopped;
-    block.clear();
-  }
+  const char* data = nullptr;
+  size_t size = 0;
+  while (inflater.Next(data, size, kOutputBlock))
+    if (!sink(data, size)) return Result::Stopped;
   return inflater.GetResult();
 }
 
@@ -80,35 +79,38 @@ void ZipEntryInflater::Finish() {
 }
 
 bool ZipEntryInflater::Append(std::string& text, size_t block) {
+  const char* data = nullptr;
+  size_t size = 0;
+  if (!Next(data, size, block)) return false;
+  text.append(data, size);
+  return true;
+}
+
+bool ZipEntryInflater::Next(const char*& data, size_t& size, size_t block) {
   if (!running) return false;
-  const size_t old = text.size();
+  // One buffer the size of the entry at most, reused block after block, so
+  // its pages stay at hand; the caller copies out of it once.
+  const size_t room = static_cast<size_t>(std::min<uint64_t>(block, entry.size - produced + 1));
+  if (output.size() < room) output.resize(room);
   size_t got = 0;
   bool ended = false;
   if (!stream) {
-    got = static_cast<size_t>(std::min<uint64_t>(remaining, block));
+    got = static_cast<size_t>(std::min<uint64_t>(remaining, room));
     if (got == 0) {
       Finish();
       return false;
     }
-    text.resize(old + got);
-    if (!ReadFileAt(fd, &text[old], got, at)) {
-      text.resize(old);
-      return Fail();
-    }
+    if (!ReadFileAt(fd, &output[0], got, at)) return Fail();
     at += got;
     remaining -= got;
   } else {
     z_stream& z = stream->z;
-    text.resize(old + block);
-    z.next_out = reinterpret_cast<Bytef*>(&text[old]);
-    z.avail_out = static_cast<uInt>(block);
+    z.next_out = reinterpret_cast<Bytef*>(&output[0]);
+    z.avail_out = static_cast<uInt>(room);
     while (z.avail_out > 0) {
       if (z.avail_in == 0 && remaining > 0) {
         const size_t part = static_cast<size_t>(std::min<uint64_t>(remaining, input.size()));
-        if (!ReadFileAt(fd, &input[0], part, at)) {
-          text.resize(old);
-          return Fail();
-        }
+        if (!ReadFileAt(fd, &input[0], part, at)) return Fail();
         at += part;
         remaining -= part;
         z.next_in = reinterpret_cast<Bytef*>(&input[0]);
@@ -121,22 +123,19 @@ bool ZipEntryInflater::Append(std::string& text, size_t block) {
       }
       // Out of input before the end of the stream: the entry is cut short.
       if ((status == Z_BUF_ERROR && z.avail_in == 0 && remaining == 0) ||
-          (status != Z_OK && status != Z_BUF_ERROR)) {
-        text.resize(old);
+          (status != Z_OK && status != Z_BUF_ERROR))
         return Fail();
-      }
     }
-    got = block - z.avail_out;
-    text.resize(old + got);
+    got = room - z.avail_out;
   }
-  if (got > entry.size - produced) {
-    text.resize(old);
-    return Fail();
-  }
+  if (got > entry.size - produced) return Fail();
   produced += got;
-  crc = crc32(crc, reinterpret_cast<const Bytef*>(text.data() + old), static_cast<uInt>(got));
+  crc = crc32(crc, reinterpret_cast<const Bytef*>(output.data()), static_cast<uInt>(got));
   // The last bytes are handed on even when the checksum then fails: the
   // result tells.
   if (ended || (!stream && remaining == 0)) Finish();
-  return got > 0 || running;
+  if (got == 0) return false;
+  data = output.data();
+  size = got;
+  return true;
 }

@@ -62,6 +62,9 @@ class ZipEntryInflater {
   // Done once the entry was read whole with the directory's size and
   // checksum, Damaged once found otherwise, Stopped before either.
   ZipArchiveReader::Result GetResult() const { return result; }
+  // The same, the bytes left in the inflater's own buffer until the next
+  // call.
+  bool Next(const char*& data, size_t& size, size_t block);
 
  private:
   bool Fail();
@@ -73,6 +76,7 @@ class ZipEntryInflater {
   struct Stream;
   Stream* stream = nullptr;
   std::string input;
+  std::string output;
   uint64_t at = 0;
   uint64_t remaining = 0;
   uint64_t produced = 0;
