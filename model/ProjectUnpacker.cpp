@@ -286,6 +286,9 @@ void ProjectUnpacker::Read(Job& job) {
   const LasLog::ByteBlocks next = [this, &job, &source](std::string& text) {
     if (cancelled) return false;
     const size_t before = text.size();
+    // Room for the next blocks at once: the reader keeps only a part line
+    // between them, so the text never grows block by block.
+    if (text.capacity() < before + kBlock) text.reserve(2 * (before + kBlock));
     if (!source.Append(text, kBlock)) return false;
     // The logs together may take no more than the memory limit, counted on
     // the bytes actually inflated; the size an entry states sizes nothing
