@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libfparser-dev
   libpolyclipping-dev libpng-dev zlib1g-dev libgtest-dev xvfb xauth zip unzip locales xdg-utils)
+# The archive benchmark's peer for the save on several threads.
+packages+=(pigz)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

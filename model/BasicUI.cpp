@@ -1,6 +1,7 @@
 #include "BasicUI.h"
 
 #include <wx/filefn.h>
+#include <wx/thread.h>
 
 #include <cstring>
 
@@ -102,7 +103,9 @@ std::unique_ptr<ProgressSink> MakeProgress(const wxString& title, const wxString
   return std::make_unique<NullProgressSink>();
 }
 
-BusyCursor::BusyCursor() : services_(installed) {
+// A reader working on a worker thread (the logs of a project being opened)
+// leaves the cursor to the thread that shows it.
+BusyCursor::BusyCursor() : services_(wxThread::IsMain() ? installed : nullptr) {
   if (services_) services_->DoBeginBusy();
 }
 

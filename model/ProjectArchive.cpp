@@ -153,8 +153,8 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
     return false;
   }
 
-  // The logs' entries start inflating on the workers in the order they are
-  // read below, while the logs before them are read.
+  // The logs are read on the workers, side by side, in the order they are
+  // taken below.
   for (size_t i = 0; i < wellCount; ++i)
     for (const Record& record : logRecords[i])
       unpacker.Prefetch(wellFolders[i] + "/ASCI/" + Field(record, 0) + ".las");

@@ -7,9 +7,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <future>
-#include <mutex>
 #include <new>
 
 #include "BasicUI.h"
@@ -17,9 +15,6 @@
 #include "function.h"
 
 namespace {
-
-// A log's bytes waiting for the reader, per log being inflated.
-constexpr size_t kQueuedBytes = size_t(4) << 20;
 
 enum class Kind { None, Small, Log };
 
@@ -100,63 +95,29 @@ wxString Count(uint64_t value) {
 
 }  // namespace
 
-// A log being inflated by a worker while the reader takes its bytes.
-struct ProjectUnpacker::Stream {
+// A log read on a worker; ReadLog hands it over.
+struct ProjectUnpacker::Job {
   const ZipDirectory::Entry* entry = nullptr;
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::deque<std::string> blocks;
-  size_t queued = 0;
-  bool finished = false;
-  bool cancelled = false;
-  ZipArchiveReader::Result result = ZipArchiveReader::Result::Done;
+  // The worker's own copy, so no text is shared between threads.
+  wxString path;
+  LasLog log;
+  // The reader's complaints, handed on by ReadLog on the caller's thread.
+  std::vector<wxString> messages;
+  bool outOfMemory = false;
+  bool threw = false;
+  bool overLimit = false;
+  ZipArchiveReader::Result result = ZipArchiveReader::Result::Stopped;
   std::future<void> task;
-
-  // Worker side: waits while the reader is far enough behind.
-  bool Put(const char* data, size_t size) {
-    std::unique_lock<std::mutex> lock(mutex);
-    changed.wait(lock, [this] { return cancelled || queued < kQueuedBytes; });
-    if (cancelled) return false;
-    blocks.emplace_back(data, size);
-    queued += size;
-    changed.notify_all();
-    return true;
-  }
-  void Finish(ZipArchiveReader::Result how) {
-    std::lock_guard<std::mutex> lock(mutex);
-    finished = true;
-    result = how;
-    changed.notify_all();
-  }
-  // Reader side: the next block, false at the end.
-  bool Take(std::string& text) {
-    std::unique_lock<std::mutex> lock(mutex);
-    changed.wait(lock, [this] { return !blocks.empty() || finished; });
-    if (blocks.empty()) return false;
-    text += blocks.front();
-    queued -= blocks.front().size();
-    blocks.pop_front();
-    changed.notify_all();
-    return true;
-  }
-  // Stops the worker, and waits for it, once the reader has what it reads.
-  void Stop() {
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      cancelled = true;
-      blocks.clear();
-      changed.notify_all();
-    }
-    if (task.valid()) task.wait();
-  }
 };
 
 ProjectUnpacker::ProjectUnpacker(WorkerPool& workers, uint64_t limit)
     : pool(workers), memoryLimit(limit) {}
 
 ProjectUnpacker::~ProjectUnpacker() {
+  cancelled = true;
   for (auto& queued : prefetched)
-    for (const std::shared_ptr<Stream>& stream : queued.second) stream->Stop();
+    for (const std::unique_ptr<Job>& job : queued.second)
+      if (job->task.valid()) job->task.wait();
 }
 
 bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) {
@@ -309,24 +270,48 @@ void ProjectUnpacker::Prefetch(const wxString& entryName) {
   const wxScopedCharBuffer utf8 = entryName.utf8_str();
   const auto found = logEntries.find(std::string(utf8.data(), utf8.length()));
   if (found == logEntries.end()) return;
-  auto stream = std::make_shared<Stream>();
-  stream->entry = &archive.GetEntries()[found->second];
-  const ZipArchiveReader* source = &archive;
-  // ReadLog and the destructor stop every stream, and wait for its worker,
-  // before the stream goes.
-  Stream* work = stream.get();
-  stream->task = pool.Submit([work, source] {
-    // However the inflating ends, the reader waiting for the next block
-    // learns of it.
-    ZipArchiveReader::Result result = ZipArchiveReader::Result::Damaged;
-    try {
-      result = source->Inflate(
-          *work->entry, [work](const char* data, size_t size) { return work->Put(data, size); });
-    } catch (...) {
-    }
-    work->Finish(result);
-  });
-  prefetched[found->first].push_back(std::move(stream));
+  auto job = std::make_unique<Job>();
+  job->entry = &archive.GetEntries()[found->second];
+  job->path = wxString(folder + "/" + entryName).Clone();
+  Job* work = job.get();
+  // The destructor waits for every job before the jobs go.
+  job->task = pool.Submit([this, work] { Read(*work); });
+  prefetched[found->first].push_back(std::move(job));
+}
+
+void ProjectUnpacker::Read(Job& job) {
+  ZipEntryInflater source(archive, *job.entry);
+  // A log of fewer bytes than a block is read in one.
+  constexpr size_t kBlock = size_t(1) << 18;
+  const LasLog::ByteBlocks next = [this, &job, &source](std::string& text) {
+    if (cancelled) return false;
+    const size_t before = text.size();
+    // Room for the next blocks at once: the reader keeps only a part line
+    // between them, so the text never grows block by block.
+    if (text.capacity() < before + kBlock) text.reserve(2 * (before + kBlock));
+    if (!source.Append(text, kBlock)) return false;
+    // The logs together may take no more than the memory limit, counted on
+    // the bytes actually inflated; the size an entry states sizes nothing
+    // beyond it.
+    const uint64_t got = text.size() - before;
+    if (inflated.fetch_add(got) + got <= memoryLimit) return true;
+    job.overLimit = true;
+    return false;
+  };
+  const LasMessageSink keep = [&job](const wxString& message) {
+    job.messages.push_back(message.Clone());
+  };
+  const uint64_t used = inflated.load();
+  const uint64_t room = memoryLimit > used ? memoryLimit - used : 0;
+  try {
+    job.log.Load(job.path, next, static_cast<size_t>(std::min<uint64_t>(job.entry->size, room)),
+                 keep, &job.outOfMemory);
+  } catch (const std::bad_alloc&) {
+    job.outOfMemory = true;
+  } catch (...) {
+    job.threw = true;
+  }
+  job.result = source.GetResult();
 }
 
 bool ProjectUnpacker::ReadLog(const wxString& entryName, LasLog& log,
@@ -338,55 +323,47 @@ bool ProjectUnpacker::ReadLog(const wxString& entryName, LasLog& log,
     log.Load(path, onError);
     return true;
   }
-  const std::shared_ptr<Stream> stream = queued->second.front();
+  const std::unique_ptr<Job> job = std::move(queued->second.front());
   queued->second.pop_front();
-  // However the reading ends (done, refused, or thrown out of), the worker
-  // is stopped and waited for, so none stays blocked on a full queue.
-  struct Stopper {
-    Stream& stream;
-    ~Stopper() { stream.Stop(); }
-  } stopper{*stream};
-  // The logs together may take no more than the memory limit, counted on the
-  // bytes actually inflated; the size the entry states sizes nothing beyond it.
-  bool overLimit = false;
-  const uint64_t room = memoryLimit > inflated ? memoryLimit - inflated : 0;
-  const LasLog::ByteBlocks next = [this, &stream, &overLimit](std::string& text) {
-    const size_t before = text.size();
-    if (!stream->Take(text)) return false;
-    inflated += text.size() - before;
-    if (inflated <= memoryLimit) return true;
-    overLimit = true;
-    return false;
-  };
-  const wxString shown = Shown(stream->entry->name);
-  bool outOfMemory = false;
+  job->task.wait();
+  const wxString shown = Shown(job->entry->name);
+  // The complaints reach the caller as the reader would have made them here;
+  // a caller that throws out of one ends the reading of this log.
   try {
-    log.Load(path, next, static_cast<size_t>(std::min<uint64_t>(stream->entry->size, room)),
-             onError, &outOfMemory);
+    for (const wxString& message : job->messages) {
+      if (onError)
+        onError(message);
+      else
+        BasicUI::ShowMessageBox(message);
+    }
   } catch (const std::bad_alloc&) {
-    outOfMemory = true;
+    job->outOfMemory = true;
   } catch (...) {
+    job->threw = true;
+  }
+  if (job->threw) {
     log.Clear();
     failure = shown + " could not be read";
     return false;
   }
-  if (outOfMemory) {
+  if (job->outOfMemory) {
     log.Clear();
     failure = "there is not enough memory to read " + shown;
     return false;
   }
-  if (overLimit) {
+  if (job->overLimit) {
     log.Clear();
     failure = "the logs unpack to more than the " + Count(memoryLimit >> 20) +
               " MB of memory free for them (reached at " + shown + ")";
     return false;
   }
-  stream->Stop();
-  if (stream->result == ZipArchiveReader::Result::Damaged) {
-    BasicUI::ShowError(
-        wxString::Format("Can not read zip entry '%s'.", Shown(stream->entry->name)));
+  if (job->result == ZipArchiveReader::Result::Damaged) {
+    BasicUI::ShowError(wxString::Format("Can not read zip entry '%s'.", shown));
     return false;
   }
+  const int id = log.id;
+  log = std::move(job->log);
+  log.id = id;
   return true;
 }
 

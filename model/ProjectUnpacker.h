@@ -1,14 +1,16 @@
 // The entries of a project archive that the project reader opens, unpacked
 // on worker threads. The small files (index files, completion files,
 // templates, the well-tops table and its styles, setting.ini) go into the
-// scratch folder, since their readers take a path; each log goes straight
-// from the archive into the LAS reader as it inflates, so a log never lands
-// on the disk and is inflated only as far as the reader reads it. Entries
-// the reader never opens are never unpacked.
+// scratch folder, since their readers take a path; each log is read by the
+// LAS reader on a worker, straight from the archive as it inflates, so a log
+// never lands on the disk, is inflated only as far as the reader reads it,
+// and the logs are read side by side. Entries the reader never opens are
+// never unpacked.
 #pragma once
 
 #include <wx/string.h>
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <memory>
@@ -50,28 +52,32 @@ class ProjectUnpacker {
   // Whether the archive holds the log of this entry.
   bool HoldsLog(const wxString& entry) const;
 
-  // Starts inflating the log of this entry (a path below the folder, "/"
-  // between its parts) for ReadLog; logs are read in the order they are
-  // asked for here.
+  // Starts reading the log of this entry (a path below the folder, "/"
+  // between its parts) on a worker for ReadLog; the workers take the logs in
+  // the order they are asked for here.
   void Prefetch(const wxString& entry);
-  // Reads the log of the entry as LasLog::Load reads a file at its place in
-  // the folder; a log the archive lacks is read as a missing file. False
-  // when the archive's data of it is damaged, the logs read so far inflate
-  // beyond the memory limit, or memory runs out while it is read; the
-  // worker inflating it has stopped whichever way it ends.
+  // The log of the entry as LasLog::Load reads a file at its place in the
+  // folder, its complaints handed to onError here, in the order of the
+  // calls; a log the archive lacks is read as a missing file. The log keeps
+  // its own id. False when the archive's data of it is damaged, the logs
+  // read so far inflate beyond the memory limit, or memory runs out while
+  // it is read.
   bool ReadLog(const wxString& entry, LasLog& log, const LasMessageSink& onError);
 
  private:
-  struct Stream;
+  struct Job;
+  void Read(Job& job);
 
   WorkerPool& pool;
   ZipArchiveReader archive;
   wxString folder;
   uint64_t memoryLimit;
-  // Bytes of logs inflated into the reader so far.
-  uint64_t inflated = 0;
+  // Bytes of logs inflated into the readers so far, on all workers.
+  std::atomic<uint64_t> inflated{0};
+  // Set when the unpacker goes: the workers stop reading.
+  std::atomic<bool> cancelled{false};
   wxString failure;
   // The log entries of the archive by name, the last of a repeated name.
   std::map<std::string, size_t> logEntries;
-  std::map<std::string, std::deque<std::shared_ptr<Stream>>> prefetched;
+  std::map<std::string, std::deque<std::unique_ptr<Job>>> prefetched;
 };

@@ -5,8 +5,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -22,64 +20,122 @@ ZipArchiveReader::~ZipArchiveReader() {
 bool ZipArchiveReader::Open(const wxString& archivePath) {
   if (fd >= 0) ::close(fd);
   fd = ::open(archivePath.fn_str(), O_RDONLY | O_CLOEXEC);
-  return fd >= 0 && directory.Read(archivePath);
+  return fd >= 0 && directory.Read(fd);
 }
 
 ZipArchiveReader::Result ZipArchiveReader::Inflate(const ZipDirectory::Entry& entry,
                                                    const Sink& sink) const {
-  if (entry.IsEncrypted() || (entry.method != 0 && entry.method != 8)) return Result::Damaged;
-  uint64_t at = 0;
-  if (!ZipEntryDataOffset(fd, entry, at)) return Result::Damaged;
-  std::string input(static_cast<size_t>(std::min<uint64_t>(entry.compressedSize, kInputBlock)),
-                    '\0');
-  uint64_t remaining = entry.compressedSize;
-  uint64_t produced = 0;
-  uLong crc = crc32(0, nullptr, 0);
-  // Bytes beyond the size the directory states are never handed on.
-  auto hand = [&](const char* data, size_t size) {
-    produced += size;
-    if (produced > entry.size) return Result::Damaged;
-    crc = crc32(crc, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(size));
-    return sink(data, size) ? Result::Done : Result::Stopped;
-  };
+  ZipEntryInflater inflater(*this, entry);
+  const char* data = nullptr;
+  size_t size = 0;
+  while (inflater.Next(data, size, kOutputBlock))
+    if (!sink(data, size)) return Result::Stopped;
+  return inflater.GetResult();
+}
 
-  if (entry.method == 0) {
-    while (remaining > 0) {
-      const size_t part = static_cast<size_t>(std::min<uint64_t>(remaining, input.size()));
-      if (!ReadFileAt(fd, &input[0], part, at)) return Result::Damaged;
-      at += part;
-      remaining -= part;
-      const Result result = hand(input.data(), part);
-      if (result != Result::Done) return result;
-    }
-  } else {
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return Result::Damaged;
-    std::unique_ptr<z_stream, int (*)(z_stream*)> end(&stream, inflateEnd);
-    std::string output(kOutputBlock, '\0');
-    for (;;) {
-      if (stream.avail_in == 0 && remaining > 0) {
-        const size_t part = static_cast<size_t>(std::min<uint64_t>(remaining, input.size()));
-        if (!ReadFileAt(fd, &input[0], part, at)) return Result::Damaged;
-        at += part;
-        remaining -= part;
-        stream.next_in = reinterpret_cast<Bytef*>(&input[0]);
-        stream.avail_in = static_cast<uInt>(part);
-      }
-      stream.next_out = reinterpret_cast<Bytef*>(&output[0]);
-      stream.avail_out = static_cast<uInt>(output.size());
-      const int status = inflate(&stream, Z_NO_FLUSH);
-      const size_t got = output.size() - stream.avail_out;
-      if (got > 0) {
-        const Result result = hand(output.data(), got);
-        if (result != Result::Done) return result;
-      }
-      if (status == Z_STREAM_END) break;
-      // Out of input before the end of the stream: the entry is cut short.
-      if (status == Z_BUF_ERROR && stream.avail_in == 0 && remaining == 0) return Result::Damaged;
-      if (status != Z_OK && status != Z_BUF_ERROR) return Result::Damaged;
+struct ZipEntryInflater::Stream {
+  z_stream z{};
+};
+
+ZipEntryInflater::ZipEntryInflater(const ZipArchiveReader& archive,
+                                   const ZipDirectory::Entry& source)
+    : entry(source), fd(archive.fd), remaining(source.compressedSize) {
+  crc = crc32(0, nullptr, 0);
+  if (entry.IsEncrypted() || (entry.method != 0 && entry.method != 8) ||
+      !ZipEntryDataOffset(fd, entry, at)) {
+    Fail();
+    return;
+  }
+  if (entry.method == 8) {
+    stream = new Stream;
+    if (inflateInit2(&stream->z, -MAX_WBITS) != Z_OK) {
+      delete stream;
+      stream = nullptr;
+      Fail();
+      return;
     }
   }
-  if (produced != entry.size || static_cast<uint32_t>(crc) != entry.crc) return Result::Damaged;
-  return Result::Done;
+  input.resize(static_cast<size_t>(std::min<uint64_t>(entry.compressedSize, kInputBlock)));
+  running = true;
+}
+
+ZipEntryInflater::~ZipEntryInflater() {
+  if (!stream) return;
+  inflateEnd(&stream->z);
+  delete stream;
+}
+
+bool ZipEntryInflater::Fail() {
+  running = false;
+  result = ZipArchiveReader::Result::Damaged;
+  return false;
+}
+
+void ZipEntryInflater::Finish() {
+  running = false;
+  result = produced == entry.size && static_cast<uint32_t>(crc) == entry.crc
+               ? ZipArchiveReader::Result::Done
+               : ZipArchiveReader::Result::Damaged;
+}
+
+bool ZipEntryInflater::Append(std::string& text, size_t block) {
+  const char* data = nullptr;
+  size_t size = 0;
+  if (!Next(data, size, block)) return false;
+  text.append(data, size);
+  return true;
+}
+
+bool ZipEntryInflater::Next(const char*& data, size_t& size, size_t block) {
+  if (!running) return false;
+  // One buffer the size of the entry at most, reused block after block, so
+  // its pages stay at hand; the caller copies out of it once.
+  const size_t room = static_cast<size_t>(std::min<uint64_t>(block, entry.size - produced + 1));
+  if (output.size() < room) output.resize(room);
+  size_t got = 0;
+  bool ended = false;
+  if (!stream) {
+    got = static_cast<size_t>(std::min<uint64_t>(remaining, room));
+    if (got == 0) {
+      Finish();
+      return false;
+    }
+    if (!ReadFileAt(fd, &output[0], got, at)) return Fail();
+    at += got;
+    remaining -= got;
+  } else {
+    z_stream& z = stream->z;
+    z.next_out = reinterpret_cast<Bytef*>(&output[0]);
+    z.avail_out = static_cast<uInt>(room);
+    while (z.avail_out > 0) {
+      if (z.avail_in == 0 && remaining > 0) {
+        const size_t part = static_cast<size_t>(std::min<uint64_t>(remaining, input.size()));
+        if (!ReadFileAt(fd, &input[0], part, at)) return Fail();
+        at += part;
+        remaining -= part;
+        z.next_in = reinterpret_cast<Bytef*>(&input[0]);
+        z.avail_in = static_cast<uInt>(part);
+      }
+      const int status = inflate(&z, Z_NO_FLUSH);
+      if (status == Z_STREAM_END) {
+        ended = true;
+        break;
+      }
+      // Out of input before the end of the stream: the entry is cut short.
+      if ((status == Z_BUF_ERROR && z.avail_in == 0 && remaining == 0) ||
+          (status != Z_OK && status != Z_BUF_ERROR))
+        return Fail();
+    }
+    got = room - z.avail_out;
+  }
+  if (got > entry.size - produced) return Fail();
+  produced += got;
+  crc = crc32(crc, reinterpret_cast<const Bytef*>(output.data()), static_cast<uInt>(got));
+  // The last bytes are handed on even when the checksum then fails: the
+  // result tells.
+  if (ended || (!stream && remaining == 0)) Finish();
+  if (got == 0) return false;
+  data = output.data();
+  size = got;
+  return true;
 }

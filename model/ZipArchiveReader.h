@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ZipDirectory.h"
@@ -39,6 +40,46 @@ class ZipArchiveReader {
   Result Inflate(const ZipDirectory::Entry& entry, const Sink& sink) const;
 
  private:
+  friend class ZipEntryInflater;
   int fd = -1;
   ZipDirectory directory;
+};
+
+// One entry's bytes, inflated as they are asked for on the thread that asks,
+// straight into the caller's text: a reader that parses them takes them
+// without a queue or a copy between.
+class ZipEntryInflater {
+ public:
+  ZipEntryInflater(const ZipArchiveReader& archive, const ZipDirectory::Entry& entry);
+  ~ZipEntryInflater();
+  ZipEntryInflater(const ZipEntryInflater&) = delete;
+  ZipEntryInflater& operator=(const ZipEntryInflater&) = delete;
+
+  // Appends at most block of the entry's next bytes to text. False, with
+  // nothing appended, once the entry was read whole or found damaged; bytes
+  // beyond the size the directory states are never appended.
+  bool Append(std::string& text, size_t block);
+  // Done once the entry was read whole with the directory's size and
+  // checksum, Damaged once found otherwise, Stopped before either.
+  ZipArchiveReader::Result GetResult() const { return result; }
+  // The same, the bytes left in the inflater's own buffer until the next
+  // call.
+  bool Next(const char*& data, size_t& size, size_t block);
+
+ private:
+  bool Fail();
+  void Finish();
+
+  const ZipDirectory::Entry& entry;
+  int fd;
+  ZipArchiveReader::Result result = ZipArchiveReader::Result::Stopped;
+  struct Stream;
+  Stream* stream = nullptr;
+  std::string input;
+  std::string output;
+  uint64_t at = 0;
+  uint64_t remaining = 0;
+  uint64_t produced = 0;
+  unsigned long crc = 0;
+  bool running = false;
 };

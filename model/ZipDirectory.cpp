@@ -29,6 +29,14 @@ bool ZipDirectory::Read(const wxString& archivePath) {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
+  return Read(fd);
+}
+
+bool ZipDirectory::Read(int fd) {
+  entries.clear();
+  archive = false;
+  statedCount = 0;
+  length = 0;
   const off_t end = ::lseek(fd, 0, SEEK_END);
   if (end < 22) return true;
   const uint64_t size = static_cast<uint64_t>(end);

@@ -25,6 +25,8 @@ class ZipDirectory {
   // False when the file cannot be opened. A file without a central
   // directory (no zip archive, or one cut short) has no entries.
   bool Read(const wxString& archivePath);
+  // The same from a file already open for reading.
+  bool Read(int fd);
   const std::vector<Entry>& GetEntries() const { return entries; }
   // Whether the file has the end record of a zip archive.
   bool IsArchive() const { return archive; }

@@ -3,15 +3,20 @@
 // program's readers and other tools alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "TestSupport.h"
 #include "ArchiveTestSupport.h"
+#include "BasicUI.h"
+#include "FakeUserServices.h"
 #include "Project.h"
 #include "ProjectArchive.h"
 #include "ProjectContents.h"
+#include "TestSupport.h"
 #include "WorkerPool.h"
 #include "ZipArchiveReader.h"
 #include "ZipArchiveWriter.h"
@@ -160,4 +165,199 @@ TEST(ArchiveParallel, AZip64ArchiveOfTheZipToolOpensAndADamagedLogFailsIt) {
   EXPECT_TRUE(TreeBelow(temp.path).empty());
   // The failure is shown to the user.
   EXPECT_FALSE(shown.errors.empty());
+}
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// The LAS text of log number n: rows of whole and half numbers, which read
+// back exactly, different in every log. Some span many inflate blocks.
+std::string NumberedLas(int n, int rows) {
+  std::string text =
+      "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~C\nDEPT.M :\nGR.GAPI :\n~A\n";
+  for (int r = 0; r < rows; ++r)
+    text += std::to_string(1000 + r * 0.5) + " " + std::to_string(n * 100000 + r) + "\n";
+  return text;
+}
+
+int RowsOf(int n) { return n % 3 == 0 ? 30000 : 1 + n * 37; }
+
+// A project of six wells of four logs each, logs numbered 0 to 23 in index
+// order; the logs whose number broken holds are no LAS text.
+Entries ManyLogs(const std::vector<int>& broken = {}) {
+  Entries entries;
+  std::string wells;
+  int n = 0;
+  for (int w = 0; w < 6; ++w) {
+    const std::string well = std::to_string(1000 + w * 10);
+    wells += well + "|W" + std::to_string(w) + "|0|0\n";
+    std::string logs;
+    for (int l = 0; l < 4; ++l, ++n) {
+      const std::string id = std::to_string(2000 + n);
+      logs += id + "|Log " + std::to_string(n) + "\n";
+      const bool isBroken = std::find(broken.begin(), broken.end(), n) != broken.end();
+      entries.emplace_back("Well/" + well + "/ASCI/" + id + ".las",
+                           isBroken ? "not a log\n" : NumberedLas(n, RowsOf(n)));
+    }
+    entries.emplace_back("Well/" + well + "/asci.ini", logs + "\r\n");
+  }
+  entries.emplace_back("Well/well.ini", wells + "\r\n");
+  return entries;
+}
+
+}  // namespace
+
+// Logs read side by side on the workers come back each whole, each in its
+// own place, and their reader's complaints reach the caller in index order
+// on the caller's own thread.
+TEST(ArchiveParallel, ManyLogsOpenWholeInTheirPlacesWithComplaintsInOrder) {
+  ScopedTempDir temp("tmp");
+  const std::vector<int> broken = {1, 9, 22};
+  WriteZip("many.pro++", ManyLogs(broken));
+  ProjectContents contents;
+  NullProgressSink progress;
+  const std::thread::id caller = std::this_thread::get_id();
+  std::vector<wxString> complaints;
+  bool elsewhere = false;
+  wxString reason;
+  ASSERT_TRUE(ReadProjectArchive(
+      "many.pro++", Project(), contents, progress,
+      [&](const wxString& message) {
+        elsewhere = elsewhere || std::this_thread::get_id() != caller;
+        complaints.push_back(message);
+      },
+      &reason))
+      << reason;
+  EXPECT_FALSE(elsewhere);
+  ASSERT_EQ(broken.size(), complaints.size());
+  for (size_t b = 0; b < broken.size(); ++b) {
+    const wxString entry =
+        wxString::Format("/Well/%d/ASCI/%d.las", 1000 + broken[b] / 4 * 10, 2000 + broken[b]);
+    EXPECT_TRUE(complaints[b].EndsWith(entry)) << complaints[b];
+  }
+
+  ASSERT_EQ(6u, contents.wells.size());
+  for (int n = 0; n < 24; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_EQ(4u, contents.wells[n / 4].logs.size());
+    const LasLog& log = contents.wells[n / 4].logs[n % 4];
+    EXPECT_EQ(wxString::Format("Log %d", n), log.name);
+    if (std::find(broken.begin(), broken.end(), n) != broken.end()) continue;
+    ASSERT_EQ(2u, log.curves.size());
+    const std::vector<double>& depths = log.curves[0].samples;
+    const std::vector<double>& values = log.curves[1].samples;
+    ASSERT_EQ(static_cast<size_t>(RowsOf(n)), values.size());
+    bool exact = true;
+    for (int r = 0; r < RowsOf(n) && exact; ++r)
+      exact = depths[r] == 1000 + r * 0.5 && values[r] == n * 100000 + r;
+    EXPECT_TRUE(exact);
+  }
+  // Every log is an object of its own.
+  std::set<int> ids;
+  for (const ProjectContents::WellEntry& entry : contents.wells)
+    for (const LasLog& log : entry.logs) ids.insert(log.GetID());
+  EXPECT_EQ(24u, ids.size());
+}
+
+// One damaged log among many, wherever it stands, refuses the whole open
+// with the entry named; the logs read before and beside it are dropped.
+TEST(ArchiveParallel, ADamagedLogAmongManyRefusesTheOpen) {
+  for (const int damaged : {0, 11, 23}) {
+    SCOPED_TRACE(damaged);
+    ScopedTempDir temp("tmp");
+    WriteZip("many.pro++", ManyLogs());
+    std::string bytes = ReadBytes("many.pro++");
+    const std::string name = "Well/" + std::to_string(1000 + damaged / 4 * 10) + "/ASCI/" +
+                             std::to_string(2000 + damaged) + ".las";
+    // The middle of the entry's packed data, past its local header.
+    ZipArchiveReader reader;
+    ASSERT_TRUE(reader.Open("many.pro++"));
+    const ZipDirectory::Entry* entry = nullptr;
+    for (const ZipDirectory::Entry& e : reader.GetEntries())
+      if (e.name == name) entry = &e;
+    ASSERT_TRUE(entry);
+    const size_t header = entry->localHeaderOffset;
+    const size_t data = header + 30 + static_cast<unsigned char>(bytes[header + 26]) +
+                        256 * static_cast<unsigned char>(bytes[header + 27]) +
+                        static_cast<unsigned char>(bytes[header + 28]) +
+                        256 * static_cast<unsigned char>(bytes[header + 29]);
+    bytes[data + entry->compressedSize / 2] ^= 0x55;
+    WriteBytes("damaged.pro++", bytes);
+
+    testsupport::FakeUserServices services;
+    services.AcceptErrors();
+    ProjectContents contents;
+    NullProgressSink progress;
+    wxString reason;
+    EXPECT_FALSE(ReadProjectArchive(
+        "damaged.pro++", Project(), contents, progress, [](const wxString&) {}, &reason));
+    EXPECT_EQ("the archive could not be unpacked entirely", reason);
+    ASSERT_EQ(1u, services.errors.size());
+    EXPECT_EQ("Can not read zip entry '" + wxString::FromUTF8(name.c_str()) + "'.",
+              services.errors[0]);
+    EXPECT_TRUE(contents.wells.empty());
+    EXPECT_TRUE(TreeBelow(temp.path).empty());
+  }
+}
+
+// Entries stored and deflated come out whole whatever the block asked for,
+// and a checksum that does not hold is told once the bytes are out.
+TEST(ArchiveParallel, AnEntryInflatesWholeInBlocksOfAnySize) {
+  std::string text;
+  for (int i = 0; i < 40000; ++i) text += std::to_string(i * 7 % 1000) + (i % 9 ? " " : "\n");
+  {
+    wxFFileOutputStream file("kinds.zip", "wb");
+    wxZipOutputStream zip(file);
+    for (const bool stored : {true, false}) {
+      auto* entry = new wxZipEntry(stored ? "stored.txt" : "deflated.txt");
+      entry->SetMethod(stored ? wxZIP_METHOD_STORE : wxZIP_METHOD_DEFLATE);
+      zip.PutNextEntry(entry);
+      zip.Write(text.data(), text.size());
+    }
+  }
+  ZipArchiveReader reader;
+  ASSERT_TRUE(reader.Open("kinds.zip"));
+  ASSERT_EQ(2u, reader.GetEntries().size());
+  EXPECT_EQ(0, reader.GetEntries()[0].method);
+  EXPECT_EQ(8, reader.GetEntries()[1].method);
+  for (ZipDirectory::Entry entry : reader.GetEntries())
+    for (const bool wrongChecksum : {false, true})
+      for (const size_t block : {size_t(1), size_t(1000), size_t(1) << 18}) {
+        SCOPED_TRACE(entry.name + " block " + std::to_string(block) +
+                     (wrongChecksum ? " wrong checksum" : ""));
+        ZipDirectory::Entry read = entry;
+        if (wrongChecksum) read.crc ^= 1;
+        ZipEntryInflater inflater(reader, read);
+        std::string out = "before:";
+        size_t calls = 0;
+        while (inflater.Append(out, block)) ++calls;
+        EXPECT_TRUE(out == "before:" + text);
+        EXPECT_GE(calls, text.size() / block);
+        EXPECT_EQ(
+            wrongChecksum ? ZipArchiveReader::Result::Damaged : ZipArchiveReader::Result::Done,
+            inflater.GetResult());
+        EXPECT_FALSE(inflater.Append(out, block));
+      }
+  // An entry stating fewer bytes than it holds hands on no byte beyond them.
+  ZipDirectory::Entry shorter = reader.GetEntries()[1];
+  shorter.size = 1000;
+  ZipEntryInflater inflater(reader, shorter);
+  std::string out;
+  while (inflater.Append(out, 300)) {
+  }
+  EXPECT_EQ(ZipArchiveReader::Result::Damaged, inflater.GetResult());
+  EXPECT_LE(out.size(), 1000u);
+  EXPECT_TRUE(out == text.substr(0, out.size()));
+}
+
+// A reader running on a worker asks for no busy cursor: the services belong
+// to the thread that shows windows.
+TEST(ArchiveParallel, ABusyCursorOnAWorkerIsLeftToTheWindowsThread) {
+  testsupport::FakeUserServices services;
+  std::thread([] { BasicUI::BusyCursor busy; }).join();
+  EXPECT_EQ(0, services.busyCursors);
+  { BasicUI::BusyCursor busy; }
+  EXPECT_EQ(1, services.busyCursors);
+  EXPECT_EQ(0, services.busyDepth);
 }
