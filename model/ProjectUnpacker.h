@@ -28,9 +28,10 @@ class ProjectUnpacker {
   // such a file whole as text, and the program writes them in a few
   // megabytes for the largest projects.
   static constexpr uint64_t kMaxSmallEntry = uint64_t(64) << 20;
-  // The most objects an index may list: far more than any project holds in
-  // one list. No folder of the archive may hold more files of one kind.
-  static constexpr size_t kMaxObjects = 10000;
+  // The most objects an index may list: ten times the wells of the largest
+  // fields (20,000), so every project the program saves opens again. No
+  // folder of the archive may hold more files of one kind.
+  static constexpr size_t kMaxObjects = 200000;
 
   // The logs read may inflate to memoryLimit bytes in all; 0 takes what the
   // machine has free when the archive is unpacked.

@@ -175,7 +175,8 @@ TEST(ArchiveBadInput, IdsThatAreNoPlainNumbersFailTheOpen) {
 TEST(ArchiveBadInput, IndexesListingMoreObjectsThanAnyProjectFailTheOpen) {
   auto records = [](const char* tail) {
     std::string text;
-    for (int i = 0; i < 10001; ++i) text += std::to_string(2000 + i) + tail;
+    for (size_t i = 0; i <= ProjectUnpacker::kMaxObjects; ++i)
+      text += std::to_string(2000 + i) + tail;
     return text;
   };
   const struct {
@@ -196,7 +197,8 @@ TEST(ArchiveBadInput, IndexesListingMoreObjectsThanAnyProjectFailTheOpen) {
     wxString reason;
     EXPECT_FALSE(ReadProjectArchive(
         "case.pro++", Project(), contents, progress, [](const wxString&) {}, &reason));
-    EXPECT_EQ(reason, wxString(c.index) + " lists more than 10000 objects");
+    EXPECT_EQ(reason, wxString(c.index) + " lists more than " +
+                          std::to_string(ProjectUnpacker::kMaxObjects) + " objects");
     EXPECT_TRUE(contents.wells.empty());
   }
 }
@@ -674,16 +676,18 @@ TEST(ArchiveHostile, IndexesNamingFilesTheArchiveLacksAreRefused) {
 TEST(ArchiveHostile, MoreFilesOfAKindThanAnIndexMayListAreRefusedBeforeUnpacking) {
   ScopedTempDir temp("tmp");
   Entries entries = SoundEntries();
-  for (int id = 20000; id <= 30000; ++id)
+  // Ids of one length, so the last in name order is the one too many.
+  const size_t last = 100000 + ProjectUnpacker::kMaxObjects;
+  for (size_t id = 100000; id <= last; ++id)
     entries.emplace_back("TEMPLATE/" + std::to_string(id) + ".template", "");
   WriteZip("case.pro++", entries);
   wxFileName::Mkdir("unpacked", 0777, wxPATH_MKDIR_FULL);
   WorkerPool pool(2);
   ProjectUnpacker unpacker(pool);
   EXPECT_FALSE(unpacker.Unpack("case.pro++", wxFileName::GetCwd() + "/unpacked"));
-  EXPECT_EQ(
-      "the archive holds more than 10000 files like 'TEMPLATE/30000.template', more than an "
-      "index may list",
-      unpacker.GetFailure());
+  EXPECT_EQ("the archive holds more than " + std::to_string(ProjectUnpacker::kMaxObjects) +
+                " files like 'TEMPLATE/" + std::to_string(last) +
+                ".template', more than an index may list",
+            unpacker.GetFailure());
   EXPECT_TRUE(TreeBelow("unpacked").empty()) << "nothing is unpacked";
 }

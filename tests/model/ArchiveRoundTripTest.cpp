@@ -230,6 +230,49 @@ TEST(ArchiveRoundTrip, AnEmptyProjectSavesAndOpensEmpty) {
   EXPECT_FALSE(contents.settingsPath.empty()) << "setting.ini is written as usual";
 }
 
+// A field of 20,000 wells, each with a package, opens again whole: every
+// well, its place and its package, and the well tops of each.
+TEST(ArchiveRoundTrip, AFieldOfTwentyThousandWellsOpensWhole) {
+  ScopedTempDir temp("tmp");
+  constexpr int kWells = 20000;
+  Project project;
+  Zone zone("Top A");
+  for (int i = 0; i < kWells; ++i) {
+    Well well("W" + IntToString(i), i, -i);
+    CompPackage package;
+    package.name = "P" + IntToString(i);
+    well.packages = {package};
+    project.wells.push_back(well);
+    zone.depths.push_back({project.wells.back().GetID(), 1000.0 + i});
+  }
+  project.zones = {zone};
+  NullProgressSink progress;
+  wxString error;
+  ASSERT_TRUE(SaveProjectArchive(project, "field.pro++", progress, &error)) << error;
+
+  ProjectContents contents;
+  wxString reason;
+  ASSERT_TRUE(ReadProjectArchive(
+      "field.pro++", Project(), contents, progress, [](const wxString&) {}, &reason))
+      << reason;
+  ASSERT_EQ(static_cast<size_t>(kWells), contents.wells.size());
+  ASSERT_EQ(1u, contents.zones.size());
+  for (int i = 0; i < kWells; i += 997) {
+    SCOPED_TRACE(i);
+    const auto& read = contents.wells[i];
+    EXPECT_EQ("W" + IntToString(i), read.well.name);
+    EXPECT_EQ(-i, read.well.y);
+    ASSERT_EQ(1u, read.packages.size());
+    EXPECT_EQ("P" + IntToString(i), read.packages[0].name);
+    const std::vector<ZoneDepth>& tops = contents.zones[0].depths;
+    const auto top = std::find_if(tops.begin(), tops.end(), [&read](const ZoneDepth& entry) {
+      return entry.wellId == read.well.GetID();
+    });
+    ASSERT_NE(tops.end(), top);
+    EXPECT_EQ(1000.0 + i, top->depth);
+  }
+}
+
 // Names holding the index separator or a line break come back with
 // look-alikes instead of splitting their record; blanks at their ends go.
 TEST(ArchiveRoundTrip, NamesWithSeparatorsKeepTheirRecordWhole) {
