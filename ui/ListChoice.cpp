@@ -4,6 +4,10 @@ ListChoice::ListChoice(wxWindow* parent, wxWindowID id, const wxSize& size, cons
   Create(parent, id, wxEmptyString, wxDefaultPosition, size, wxArrayString(), wxCB_READONLY,
          wxDefaultValidator, name);
   Bind(wxEVT_COMBOBOX, &ListChoice::OnListPick, this);
+  EnsurePopupControl();
+  wxWindow* list = GetPopupControl()->GetControl();
+  list->Bind(wxEVT_KEY_DOWN, &ListChoice::OnEmptyListKey, this);
+  list->Bind(wxEVT_CHAR, &ListChoice::OnEmptyListKey, this);
 }
 
 void ListChoice::SetEntries(const wxArrayString& entries) {
@@ -32,6 +36,27 @@ int ListChoice::DoInsertItems(const wxArrayStringsAdapter& items, unsigned int p
   Select(wxNOT_FOUND);
   InvalidateBestSize();
   return static_cast<int>(entries.size()) - 1;
+}
+
+// The open list's own keys move to an entry and pick it even when there is
+// none, and its Return then reads past the end: an empty list only closes.
+void ListChoice::OnEmptyListKey(wxKeyEvent& event) {
+  if (GetCount() > 0) {
+    event.Skip();
+    return;
+  }
+  switch (event.GetKeyCode()) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_ESCAPE:
+      Dismiss();
+      break;
+    case WXK_TAB:
+      event.Skip();
+      break;
+    default:
+      break;
+  }
 }
 
 // The list reports a pick as a combo box does; the pages listen as to a

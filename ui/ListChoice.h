@@ -26,6 +26,7 @@ class ListChoice : public wxOwnerDrawnComboBox {
 
  private:
   void OnListPick(wxCommandEvent& event);
+  void OnEmptyListKey(wxKeyEvent& event);
 };
 
 // The names of a list of wells, logs or other named objects, in order, to

@@ -166,6 +166,23 @@ TEST_F(ListChoiceTest, PickInTheOpenListSendsAChoice) {
   EXPECT_EQ(comboEvents, 0) << "the pick reaches the page as a choice only";
 }
 
+// An empty list (a project without wells) opened and answered with keys
+// closes choosing nothing: the list's own Return read an entry that is not
+// there and ended the program.
+TEST_F(ListChoiceTest, KeysInAnOpenEmptyListChooseNothing) {
+  for (int first : {WXK_HOME, WXK_END, WXK_DOWN, WXK_UP, WXK_PAGEDOWN}) {
+    SCOPED_TRACE(first);
+    wxVListBox* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    Key(list, first);
+    Key(list, WXK_UP);
+    Key(list, WXK_RETURN);
+    EXPECT_FALSE(choice->IsPopupShown());
+    EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
+    EXPECT_TRUE(picks.empty());
+  }
+}
+
 // Keys on the closed control move the choice and send it each time, as a
 // focused drop-down list does.
 TEST_F(ListChoiceTest, KeysOnTheClosedControlChangeTheChoice) {
