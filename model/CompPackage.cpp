@@ -4,6 +4,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -115,17 +116,21 @@ class ToolFinder {
 
 }  // namespace
 
-void CompPackage::Load(const wxString& path, const Project& project) {
+namespace {
+
+void ReadItems(CompPackage& package, const wxString& path, const Project& project,
+               const std::function<TextRead(const TextLineVisitor&)>& readLines) {
+  std::vector<CompItem>& items = package.items;
   items.clear();
   const ToolFinder tools(project);
   size_t lineNumber = 0;
   bool tooMany = false;
-  const TextRead read = ReadTextLines(path, [&](const wxString& line) {
+  const TextRead read = readLines([&](const wxString& line) {
     // The four header lines hold no items.
     if (++lineNumber <= 4) return true;
     // A blank line is no item: an item is never written as one.
     if (Trimmed(line).empty()) return true;
-    if (items.size() == kMaxItems) {
+    if (items.size() == CompPackage::kMaxItems) {
       tooMany = true;
       return false;
     }
@@ -143,11 +148,24 @@ void CompPackage::Load(const wxString& path, const Project& project) {
   if (tooMany) {
     BasicUI::ShowError(
         wxString::Format("Can not read the completion file '%s': it holds more than %s items.",
-                         path, IntToString(static_cast<long>(kMaxItems))));
+                         path, IntToString(static_cast<long>(CompPackage::kMaxItems))));
     items.clear();
   }
-  name = wxFileName(path).GetName();
-  date = wxDateTime::Now();
+  package.name = wxFileName(path).GetName();
+  package.date = wxDateTime::Now();
+}
+
+}  // namespace
+
+void CompPackage::Load(const wxString& path, const Project& project) {
+  ReadItems(*this, path, project,
+            [&path](const TextLineVisitor& visit) { return ReadTextLines(path, visit); });
+}
+
+void CompPackage::LoadBytes(std::string bytes, const wxString& path, const Project& project) {
+  ReadItems(*this, path, project, [&bytes, &path](const TextLineVisitor& visit) {
+    return ReadTextLinesOf(std::move(bytes), path, visit);
+  });
 }
 
 wxString DescribeUnknownTools(const Project& project) {

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,9 @@ class CompPackage {
   // DescribeUnknownTools). Names the package after the file. A file past
   // the line or item bounds is reported and gives no items.
   void Load(const wxString& path, const Project& project);
+  // The same from the file's bytes already in memory (an archive's entry);
+  // path names the package and stands for the file in messages.
+  void LoadBytes(std::string bytes, const wxString& path, const Project& project);
 
   wxString name;
   int id;

@@ -34,11 +34,16 @@ constexpr size_t kMaxIndexRecords = ProjectUnpacker::kMaxObjects;
 // count, a separator at the very end adds none), every field trimmed; no
 // index uses more than four fields. False with the reason when the file
 // cannot be read or lists more objects than kMaxIndexRecords.
-bool ReadIndex(const wxString& root, const wxString& name, std::vector<Record>& records,
-               wxString& reason) {
+bool ReadIndex(const ProjectUnpacker& unpacker, const wxString& root, const wxString& name,
+               std::vector<Record>& records, wxString& reason) {
   records.clear();
   bool tooMany = false;
-  const TextRead read = ReadTextLines(root + "/" + name, [&](const wxString& rawLine) {
+  const std::string* bytes = unpacker.FindHeld(name);
+  if (!bytes) {
+    reason = name + " cannot be read";
+    return false;
+  }
+  const TextRead read = ReadTextLinesOf(*bytes, root + "/" + name, [&](const wxString& rawLine) {
     const wxString line = Trimmed(rawLine);
     if (line.empty()) return true;
     if (records.size() == kMaxIndexRecords) {
@@ -81,14 +86,13 @@ wxDateTime ParseDate(const wxString& text) {
 bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project& toolSource,
                   ProjectContents& out, ProgressSink& progress, const LasMessageSink& onFileError,
                   wxString& reason) {
-  const wxString wellList = root + "/Well/well.ini";
-  if (!wxFileExists(wellList)) {
+  if (!unpacker.FindHeld("Well/well.ini")) {
     reason = "the archive holds no well list";
     return false;
   }
   progress.Update(10, "Opening well data");
   std::vector<Record> records;
-  if (!ReadIndex(root, "Well/well.ini", records, reason)) return false;
+  if (!ReadIndex(unpacker, root, "Well/well.ini", records, reason)) return false;
   auto badId = [&reason](const wxString& indexName, const wxString& idText) {
     reason = indexName + " holds the id '" + idText + "', which is no plain number";
     return false;
@@ -113,9 +117,9 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
   std::vector<wxString> missing;
   for (size_t i = 0; i < wellCount; ++i) {
     const wxString logIndex = wellFolders[i] + "/asci.ini";
-    hasLogIndex[i] = wxFileExists(root + "/" + logIndex);
+    hasLogIndex[i] = unpacker.FindHeld(logIndex) != nullptr;
     if (hasLogIndex[i]) {
-      if (!ReadIndex(root, logIndex, logRecords[i], reason)) return false;
+      if (!ReadIndex(unpacker, root, logIndex, logRecords[i], reason)) return false;
       for (const Record& record : logRecords[i]) {
         if (!IsPlainId(Field(record, 0))) return badId(logIndex, Field(record, 0));
         const wxString entry = wellFolders[i] + "/ASCI/" + Field(record, 0) + ".las";
@@ -123,19 +127,19 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
       }
     }
     const wxString packageIndex = wellFolders[i] + "/comp.ini";
-    hasPackageIndex[i] = wxFileExists(root + "/" + packageIndex);
+    hasPackageIndex[i] = unpacker.FindHeld(packageIndex) != nullptr;
     if (hasPackageIndex[i]) {
-      if (!ReadIndex(root, packageIndex, packageRecords[i], reason)) return false;
+      if (!ReadIndex(unpacker, root, packageIndex, packageRecords[i], reason)) return false;
       for (const Record& record : packageRecords[i]) {
         if (!IsPlainId(Field(record, 0))) return badId(packageIndex, Field(record, 0));
         const wxString entry = wellFolders[i] + "/COMP/" + Field(record, 0) + ".comp";
-        if (!wxFileExists(root + "/" + entry)) missing.push_back(entry);
+        if (!unpacker.FindHeld(entry)) missing.push_back(entry);
       }
     }
   }
-  const bool hasTemplateIndex = wxFileExists(root + "/TEMPLATE/template.ini");
+  const bool hasTemplateIndex = unpacker.FindHeld("TEMPLATE/template.ini") != nullptr;
   if (hasTemplateIndex) {
-    if (!ReadIndex(root, "TEMPLATE/template.ini", templateRecords, reason)) return false;
+    if (!ReadIndex(unpacker, root, "TEMPLATE/template.ini", templateRecords, reason)) return false;
     for (const Record& record : templateRecords) {
       if (!IsPlainId(Field(record, 0))) return badId("TEMPLATE/template.ini", Field(record, 0));
       const wxString entry = "TEMPLATE/" + Field(record, 0) + ".template";
@@ -165,7 +169,6 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
     ProjectContents::WellEntry& entry = out.wells[i];
     perWell.Update(10 + static_cast<int>(i * 80 / wellCount),
                    "Opening las and completion data of " + entry.well.name);
-    const wxString folder = root + "/" + wellFolders[i];
 
     if (hasLogIndex[i]) {
       entry.logs.reserve(logRecords[i].size());
@@ -186,7 +189,8 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
     if (hasPackageIndex[i]) {
       for (const Record& record : packageRecords[i]) {
         CompPackage package;
-        package.Load(folder + "/COMP/" + Field(record, 0) + ".comp", toolSource);
+        const wxString entryName = wellFolders[i] + "/COMP/" + Field(record, 0) + ".comp";
+        package.LoadBytes(*unpacker.FindHeld(entryName), root + "/" + entryName, toolSource);
         package.SetName(Field(record, 1));
         package.SetDate(ParseDate(Field(record, 2)));
         entry.packages.push_back(std::move(package));

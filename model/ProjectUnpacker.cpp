@@ -16,7 +16,10 @@
 
 namespace {
 
-enum class Kind { None, Small, Log };
+// Held: read from memory (the indexes and the completion files, two or three
+// per well); Small: unpacked into the folder for readers that take a path;
+// Log: read by the LAS reader on a worker.
+enum class Kind { None, Held, Small, Log };
 
 bool IsDigits(const std::string& text) {
   if (text.empty() || text.size() > 9) return false;
@@ -48,22 +51,23 @@ Kind KindOf(const std::string& name) {
     case 1:
       return parts[0] == "setting.ini" ? Kind::Small : Kind::None;
     case 2:
-      if (parts[0] == "Well") return parts[1] == "well.ini" ? Kind::Small : Kind::None;
-      if (parts[0] == "TEMPLATE")
-        return parts[1] == "template.ini" || numbered(parts[1], ".template") ? Kind::Small
-                                                                             : Kind::None;
+      if (parts[0] == "Well") return parts[1] == "well.ini" ? Kind::Held : Kind::None;
+      if (parts[0] == "TEMPLATE") {
+        if (parts[1] == "template.ini") return Kind::Held;
+        return numbered(parts[1], ".template") ? Kind::Small : Kind::None;
+      }
       if (parts[0] == "ZONES")
         return parts[1] == "zones.zone" || parts[1] == "zones.ini" ? Kind::Small : Kind::None;
       return Kind::None;
     case 3:
       return parts[0] == "Well" && IsDigits(parts[1]) &&
                      (parts[2] == "asci.ini" || parts[2] == "comp.ini")
-                 ? Kind::Small
+                 ? Kind::Held
                  : Kind::None;
     case 4:
       if (parts[0] != "Well" || !IsDigits(parts[1])) return Kind::None;
       if (parts[2] == "ASCI" && numbered(parts[3], ".las")) return Kind::Log;
-      if (parts[2] == "COMP" && numbered(parts[3], ".comp")) return Kind::Small;
+      if (parts[2] == "COMP" && numbered(parts[3], ".comp")) return Kind::Held;
       return Kind::None;
     default:
       return Kind::None;
@@ -142,7 +146,7 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
   }
   if (memoryLimit == 0) memoryLimit = AvailableMemory();
   bool refused = false;
-  std::map<std::string, size_t> smallEntries;
+  std::map<std::string, size_t> smallEntries, heldEntries;
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::string& name = entries[i].name;
     if (!IsSafeEntryName(Shown(name))) {
@@ -162,6 +166,7 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
     }
     const Kind kind = KindOf(name);
     if (kind == Kind::Small) smallEntries[name] = i;
+    if (kind == Kind::Held) heldEntries[name] = i;
     if (kind == Kind::Log) logEntries[name] = i;
   }
   if (refused) return false;
@@ -169,7 +174,7 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
   // No index may list more objects than kMaxObjects: more files of a kind
   // than that are refused before any is unpacked.
   std::map<std::string, size_t> groups;
-  for (const auto* chosen : {&smallEntries, &logEntries})
+  for (const auto* chosen : {&smallEntries, &heldEntries, &logEntries})
     for (const auto& named : *chosen) {
       const std::string group =
           GroupOf(named.first, chosen == &logEntries ? Kind::Log : Kind::Small);
@@ -180,8 +185,8 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
       return false;
     }
 
-  uint64_t total = 0;
-  for (const auto* chosen : {&smallEntries, &logEntries})
+  uint64_t total = 0, heldTotal = 0;
+  for (const auto* chosen : {&smallEntries, &heldEntries, &logEntries})
     for (const auto& named : *chosen) {
       const ZipDirectory::Entry& entry = entries[named.second];
       const wxString shown = Shown(entry.name);
@@ -195,7 +200,7 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
             shown));
         return false;
       }
-      if (chosen == &smallEntries && entry.size > kMaxSmallEntry) {
+      if (chosen != &logEntries && entry.size > kMaxSmallEntry) {
         BasicUI::ShowError(wxString::Format(
             "Refused zip entry '%s': it unpacks to %llu bytes, more than a project's "
             "file of its kind ever holds.",
@@ -203,7 +208,17 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
         return false;
       }
       if (chosen == &smallEntries) total += entry.size;
+      if (chosen == &heldEntries) heldTotal += entry.size;
     }
+  // The files held in memory take their room before any log.
+  if (heldTotal > memoryLimit) {
+    failure = "the archive's index and completion files unpack to more than the " +
+              Count(memoryLimit >> 20) + " MB of memory free for them";
+    return false;
+  }
+  // What the logs may take is what is left.
+  inflated = heldTotal;
+  if (!InflateHeld(heldEntries)) return false;
 
   // The small files must fit on the disk before any is unpacked.
   if (!FitsOnDisk(archivePath, into, total)) return false;
@@ -264,6 +279,78 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
     }
   }
   return unpacked;
+}
+
+bool ProjectUnpacker::InflateHeld(const std::map<std::string, size_t>& named) {
+  const std::vector<ZipDirectory::Entry>& entries = archive.GetEntries();
+  struct File {
+    const ZipDirectory::Entry* entry;
+    std::string* bytes;
+  };
+  std::vector<File> files;
+  files.reserve(named.size());
+  held.reserve(named.size());
+  // The map's nodes stay where they are as it grows.
+  for (const auto& name : named) files.push_back({&entries[name.second], &held[name.first]});
+
+  // Tens of thousands of files of a few bytes each: a task per file would
+  // cost more than inflating it, so each task takes a run of them.
+  struct Batch {
+    size_t begin = 0, end = 0;
+    const ZipDirectory::Entry* damaged = nullptr;
+    bool outOfMemory = false;
+    std::future<void> done;
+  };
+  const size_t batchCount = std::min<size_t>(files.size(), size_t(pool.GetThreadCount()) * 8);
+  std::vector<Batch> batches(batchCount);
+  for (size_t b = 0; b < batchCount; ++b) {
+    Batch& batch = batches[b];
+    batch.begin = files.size() * b / batchCount;
+    batch.end = files.size() * (b + 1) / batchCount;
+    const ZipArchiveReader* source = &archive;
+    const std::vector<File>* list = &files;
+    batch.done = pool.Submit([&batch, source, list] {
+      try {
+        for (size_t f = batch.begin; f < batch.end; ++f) {
+          const File& file = (*list)[f];
+          // Never more than the size the directory states, which the
+          // memory check above counted.
+          file.bytes->reserve(static_cast<size_t>(file.entry->size));
+          std::string& bytes = *file.bytes;
+          const ZipArchiveReader::Result result =
+              source->Inflate(*file.entry, [&bytes](const char* data, size_t size) {
+                bytes.append(data, size);
+                return true;
+              });
+          if (result != ZipArchiveReader::Result::Done) {
+            batch.damaged = file.entry;
+            return;
+          }
+        }
+      } catch (const std::bad_alloc&) {
+        batch.outOfMemory = true;
+      }
+    });
+  }
+  for (Batch& batch : batches) batch.done.wait();
+  for (const Batch& batch : batches) {
+    if (batch.outOfMemory) {
+      failure = "there is not enough memory to read its index and completion files";
+      return false;
+    }
+    if (batch.damaged) {
+      BasicUI::ShowError(
+          wxString::Format("Can not read zip entry '%s'.", Shown(batch.damaged->name)));
+      return false;
+    }
+  }
+  return true;
+}
+
+const std::string* ProjectUnpacker::FindHeld(const wxString& entryName) const {
+  const wxScopedCharBuffer utf8 = entryName.utf8_str();
+  const auto found = held.find(std::string(utf8.data(), utf8.length()));
+  return found == held.end() ? nullptr : &found->second;
 }
 
 void ProjectUnpacker::Prefetch(const wxString& entryName) {

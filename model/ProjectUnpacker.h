@@ -1,7 +1,8 @@
 // The entries of a project archive that the project reader opens, unpacked
-// on worker threads. The small files (index files, completion files,
-// templates, the well-tops table and its styles, setting.ini) go into the
-// scratch folder, since their readers take a path; each log is read by the
+// on worker threads. The index files and completion files (two or three per
+// well) are held in memory; the few other small files (templates, the
+// well-tops table and its styles, setting.ini) go into the scratch folder,
+// since their readers take a path; each log is read by the
 // LAS reader on a worker, straight from the archive as it inflates, so a log
 // never lands on the disk, is inflated only as far as the reader reads it,
 // and the logs are read side by side. Entries the reader never opens are
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "LasLog.h"
@@ -52,6 +54,11 @@ class ProjectUnpacker {
   const wxString& GetFailure() const { return failure; }
   // Whether the archive holds the log of this entry.
   bool HoldsLog(const wxString& entry) const;
+  // The bytes of an index file ("Well/well.ini", "Well/{id}/asci.ini",
+  // "Well/{id}/comp.ini", "TEMPLATE/template.ini") or a completion file
+  // ("Well/{id}/COMP/{id}.comp") of the archive, null when it lacks the
+  // entry; they stay as long as the unpacker.
+  const std::string* FindHeld(const wxString& entry) const;
 
   // Starts reading the log of this entry (a path below the folder, "/"
   // between its parts) on a worker for ReadLog; the workers take the logs in
@@ -68,6 +75,9 @@ class ProjectUnpacker {
  private:
   struct Job;
   void Read(Job& job);
+  // Inflates the named entries into held, side by side; false (the failure
+  // said) when one is damaged or memory runs out.
+  bool InflateHeld(const std::map<std::string, size_t>& named);
 
   WorkerPool& pool;
   ZipArchiveReader archive;
@@ -80,5 +90,6 @@ class ProjectUnpacker {
   wxString failure;
   // The log entries of the archive by name, the last of a repeated name.
   std::map<std::string, size_t> logEntries;
+  std::unordered_map<std::string, std::string> held;
   std::map<std::string, std::deque<std::unique_ptr<Job>>> prefetched;
 };

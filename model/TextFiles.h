@@ -98,6 +98,8 @@ bool ReadTextFileUtf8(const wxString& path, std::string& utf8, size_t maxBytes,
 constexpr size_t kMaxTextLine = 1 << 20;
 
 enum class TextRead { Read, Unreadable, LineTooLong };
+// Takes one line of a text file; false stops the reading.
+using TextLineVisitor = std::function<bool(const wxString&)>;
 
 // The file's text as ReadTextFile decodes it, in UTF-8. A file with a line
 // longer than maxLine bytes is refused (LineTooLong) with an error shown to
@@ -113,3 +115,8 @@ enum class LongLines { Refuse, Skip };
 // stop. No line is visited in a refused file.
 TextRead ReadTextLines(const wxString& path, const std::function<bool(const wxString&)>& visit,
                        size_t maxLine = kMaxTextLine, LongLines longLines = LongLines::Refuse);
+// The same over a file's bytes already in memory (an archive's entry); name
+// stands for the file in the messages.
+TextRead ReadTextLinesOf(std::string bytes, const wxString& name,
+                         const std::function<bool(const wxString&)>& visit,
+                         size_t maxLine = kMaxTextLine, LongLines longLines = LongLines::Refuse);

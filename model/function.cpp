@@ -1021,10 +1021,12 @@ bool ReadTextFileUtf8(const wxString& path, std::string& utf8, size_t maxBytes, 
   return false;
 }
 
-TextRead ReadTextUtf8(const wxString& path, std::string& utf8, size_t maxLine) {
-  utf8.clear();
+namespace {
+
+// The file's bytes turned into UTF-8 in place and checked for a line longer
+// than maxLine; name stands for the file in the message.
+TextRead CheckedUtf8(std::string& utf8, const wxString& name, size_t maxLine) {
   try {
-    if (!ReadFileBytes(path, utf8)) return TextRead::Unreadable;
     FileBytesToUtf8(utf8);
   } catch (const std::bad_alloc&) {
     utf8 = std::string();
@@ -1035,16 +1037,16 @@ TextRead ReadTextUtf8(const wxString& path, std::string& utf8, size_t maxLine) {
   BasicUI::ShowError(wxString::Format(
       "Can not read '%s': line %s is longer than %s bytes, more than any file of the "
       "program holds.",
-      path, IntToString(static_cast<long>(longLine)), IntToString(static_cast<long>(maxLine))));
+      name, IntToString(static_cast<long>(longLine)), IntToString(static_cast<long>(maxLine))));
   utf8.clear();
   return TextRead::LineTooLong;
 }
 
-TextRead ReadTextLines(const wxString& path, const std::function<bool(const wxString&)>& visit,
-                       size_t maxLine, LongLines longLines) {
-  std::string utf8;
+TextRead VisitLines(std::string& utf8, const wxString& name,
+                    const std::function<bool(const wxString&)>& visit, size_t maxLine,
+                    LongLines longLines) {
   const bool skip = longLines == LongLines::Skip;
-  const TextRead read = ReadTextUtf8(path, utf8, skip ? static_cast<size_t>(-1) : maxLine);
+  const TextRead read = CheckedUtf8(utf8, name, skip ? static_cast<size_t>(-1) : maxLine);
   if (read != TextRead::Read) return read;
   size_t skipped = 0;
   // False once visit asks to stop.
@@ -1069,8 +1071,38 @@ TextRead ReadTextLines(const wxString& path, const std::function<bool(const wxSt
     BasicUI::ShowError(wxString::Format(
         "Left out of '%s': %s line(s) longer than %s bytes, more than any file of the "
         "program holds.",
-        path, IntToString(static_cast<long>(skipped)), IntToString(static_cast<long>(maxLine))));
+        name, IntToString(static_cast<long>(skipped)), IntToString(static_cast<long>(maxLine))));
   return read;
+}
+
+}  // namespace
+
+TextRead ReadTextUtf8(const wxString& path, std::string& utf8, size_t maxLine) {
+  utf8.clear();
+  try {
+    if (!ReadFileBytes(path, utf8)) return TextRead::Unreadable;
+  } catch (const std::bad_alloc&) {
+    utf8 = std::string();
+    return TextRead::Unreadable;
+  }
+  return CheckedUtf8(utf8, path, maxLine);
+}
+
+TextRead ReadTextLines(const wxString& path, const std::function<bool(const wxString&)>& visit,
+                       size_t maxLine, LongLines longLines) {
+  std::string utf8;
+  try {
+    if (!ReadFileBytes(path, utf8)) return TextRead::Unreadable;
+  } catch (const std::bad_alloc&) {
+    return TextRead::Unreadable;
+  }
+  return VisitLines(utf8, path, visit, maxLine, longLines);
+}
+
+TextRead ReadTextLinesOf(std::string bytes, const wxString& name,
+                         const std::function<bool(const wxString&)>& visit, size_t maxLine,
+                         LongLines longLines) {
+  return VisitLines(bytes, name, visit, maxLine, longLines);
 }
 
 wxArrayString SplitLines(const wxString& text) {

@@ -16,6 +16,7 @@
 #include "Project.h"
 #include "ProjectArchive.h"
 #include "ProjectContents.h"
+#include "SampleProject.h"
 #include "TestSupport.h"
 #include "WorkerPool.h"
 #include "ZipArchiveReader.h"
@@ -206,6 +207,24 @@ Entries ManyLogs(const std::vector<int>& broken = {}) {
   return entries;
 }
 
+// Flips a byte in the middle of the named entry's packed data, past its
+// local header.
+bool DamageEntry(const std::string& archive, const std::string& name, std::string& bytes) {
+  ZipArchiveReader reader;
+  if (!reader.Open(archive)) return false;
+  const ZipDirectory::Entry* entry = nullptr;
+  for (const ZipDirectory::Entry& e : reader.GetEntries())
+    if (e.name == name) entry = &e;
+  if (!entry || entry->compressedSize == 0) return false;
+  const size_t header = entry->localHeaderOffset;
+  const size_t data = header + 30 + static_cast<unsigned char>(bytes[header + 26]) +
+                      256 * static_cast<unsigned char>(bytes[header + 27]) +
+                      static_cast<unsigned char>(bytes[header + 28]) +
+                      256 * static_cast<unsigned char>(bytes[header + 29]);
+  bytes[data + entry->compressedSize / 2] ^= 0x55;
+  return true;
+}
+
 }  // namespace
 
 // Logs read side by side on the workers come back each whole, each in its
@@ -267,22 +286,10 @@ TEST(ArchiveParallel, ADamagedLogAmongManyRefusesTheOpen) {
     SCOPED_TRACE(damaged);
     ScopedTempDir temp("tmp");
     WriteZip("many.pro++", ManyLogs());
-    std::string bytes = ReadBytes("many.pro++");
     const std::string name = "Well/" + std::to_string(1000 + damaged / 4 * 10) + "/ASCI/" +
                              std::to_string(2000 + damaged) + ".las";
-    // The middle of the entry's packed data, past its local header.
-    ZipArchiveReader reader;
-    ASSERT_TRUE(reader.Open("many.pro++"));
-    const ZipDirectory::Entry* entry = nullptr;
-    for (const ZipDirectory::Entry& e : reader.GetEntries())
-      if (e.name == name) entry = &e;
-    ASSERT_TRUE(entry);
-    const size_t header = entry->localHeaderOffset;
-    const size_t data = header + 30 + static_cast<unsigned char>(bytes[header + 26]) +
-                        256 * static_cast<unsigned char>(bytes[header + 27]) +
-                        static_cast<unsigned char>(bytes[header + 28]) +
-                        256 * static_cast<unsigned char>(bytes[header + 29]);
-    bytes[data + entry->compressedSize / 2] ^= 0x55;
+    std::string bytes = ReadBytes("many.pro++");
+    ASSERT_TRUE(DamageEntry("many.pro++", name, bytes));
     WriteBytes("damaged.pro++", bytes);
 
     testsupport::FakeUserServices services;
@@ -360,4 +367,80 @@ TEST(ArchiveParallel, ABusyCursorOnAWorkerIsLeftToTheWindowsThread) {
   { BasicUI::BusyCursor busy; }
   EXPECT_EQ(1, services.busyCursors);
   EXPECT_EQ(0, services.busyDepth);
+}
+
+// The indexes and completion files, two or three per well, are read from
+// memory side by side: every package comes back with its own items, and one
+// damaged file among them, wherever it stands, refuses the open naming it.
+TEST(ArchiveParallel, IndexesAndCompletionFilesOfManyWellsComeBackOrRefuseTheOpen) {
+  ScopedTempDir temp("tmp");
+  Project tools;
+  ASSERT_TRUE(tools.LoadToolDB("./ToolDB/image.list", "./ToolDB/db.tdb"));
+  Project project = testsupport::SampleProject(tools);
+  constexpr int kWells = 300;
+  for (int i = 0; i < kWells; ++i) {
+    Well well("W" + IntToString(i), i, -i);
+    CompPackage package;
+    package.name = "P" + IntToString(i);
+    CompItem item;
+    item.Set("Item " + IntToString(i), project.tools.at(i % 4), 1000 + i, 1001.5 + i);
+    package.items.push_back(item);
+    well.packages = {package};
+    project.wells.push_back(well);
+  }
+  NullProgressSink progress;
+  wxString error;
+  ASSERT_TRUE(SaveProjectArchive(project, "field.pro++", progress, &error)) << error;
+
+  ProjectContents contents;
+  wxString reason;
+  ASSERT_TRUE(ReadProjectArchive(
+      "field.pro++", project, contents, progress, [](const wxString&) {}, &reason))
+      << reason;
+  ASSERT_EQ(project.wells.size(), contents.wells.size());
+  const size_t first = project.wells.size() - kWells;
+  for (int i = 0; i < kWells; ++i) {
+    SCOPED_TRACE(i);
+    const ProjectContents::WellEntry& read = contents.wells[first + i];
+    EXPECT_EQ("W" + IntToString(i), read.well.name);
+    ASSERT_EQ(1u, read.packages.size());
+    EXPECT_EQ("P" + IntToString(i), read.packages[0].name);
+    ASSERT_EQ(1u, read.packages[0].items.size());
+    const CompItem& item = read.packages[0].items[0];
+    EXPECT_EQ("Item " + IntToString(i), item.name);
+    EXPECT_EQ(project.tools.at(i % 4).name, item.GetTool().name);
+    EXPECT_EQ(1000 + i, item.top);
+    EXPECT_EQ(1001.5 + i, item.bottom);
+  }
+  EXPECT_EQ(project.templates.size(), contents.templates.size());
+  contents = ProjectContents();
+
+  const auto wellFolder = [&project](size_t index) {
+    return "Well/" + std::to_string(project.wells[index].GetID()) + "/";
+  };
+  const Well& last = project.wells.back();
+  const std::string damagedNames[] = {
+      "Well/well.ini",
+      wellFolder(0) + "asci.ini",
+      wellFolder(first + kWells / 2) + "comp.ini",
+      wellFolder(project.wells.size() - 1) + "COMP/" + std::to_string(last.packages[0].GetID()) +
+          ".comp",
+      "TEMPLATE/template.ini",
+  };
+  for (const std::string& name : damagedNames) {
+    SCOPED_TRACE(name);
+    std::string bytes = ReadBytes("field.pro++");
+    ASSERT_TRUE(DamageEntry("field.pro++", name, bytes));
+    WriteBytes("damaged.pro++", bytes);
+    testsupport::FakeUserServices services;
+    services.AcceptErrors();
+    EXPECT_FALSE(ReadProjectArchive(
+        "damaged.pro++", project, contents, progress, [](const wxString&) {}, &reason));
+    EXPECT_EQ("the archive could not be unpacked entirely", reason);
+    EXPECT_EQ(
+        std::vector<wxString>{"Can not read zip entry '" + wxString::FromUTF8(name.c_str()) + "'."},
+        services.errors);
+    EXPECT_TRUE(contents.wells.empty());
+    EXPECT_TRUE(TreeBelow(temp.path).empty());
+  }
 }
