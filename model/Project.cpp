@@ -4,6 +4,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <unordered_map>
 
@@ -173,23 +174,41 @@ void Project::Clear() {
 }
 
 bool Project::ExportWellTops(const wxString& filePath) const {
-  wxString text = "#WELLTOPS";
-  for (const Well& well : wells) text += ", " + WrittenWellName(well.name);
+  // Built as UTF-8 bytes: a field of tens of thousands of wells makes lines
+  // of as many depths.
+  std::string text = "#WELLTOPS";
+  for (const Well& well : wells) {
+    text += ", ";
+    text += EncodeText(WrittenWellName(well.name));
+  }
+  const auto depthText = [](double depth, std::string& out) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, depth, std::chars_format::general, 14);
+    out.append(buffer, static_cast<size_t>(result.ptr - buffer));
+  };
+  std::string noDepth;
+  depthText(kNullDepth, noDepth);
   // Each zone's depths are looked up by well id once, not searched per well:
   // a field holds tens of thousands of wells.
   std::unordered_map<int, double> depthOfWell;
   for (const Zone& zone : zones) {
-    text += "\r\n" + ReplaceSeparators(zone.name, kWellTopsSeparators);
+    text += "\r\n";
+    text += EncodeText(ReplaceSeparators(zone.name, kWellTopsSeparators));
     depthOfWell.clear();
     // The first entry of a well counts, as a search would find it.
     for (const ZoneDepth& entry : zone.depths) depthOfWell.emplace(entry.wellId, entry.depth);
     for (const Well& well : wells) {
+      text += ", ";
       const auto found = depthOfWell.find(well.id);
-      text << ", " << DoubleToString(found == depthOfWell.end() ? kNullDepth : found->second);
+      if (found == depthOfWell.end())
+        text += noDepth;
+      else
+        depthText(found->second, text);
     }
   }
   // The writer ends the last line with CR LF.
-  return WriteTextFileChecked(text, filePath);
+  return WriteTextBytes(std::move(text), filePath);
 }
 
 namespace {

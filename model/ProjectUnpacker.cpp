@@ -149,7 +149,11 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
   std::map<std::string, size_t> smallEntries, heldEntries;
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::string& name = entries[i].name;
-    if (!IsSafeEntryName(Shown(name))) {
+    // A name of plain ASCII reads the same in every encoding: it is checked
+    // as it stands, without turning tens of thousands of names into text.
+    const bool ascii = std::all_of(name.begin(), name.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!(ascii ? IsSafeEntryName(name) : IsSafeEntryName(Shown(name)))) {
       BasicUI::ShowError(wxString::Format("Refused zip entry '%s': it names a place outside '%s'.",
                                           Shown(name), into));
       refused = true;

@@ -16,6 +16,8 @@ class wxFile;
 std::string TextFileBytes(const wxString& text);
 // False when the file could not be written; the old file then stays whole.
 bool WriteTextFile(const wxString& text, const wxString& path);
+// The same for a text already in UTF-8.
+bool WriteTextBytes(std::string utf8, const wxString& path);
 // Writes the text in UTF-8 as it stands, no line end added (an empty text
 // gives an empty file), replacing the file in one step as WriteTextFile does.
 void WriteTextFileAsIs(const wxString& text, const wxString& path);

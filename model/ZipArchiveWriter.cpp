@@ -23,6 +23,10 @@ constexpr size_t kWindow = 32 * 1024;
 // Blocks given to the workers but not yet written, per worker.
 constexpr size_t kBlocksAheadPerThread = 4;
 constexpr size_t kBufferSize = size_t(1) << 20;
+// Entries smaller than this are deflated on the caller's thread: handing a
+// file of a few bytes to a worker costs more than deflating it, and a
+// project holds two or three such files per well.
+constexpr size_t kInlineEntry = size_t(16) << 10;
 
 // The value in bytes little-endian bytes; those past the eighth are zero.
 void PutLittle(std::string& out, uint64_t value, int bytes) {
@@ -30,11 +34,12 @@ void PutLittle(std::string& out, uint64_t value, int bytes) {
     out += i < 8 ? static_cast<char>((value >> (8 * i)) & 0xFF) : '\0';
 }
 
-// One deflate state per worker, reset for every block.
+// One deflate state per worker, reset for every block. Each reset clears
+// the state's hash table, 2 << memLevel bytes.
 class Deflater {
  public:
-  Deflater() {
-    ready = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8,
+  explicit Deflater(int memLevel = 8) {
+    ready = deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, memLevel,
                          Z_DEFAULT_STRATEGY) == Z_OK;
   }
   ~Deflater() {
@@ -78,6 +83,18 @@ class Deflater {
 // The name as the zip stores it: in the system's encoding, or in UTF-8
 // with the archive's flag for it when that encoding cannot hold it.
 std::string StoredName(const wxString& name, bool& utf8) {
+  // Plain ASCII is the same bytes in every encoding; a project's names are.
+  const wxStringCharType* chars = name.wx_str();
+  const size_t length = name.length();
+  bool plain = length > 0 && chars[0] != '/';
+  for (size_t i = 0; i < length && plain; ++i) {
+    const auto c = static_cast<uint32_t>(chars[i]);
+    plain = c > 0 && c < 0x80 && c != '\\';
+  }
+  if (plain) {
+    utf8 = false;
+    return std::string(chars, chars + length);
+  }
   wxString internal = name;
   internal.Replace("\\", "/");
   while (internal.StartsWith("/")) internal.erase(0, 1);
@@ -101,6 +118,7 @@ struct ZipArchiveWriter::Block {
   uint32_t crc = 0;
   bool ok = false;
   double seconds = 0;
+  // The worker's task; none for a block deflated on the writing thread.
   std::future<void> done;
 };
 
@@ -117,7 +135,8 @@ ZipArchiveWriter::ZipArchiveWriter(const wxString& archivePath, WorkerPool& work
 
 ZipArchiveWriter::~ZipArchiveWriter() {
   // The workers may still be reading the blocks.
-  for (const std::unique_ptr<Block>& block : blocks) block->done.wait();
+  for (const std::unique_ptr<Block>& block : blocks)
+    if (block->done.valid()) block->done.wait();
 }
 
 bool ZipArchiveWriter::AddEntry(const wxString& name,
@@ -175,24 +194,37 @@ void ZipArchiveWriter::Submit(bool last) {
   pending.reserve(kBlockSize + (size_t(1) << 16));
   bytesInFlight += block->input.size();
   Block* work = block.get();
-  block->done = pool.Submit([work] {
-    thread_local Deflater deflater;
+  const auto compress = [work](Deflater& deflater) {
     const auto start = std::chrono::steady_clock::now();
     work->crc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(work->input.data()),
                                             static_cast<uInt>(work->input.size())));
     work->ok = deflater.Compress(work->input, work->dictionary, work->last, work->output);
     work->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  });
+  };
+  if (work->first && last && work->input.size() < kInlineEntry) {
+    // A small hash table suits a small entry: a full one would be cleared
+    // for every file.
+    static thread_local Deflater small(2);
+    compress(small);
+  } else {
+    block->done = pool.Submit([compress] {
+      thread_local Deflater deflater;
+      compress(deflater);
+    });
+  }
   blocks.push_back(std::move(block));
 }
 
 void ZipArchiveWriter::WriteBlocks(size_t limit, bool all) {
   while (!blocks.empty()) {
     Block& front = *blocks.front();
-    if (all || bytesInFlight > limit)
-      front.done.wait();
-    else if (front.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-      return;
+    // A block deflated on this thread has no task to wait for.
+    if (front.done.valid()) {
+      if (all || bytesInFlight > limit)
+        front.done.wait();
+      else if (front.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    }
     bytesInFlight -= front.input.size();
     WriteBlock(front);
     blocks.pop_front();

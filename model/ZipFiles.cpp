@@ -66,18 +66,33 @@ std::map<wxFileOffset, StoredEntry> StoredEntries(const wxString& archivePath) {
 
 }  // namespace
 
-bool IsSafeEntryName(const wxString& name) {
-  if (name.empty() || name[0] == '/') return false;
+namespace {
+
+// Counts the folders the name goes down and up, part by part; it may never
+// rise above where it starts.
+template <typename Char>
+bool StaysBelow(const Char* name, size_t length) {
+  if (length == 0 || name[0] == '/') return false;
   int depth = 0;
-  for (const wxString& part : wxSplit(name, '/', 0)) {
-    if (part == "..")
+  size_t start = 0;
+  for (size_t i = 0; i <= length; ++i) {
+    if (i < length && name[i] != '/') continue;
+    const size_t size = i - start;
+    if (size == 2 && name[start] == '.' && name[start + 1] == '.')
       --depth;
-    else if (!part.empty() && part != ".")
+    else if (size > 0 && !(size == 1 && name[start] == '.'))
       ++depth;
     if (depth < 0) return false;
+    start = i + 1;
   }
   return true;
 }
+
+}  // namespace
+
+bool IsSafeEntryName(const wxString& name) { return StaysBelow(name.wx_str(), name.length()); }
+
+bool IsSafeEntryName(const std::string& name) { return StaysBelow(name.data(), name.size()); }
 
 bool FitsOnDisk(const wxString& archivePath, const wxString& folder, uint64_t bytes) {
   // The folder may not exist yet: its nearest existing parent tells.

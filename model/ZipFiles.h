@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <string>
 
 // False when any file could not be packed or the archive not be written
 // whole; the packing still goes on with what it can do.
@@ -14,6 +15,8 @@ bool ExtractZipFiles(const wxString& archivePath, const wxString& folder);
 // Whether an archive's entry name stays below the folder it is unpacked
 // into: not absolute, and no ".." climbing above its start.
 bool IsSafeEntryName(const wxString& name);
+// The same for a name of plain ASCII bytes as the archive stores it.
+bool IsSafeEntryName(const std::string& name);
 // Whether bytes unpacked from the archive below folder fit on its disk; when
 // not, the user is shown an error saying so.
 bool FitsOnDisk(const wxString& archivePath, const wxString& folder, uint64_t bytes);

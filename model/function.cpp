@@ -837,6 +837,11 @@ bool WriteTextFile(const wxString& text, const wxString& path) {
   return ReplaceFileContents(path, bytes.data(), bytes.size());
 }
 
+bool WriteTextBytes(std::string utf8, const wxString& path) {
+  utf8 += "\r\n";
+  return ReplaceFileContents(path, utf8.data(), utf8.size());
+}
+
 void WriteTextFileAsIs(const wxString& text, const wxString& path) {
   const std::string bytes = EncodeUtf8(text, 0);
   ReplaceFileContents(path, bytes.data(), bytes.size());

@@ -132,6 +132,24 @@ TEST(ZipTest, EntriesPointingOutsideAreRefused) {
   EXPECT_EQ("4", ReadBytes("box/dest/ok/inside.txt"));
 }
 
+// Names are judged part by part, as text and as the bytes an archive
+// stores, alike.
+TEST(ZipTest, AnEntryNameIsSafeOnlyWhileItStaysBelowItsFolder) {
+  const struct {
+    const char* name;
+    bool safe;
+  } cases[] = {
+      {"a/b.txt", true},    {"./a", true},        {"a/../b", true},  {"a/./..", true},
+      {"...", true},        {"a/..b/..c", true},  {"a//b/", true},   {"", false},
+      {"/a", false},        {"..", false},        {"../a", false},   {"a/../../b", false},
+      {"a//..//..", false}, {"a/./../..", false}, {"./../a", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.safe, IsSafeEntryName(wxString(c.name))) << c.name;
+    EXPECT_EQ(c.safe, IsSafeEntryName(std::string(c.name))) << c.name;
+  }
+}
+
 TEST(ZipTest, ADamagedEntryIsNotReportedAsUnpacked) {
   {
     wxFFileOutputStream file("damaged.zip", "wb");
