@@ -8,13 +8,12 @@
 #include <unordered_map>
 
 #include "BasicUI.h"
+#include "LabelSizedGrid.h"
 #include "Project.h"
 #include "function.h"
 
 const long pnlZoneEditor::ID_STATICTEXT1 = wxNewId();
 const long pnlZoneEditor::ID_GRID1 = wxNewId();
-
-namespace {}  // namespace
 
 pnlZoneEditor::pnlZoneEditor(wxWindow* parent, wxWindowID, const wxPoint& pos, const wxSize& size)
     : wxPanel(parent, wxID_ANY, pos, size, wxTAB_TRAVERSAL) {
@@ -23,7 +22,7 @@ pnlZoneEditor::pnlZoneEditor(wxWindow* parent, wxWindowID, const wxPoint& pos, c
                              wxDefaultSize, 0, "ID_STATICTEXT1");
   caption->SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
   sizer->Add(caption, 0, wxALL | wxALIGN_LEFT, 5);
-  grid = new wxGrid(this, ID_GRID1, wxDefaultPosition, wxDefaultSize, 0, "ID_GRID1");
+  grid = new LabelSizedGrid(this, ID_GRID1, wxDefaultPosition, wxDefaultSize, 0, "ID_GRID1");
   grid->CreateGrid(0, 0);
   grid->EnableEditing(true);
   grid->EnableGridLines(true);
@@ -70,13 +69,11 @@ void pnlZoneEditor::RefreshLists(Project* newProject) {
   grid->SetTable(table, true);
   grid->SetRowLabelSize(200);
   // Each column as wide as its well's name, and never narrower than a depth.
-  const int narrowest = grid->GetDefaultColSize();
-  for (int i = 0; i < cols; ++i) {
-    grid->AutoSizeColLabelSize(i);
-    if (grid->GetColSize(i) < narrowest) grid->SetColSize(i, narrowest);
-  }
+  grid->FitColsToLabels(grid->GetDefaultColSize());
   grid->EndBatch();
 }
+
+wxGrid* pnlZoneEditor::GetGrid() const { return grid; }
 
 void pnlZoneEditor::Reset() {
   if (grid->GetNumberCols() > 0) grid->DeleteCols(0, grid->GetNumberCols());

@@ -5,6 +5,7 @@
 
 #include <wx/panel.h>
 
+class LabelSizedGrid;
 class Project;
 class wxGrid;
 class wxGridEvent;
@@ -20,7 +21,7 @@ class pnlZoneEditor : public wxPanel {
   void RefreshLists(Project* newProject);
   // Removes all columns, then all rows; the project pointer stays.
   void Reset();
-  wxGrid* GetGrid() const { return grid; }
+  wxGrid* GetGrid() const;
 
   static const long ID_STATICTEXT1;
   static const long ID_GRID1;
@@ -35,5 +36,5 @@ class pnlZoneEditor : public wxPanel {
 
   Project* project = nullptr;
   wxStaticText* caption = nullptr;
-  wxGrid* grid = nullptr;
+  LabelSizedGrid* grid = nullptr;
 };

@@ -5,7 +5,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "ExpectMessage.h"
 #include "ImportDialogSupport.h"
@@ -165,14 +167,44 @@ TEST_F(ZoneEditorTest, DeleteClearsTheChosenCellsToNoDepth) {
   EXPECT_EQ(GridCells(Grid()), (std::vector<std::vector<std::string>>{{"", "", ""}, {"", "", ""}}));
 }
 
-TEST_F(ZoneEditorTest, ColumnsAreAsWideAsTheirWellNames) {
-  project.wells[1].SetName("SA-603818 Deviated Sidetrack 2");
+TEST_F(ZoneEditorTest, ColumnsAreAsWideAsTheToolkitFitsTheirWellNamesButNeverNarrowerThanADepth) {
+  const char* names[] = {
+      "W1", "SA-603818 Deviated Sidetrack 2", "", "Ødegård-Ærø 北 Süd 7", "MMMMMMMMMMMM",
+      "i",  "Well-Top 42/7-A3 (re-entry)"};
+  project.wells.clear();
+  for (const char* name : names) project.wells.push_back(Well(wxString::FromUTF8(name)));
   page->RefreshLists(&project);
+  const int cols = Grid()->GetNumberCols();
+  ASSERT_EQ(cols, static_cast<int>(std::size(names)));
+  // A plain grid of the same names, each column fitted by the toolkit.
+  wxGrid reference(frame, wxID_ANY, wxDefaultPosition, Grid()->GetSize());
+  reference.CreateGrid(1, cols);
+  reference.SetRowLabelSize(Grid()->GetRowLabelSize());
+  const int narrowest = Grid()->GetDefaultColSize();
+  ASSERT_EQ(reference.GetDefaultColSize(), narrowest);
+  for (int i = 0; i < cols; ++i) {
+    reference.SetColLabelValue(i, project.wells[i].GetName());
+    reference.AutoSizeColLabelSize(i);
+    if (reference.GetColSize(i) < narrowest) reference.SetColSize(i, narrowest);
+  }
   wxClientDC dc(Grid()->GetGridColLabelWindow());
   dc.SetFont(Grid()->GetLabelFont());
-  EXPECT_GT(Grid()->GetColSize(1), dc.GetTextExtent(project.wells[1].GetName()).x);
-  // A short name keeps room for a depth.
-  EXPECT_GE(Grid()->GetColSize(0), Grid()->GetDefaultColSize());
+  std::vector<int> widths;
+  for (int i = 0; i < cols; ++i) {
+    SCOPED_TRACE(names[i]);
+    widths.push_back(Grid()->GetColSize(i));
+    EXPECT_EQ(widths[i], reference.GetColSize(i));
+    const int text = dc.GetTextExtent(project.wells[i].GetName()).x;
+    EXPECT_EQ(widths[i], std::max(narrowest, text + 6));
+    // Cells are drawn where the widths put them.
+    EXPECT_EQ(Grid()->CellToRect(0, i).x, reference.CellToRect(0, i).x);
+  }
+  EXPECT_EQ(Grid()->GetGridWindow()->GetVirtualSize().x,
+            reference.GetGridWindow()->GetVirtualSize().x);
+  // The table holds both kinds: names wider and narrower than a depth.
+  EXPECT_EQ(widths[0], narrowest);
+  EXPECT_GT(widths[1], narrowest);
+  EXPECT_GT(widths[3], narrowest);
 }
 
 TEST_F(ZoneEditorTest, ResetEmptiesTheGridButKeepsTheProject) {
