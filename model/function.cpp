@@ -1128,17 +1128,19 @@ wxArrayString SplitLines(const wxString& text) {
 
 std::vector<wxString> SplitFields(const wxString& text, wxUniChar separator, size_t maxFields) {
   std::vector<wxString> fields;
-  wxString field;
-  for (const wxUniChar c : text) {
-    if (c != separator) {
-      field += c;
-      continue;
-    }
-    fields.push_back(field);
-    field.clear();
+  if (maxFields == 0) return fields;
+  // Each field is cut out whole: a well-tops line holds tens of thousands.
+  const wxStringCharType* data = text.wx_str();
+  const size_t length = text.length();
+  const auto mark = static_cast<wxStringCharType>(separator.GetValue());
+  size_t start = 0;
+  for (size_t i = 0; i < length; ++i) {
+    if (data[i] != mark) continue;
+    fields.emplace_back(data + start, i - start);
+    start = i + 1;
     if (fields.size() == maxFields) return fields;
   }
-  if (!field.empty() && fields.size() < maxFields) fields.push_back(field);
+  if (start < length) fields.emplace_back(data + start, length - start);
   return fields;
 }
 

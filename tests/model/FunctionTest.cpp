@@ -371,7 +371,9 @@ TEST(FunctionTest, WriteTextFileIntoAMissingFolderCreatesNothing) {
   testsupport::ErrorLog log;
   WriteTextFile("text", "missing/out.txt");
   EXPECT_FALSE(wxFileName::Exists("missing"));
-  EXPECT_EQ(log.errors, (std::vector<std::string>{"Cannot write the file \"missing/out.txt\": No such file or directory."}));
+  EXPECT_EQ(log.errors,
+            (std::vector<std::string>{
+                "Cannot write the file \"missing/out.txt\": No such file or directory."}));
 }
 
 TEST(FunctionTest, WriteLogCreatesTheLogWithOneStampedLine) {
@@ -490,6 +492,43 @@ TEST(FunctionTest, ReadTextLinesGivesTheLinesOfTheWholeText) {
                 return true;
               }));
     EXPECT_EQ(expected, got);
+    // Bytes already in memory (an archive's entry) read the same.
+    got.clear();
+    EXPECT_EQ(TextRead::Read, ReadTextLinesOf(bytes, "entry", [&](const wxString& line) {
+                got.push_back(Utf8(line));
+                return true;
+              }));
+    EXPECT_EQ(expected, got);
+  }
+}
+
+TEST(FunctionTest, SplitFieldsCutsAtEverySeparatorUpToTheMost) {
+  const size_t all = static_cast<size_t>(-1);
+  const struct {
+    const char* text;
+    size_t most;
+    std::vector<std::string> fields;
+  } cases[] = {
+      {"a|b|c", all, {"a", "b", "c"}},
+      {"a||b", all, {"a", "", "b"}},
+      {"a|b|", all, {"a", "b"}},
+      {"|a", all, {"", "a"}},
+      {"|", all, {""}},
+      {"||", all, {"", ""}},
+      {"", all, {}},
+      {" a | b ", all, {" a ", " b "}},
+      {"a|b|c|d", 2, {"a", "b"}},
+      {"a|b", 2, {"a", "b"}},
+      {"a|b|", 2, {"a", "b"}},
+      {"a", 1, {"a"}},
+      {"\xC3\xA9|\xE2\x82\xAC", all, {"\xC3\xA9", "\xE2\x82\xAC"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> got;
+    for (const wxString& field : SplitFields(wxString::FromUTF8(c.text), '|', c.most))
+      got.push_back(Utf8(field));
+    EXPECT_EQ(c.fields, got);
   }
 }
 
