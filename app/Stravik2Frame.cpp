@@ -378,6 +378,10 @@ void Stravik2Frame::AddLog(int wellId, LasLog log, wxString wellName) {
     AddWell(Well(wellName));
     wellIndex = static_cast<int>(project.wells.size()) - 1;
   }
+  AddLogToWell(static_cast<size_t>(wellIndex), std::move(log));
+}
+
+void Stravik2Frame::AddLogToWell(size_t wellIndex, LasLog log) {
   Well& well = project.wells[wellIndex];
   const wxTreeItemId item = dataTree->AppendItem(well.logFolderItem, log.GetName(), kImageLog);
   ExpandToShow(project.wellRootItem);
@@ -403,6 +407,10 @@ void Stravik2Frame::AddTemplate(Template newTemplate) {
 void Stravik2Frame::AddPackage(int wellId, CompPackage package) {
   const int wellIndex = project.FindWellById(wellId);
   if (wellIndex < 0) return;
+  AddPackageToWell(static_cast<size_t>(wellIndex), std::move(package));
+}
+
+void Stravik2Frame::AddPackageToWell(size_t wellIndex, CompPackage package) {
   Well& well = project.wells[wellIndex];
   const wxTreeItemId item =
       dataTree->AppendItem(well.packageFolderItem, package.GetName(), kImageLog);

@@ -180,6 +180,10 @@ class Stravik2Frame : public wxFrame {
 
  private:
   void BuildRibbon();
+  // AddLog and AddPackage for a well already found: the open adds tens of
+  // thousands of them, each to a well whose place it knows.
+  void AddLogToWell(size_t wellIndex, LasLog log);
+  void AddPackageToWell(size_t wellIndex, CompPackage package);
 
   void OnTreeItemRightClick(wxTreeEvent& event);
   void OnNotebookPageChanging(wxAuiNotebookEvent& event);

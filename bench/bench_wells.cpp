@@ -4,7 +4,9 @@
 // dialog, then New Well, Delete of one well, Save and Open of the project,
 // and a well chosen in the Log Plot page. Every step ends with the pages
 // refreshed and the window painted. Run under a display (xvfb-run):
-//   bench_wells [--wells N]   (default 2000)
+//   bench_wells [--wells N] [--logs K]   (defaults 2000 and 0)
+// With --logs, each well holds K short logs and a completion package before
+// the save, so the open adds them all.
 // Run it at 2,000 and 20,000 wells and compare: the import should grow with
 // the number of wells, and every other step stay well under a second.
 #include <stdlib.h>
@@ -128,16 +130,19 @@ void Step(const std::string& label, double ms) {
 
 int main(int argc, char** argv) {
   int wells = 2000;
+  int logsPerWell = 0;
   // The toolkit gets the arguments that are not ours.
   int toolkitArgc = 0;
   for (int i = 0; i < argc; ++i) {
     if (std::strcmp(argv[i], "--wells") == 0 && i + 1 < argc)
       wells = std::atoi(argv[++i]);
+    else if (std::strcmp(argv[i], "--logs") == 0 && i + 1 < argc)
+      logsPerWell = std::atoi(argv[++i]);
     else
       argv[toolkitArgc++] = argv[i];
   }
-  if (wells < 2) {
-    std::fprintf(stderr, "usage: bench_wells [--wells N] (N >= 2)\n");
+  if (wells < 2 || logsPerWell < 0) {
+    std::fprintf(stderr, "usage: bench_wells [--wells N] [--logs K] (N >= 2, K >= 0)\n");
     return 1;
   }
   if (!bench::StartToolkit(toolkitArgc, argv)) return 1;
@@ -232,6 +237,28 @@ int main(int argc, char** argv) {
       std::printf(" %s %.0f ms;", name, Milliseconds(start));
     }
     std::printf("\n");
+  }
+
+  if (logsPerWell > 0) {
+    // Given straight to the project: the steps below save and open them.
+    LasLog log;
+    for (const char* curve : {"DEPT", "GR", "RHOB"}) log.AddCurve(curve);
+    for (int row = 0; row < 200; ++row) {
+      log.curves[0].samples.push_back(1000 + row * 0.5);
+      log.curves[1].samples.push_back(40 + row % 70);
+      log.curves[2].samples.push_back(2.2 + (row % 30) * 0.01);
+    }
+    log.UpdateMinMax();
+    CompPackage package;
+    package.SetName("Completion");
+    for (Well& well : frame->project.wells) {
+      for (int k = 0; k < logsPerWell; ++k) {
+        well.logs.push_back(log);
+        well.logs.back().SetName("Run " + std::to_string(k + 1));
+      }
+      well.packages.push_back(package);
+    }
+    std::printf("  each well given %d logs of 200 rows and a package\n", logsPerWell);
   }
 
   start = Clock::now();

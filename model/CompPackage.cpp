@@ -80,49 +80,37 @@ std::vector<ZOrderGroup> CompPackage::GroupByZOrder() const {
 
 namespace {
 
-// The tool an item read from a completion file gets: the record of that name,
-// or one whose name differs only where a writer put look-alikes for
-// separators (this file's "," or the tool database's ";"). A name no record
-// has is kept on a tool of its own, which names no record, so the item is
-// never swapped for another tool. The names are indexed once per file, so a
-// long file against a large database stays linear.
-class ToolFinder {
- public:
-  explicit ToolFinder(const Project& project) : project_(project) {
-    for (size_t i = 0; i < project.tools.size(); ++i) {
-      const wxString& name = project.tools[i].name;
-      byName_.emplace(name.ToStdWstring(), i);
-      byWrittenName_.emplace(ReplaceSeparators(name, kSeparators).ToStdWstring(), i);
-    }
-  }
-
-  Tool Find(const wxString& toolName) const {
-    const auto exact = byName_.find(toolName.ToStdWstring());
-    if (exact != byName_.end()) return project_.tools[exact->second];
-    const auto written =
-        byWrittenName_.find(ReplaceSeparators(toolName, kSeparators).ToStdWstring());
-    if (written != byWrittenName_.end()) return project_.tools[written->second];
-    Tool unknown;
-    unknown.name = toolName;
-    return unknown;
-  }
-
- private:
-  static constexpr const char* kSeparators = ",;\r\n";
-  const Project& project_;
-  std::unordered_map<std::wstring, size_t> byName_;
-  std::unordered_map<std::wstring, size_t> byWrittenName_;
-};
+// Names as a writer may have written them: look-alikes for this file's ","
+// and the tool database's ";".
+constexpr const char* kToolNameSeparators = ",;\r\n";
 
 }  // namespace
 
+CompToolFinder::CompToolFinder(const Project& project) : project_(project) {
+  for (size_t i = 0; i < project.tools.size(); ++i) {
+    const wxString& name = project.tools[i].name;
+    byName_.emplace(name.ToStdWstring(), i);
+    byWrittenName_.emplace(ReplaceSeparators(name, kToolNameSeparators).ToStdWstring(), i);
+  }
+}
+
+Tool CompToolFinder::Find(const wxString& toolName) const {
+  const auto exact = byName_.find(toolName.ToStdWstring());
+  if (exact != byName_.end()) return project_.tools[exact->second];
+  const auto written =
+      byWrittenName_.find(ReplaceSeparators(toolName, kToolNameSeparators).ToStdWstring());
+  if (written != byWrittenName_.end()) return project_.tools[written->second];
+  Tool unknown;
+  unknown.name = toolName;
+  return unknown;
+}
+
 namespace {
 
-void ReadItems(CompPackage& package, const wxString& path, const Project& project,
+void ReadItems(CompPackage& package, const wxString& path, const CompToolFinder& tools,
                const std::function<TextRead(const TextLineVisitor&)>& readLines) {
   std::vector<CompItem>& items = package.items;
   items.clear();
-  const ToolFinder tools(project);
   size_t lineNumber = 0;
   bool tooMany = false;
   const TextRead read = readLines([&](const wxString& line) {
@@ -151,19 +139,19 @@ void ReadItems(CompPackage& package, const wxString& path, const Project& projec
                          path, IntToString(static_cast<long>(CompPackage::kMaxItems))));
     items.clear();
   }
-  package.name = wxFileName(path).GetName();
-  package.date = wxDateTime::Now();
 }
 
 }  // namespace
 
 void CompPackage::Load(const wxString& path, const Project& project) {
-  ReadItems(*this, path, project,
+  ReadItems(*this, path, CompToolFinder(project),
             [&path](const TextLineVisitor& visit) { return ReadTextLines(path, visit); });
+  name = wxFileName(path).GetName();
+  date = wxDateTime::Now();
 }
 
-void CompPackage::LoadBytes(std::string bytes, const wxString& path, const Project& project) {
-  ReadItems(*this, path, project, [&bytes, &path](const TextLineVisitor& visit) {
+void CompPackage::LoadBytes(std::string bytes, const wxString& path, const CompToolFinder& tools) {
+  ReadItems(*this, path, tools, [&bytes, &path](const TextLineVisitor& visit) {
     return ReadTextLinesOf(std::move(bytes), path, visit);
   });
 }

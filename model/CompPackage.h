@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,23 @@
 #include "ZOrderGroup.h"
 
 class Project;
+
+// The tool an item read from a completion file gets: the record of that name,
+// or one whose name differs only where a writer put look-alikes for
+// separators (the file's "," or the tool database's ";"). A name no record
+// has is kept on a tool of its own, which names no record, so the item is
+// never swapped for another tool. The names are indexed once, for as many
+// files as are read against the same database.
+class CompToolFinder {
+ public:
+  explicit CompToolFinder(const Project& project);
+  Tool Find(const wxString& toolName) const;
+
+ private:
+  const Project& project_;
+  std::unordered_map<std::wstring, size_t> byName_;
+  std::unordered_map<std::wstring, size_t> byWrittenName_;
+};
 
 class CompPackage {
  public:
@@ -46,9 +64,10 @@ class CompPackage {
   // DescribeUnknownTools). Names the package after the file. A file past
   // the line or item bounds is reported and gives no items.
   void Load(const wxString& path, const Project& project);
-  // The same from the file's bytes already in memory (an archive's entry);
-  // path names the package and stands for the file in messages.
-  void LoadBytes(std::string bytes, const wxString& path, const Project& project);
+  // The items of a completion file whose bytes are already in memory (an
+  // archive's entry, whose index gives the name and date); path stands for
+  // the file in messages.
+  void LoadBytes(std::string bytes, const wxString& path, const CompToolFinder& tools);
 
   wxString name;
   int id;

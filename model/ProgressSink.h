@@ -20,16 +20,23 @@ class NullProgressSink : public ProgressSink {
   void Update(int, const wxString&) override {}
 };
 
-// Passes on a report when its percentage differs from the last one passed on,
-// or when a tenth of a second has gone by since: a loop that reports each of
-// tens of thousands of items would otherwise spend its time redrawing the
-// dialog, while a slow item still shows its name.
+// Passes on a report when its percentage moved by 5 or more since the last
+// one passed on, moved at all and 40 ms have gone by, or a tenth of a second
+// has gone by: a loop that reports each of tens of thousands of items would
+// otherwise spend its time redrawing the dialog (each redraw takes
+// milliseconds), while a slow item still shows its name and a loop of a
+// few items shows every one.
 class ThrottledProgress : public ProgressSink {
  public:
   explicit ThrottledProgress(ProgressSink& sink) : sink_(sink) {}
   void Update(int percent, const wxString& text) override {
     const auto now = std::chrono::steady_clock::now();
-    if (percent == last_ && now - lastTime_ < std::chrono::milliseconds(100)) return;
+    const auto since = now - lastTime_;
+    const bool moved = percent != last_;
+    const bool far = last_ < 0 || percent - last_ >= 5 || last_ - percent >= 5;
+    if (!far && !(moved && since >= std::chrono::milliseconds(40)) &&
+        since < std::chrono::milliseconds(100))
+      return;
     last_ = percent;
     lastTime_ = now;
     sink_.Update(percent, text);

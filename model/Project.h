@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include <string>
 #include <vector>
 
 #include "PlotSetting.h"
@@ -90,6 +91,9 @@ class Project {
   bool SaveToolDB(int mode, const wxString& imageListPath, const wxString& dbPath);
   bool ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
                         const wxString& path) const;
+  // The completion file ExportCompletion writes, as its UTF-8 bytes; empty
+  // for indexes that name no package.
+  std::string CompletionFileBytes(int wellIndex, int packageIndex) const;
 
   std::vector<Well> wells;
   std::vector<Zone> zones;

@@ -163,6 +163,8 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
     for (const Record& record : logRecords[i])
       unpacker.Prefetch(wellFolders[i] + "/ASCI/" + Field(record, 0) + ".las");
 
+  // One index of the tool names for all the packages.
+  const CompToolFinder tools(toolSource);
   progress.Update(10, "Opening las & completion data of each well");
   ThrottledProgress perWell(progress);
   for (size_t i = 0; i < wellCount; ++i) {
@@ -190,7 +192,7 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
       for (const Record& record : packageRecords[i]) {
         CompPackage package;
         const wxString entryName = wellFolders[i] + "/COMP/" + Field(record, 0) + ".comp";
-        package.LoadBytes(*unpacker.FindHeld(entryName), root + "/" + entryName, toolSource);
+        package.LoadBytes(*unpacker.FindHeld(entryName), root + "/" + entryName, tools);
         package.SetName(Field(record, 1));
         package.SetDate(ParseDate(Field(record, 2)));
         entry.packages.push_back(std::move(package));

@@ -1,6 +1,6 @@
-// The project archive writer: the logs are written straight into the
-// archive, the other files of its tree into a private temporary folder and
-// packed from there.
+// The project archive writer: the logs, indexes and completion files are
+// written straight into the archive, the few other files of its tree into a
+// private temporary folder and packed from there.
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
@@ -52,16 +52,19 @@ bool Project::Save(const wxString& archivePath, ProgressSink& progress, wxString
     if (!zip.IsOk()) return fail("the archive '" + archivePath + "' could not be written");
     progress.Update(5, "Saving well las file & completion data...");
     if (!MakeFolder(root + "/Well")) return fail(CouldNotWrite("Well"));
-    // An index goes straight into the archive as the text file it would be:
-    // two small files per well cost more than the logs in a large field.
-    auto index = [&](const wxString& entry, const wxString& text) {
-      const std::string bytes = TextFileBytes(text);
+    // Indexes and completion files go straight into the archive as the
+    // files they would be: two or three small files per well cost more than
+    // the logs in a large field.
+    auto bytesEntry = [&](const wxString& entry, const std::string& bytes) {
       return zip.AddEntry(entry,
                           [&bytes](const ZipArchiveWriter::Sink& sink) {
                             return sink(bytes.data(), bytes.size());
                           })
                  ? true
                  : fail(CouldNotWrite(entry));
+    };
+    auto index = [&](const wxString& entry, const wxString& text) {
+      return bytesEntry(entry, TextFileBytes(text));
     };
     ThrottledProgress perWell(progress);
     wxString wellIndex;
@@ -71,7 +74,6 @@ bool Project::Save(const wxString& archivePath, ProgressSink& progress, wxString
       perWell.Update(5 + static_cast<int>(i * 80 / wellCount),
                      "Saving well " + well.name + " data... ");
       const wxString wellEntry = "Well/" + IntToString(well.id);
-      const wxString wellFolder = root + "/" + wellEntry;
 
       wxString logIndex;
       for (const LasLog& log : well.logs) {
@@ -84,9 +86,6 @@ bool Project::Save(const wxString& archivePath, ProgressSink& progress, wxString
       }
       if (!index(wellEntry + "/asci.ini", logIndex)) return false;
 
-      // Only the completion files are written by their writer into the folder.
-      if (!well.packages.empty() && !MakeFolder(wellFolder + "/COMP"))
-        return fail(CouldNotWrite(wellEntry + "/COMP"));
       wxString packageIndex;
       for (size_t k = 0; k < well.packages.size(); ++k) {
         const CompPackage& package = well.packages[k];
@@ -95,9 +94,8 @@ bool Project::Save(const wxString& archivePath, ProgressSink& progress, wxString
         packageIndex << IntToString(package.id) << "|" << IndexName(package.name) << "|" << date
                      << "\n";
         const wxString entry = wellEntry + "/COMP/" + IntToString(package.id) + ".comp";
-        if (!ExportCompletion(static_cast<int>(i), static_cast<int>(k), true, root + "/" + entry) ||
-            !pack(root, entry))
-          return fail(CouldNotWrite(entry));
+        if (!bytesEntry(entry, CompletionFileBytes(static_cast<int>(i), static_cast<int>(k))))
+          return false;
       }
       if (!index(wellEntry + "/comp.ini", packageIndex)) return false;
 

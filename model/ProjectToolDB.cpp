@@ -226,14 +226,20 @@ bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString
 bool Project::ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
                                const wxString& path) const {
   if (!IsValidPackageIndex(wellIndex, packageIndex)) return false;
-  const Well& well = wells[wellIndex];
-  const CompPackage& package = well.packages[packageIndex];
-
   if (!overwrite && !BasicUI::ConfirmOverwrite(path, {"File is already exist. Overwrite anyway?",
                                                       "Export Completion tops"}))
     return false;
-
   // The old file is replaced only by a complete new one.
+  const std::string bytes = CompletionFileBytes(wellIndex, packageIndex);
+  return ReplaceFile(path, [&](wxFile& file) {
+           return file.Write(bytes.data(), bytes.size()) == bytes.size();
+         }) == ReplaceStatus::Replaced;
+}
+
+std::string Project::CompletionFileBytes(int wellIndex, int packageIndex) const {
+  if (!IsValidPackageIndex(wellIndex, packageIndex)) return std::string();
+  const Well& well = wells[wellIndex];
+  const CompPackage& package = well.packages[packageIndex];
   wxString text;
   auto addLine = [&text](const wxString& line) { text += line + "\r\n"; };
   // Line breaks would cut a record in two, and the reader splits item lines at
@@ -254,8 +260,5 @@ bool Project::ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
     addLine(ReplaceSeparators(item.name, ",\r\n") + "\t," + ReplaceSeparators(toolName, ",\r\n") +
             "\t," + DoubleToString(item.top) + "\t," + DoubleToString(item.bottom));
   }
-  const std::string bytes = EncodeText(text);
-  return ReplaceFile(path, [&](wxFile& file) {
-           return file.Write(bytes.data(), bytes.size()) == bytes.size();
-         }) == ReplaceStatus::Replaced;
+  return EncodeText(text);
 }

@@ -2,6 +2,9 @@
 // and the restoring of the pages from a project's setting.ini. The archive
 // itself is read and written by model code; this file drives it with the
 // progress dialog and asks the user's questions.
+#include <wx/treectrl.h>
+#include <wx/wupdlock.h>
+
 #include "BasicUI.h"
 #include "IniReader.h"
 #include "ParentWindow.h"
@@ -68,14 +71,21 @@ void Stravik2Frame::OpenProject(wxString path) {
     }
     if (read) {
       project.path = path;
-      for (const ProjectContents::WellEntry& entry : contents.wells) AddWell(entry.well);
-      for (ProjectContents::WellEntry& entry : contents.wells) {
-        const int wellId = entry.well.GetID();
-        for (LasLog& log : entry.logs) AddLog(wellId, std::move(log), entry.well.GetName());
-        for (CompPackage& package : entry.packages) AddPackage(wellId, std::move(package));
+      {
+        // The tree lays itself out once, when it thaws: every item added
+        // would otherwise lay out the whole tree of tens of thousands.
+        const wxWindowUpdateLocker frozenTree(dataTree);
+        const size_t firstWell = project.wells.size();
+        for (const ProjectContents::WellEntry& entry : contents.wells) AddWell(entry.well);
+        for (size_t i = 0; i < contents.wells.size(); ++i) {
+          ProjectContents::WellEntry& entry = contents.wells[i];
+          for (LasLog& log : entry.logs) AddLogToWell(firstWell + i, std::move(log));
+          for (CompPackage& package : entry.packages)
+            AddPackageToWell(firstWell + i, std::move(package));
+        }
+        for (Template& plotTemplate : contents.templates) AddTemplate(std::move(plotTemplate));
+        for (Zone& zone : contents.zones) AddZone(std::move(zone));
       }
-      for (Template& plotTemplate : contents.templates) AddTemplate(std::move(plotTemplate));
-      for (Zone& zone : contents.zones) AddZone(std::move(zone));
       loading = false;
       progress->Update(100, "");
       RefreshAllPanels();

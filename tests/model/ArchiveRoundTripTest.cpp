@@ -366,21 +366,31 @@ TEST(ArchiveRoundTrip, ProgressReportsTheStepsInOrder) {
 }
 
 // A save or open of a field of thousands of wells would otherwise redraw
-// the progress dialog once per well.
-TEST(ThrottledProgress, PassesOnAReportWhenItsFigureMovesOrATenthOfASecondHasGone) {
+// the progress dialog once per well, or once per point of its figure.
+TEST(ThrottledProgress, PassesOnLargeMovesAtOnceAndTheRestAsTimeGoesBy) {
   RecordingProgress shown;
   ThrottledProgress progress(shown);
+  // Quick items: only moves of 5 points or more.
   for (int i = 0; i < 1000; ++i) progress.Update(10 + i / 100, "item " + IntToString(i));
-  std::vector<std::pair<int, wxString>> expected;
-  for (int figure = 10; figure < 20; ++figure)
-    expected.emplace_back(figure, "item " + IntToString((figure - 10) * 100));
+  std::vector<std::pair<int, wxString>> expected = {{10, "item 0"}, {15, "item 500"}};
+  EXPECT_EQ(expected, shown.steps);
+  // A few items of a long way each: every one.
+  for (int figure = 25; figure <= 85; figure += 20) progress.Update(figure, "well");
+  for (int figure = 25; figure <= 85; figure += 20) expected.emplace_back(figure, "well");
   EXPECT_EQ(expected, shown.steps);
 
-  // A slow item still shows its name, though the figure stays.
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));
-  progress.Update(19, "slow item");
-  progress.Update(19, "quick item");
-  expected.emplace_back(19, "slow item");
+  // A move of a point passes once 40 ms have gone; the same figure waits
+  // for a tenth of a second, so a slow item still shows its name.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  progress.Update(86, "next point");
+  progress.Update(87, "too soon");
+  expected.emplace_back(86, "next point");
+  EXPECT_EQ(expected, shown.steps);
+  progress.Update(86, "same figure");
+  EXPECT_EQ(expected, shown.steps);
+  std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  progress.Update(86, "slow item");
+  expected.emplace_back(86, "slow item");
   EXPECT_EQ(expected, shown.steps);
 }
 
