@@ -24,9 +24,15 @@ constexpr size_t kWindow = 32 * 1024;
 constexpr size_t kBlocksAheadPerThread = 4;
 constexpr size_t kBufferSize = size_t(1) << 20;
 // Entries smaller than this are deflated on the caller's thread: handing a
-// file of a few bytes to a worker costs more than deflating it, and a
-// project holds two or three such files per well.
-constexpr size_t kInlineEntry = size_t(16) << 10;
+// file of a few hundred bytes to a worker costs more than deflating it, and
+// a project holds two or three such files per well. Anything larger is
+// deflated side by side on the workers.
+constexpr size_t kInlineEntry = size_t(2) << 10;
+// Whole entries below kBatchEntry are gathered into one task until it holds
+// kBatchBytes: a task for each log of a few kilobytes costs about as much as
+// deflating it.
+constexpr size_t kBatchEntry = size_t(64) << 10;
+constexpr size_t kBatchBytes = size_t(256) << 10;
 
 // The value in bytes little-endian bytes; those past the eighth are zero.
 void PutLittle(std::string& out, uint64_t value, int bytes) {
@@ -118,8 +124,19 @@ struct ZipArchiveWriter::Block {
   uint32_t crc = 0;
   bool ok = false;
   double seconds = 0;
-  // The worker's task; none for a block deflated on the writing thread.
-  std::future<void> done;
+  // Gathered into the batch, not yet handed to a worker.
+  bool waiting = false;
+  // The worker's task (a batch's blocks share it); none for a block
+  // deflated on the writing thread.
+  std::shared_future<void> done;
+
+  void Deflate(Deflater& deflater) {
+    const auto start = std::chrono::steady_clock::now();
+    crc = static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(input.data()), static_cast<uInt>(input.size())));
+    ok = deflater.Compress(input, dictionary, last, output);
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
 };
 
 ZipArchiveWriter::ZipArchiveWriter(const wxString& archivePath, WorkerPool& workers)
@@ -191,33 +208,57 @@ void ZipArchiveWriter::Submit(bool last) {
     const size_t keep = std::min(kWindow, block->input.size());
     dictionary.assign(block->input, block->input.size() - keep, keep);
   }
-  pending.reserve(kBlockSize + (size_t(1) << 16));
+  // A long entry's next block takes its room at once; a new entry's text
+  // grows as it comes, so tens of thousands of small ones take no megabyte
+  // each.
+  if (!last) pending.reserve(kBlockSize + (size_t(1) << 16));
   bytesInFlight += block->input.size();
   Block* work = block.get();
-  const auto compress = [work](Deflater& deflater) {
-    const auto start = std::chrono::steady_clock::now();
-    work->crc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(work->input.data()),
-                                            static_cast<uInt>(work->input.size())));
-    work->ok = deflater.Compress(work->input, work->dictionary, work->last, work->output);
-    work->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  };
-  if (work->first && last && work->input.size() < kInlineEntry) {
+  const bool whole = work->first && last;
+  blocks.push_back(std::move(block));
+  if (whole && work->input.size() < kInlineEntry) {
     // A small hash table suits a small entry: a full one would be cleared
     // for every file.
     static thread_local Deflater small(2);
-    compress(small);
+    work->Deflate(small);
+  } else if (whole && work->input.size() < kBatchEntry) {
+    work->waiting = true;
+    batch.push_back(work);
+    batchBytes += work->input.size();
+    if (batchBytes >= kBatchBytes) SubmitBatch();
   } else {
-    block->done = pool.Submit([compress] {
-      thread_local Deflater deflater;
-      compress(deflater);
-    });
+    work->done = pool.Submit([work] {
+                       thread_local Deflater deflater;
+                       work->Deflate(deflater);
+                     })
+                     .share();
   }
-  blocks.push_back(std::move(block));
+}
+
+void ZipArchiveWriter::SubmitBatch() {
+  if (batch.empty()) return;
+  std::vector<Block*> work;
+  work.swap(batch);
+  batchBytes = 0;
+  const std::shared_future<void> done = pool.Submit([work] {
+                                              thread_local Deflater deflater;
+                                              for (Block* block : work) block->Deflate(deflater);
+                                            })
+                                            .share();
+  for (Block* block : work) {
+    block->waiting = false;
+    block->done = done;
+  }
 }
 
 void ZipArchiveWriter::WriteBlocks(size_t limit, bool all) {
   while (!blocks.empty()) {
     Block& front = *blocks.front();
+    if (front.waiting) {
+      // Its batch is still being gathered.
+      if (!all && bytesInFlight <= limit) return;
+      SubmitBatch();
+    }
     // A block deflated on this thread has no task to wait for.
     if (front.done.valid()) {
       if (all || bytesInFlight > limit)

@@ -63,6 +63,8 @@ class ZipArchiveWriter {
   };
 
   void Submit(bool last);
+  // Hands the gathered small entries to a worker as one task.
+  void SubmitBatch();
   // Writes the finished blocks at the front, waiting for them while more
   // than limit bytes are still being compressed, or for all of them.
   void WriteBlocks(size_t limit, bool all = false);
@@ -87,6 +89,9 @@ class ZipArchiveWriter {
   std::string dictionary;
   bool firstBlock = false;
   std::deque<std::unique_ptr<Block>> blocks;
+  // Whole small entries waiting to go to a worker together.
+  std::vector<Block*> batch;
+  size_t batchBytes = 0;
   size_t bytesInFlight = 0;
   double deflateSeconds = 0;
   uint64_t bytesIn = 0;

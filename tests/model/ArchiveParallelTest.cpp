@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -130,6 +131,56 @@ TEST(ArchiveParallel, AnArchiveOfManyEntriesStaysReadable) {
               return true;
             }));
   EXPECT_EQ("entry 69999", text);
+}
+
+// Entries of every size the writer handles its own way (deflated on the
+// writing thread, gathered with others into one task, a task of their own,
+// many blocks) in a random order come back each whole in its own place.
+TEST(ArchiveParallel, EntriesOfEverySizeInAnyOrderComeBackWhole) {
+  std::mt19937 random(7);
+  const size_t sizes[] = {0,      1,     700,   2047,   2048,          2049,    30000,
+                          65535,  65536, 65537, 200000, (1 << 20) - 1, 1 << 20, (1 << 20) + 1,
+                          2500000};
+  std::vector<std::string> texts;
+  for (int round = 0; round < 6; ++round)
+    for (const size_t size : sizes) {
+      std::string text(size, ' ');
+      // Words from a small vocabulary: compressible, and unlike each other.
+      for (size_t i = 0; i < size; ++i) text[i] = "abcdefgh \n"[random() % 10];
+      texts.push_back(text);
+    }
+  std::shuffle(texts.begin(), texts.end(), random);
+  {
+    WorkerPool pool(3);
+    ZipArchiveWriter zip("sizes.zip", pool);
+    for (size_t i = 0; i < texts.size(); ++i) {
+      const std::string& text = texts[i];
+      ASSERT_TRUE(zip.AddEntry(
+          wxString::Format("e/%zu.txt", i), [&text](const ZipArchiveWriter::Sink& sink) {
+            // Handed over in uneven pieces, as writers do.
+            for (size_t at = 0; at < text.size(); at += 70001)
+              if (!sink(text.data() + at, std::min<size_t>(70001, text.size() - at))) return false;
+            return true;
+          }));
+    }
+    ASSERT_TRUE(zip.Finish());
+  }
+  EXPECT_TRUE(UnzipAccepts("sizes.zip"));
+  ZipArchiveReader reader;
+  ASSERT_TRUE(reader.Open("sizes.zip"));
+  ASSERT_EQ(texts.size(), reader.GetEntries().size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const ZipDirectory::Entry& entry = reader.GetEntries()[i];
+    ASSERT_EQ("e/" + std::to_string(i) + ".txt", entry.name);
+    std::string text;
+    ASSERT_EQ(ZipArchiveReader::Result::Done, reader.Inflate(entry, [&text](const char* data,
+                                                                            size_t size) {
+      text.append(data, size);
+      return true;
+    })) << entry.name;
+    ASSERT_TRUE(text == texts[i]) << entry.name << ": " << text.size() << " bytes of "
+                                  << texts[i].size();
+  }
 }
 
 // An archive the zip tool writes in ZIP64 form, with data descriptors,
