@@ -213,6 +213,52 @@ TEST_F(ListChoiceTest, KeysOnTheClosedControlChangeTheChoice) {
   EXPECT_TRUE(picks.empty());
 }
 
+// The wheel over the closed list steps through the entries as over a GTK
+// choice; it stops at the ends and leaves a sideways or modified turn alone.
+TEST_F(ListChoiceTest, TheWheelOverTheClosedControlStepsTheChoice) {
+  choice->SetEntries(Entries({"A", "B", "C"}));
+  const auto wheel = [this](int rotation, int axis = wxMOUSE_WHEEL_VERTICAL, bool control = false) {
+    wxMouseEvent turn(wxEVT_MOUSEWHEEL);
+    turn.m_wheelRotation = rotation;
+    turn.m_wheelDelta = 120;
+    turn.m_wheelAxis = static_cast<wxMouseWheelAxis>(axis);
+    turn.m_controlDown = control;
+    turn.SetEventObject(choice);
+    choice->GetEventHandler()->ProcessEvent(turn);
+    wxYield();
+  };
+  const struct {
+    int start;
+    int rotation;
+    int axis;
+    bool control;
+    int chosen;
+  } cases[] = {
+      {wxNOT_FOUND, -120, wxMOUSE_WHEEL_VERTICAL, false, 0},
+      {0, -120, wxMOUSE_WHEEL_VERTICAL, false, 1},
+      {1, 120, wxMOUSE_WHEEL_VERTICAL, false, 0},
+      {2, -120, wxMOUSE_WHEEL_VERTICAL, false, 2},
+      {0, 120, wxMOUSE_WHEEL_VERTICAL, false, 0},
+      {1, -120, wxMOUSE_WHEEL_HORIZONTAL, false, 1},
+      {1, -120, wxMOUSE_WHEEL_VERTICAL, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.start << " turn " << c.rotation << " axis "
+                                    << c.axis << (c.control ? " with Ctrl" : ""));
+    choice->SetSelection(c.start);
+    picks.clear();
+    wheel(c.rotation, c.axis, c.control);
+    EXPECT_EQ(choice->GetSelection(), c.chosen);
+    EXPECT_EQ(picks, c.chosen == c.start ? std::vector<int>{} : std::vector<int>{c.chosen});
+  }
+  // An empty list takes the turn without a choice.
+  choice->SetEntries(wxArrayString());
+  picks.clear();
+  wheel(-120);
+  EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
+  EXPECT_TRUE(picks.empty());
+}
+
 // The kit's pick works on it as on a wxChoice.
 TEST_F(ListChoiceTest, TestKitChoosesByName) {
   choice->SetEntries(Entries({"A", "B"}));
