@@ -439,15 +439,8 @@ TEST(ArchiveParallel, IndexesAndCompletionFilesOfManyWellsComeBackOrRefuseTheOpe
     well.packages = {package};
     project.wells.push_back(well);
   }
-  NullProgressSink progress;
-  wxString error;
-  ASSERT_TRUE(SaveProjectArchive(project, "field.pro++", progress, &error)) << error;
-
   ProjectContents contents;
-  wxString reason;
-  ASSERT_TRUE(ReadProjectArchive(
-      "field.pro++", project, contents, progress, [](const wxString&) {}, &reason))
-      << reason;
+  ASSERT_TRUE(SaveAndReopen(project, project, contents));
   ASSERT_EQ(project.wells.size(), contents.wells.size());
   const size_t first = project.wells.size() - kWells;
   for (int i = 0; i < kWells; ++i) {
@@ -478,6 +471,8 @@ TEST(ArchiveParallel, IndexesAndCompletionFilesOfManyWellsComeBackOrRefuseTheOpe
           ".comp",
       "TEMPLATE/template.ini",
   };
+  NullProgressSink progress;
+  wxString reason;
   for (const std::string& name : damagedNames) {
     SCOPED_TRACE(name);
     std::string bytes = ReadBytes("field.pro++");

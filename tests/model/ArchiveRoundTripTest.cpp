@@ -246,15 +246,8 @@ TEST(ArchiveRoundTrip, AFieldOfTwentyThousandWellsOpensWhole) {
     zone.depths.push_back({project.wells.back().GetID(), 1000.0 + i});
   }
   project.zones = {zone};
-  NullProgressSink progress;
-  wxString error;
-  ASSERT_TRUE(SaveProjectArchive(project, "field.pro++", progress, &error)) << error;
-
   ProjectContents contents;
-  wxString reason;
-  ASSERT_TRUE(ReadProjectArchive(
-      "field.pro++", Project(), contents, progress, [](const wxString&) {}, &reason))
-      << reason;
+  ASSERT_TRUE(SaveAndReopen(project, Project(), contents));
   ASSERT_EQ(static_cast<size_t>(kWells), contents.wells.size());
   ASSERT_EQ(1u, contents.zones.size());
   for (int i = 0; i < kWells; i += 997) {

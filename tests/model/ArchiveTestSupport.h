@@ -1,6 +1,7 @@
 // Helpers shared by the project archive tests.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/wfstream.h>
@@ -14,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "Project.h"
+#include "ProjectArchive.h"
+#include "ProjectContents.h"
 #include "RecordingProgress.h"
 #include "TestSupport.h"
 
@@ -191,5 +195,23 @@ class ScopedTempDir {
   bool hadOld = false;
   std::string oldValue;
 };
+
+// Saves the project as "field.pro++" and opens it again into contents, the
+// packages' tools looked up in toolSource; a reader's complaint fails too.
+inline ::testing::AssertionResult SaveAndReopen(const Project& project, const Project& toolSource,
+                                                ProjectContents& contents) {
+  NullProgressSink progress;
+  wxString error;
+  if (!SaveProjectArchive(project, "field.pro++", progress, &error))
+    return ::testing::AssertionFailure() << "save: " << error;
+  wxString reason;
+  std::vector<wxString> complaints;
+  if (!ReadProjectArchive(
+          "field.pro++", toolSource, contents, progress,
+          [&complaints](const wxString& message) { complaints.push_back(message); }, &reason))
+    return ::testing::AssertionFailure() << "open: " << reason;
+  if (!complaints.empty()) return ::testing::AssertionFailure() << "complaint: " << complaints[0];
+  return ::testing::AssertionSuccess();
+}
 
 }  // namespace archivetest
