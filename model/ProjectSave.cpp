@@ -4,6 +4,12 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <future>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ProgressSink.h"
 #include "Project.h"
 #include "ProjectArchive.h"
@@ -28,6 +34,110 @@ bool MakeFolder(const wxString& folder) {
 bool Written(const wxString& filePath) { return wxFileExists(filePath); }
 
 wxString CouldNotWrite(const wxString& entry) { return "'" + entry + "' could not be written"; }
+
+// Short logs are turned into their text on the workers ahead of the archive:
+// a field of thousands of them would otherwise be formatted one by one on
+// this thread while the workers wait for something to deflate. A log too
+// long to hold as text streams into the archive as it is written.
+class LogTexts {
+ public:
+  LogTexts(WorkerPool& pool, std::vector<const LasLog*> logs)
+      : pool_(pool), logs_(std::move(logs)), slots_(logs_.size()) {}
+  ~LogTexts() {
+    for (Slot& slot : slots_)
+      if (slot.done.valid()) slot.done.wait();
+  }
+  LogTexts(const LogTexts&) = delete;
+  LogTexts& operator=(const LogTexts&) = delete;
+
+  // The text of log n, null when it is to stream; asked for in order, each
+  // once. The text before it is let go.
+  const std::string* Take(size_t n) {
+    if (n > 0 && slots_[n - 1].held) {
+      Slot& used = slots_[n - 1];
+      used.text = std::string();
+      ahead_ -= used.estimate;
+      used.held = false;
+    }
+    FillAhead(n);
+    Slot& slot = slots_[n];
+    if (!slot.held) return nullptr;
+    slot.done.wait();
+    // Out of memory on the worker: it streams instead.
+    return slot.ok ? &slot.text : nullptr;
+  }
+
+ private:
+  // Text held for logs not yet taken, by estimate.
+  static constexpr size_t kAhead = size_t(64) << 20;
+  static constexpr size_t kLargest = size_t(4) << 20;
+  static constexpr size_t kRun = size_t(256) << 10;
+
+  struct Slot {
+    std::string text;
+    size_t estimate = 0;
+    bool held = false;
+    bool ok = false;
+    // Its run's task.
+    std::shared_future<void> done;
+  };
+
+  static size_t Estimate(const LasLog& log) {
+    const size_t rows = log.curves.empty() ? 0 : log.curves[0].samples.size();
+    return rows * log.curves.size() * 12 + 4096;
+  }
+
+  // Hands logs to the workers while their texts stay within kAhead, and at
+  // least up to log n; a task takes a run of them, as a task for each short
+  // log would cost about as much as writing it.
+  void FillAhead(size_t n) {
+    std::vector<std::pair<Slot*, const LasLog*>> run;
+    size_t runBytes = 0;
+    auto submit = [this, &run, &runBytes] {
+      if (run.empty()) return;
+      const std::shared_future<void> done =
+          pool_
+              .Submit([run] {
+                for (const auto& [slot, log] : run) {
+                  try {
+                    slot->text.reserve(slot->estimate);
+                    slot->ok = log->Write(false, [slot](const char* data, size_t size) {
+                      slot->text.append(data, size);
+                      return true;
+                    });
+                  } catch (const std::bad_alloc&) {
+                    slot->text = std::string();
+                    slot->ok = false;
+                  }
+                }
+              })
+              .share();
+      for (const auto& taken : run) taken.first->done = done;
+      run.clear();
+      runBytes = 0;
+    };
+    // Refilled only once half the texts ahead are taken, so runs stay long.
+    if (next_ > n && ahead_ >= kAhead / 2) return;
+    while (next_ < slots_.size() && (next_ <= n || ahead_ < kAhead)) {
+      Slot& slot = slots_[next_];
+      const LasLog* log = logs_[next_++];
+      slot.estimate = Estimate(*log);
+      if (slot.estimate > kLargest) continue;
+      slot.held = true;
+      ahead_ += slot.estimate;
+      run.emplace_back(&slot, log);
+      runBytes += slot.estimate;
+      if (runBytes >= kRun) submit();
+    }
+    submit();
+  }
+
+  WorkerPool& pool_;
+  std::vector<const LasLog*> logs_;
+  std::vector<Slot> slots_;
+  size_t next_ = 0;
+  size_t ahead_ = 0;
+};
 
 }  // namespace
 
@@ -66,6 +176,11 @@ bool Project::Save(const wxString& archivePath, ProgressSink& progress, wxString
     auto index = [&](const wxString& entry, const wxString& text) {
       return bytesEntry(entry, TextFileBytes(text));
     };
+    std::vector<const LasLog*> allLogs;
+    for (const Well& well : wells)
+      for (const LasLog& log : well.logs) allLogs.push_back(&log);
+    LogTexts logTexts(pool, std::move(allLogs));
+    size_t logNumber = 0;
     ThrottledProgress perWell(progress);
     wxString wellIndex;
     const size_t wellCount = wells.size();
@@ -79,10 +194,13 @@ bool Project::Save(const wxString& archivePath, ProgressSink& progress, wxString
       for (const LasLog& log : well.logs) {
         logIndex << IntToString(log.id) << "|" << IndexName(log.name) << "\n";
         const wxString entry = wellEntry + "/ASCI/" + IntToString(log.id) + ".las";
-        if (!zip.AddEntry(entry, [&log](const ZipArchiveWriter::Sink& sink) {
-              return log.Write(false, sink);
-            }))
+        if (const std::string* text = logTexts.Take(logNumber++)) {
+          if (!bytesEntry(entry, *text)) return false;
+        } else if (!zip.AddEntry(entry, [&log](const ZipArchiveWriter::Sink& sink) {
+                     return log.Write(false, sink);
+                   })) {
           return fail(CouldNotWrite(entry));
+        }
       }
       if (!index(wellEntry + "/asci.ini", logIndex)) return false;
 

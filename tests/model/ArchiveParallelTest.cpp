@@ -490,3 +490,46 @@ TEST(ArchiveParallel, IndexesAndCompletionFilesOfManyWellsComeBackOrRefuseTheOpe
     EXPECT_TRUE(TreeBelow(temp.path).empty());
   }
 }
+
+// Thousands of short logs, more than the save formats ahead at once, come
+// back each whole and in its own place.
+TEST(ArchiveParallel, ThousandsOfShortLogsComeBackEachInItsPlace) {
+  ScopedTempDir temp("tmp");
+  constexpr int kWells = 600;
+  constexpr int kLogs = 10;
+  constexpr int kRows = 200;
+  Project project;
+  for (int w = 0; w < kWells; ++w) {
+    Well well("W" + IntToString(w), w, w);
+    for (int l = 0; l < kLogs; ++l) {
+      LasLog log;
+      log.SetName("Run " + IntToString(l));
+      for (const char* curve : {"DEPT", "GR", "RHOB"}) log.AddCurve(curve);
+      for (int r = 0; r < kRows; ++r) {
+        log.curves[0].samples.push_back(1000 + r * 0.5);
+        log.curves[1].samples.push_back(w * 100 + l);
+        log.curves[2].samples.push_back(r);
+      }
+      log.UpdateMinMax();
+      well.logs.push_back(log);
+    }
+    project.wells.push_back(well);
+  }
+  ProjectContents contents;
+  ASSERT_TRUE(SaveAndReopen(project, Project(), contents));
+  ASSERT_EQ(static_cast<size_t>(kWells), contents.wells.size());
+  for (int w = 0; w < kWells; ++w) {
+    const std::vector<LasLog>& logs = contents.wells[w].logs;
+    ASSERT_EQ(static_cast<size_t>(kLogs), logs.size()) << "well " << w;
+    for (int l = 0; l < kLogs; ++l) {
+      const LasLog& log = logs[l];
+      ASSERT_EQ("Run " + IntToString(l), log.name) << "well " << w;
+      ASSERT_EQ(3u, log.curves.size()) << "well " << w << " log " << l;
+      ASSERT_EQ(static_cast<size_t>(kRows), log.curves[1].samples.size());
+      bool whole = true;
+      for (int r = 0; r < kRows && whole; ++r)
+        whole = log.curves[1].samples[r] == w * 100 + l && log.curves[2].samples[r] == r;
+      ASSERT_TRUE(whole) << "well " << w << " log " << l;
+    }
+  }
+}
