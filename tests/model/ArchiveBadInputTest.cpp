@@ -502,6 +502,42 @@ TEST(ArchiveNoHang, EveryWayOutOfReadingALogLetsTheOpenEnd) {
   }
 }
 
+// The indexes and completion files are held in memory: together they may
+// take no more than there is, and what they take is not there for the logs.
+TEST(ArchiveNoHang, IndexesBeyondTheMemoryThereIsRefuseTheOpen) {
+  // Blank lines: an index of 3 MB that packs small.
+  WriteZip("big.pro++", With(SoundEntries(), "Well/1000/comp.ini", std::string(3 << 20, '\n')));
+  wxFileName::Mkdir("unpacked", 0777, wxPATH_MKDIR_FULL);
+  const struct {
+    uint64_t limit;
+    bool unpacked;
+    bool logRead;
+  } cases[] = {
+      {uint64_t(2) << 20, false, false},
+      // Room for the index, not for the log beside it as well.
+      {(uint64_t(3) << 20) + 100, true, false},
+      {uint64_t(64) << 20, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.limit);
+    WorkerPool pool(2);
+    ProjectUnpacker unpacker(pool, c.limit);
+    ASSERT_EQ(c.unpacked, unpacker.Unpack("big.pro++", wxFileName::GetCwd() + "/unpacked"));
+    if (!c.unpacked) {
+      EXPECT_EQ(
+          "the archive's index and completion files unpack to more than the 2 MB of memory "
+          "free for them",
+          unpacker.GetFailure());
+      continue;
+    }
+    ASSERT_NE(nullptr, unpacker.FindHeld("Well/1000/comp.ini"));
+    EXPECT_EQ(size_t(3) << 20, unpacker.FindHeld("Well/1000/comp.ini")->size());
+    unpacker.Prefetch("Well/1000/ASCI/1001.las");
+    LasLog log;
+    EXPECT_EQ(c.logRead, unpacker.ReadLog("Well/1000/ASCI/1001.las", log, LasMessageSink()));
+  }
+}
+
 // The logs of an open may inflate to no more than the memory there is; the
 // log that goes beyond is not read on, and is named.
 TEST(ArchiveNoHang, LogsBeyondTheMemoryThereIsStopTheirReading) {
