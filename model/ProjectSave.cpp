@@ -69,7 +69,7 @@ class LogTexts {
 
  private:
   // Text held for logs not yet taken, by estimate.
-  static constexpr size_t kAhead = size_t(64) << 20;
+  static constexpr size_t kAhead = size_t(16) << 20;
   static constexpr size_t kLargest = size_t(4) << 20;
   static constexpr size_t kRun = size_t(256) << 10;
 
