@@ -6,6 +6,7 @@
 #include <wx/init.h>
 #include <wx/window.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,13 @@
 #include "WxUserServices.h"
 
 namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+// The milliseconds gone since then.
+inline double Milliseconds(Clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
 
 // Starts the toolkit on the display, with messages, progress and file
 // dialogs shown as the program shows them; false, saying so, without a

@@ -33,14 +33,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Milliseconds;
 
 const double kChoiceBudgetMs = 60000;
 const int kChoiceSetLimit = 5000;
-
-double Milliseconds(Clock::time_point since) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
 
 std::string Load() {
   std::ifstream loadavg("/proc/loadavg");

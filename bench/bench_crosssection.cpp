@@ -51,11 +51,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point since) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
+using bench::Clock;
+using bench::Milliseconds;
 
 // Peak resident memory of the process so far, in megabytes.
 long PeakMegabytes() {
@@ -141,9 +138,10 @@ double PeerMilliseconds(int wells, int rows, const wxString& templatePath) {
   const wxString python = wxFileExists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
   const wxString script = wxString(STRAVIK_BENCH_DIR) + "/crosssection_peer.py";
   wxArrayString output, errors;
-  const long code = wxExecute(python + " \"" + script + "\" " + wxString::Format("%d %d ", wells, rows) +
-                                  "\"" + templatePath + "\"",
-                              output, errors, wxEXEC_SYNC);
+  const long code =
+      wxExecute(python + " \"" + script + "\" " + wxString::Format("%d %d ", wells, rows) + "\"" +
+                    templatePath + "\"",
+                output, errors, wxEXEC_SYNC);
   for (const wxString& line : output) {
     double ms = 0;
     if (code == 0 && line.StartsWith("peer: ") && line.Mid(6).BeforeFirst(' ').ToDouble(&ms)) {
@@ -152,7 +150,8 @@ double PeerMilliseconds(int wells, int rows, const wxString& templatePath) {
     }
   }
   if (!errors.empty())
-    std::printf("  matplotlib peer not run: %s\n", static_cast<const char*>(errors.Last().utf8_str()));
+    std::printf("  matplotlib peer not run: %s\n",
+                static_cast<const char*>(errors.Last().utf8_str()));
   return -1;
 }
 
@@ -213,7 +212,9 @@ int main(int argc, char** argv) {
       templatePath = wxString::FromUTF8(argv[i]);
   }
   if (wells < 1 || rows < 2) {
-    std::fprintf(stderr, "usage: bench_crosssection [--wells N] [--rows R] [--no-peer] [--no-export] [TEMPLATE]\n");
+    std::fprintf(
+        stderr,
+        "usage: bench_crosssection [--wells N] [--rows R] [--no-peer] [--no-export] [TEMPLATE]\n");
     return 1;
   }
   int wxArgc = 1;
@@ -223,8 +224,8 @@ int main(int argc, char** argv) {
   wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond,
                         const wxString& msg) {
     std::fprintf(stderr, "assertion %s (%s) at %s:%d\n", static_cast<const char*>(cond.utf8_str()),
-                 static_cast<const char*>(msg.utf8_str()), static_cast<const char*>(file.utf8_str()),
-                 line);
+                 static_cast<const char*>(msg.utf8_str()),
+                 static_cast<const char*>(file.utf8_str()), line);
   });
   AnswerEveryDialog answers;
   answers.Register();
@@ -232,7 +233,8 @@ int main(int argc, char** argv) {
   Template sectionTemplate;
   sectionTemplate.Load(templatePath);
   if (!sectionTemplate.loaded) {
-    std::fprintf(stderr, "cannot read the template %s\n", static_cast<const char*>(templatePath.utf8_str()));
+    std::fprintf(stderr, "cannot read the template %s\n",
+                 static_cast<const char*>(templatePath.utf8_str()));
     return 1;
   }
 
@@ -272,7 +274,8 @@ int main(int argc, char** argv) {
   ColumnPictures& pictures = canvas->model.pictures;
   const double full = Median(fulls);
   const wxSize size = canvas->model.SectionSize();
-  std::printf("section %d x %d pixels, %zu columns\n", size.x, size.y, canvas->model.columns.size());
+  std::printf("section %d x %d pixels, %zu columns\n", size.x, size.y,
+              canvas->model.columns.size());
   std::printf("full update: %.0f ms (median of 3 fresh pages; %ld tiles drawn)\n", full,
               pictures.tilesDrawn);
 
@@ -333,7 +336,8 @@ int main(int argc, char** argv) {
   page->OnNormalView(click);
   Paint(canvas);
 
-  const wxString pngPath = wxFileName::GetTempDir() + wxString::Format("/bench_section_%lu.png", wxGetProcessId());
+  const wxString pngPath =
+      wxFileName::GetTempDir() + wxString::Format("/bench_section_%lu.png", wxGetProcessId());
   const wxString refusal = SectionPngRefusal(size);
   if (!exportPng) {
   } else if (!refusal.empty()) {
@@ -356,9 +360,10 @@ int main(int argc, char** argv) {
   const double peerMs = peer ? PeerMilliseconds(wells, rows, templatePath) : -1;
   if (peerMs > 0)
     std::printf("full update / matplotlib: %.3f (target at most 0.1)\n", full / peerMs);
-  std::printf("flattening change / full update: %.3f, scroll / full update: %.3f (targets at most "
-              "0.05)\n",
-              flattening / full, scroll / full);
+  std::printf(
+      "flattening change / full update: %.3f, scroll / full update: %.3f (targets at most "
+      "0.05)\n",
+      flattening / full, scroll / full);
 
   frame->Destroy();
   wxTheApp->ProcessIdle();

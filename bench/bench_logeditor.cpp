@@ -20,14 +20,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Milliseconds;
 
 const int kRows = 100000;
 const int kCurves = 30;
-
-double Milliseconds(Clock::time_point since) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
 
 // VmRSS of this process in kB, -1 when it cannot be read.
 long ResidentKilobytes() {

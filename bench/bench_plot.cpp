@@ -22,11 +22,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point since) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
+using bench::Clock;
+using bench::Milliseconds;
 
 // rows samples every step metres from depth 0.
 LasLog MakeLog(int rows, double step = 0.1524) {

@@ -44,13 +44,10 @@
 namespace {
 
 using bench::Click;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Milliseconds;
 
 const int kZones = 10;
-
-double Milliseconds(Clock::time_point since) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
 
 // A dialog of ours answered by steps run inside its modal loop.
 template <typename T>

@@ -37,17 +37,14 @@
 namespace {
 
 using bench::Click;
+using bench::Clock;
+using bench::Milliseconds;
 using bench::ResetPeak;
 using bench::StatusKb;
-using Clock = std::chrono::steady_clock;
 
 const int kWells = 500;
 const int kZones = 50;
 const int kRuns = 3;
-
-double Milliseconds(Clock::time_point since) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
 
 // lines x (zone name + depthColumns) cells, zones repeating in turn.
 wxString WriteTable(const std::string& path, int lines, int depthColumns) {
