@@ -339,16 +339,20 @@ class DataReader {
     const char* field = p;
     while (p < last && *p != ' ' && !(tabSeparates && *p == '\t') && !IsLineEnd(*p)) ++p;
     if (ParseDataField(field, p, value)) return value;
-    if (textCells_) {
-      // Its text is kept for the first such cell of a column only.
-      if (!wrapped_)
-        NoteText(column, field, p);
-      else if (textOf_.empty() || textOf_[column].count == 0)
-        rowText_.emplace_back(column, std::string(field, p));
-      else
-        rowText_.emplace_back(column, std::string());
-    }
+    if (textCells_) TextField(column, field, p);
     return nullValue_;
+  }
+
+  // A field [first, last) of the column that holds text. Out of line: the
+  // loop over the numbers stays small.
+  [[gnu::noinline]] void TextField(size_t column, const char* first, const char* last) {
+    // Its text is kept for the first such cell of a column only.
+    if (!wrapped_)
+      NoteText(column, first, last);
+    else if (textOf_.empty() || textOf_[column].count == 0)
+      rowText_.emplace_back(column, std::string(first, last));
+    else
+      rowText_.emplace_back(column, std::string());
   }
 
   // Counts a cell of the column that holds the text [first, last); the first
@@ -362,8 +366,18 @@ class DataReader {
     // A short piece is enough to find it by, cut between two characters.
     while (last > first && IsInlineSpace(last[-1])) --last;
     const char* end = last - first > 40 ? first + 40 : last;
-    while (end > first && end < last && (static_cast<unsigned char>(*end) & 0xC0) == 0x80) --end;
-    DecodeFileBytes(std::string(first, end), cells.first);
+    // A character of UTF-8 is at most four bytes.
+    for (int back = 0;
+         back < 3 && end > first && end < last && (static_cast<unsigned char>(*end) & 0xC0) == 0x80;
+         ++back)
+      --end;
+    // Shown in a message: control characters become "?", and bytes that are
+    // no UTF-8 are read as ISO 8859-1, whatever marks they hold.
+    std::string shown(first, end);
+    for (char& c : shown)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    cells.first = wxString::FromUTF8(shown.data(), shown.size());
+    if (cells.first.empty()) cells.first = wxString(shown.data(), wxConvISO8859_1, shown.size());
     if (end < last) cells.first += "...";
   }
 

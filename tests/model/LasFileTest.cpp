@@ -368,6 +368,9 @@ TEST(LasFile, CellsThatHoldTextAreToldOfByCurveWithTheFirstOnesTextAndRow) {
       {"a text that is no UTF-8 is read as ISO 8859-1",
        Las("DEPT.M : d\nNOTE. : n\n", "1 caf\xE9\n"),
        {{1, 1, "caf\xC3\xA9", 1}}},
+      {"control characters are shown as \"?\", and a byte-order mark is no mark there",
+       Las("DEPT.M : d\nNOTE. : n\n", std::string("1 \0\0\xFE\xFFS\n", 8)),
+       {{1, 1, "??\xC3\xBE\xC3\xBFS", 1}}},
       {"wrapped: the row a text is in, and none from an incomplete last row",
        "~V\nVERS. 2.0 : v\nWRAP. YES : w\n~W\nNULL. -999.25 : n\n~C\nDEPT.M : d\nA. : a\n"
        "B. : b\n~A\n1\n2 3\n2\nn/a\n4\n3\nbad\n",
