@@ -192,6 +192,9 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
   }
   need("ZONES/zones.zone", unpacker.FindHeld("ZONES/zones.zone") != nullptr);
   need("ZONES/zones.ini", wxFileExists(root + "/ZONES/zones.ini"));
+  // Every save writes the page state too: without it the pages would come
+  // back on their defaults, and the next save would store those.
+  need("setting.ini", wxFileExists(root + "/setting.ini"));
   if (!missing.empty()) {
     // Named one by one, a few at most: the count says the rest.
     constexpr size_t kNamed = 5;
@@ -209,7 +212,7 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
   }
   // setting.ini is read by the main window once the objects are in, but
   // refused here, before any is.
-  if (wxFileExists(root + "/setting.ini")) {
+  {
     const IniReader settings(root + "/setting.ini");
     const wxString shown = errors.Take();
     if (!shown.empty()) {
@@ -304,7 +307,7 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
   }
   out.zones = std::move(scratch.zones);
 
-  if (wxFileExists(root + "/setting.ini")) out.settingsPath = root + "/setting.ini";
+  out.settingsPath = root + "/setting.ini";
   return true;
 }
 

@@ -41,7 +41,8 @@ bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSi
 // lends its tool database to resolve the tools of the completion files.
 // The project comes whole or not at all: false, with out left empty and the
 // folder removed, when the file is missing or no sound archive of a project
-// (see ProjectUnpacker::Unpack), lacks a file every save writes or one its
+// (see ProjectUnpacker::Unpack), lacks a file every save writes (the
+// indexes, the well-tops table, the zones' styles, setting.ini) or one its
 // indexes name, holds a file of the project that no index lists, names a
 // file by anything but a plain decimal number, or holds a file that its
 // reader refuses (a log that is no LAS file, a package or well-tops table

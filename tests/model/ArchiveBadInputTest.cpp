@@ -231,17 +231,12 @@ TEST(ArchiveBadInput, OddButSoundArchivesOpenWhatTheyHold) {
          ASSERT_EQ(1u, c.wells[0].logs.size());
          EXPECT_EQ("Log A", c.wells[0].logs[0].name);
        }},
-      {"no setting.ini", Without(SoundEntries(), "setting.ini"),
-       [](const ProjectContents& c, const std::vector<wxString>&) {
-         EXPECT_EQ(1u, c.wells.size());
-         EXPECT_TRUE(c.settingsPath.empty());
-       }},
       {"only the files every save writes, all empty",
        WithProjectFiles({{"Well/well.ini", "1000|W1|10|20\n"}}),
        [](const ProjectContents& c, const std::vector<wxString>&) {
          ASSERT_EQ(1u, c.wells.size());
          EXPECT_TRUE(c.wells[0].logs.empty() && c.wells[0].packages.empty());
-         EXPECT_TRUE(c.templates.empty() && c.zones.empty() && c.settingsPath.empty());
+         EXPECT_TRUE(c.templates.empty() && c.zones.empty());
        }},
       {"packages without a date, their files empty",
        With(
@@ -287,8 +282,8 @@ TEST(ArchiveBadInput, OddButSoundArchivesOpenWhatTheyHold) {
 }
 
 // A project repacked by another zip tool: folder entries, entries stored
-// unpacked, CRLF index lines, a well name in ISO 8859-1 in the well list and
-// the well-tops table, and no setting.ini.
+// unpacked, CRLF lines, and a well name in ISO 8859-1 in the well list and
+// the well-tops table.
 TEST(ArchiveBadInput, AnArchiveRepackedByAnotherToolOpens) {
   ScopedTempDir temp("tmp");
   ProjectContents contents;
@@ -312,7 +307,7 @@ TEST(ArchiveBadInput, AnArchiveRepackedByAnotherToolOpens) {
   ASSERT_EQ(1u, contents.zones[0].depths.size());
   EXPECT_EQ(contents.wells[0].well.id, contents.zones[0].depths[0].wellId);
   EXPECT_EQ(1000.5, contents.zones[0].depths[0].depth);
-  EXPECT_TRUE(contents.settingsPath.empty());
+  EXPECT_FALSE(contents.settingsPath.empty());
 }
 
 // An entry that unpacks to more than a thousand times its packed size, past

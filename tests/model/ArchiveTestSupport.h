@@ -94,7 +94,7 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 
 // The entries with the files every save writes that they lack added, empty:
 // each well's log and package indexes (the wells of "Well/well.ini"), the
-// template index, the well-tops table and the zones' styles.
+// template index, the well-tops table, the zones' styles and setting.ini.
 inline Entries WithProjectFiles(Entries entries) {
   auto has = [&entries](const std::string& name) {
     for (const auto& entry : entries)
@@ -120,6 +120,7 @@ inline Entries WithProjectFiles(Entries entries) {
   add("TEMPLATE/template.ini", "\r\n");
   add("ZONES/zones.zone", "#WELLTOPS\r\n");
   add("ZONES/zones.ini", "\r\n");
+  add("setting.ini", "\r\n");
   return entries;
 }
 
