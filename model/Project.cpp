@@ -253,9 +253,10 @@ void ForEachField(const wxString& line, Visit visit) {
   }
 }
 
+// Blank as Trimmed sees it.
 bool IsBlankText(const wxChar* begin, const wxChar* end) {
   for (; begin < end; ++begin)
-    if (!wxIsspace(*begin)) return false;
+    if (!(*begin < 127 && wxIsspace(*begin))) return false;
   return true;
 }
 
