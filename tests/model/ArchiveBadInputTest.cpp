@@ -36,23 +36,6 @@ Entries SoundEntries() {
           {"setting.ini", "logeditor_well=0\n\r\n"}};
 }
 
-Entries With(Entries entries, const std::string& name, const std::string& data) {
-  for (auto& entry : entries)
-    if (entry.first == name) {
-      entry.second = data;
-      return entries;
-    }
-  entries.emplace_back(name, data);
-  return entries;
-}
-
-Entries Without(Entries entries, const std::string& name) {
-  Entries kept;
-  for (auto& entry : entries)
-    if (entry.first != name) kept.push_back(entry);
-  return kept;
-}
-
 // The bytes of a sound archive cut where the cut function says.
 std::string SoundArchiveCut(size_t (*cut)(const std::string& bytes)) {
   WriteZip("whole.zip", SoundEntries());

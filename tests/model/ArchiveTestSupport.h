@@ -124,6 +124,24 @@ inline Entries WithProjectFiles(Entries entries) {
   return entries;
 }
 
+// The entries with the named one's data replaced, or the entry added.
+inline Entries With(Entries entries, const std::string& name, const std::string& data) {
+  for (auto& entry : entries)
+    if (entry.first == name) {
+      entry.second = data;
+      return entries;
+    }
+  entries.emplace_back(name, data);
+  return entries;
+}
+
+inline Entries Without(Entries entries, const std::string& name) {
+  Entries kept;
+  for (auto& entry : entries)
+    if (entry.first != name) kept.push_back(entry);
+  return kept;
+}
+
 // One entry of RawZip: its bytes, and the sizes its headers state when they
 // are to lie (0 states the true one). zip64 states both sizes in ZIP64
 // fields, as an archive past 4 GB does.

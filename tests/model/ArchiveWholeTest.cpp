@@ -286,14 +286,7 @@ TEST(ArchiveWhole, AFilePastItsReadersLimitRefusesTheOpen) {
                                          {"TEMPLATE/template.ini", "1003|Plot\n\r\n"},
                                          {"TEMPLATE/1003.template", "All.nTrack=0\n"}});
   auto with = [&base](const std::string& name, const std::string& data) {
-    Entries entries = base;
-    for (auto& entry : entries)
-      if (entry.first == name) {
-        entry.second = data;
-        return entries;
-      }
-    entries.emplace_back(name, data);
-    return entries;
+    return With(base, name, data);
   };
   const struct {
     const char* what;
@@ -365,13 +358,6 @@ Entries Plus(Entries entries, const std::string& name, const std::string& data) 
   return entries;
 }
 
-Entries Less(Entries entries, const std::string& name) {
-  entries.erase(std::remove_if(entries.begin(), entries.end(),
-                               [&name](const auto& entry) { return entry.first == name; }),
-                entries.end());
-  return entries;
-}
-
 // The archive of the entries with one character of the entry's name changed
 // in its local header alone; the directory still names it rightly.
 void WriteMisnamed(const Entries& entries, const std::string& name) {
@@ -409,17 +395,18 @@ TEST(ArchiveWhole, EveryEntryOfTheProjectsFoldersIsAccountedFor) {
                                      "__MACOSX/Well/._well.ini", "attributes"));
        },
        nullptr},
-      {"no log index", [] { WriteZip("case.pro++", Less(Sound(), "Well/1000/asci.ini")); },
+      {"no log index", [] { WriteZip("case.pro++", Without(Sound(), "Well/1000/asci.ini")); },
        "the archive lacks 1 file of the project: Well/1000/asci.ini"},
-      {"no package index", [] { WriteZip("case.pro++", Less(Sound(), "Well/1000/comp.ini")); },
+      {"no package index", [] { WriteZip("case.pro++", Without(Sound(), "Well/1000/comp.ini")); },
        "the archive lacks 1 file of the project: Well/1000/comp.ini"},
-      {"no template index", [] { WriteZip("case.pro++", Less(Sound(), "TEMPLATE/template.ini")); },
+      {"no template index",
+       [] { WriteZip("case.pro++", Without(Sound(), "TEMPLATE/template.ini")); },
        "the archive lacks 1 file of the project: TEMPLATE/template.ini"},
-      {"no well-tops table", [] { WriteZip("case.pro++", Less(Sound(), "ZONES/zones.zone")); },
+      {"no well-tops table", [] { WriteZip("case.pro++", Without(Sound(), "ZONES/zones.zone")); },
        "the archive lacks 1 file of the project: ZONES/zones.zone"},
-      {"no zone styles", [] { WriteZip("case.pro++", Less(Sound(), "ZONES/zones.ini")); },
+      {"no zone styles", [] { WriteZip("case.pro++", Without(Sound(), "ZONES/zones.ini")); },
        "the archive lacks 1 file of the project: ZONES/zones.ini"},
-      {"no page state", [] { WriteZip("case.pro++", Less(Sound(), "setting.ini")); },
+      {"no page state", [] { WriteZip("case.pro++", Without(Sound(), "setting.ini")); },
        "the archive lacks 1 file of the project: setting.ini"},
       {"a log no index lists",
        [] { WriteZip("case.pro++", Plus(Sound(), "Well/1000/ASCI/1009.las", "x")); },
@@ -435,7 +422,7 @@ TEST(ArchiveWhole, EveryEntryOfTheProjectsFoldersIsAccountedFor) {
        "the archive holds 'Well/2000/asci.ini', which no index of it lists"},
       {"the log index renamed",
        [] {
-         Entries entries = Less(Sound(), "Well/1000/asci.ini");
+         Entries entries = Without(Sound(), "Well/1000/asci.ini");
          WriteZip("case.pro++", Plus(entries, "Well/1000/ascI.ini", "1001|Log A\n\r\n"));
        },
        "the archive holds 'Well/1000/ascI.ini', which is no file of a project"},
@@ -471,7 +458,7 @@ TEST(ArchiveWhole, EveryEntryOfTheProjectsFoldersIsAccountedFor) {
        "the archive's entry 'ZONES/zones.ini' is damaged: its local header names another file"},
       {"a log that is no LAS file",
        [] {
-         Entries entries = Less(Sound(), "Well/1000/ASCI/1001.las");
+         Entries entries = Without(Sound(), "Well/1000/ASCI/1001.las");
          WriteZip("case.pro++", Plus(entries, "Well/1000/ASCI/1001.las", "GR 50 60 70\n"));
        },
        "the log 'Log A' of the well 'W1' (Well/1000/ASCI/1001.las) cannot be read: Error! "
