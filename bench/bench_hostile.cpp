@@ -245,28 +245,23 @@ std::vector<Case> Cases() {
                      return kLongLine;
                    },
                    [] { ReadFormulaHistory(PathOf("line.formula")); }});
-  cases.push_back({"well tops: 20,000 wells, 3,000 name-only rows, read",
-                   [] {
-                     const std::string table = NameOnlyTopsTable();
-                     WriteFile("names.zone", table);
-                     return table.size();
-                   },
-                   [] {
-                     const std::vector<Zone> zones =
-                         FieldOfWells(20000).ReadWellTops(PathOf("names.zone"));
-                     std::printf("  %zu zones\n", zones.size());
-                   }});
-  cases.push_back({"well tops: 20,000 wells, 64 MB of empty cells, read",
-                   [] {
-                     const std::string table = EmptyCellsTopsTable();
-                     WriteFile("empty.zone", table);
-                     return table.size();
-                   },
-                   [] {
-                     const std::vector<Zone> zones =
-                         FieldOfWells(20000).ReadWellTops(PathOf("empty.zone"));
-                     std::printf("  %zu zones\n", zones.size());
-                   }});
+  // A well-tops table of the field of 20,000 wells, read against it.
+  const auto topsCase = [&cases](const char* name, const char* file, std::string (*table)()) {
+    cases.push_back({name,
+                     [file, table] {
+                       const std::string text = table();
+                       WriteFile(file, text);
+                       return text.size();
+                     },
+                     [file] {
+                       const std::vector<Zone> zones =
+                           FieldOfWells(20000).ReadWellTops(PathOf(file));
+                       std::printf("  %zu zones\n", zones.size());
+                     }});
+  };
+  topsCase("well tops: 20,000 wells, 3,000 name-only rows, read", "names.zone", NameOnlyTopsTable);
+  topsCase("well tops: 20,000 wells, 64 MB of empty cells, read", "empty.zone",
+           EmptyCellsTopsTable);
   cases.push_back(
       {"project: 20,000 wells, name-only tops table, open", WriteFieldArchive, [] {
          ProjectContents contents;
