@@ -14,6 +14,21 @@ using commands::WellAnswer;
 
 class PopupInUseTest : public CommandTest {};
 
+namespace {
+
+// One column of a cross section: a well's log through a template.
+PlotSetting SectionItem(int wellIndex, int lasIndex, int templateIndex) {
+  PlotSetting item;
+  item.name = "Section";
+  item.wellIndex = wellIndex;
+  item.lasIndex = lasIndex;
+  item.templateIndex = templateIndex;
+  item.packageIndex = -1;
+  return item;
+}
+
+}  // namespace
+
 TEST_F(PopupInUseTest, NothingIsInUseOnFreshPages) {
   for (const TreeLink& link : project().treeLinks)
     EXPECT_FALSE(frame->IsDataInUse(link.objectId)) << link.objectId;
@@ -51,13 +66,7 @@ TEST_F(PopupInUseTest, EachPagesSelectionIsInUse) {
        }},
       {"Cross Section",
        [](Stravik2Frame* f) {
-         PlotSetting item;
-         item.name = "Section";
-         item.wellIndex = 1;
-         item.lasIndex = 0;
-         item.templateIndex = 1;
-         item.packageIndex = -1;
-         f->crossSection->LoadState({item}, 1000, -1, {}, 0);
+         f->crossSection->LoadState({SectionItem(1, 0, 1)}, 1000, -1, {}, 0);
        },
        [](Project& p) {
          return std::vector<int>{p.wells[1].GetID(), p.wells[1].logs[0].GetID(),
@@ -141,13 +150,7 @@ TEST_F(PopupInUseTest, ARefusedDeleteAsksThePagesOnce) {
        {"Well W1 is used in completion editor"}},
       {"log",
        [](Stravik2Frame* f) {
-         PlotSetting item;
-         item.name = "Section";
-         item.wellIndex = 0;
-         item.lasIndex = 1;
-         item.templateIndex = 0;
-         item.packageIndex = -1;
-         f->crossSection->LoadState({item}, 1000, -1, {}, 0);
+         f->crossSection->LoadState({SectionItem(0, 1, 0)}, 1000, -1, {}, 0);
        },
        [](Stravik2Frame* f, Project& p) { f->DeleteLog(p.wells[0].logs[1].GetID()); },
        "Could not delete selected data.  RES is being used on the Cross Section page.",
@@ -155,13 +158,7 @@ TEST_F(PopupInUseTest, ARefusedDeleteAsksThePagesOnce) {
         "Could not delete selected data.  RES is being used on the Cross Section page."}},
       {"template",
        [](Stravik2Frame* f) {
-         PlotSetting item;
-         item.name = "Section";
-         item.wellIndex = 1;
-         item.lasIndex = 0;
-         item.templateIndex = 1;
-         item.packageIndex = -1;
-         f->crossSection->LoadState({item}, 1000, -1, {}, 0);
+         f->crossSection->LoadState({SectionItem(1, 0, 1)}, 1000, -1, {}, 0);
        },
        [](Stravik2Frame* f, Project& p) { f->DeleteTemplate(p.templates[1].GetID()); },
        "Could not delete selected data. Data is being used on the Cross Section page.",
