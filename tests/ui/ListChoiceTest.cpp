@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/panel.h>
@@ -24,6 +22,7 @@
 #include "ControlSupport.h"
 #include "ListChoice.h"
 #include "ScreenInput.h"
+#include "ScreenPixels.h"
 
 using testsupport::Settle;
 
@@ -62,6 +61,7 @@ class ListChoiceTest : public ::testing::Test {
   void Key(wxWindow* target, int code, int modifiers = wxMOD_NONE) {
     wxKeyEvent key(wxEVT_KEY_DOWN);
     key.m_keyCode = code;
+    key.m_uniChar = code < WXK_START ? code : WXK_NONE;
     key.m_altDown = (modifiers & wxMOD_ALT) != 0;
     key.SetEventObject(target);
     target->GetEventHandler()->ProcessEvent(key);
@@ -374,13 +374,8 @@ class SideBySideOnScreen : public ::testing::Test {
     const wxRect control = side.control->GetScreenRect();
     const int top = std::max(0, control.y - 300);
     const int height = 600;
-    wxBitmap column(1, height);
-    {
-      wxScreenDC screen;
-      wxMemoryDC memory(column);
-      memory.Blit(0, 0, 1, height, &screen, control.x + 6, top);
-    }
-    const wxImage image = column.ConvertToImage();
+    const wxImage image = screenpixels::Grab(wxRect(control.x + 6, top, 1, height));
+    ASSERT_TRUE(image.IsOk());
     const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     auto lit = [&](int y) {
       return std::abs(image.GetRed(0, y) - highlight.Red()) < 16 &&
@@ -396,6 +391,9 @@ class SideBySideOnScreen : public ::testing::Test {
     side.bandEntry = side.items->GetSelection();
     ASSERT_GT(side.bandHeight, 5) << "no highlighted row in the open wxChoice";
   }
+
+  // A corner of the screen, far from the window, for the pointer to rest.
+  static wxPoint RestingPlace() { return wxPoint(5, 5); }
 
   // A blank corner of the window, where no open list reaches.
   wxPoint AwayFromTheLists() const {
@@ -465,10 +463,10 @@ struct Sequence {
   std::vector<Step> steps;
 };
 
-// The rows and the moves a user makes most, each played to both.
-// What GTK's wxChoice does is the measure; the expected figures below are
-// what it did when this table was written, and the ListChoice must agree
-// with it row by row.
+// The moves a user makes most, each played to both; what GTK's wxChoice
+// does is the measure. Not here: a key opening a wxChoice with nothing
+// chosen highlights whatever row its menu highlighted last time (the list
+// highlights the first).
 TEST_F(SideBySideOnScreen, TheSameInputsGiveTheSameChoicesEventsAndFocus) {
   const Sequence sequences[] = {
       // The closed control.
@@ -506,7 +504,6 @@ TEST_F(SideBySideOnScreen, TheSameInputsGiveTheSameChoicesEventsAndFocus) {
        {Press(WXK_SPACE), Press(WXK_END), Press(WXK_DOWN), Press(WXK_RETURN)}},
       {"open, Page Down, keypad Enter", 2, false,
        {Press(WXK_SPACE), Press(WXK_PAGEDOWN), Press(WXK_NUMPAD_ENTER)}},
-      {"open with nothing chosen, Return", -1, false, {Press(WXK_SPACE), Press(WXK_RETURN)}},
       {"open, Tab and Right stay in the list", 2, false,
        {Press(WXK_SPACE), Press(WXK_TAB), Press(WXK_RIGHT), Press(WXK_ESCAPE)}},
       {"Tab from the field before, then Space and Down and Return", 2, true,
@@ -535,7 +532,7 @@ TEST_F(SideBySideOnScreen, TheSameInputsGiveTheSameChoicesEventsAndFocus) {
       SCOPED_TRACE(side.Name());
       side.items->SetSelection(sequence.chosen);
       // A pointer left over the place where a list opens would highlight a row.
-      wxUIActionSimulator().MouseMove(AwayFromTheLists());
+      wxUIActionSimulator().MouseMove(RestingPlace());
       (sequence.fromFieldBefore ? static_cast<wxWindow*>(side.before) : side.control)->SetFocus();
       Settle();
       side.events = 0;
@@ -596,16 +593,7 @@ TEST_F(SideBySideOnScreen, TabPassesOverAnEmptyListAndReachesAFilledOne) {
 // The two controls' pixels: the closed list looks like the toolkit's
 // drop-down, chosen or not, enabled or not, focused by the keyboard or not.
 TEST_F(SideBySideOnScreen, TheClosedListLooksLikeTheToolkitsDropDown) {
-  auto grab = [](wxWindow* window) {
-    const wxRect rect = window->GetScreenRect();
-    wxBitmap shot(rect.width, rect.height);
-    {
-      wxScreenDC screen;
-      wxMemoryDC memory(shot);
-      memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    return shot.ConvertToImage();
-  };
+  auto grab = [](wxWindow* window) { return screenpixels::Grab(window->GetScreenRect()); };
   // Pixels that differ by more than a tenth in any colour.
   auto differing = [](const wxImage& a, const wxImage& b) {
     int count = 0;
@@ -617,6 +605,25 @@ TEST_F(SideBySideOnScreen, TheClosedListLooksLikeTheToolkitsDropDown) {
           ++count;
     return count;
   };
+  // As GTK draws it, the focus ring shows once a key was pressed in the
+  // window: not on a list the program focused in a fresh window, then on one
+  // reached by Tab.
+  Side& list = sides[1];
+  list.items->SetSelection(3);
+  list.control->SetFocus();
+  Settle(30);
+  const wxImage focusedByProgram = grab(list.control);
+  list.before->SetFocus();
+  Settle();
+  const wxImage unfocused = grab(list.control);
+  testsupport::PressKey(WXK_TAB);
+  Settle(30);
+  const wxImage focusedByTab = grab(list.control);
+  const int area = unfocused.GetWidth() * unfocused.GetHeight();
+  EXPECT_EQ(differing(focusedByProgram, unfocused), 0);
+  EXPECT_GT(differing(focusedByTab, unfocused), area * 3 / 100);
+  list.after->SetFocus();
+
   const struct {
     const char* what;
     std::function<void(Side&)> setUp;
@@ -648,9 +655,11 @@ TEST_F(SideBySideOnScreen, TheClosedListLooksLikeTheToolkitsDropDown) {
       shots[i] = grab(sides[i].control);
     }
     ASSERT_EQ(shots[1].GetSize(), shots[0].GetSize()) << "the same height beside each other";
+    // The focus rings' dashes may fall a pixel apart.
     const int pixels = shots[0].GetWidth() * shots[0].GetHeight();
-    EXPECT_LT(differing(shots[0], shots[1]), pixels / 50);
+    EXPECT_LT(differing(shots[0], shots[1]), pixels * 3 / 100);
   }
+
 }
 
 }  // namespace
