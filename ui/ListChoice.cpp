@@ -75,7 +75,8 @@ bool IsEnter(int code) { return code == WXK_RETURN || code == WXK_NUMPAD_ENTER; 
 class ListChoiceRows : public wxVListBox {
  public:
   ListChoiceRows(wxWindow* parent, ListChoice* owner)
-      : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), owner(owner) {
+      : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE),
+        owner(owner) {
     rowHeight = GetCharHeight() + 8;
   }
 
@@ -120,10 +121,18 @@ class ListChoicePopup : public wxPopupTransientWindow {
 
   ListChoiceRows* Rows() const { return rows; }
 
-  // Highlights an entry and scrolls it into view; -1 highlights none.
-  void Highlight(int entry) {
+  // Highlights an entry and scrolls it into view: to the middle as the list
+  // opens, just far enough as the highlight moves.
+  void Highlight(int entry, bool centred = false) {
     rows->SetSelection(entry);
-    if (entry >= 0) rows->ScrollToRow(std::max(0, entry - VisibleRows() / 2));
+    if (entry < 0) return;
+    const int first = static_cast<int>(rows->GetVisibleRowsBegin());
+    if (centred)
+      rows->ScrollToRow(std::max(0, entry - VisibleRows() / 2));
+    else if (entry < first)
+      rows->ScrollToRow(entry);
+    else if (entry >= first + VisibleRows())
+      rows->ScrollToRow(entry - VisibleRows() + 1);
   }
   int Highlighted() const { return rows->GetSelection(); }
   int VisibleRows() const { return std::max(1, rows->GetClientSize().y / rows->RowHeight()); }
@@ -179,6 +188,8 @@ ListChoice::ListChoice(wxWindow* parent, wxWindowID id, const wxSize& size, cons
   Create(parent, id, wxDefaultPosition, size, wxBORDER_NONE, wxDefaultValidator, name);
   MeasureChoice(parent);
   SetInitialSize(size);
+  // Made now, so that opening the list only shows it.
+  popup = new ListChoicePopup(this);
   CountChanged();
   // GTK draws a focused control's focus once a key has been pressed in its
   // window, wherever that key went.
@@ -219,8 +230,10 @@ ListChoice::ListChoice(wxWindow* parent, wxWindowID id, const wxSize& size, cons
   });
 }
 
+// The open list, a child window, goes with the control; its hold on the
+// pointer goes first.
 ListChoice::~ListChoice() {
-  if (popup) popup->Destroy();
+  if (IsPopupShown()) popup->Dismiss();
 }
 
 void ListChoice::SetEntries(const wxArrayString& newEntries) {
@@ -308,8 +321,9 @@ int ListChoice::WidestEntryWidth() const {
   std::vector<size_t> order(entries.size());
   std::iota(order.begin(), order.end(), 0);
   const size_t measured = std::min(kMeasuredEntries, order.size());
-  std::partial_sort(order.begin(), order.begin() + measured, order.end(),
-                    [this](size_t a, size_t b) { return entries[a].length() > entries[b].length(); });
+  std::partial_sort(
+      order.begin(), order.begin() + measured, order.end(),
+      [this](size_t a, size_t b) { return entries[a].length() > entries[b].length(); });
   widestWidth = 0;
   for (size_t i = 0; i < measured; ++i)
     widestWidth = std::max(widestWidth, GetTextExtent(entries[order[i]]).x);
@@ -317,17 +331,15 @@ int ListChoice::WidestEntryWidth() const {
 }
 
 wxSize ListChoice::DoGetBestSize() const {
-  const int width =
-      entries.empty() ? metrics.emptyWidth
-                      : std::max(metrics.emptyWidth, WidestEntryWidth() + metrics.aroundText);
+  const int width = entries.empty()
+                        ? metrics.emptyWidth
+                        : std::max(metrics.emptyWidth, WidestEntryWidth() + metrics.aroundText);
   return wxSize(width, metrics.height);
 }
 
 void ListChoice::Popup() {
   if (IsPopupShown() || entries.empty()) return;
-  if (!popup) popup = new ListChoicePopup(this);
   ListChoiceRows* rows = popup->Rows();
-  rows->SetItemCount(entries.size());
 
   // Under the control, or over it where the screen has more room there.
   const wxRect control = GetScreenRect();
@@ -343,10 +355,9 @@ void ListChoice::Popup() {
   const int width = std::max(control.width, WidestEntryWidth() + 2 * kTextLeft);
   rows->SetSize(width, height);
   popup->SetClientSize(width, height);
-  popup->Position(down ? control.GetBottomLeft() : control.GetTopLeft() - wxPoint(0, height + border),
-                  wxSize(0, 0));
+  popup->Move(control.x, down ? control.y + control.height : control.y - popup->GetSize().y);
   // As a menu opens on its chosen entry, or on the first when none is.
-  popup->Highlight(selection >= 0 ? selection : 0);
+  popup->Highlight(selection >= 0 ? selection : 0, true);
   popup->Popup(rows);
   Refresh();
 }
@@ -359,7 +370,7 @@ void ListChoice::Dismiss() {
 
 bool ListChoice::IsPopupShown() const { return popup && popup->IsShown(); }
 
-wxVListBox* ListChoice::GetListRows() const { return popup ? popup->Rows() : nullptr; }
+wxVListBox* ListChoice::GetListRows() const { return popup->Rows(); }
 
 // The keyboard comes back to the control once its list is gone.
 void ListChoice::ListClosed() {
@@ -486,8 +497,7 @@ void ListChoice::OnWheel(wxMouseEvent& event) {
     event.Skip();
     return;
   }
-  const bool up =
-      event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL && event.GetWheelRotation() > 0;
+  const bool up = event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL && event.GetWheelRotation() > 0;
   Pick(up ? std::max(selection - 1, 0)
           : std::min(selection + 1, static_cast<int>(entries.size()) - 1));
 }

@@ -35,8 +35,8 @@ class ListChoice : public wxControlWithItems {
   void Popup();
   void Dismiss();
   bool IsPopupShown() const;
-  // The rows of the open list, null until it was first opened; the
-  // highlighted row is the one Return would pick.
+  // The rows of the open list; the highlighted row is the one Return
+  // would pick.
   wxVListBox* GetListRows() const;
 
  protected:

@@ -202,7 +202,7 @@ TEST_F(ListChoiceTest, PickInTheOpenListSendsAChoiceOnlyForAnotherEntry) {
 // An empty list (a project without wells) neither opens nor chooses, as an
 // empty wxChoice on GTK.
 TEST_F(ListChoiceTest, AnEmptyListDoesNotOpenAndKeysChooseNothing) {
-  EXPECT_EQ(OpenList(), nullptr);
+  OpenList();
   EXPECT_FALSE(choice->IsPopupShown());
   for (int key : {WXK_HOME, WXK_END, WXK_DOWN, WXK_UP, WXK_PAGEDOWN, WXK_SPACE, WXK_RETURN}) {
     SCOPED_TRACE(key);
@@ -306,8 +306,8 @@ struct Side {
   wxControl* control = nullptr;
   wxItemContainer* items = nullptr;
   wxButton* after = nullptr;
-  ListChoice* list = nullptr;     // when it is the ListChoice
-  wxChoice* choice = nullptr;     // when it is the wxChoice
+  ListChoice* list = nullptr;  // when it is the ListChoice
+  wxChoice* choice = nullptr;  // when it is the wxChoice
   int events = 0;
   // The open wxChoice's rows: the highlighted one's band on the screen.
   int bandTop = 0, bandHeight = 0, bandEntry = -1;
@@ -350,9 +350,9 @@ class SideBySideOnScreen : public ::testing::Test {
         side.items = side.list;
       }
       side.after = new wxButton(panel, wxID_ANY, "After");
-      for (wxWindow* window : {static_cast<wxWindow*>(side.before),
-                               static_cast<wxWindow*>(side.control),
-                               static_cast<wxWindow*>(side.after)})
+      for (wxWindow* window :
+           {static_cast<wxWindow*>(side.before), static_cast<wxWindow*>(side.control),
+            static_cast<wxWindow*>(side.after)})
         row->Add(window, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
       rowsSizer->Add(row);
       side.control->Bind(wxEVT_CHOICE, [&side](wxCommandEvent&) { ++side.events; });
@@ -404,8 +404,8 @@ class SideBySideOnScreen : public ::testing::Test {
   wxPoint EntryPoint(Side& side, int entry) {
     if (side.list) return testsupport::ListEntryPoint(side.list, entry);
     const int x = side.control->GetScreenRect().x + 20;
-    return wxPoint(x, side.bandTop + side.bandHeight / 2 +
-                          (entry - side.bandEntry) * side.bandHeight);
+    return wxPoint(x,
+                   side.bandTop + side.bandHeight / 2 + (entry - side.bandEntry) * side.bandHeight);
   }
 
   void Play(Side& side, const Step& step) {
@@ -458,8 +458,8 @@ class SideBySideOnScreen : public ::testing::Test {
 
 struct Sequence {
   const char* what;
-  int chosen;              // the chosen entry before
-  bool fromFieldBefore;    // the keyboard starts on the field before, not on the control
+  int chosen;            // the chosen entry before
+  bool fromFieldBefore;  // the keyboard starts on the field before, not on the control
   std::vector<Step> steps;
 };
 
@@ -492,32 +492,47 @@ TEST_F(SideBySideOnScreen, TheSameInputsGiveTheSameChoicesEventsAndFocus) {
       // Opened with keys.
       {"Space opens, Escape closes", 2, false, {Press(WXK_SPACE), Press(WXK_ESCAPE)}},
       {"Return opens, Alt+Up closes", 2, false, {Press(WXK_RETURN), Press(WXK_UP, wxMOD_ALT)}},
-      {"Alt+Down opens, Down, Return picks", 2, false,
+      {"Alt+Down opens, Down, Return picks",
+       2,
+       false,
        {Press(WXK_DOWN, wxMOD_ALT), Press(WXK_DOWN), Press(WXK_RETURN)}},
       {"open, type a letter, Escape", 2, false, {Press(WXK_SPACE), Press('E'), Press(WXK_ESCAPE)}},
       {"open, Return on the chosen entry", 2, false, {Press(WXK_SPACE), Press(WXK_RETURN)}},
       {"open, Down, Escape", 2, false, {Press(WXK_SPACE), Press(WXK_DOWN), Press(WXK_ESCAPE)}},
       {"open, Down, Space picks", 2, false, {Press(WXK_SPACE), Press(WXK_DOWN), Press(WXK_SPACE)}},
-      {"open, Up, Up, Return", 2, false,
+      {"open, Up, Up, Return",
+       2,
+       false,
        {Press(WXK_SPACE), Press(WXK_UP), Press(WXK_UP), Press(WXK_RETURN)}},
-      {"open, End, Down goes round to the first", 2, false,
+      {"open, End, Down goes round to the first",
+       2,
+       false,
        {Press(WXK_SPACE), Press(WXK_END), Press(WXK_DOWN), Press(WXK_RETURN)}},
-      {"open, Page Down, keypad Enter", 2, false,
+      {"open, Page Down, keypad Enter",
+       2,
+       false,
        {Press(WXK_SPACE), Press(WXK_PAGEDOWN), Press(WXK_NUMPAD_ENTER)}},
-      {"open, Tab and Right stay in the list", 2, false,
+      {"open, Tab and Right stay in the list",
+       2,
+       false,
        {Press(WXK_SPACE), Press(WXK_TAB), Press(WXK_RIGHT), Press(WXK_ESCAPE)}},
-      {"Tab from the field before, then Space and Down and Return", 2, true,
+      {"Tab from the field before, then Space and Down and Return",
+       2,
+       true,
        {Press(WXK_TAB), Press(WXK_SPACE), Press(WXK_DOWN), Press(WXK_RETURN)}},
       // With the pointer.
       {"click, click another entry", 2, true, {ClickList(), ClickEntry(4)}},
       {"click, click the chosen entry", 2, true, {ClickList(), ClickEntry(2)}},
       {"click, click outside", 2, true, {ClickList(), ClickOutside()}},
-      {"click, point at another entry, Escape", 2, false,
+      {"click, point at another entry, Escape",
+       2,
+       false,
        {ClickList(), Hover(5), Press(WXK_ESCAPE)}},
-      {"click, point at another entry, Return", 2, false,
+      {"click, point at another entry, Return",
+       2,
+       false,
        {ClickList(), Hover(5), Press(WXK_RETURN)}},
-      {"click, point at another entry, click it", 2, false,
-       {ClickList(), Hover(0), ClickEntry(0)}},
+      {"click, point at another entry, click it", 2, false, {ClickList(), Hover(0), ClickEntry(0)}},
   };
   for (const Sequence& sequence : sequences) {
     SCOPED_TRACE(sequence.what);
@@ -630,15 +645,18 @@ TEST_F(SideBySideOnScreen, TheClosedListLooksLikeTheToolkitsDropDown) {
   } states[] = {
       {"an entry chosen", [](Side& side) { side.items->SetSelection(2); }},
       {"nothing chosen", [](Side& side) { side.items->SetSelection(wxNOT_FOUND); }},
-      {"disabled", [](Side& side) {
+      {"disabled",
+       [](Side& side) {
          side.items->SetSelection(2);
          side.control->Disable();
        }},
-      {"empty", [](Side& side) {
+      {"empty",
+       [](Side& side) {
          side.control->Enable();
          side.items->Clear();
        }},
-      {"reached by Tab", [](Side& side) {
+      {"reached by Tab",
+       [](Side& side) {
          side.items->Set(kWells);
          side.items->SetSelection(3);
          side.before->SetFocus();
@@ -659,7 +677,6 @@ TEST_F(SideBySideOnScreen, TheClosedListLooksLikeTheToolkitsDropDown) {
     const int pixels = shots[0].GetWidth() * shots[0].GetHeight();
     EXPECT_LT(differing(shots[0], shots[1]), pixels * 3 / 100);
   }
-
 }
 
 }  // namespace

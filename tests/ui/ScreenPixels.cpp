@@ -17,8 +17,8 @@ wxImage Grab(const wxRect& rect) {
       reinterpret_cast<decltype(&XGetImage)>(dlsym(RTLD_DEFAULT, "XGetImage"));
   static Display* display = open ? open(nullptr) : nullptr;
   if (!display || !root || !getImage || rect.IsEmpty()) return wxImage();
-  XImage* shot = getImage(display, root(display), rect.x, rect.y, rect.width, rect.height,
-                          AllPlanes, ZPixmap);
+  XImage* shot =
+      getImage(display, root(display), rect.x, rect.y, rect.width, rect.height, AllPlanes, ZPixmap);
   if (!shot) return wxImage();
   wxImage image(rect.width, rect.height);
   for (int y = 0; y < rect.height; ++y) {
