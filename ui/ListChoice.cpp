@@ -137,6 +137,12 @@ class ListChoicePopup : public wxPopupTransientWindow {
   int Highlighted() const { return rows->GetSelection(); }
   int VisibleRows() const { return std::max(1, rows->GetClientSize().y / rows->RowHeight()); }
 
+  void ForgetTyped() { typed.clear(); }
+  // Whether a name is being typed: a letter came a moment ago.
+  bool Typing() const {
+    return !typed.empty() && wxGetLocalTimeMillis() - lastTyped <= kTypeAheadPauseMs;
+  }
+
   // Typed letters move the highlight to the first name they begin; only a
   // pick chooses.
   void TypeAhead(wxChar letter) {
@@ -358,6 +364,7 @@ void ListChoice::Popup() {
   popup->Move(control.x, down ? control.y + control.height : control.y - popup->GetSize().y);
   // As a menu opens on its chosen entry, or on the first when none is.
   popup->Highlight(selection >= 0 ? selection : 0, true);
+  popup->ForgetTyped();
   popup->Popup(rows);
   Refresh();
 }
@@ -389,8 +396,9 @@ void ListChoice::Pick(int entry) {
 
 // The open list takes every key, as the toolkit's menu does: arrows move the
 // highlight (round from one end to the other), Return or Space picks it,
-// Escape or Alt+Up closes the list choosing nothing, and letters move the
-// highlight to a name they begin.
+// Escape or Alt+Up closes the list choosing nothing. Its own addition:
+// letters move the highlight to a name they begin, and a blank typed among
+// them belongs to the name.
 bool ListChoice::OpenListKey(const wxKeyEvent& key) {
   if (!IsPopupShown()) return false;
   const int count = static_cast<int>(entries.size());
@@ -403,6 +411,9 @@ bool ListChoice::OpenListKey(const wxKeyEvent& key) {
   };
   if (code == WXK_ESCAPE || ((code == WXK_UP || code == WXK_NUMPAD_UP) && modifiers == wxMOD_ALT)) {
     Dismiss();
+  } else if (code == WXK_SPACE && popup->Typing()) {
+    // Names have blanks: while a name is being typed, a blank is part of it.
+    popup->TypeAhead(' ');
   } else if (IsEnter(code) || code == WXK_SPACE) {
     Dismiss();
     Pick(highlighted);

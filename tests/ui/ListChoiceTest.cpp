@@ -199,6 +199,19 @@ TEST_F(ListChoiceTest, PickInTheOpenListSendsAChoiceOnlyForAnotherEntry) {
   EXPECT_EQ(picks, std::vector<int>{1});
 }
 
+// Names have blanks: a Space typed within a name goes into it; only a Space
+// on its own picks.
+TEST_F(ListChoiceTest, ASpaceTypedWithinANameIsPartOfIt) {
+  choice->SetEntries(Entries({"Well 1", "Wellington", "Well 2"}));
+  wxVListBox* list = OpenList();
+  for (int key : {'W', 'E', 'L', 'L', ' ', '2'}) Key(list, key);
+  EXPECT_TRUE(choice->IsPopupShown());
+  EXPECT_EQ(list->GetSelection(), 2);
+  EXPECT_TRUE(picks.empty());
+  Key(list, WXK_RETURN);
+  EXPECT_EQ(picks, std::vector<int>{2});
+}
+
 // An empty list (a project without wells) neither opens nor chooses, as an
 // empty wxChoice on GTK.
 TEST_F(ListChoiceTest, AnEmptyListDoesNotOpenAndKeysChooseNothing) {
