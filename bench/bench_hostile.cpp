@@ -1,6 +1,6 @@
 // Hostile inputs that a user can open, each read by the program's own reader
-// in a child process of its own: prints the input's size beside the time and
-// the peak memory of reading it (the child's own peak, start-up included:
+// in a child process of its own (well-tops tables of a wide field among them): prints the input's
+// size beside the time and the peak memory of reading it (the child's own peak, start-up included:
 // see the first line), so that no input costs far more than it holds. Run under xvfb-run (the tool
 // pictures become bitmaps).
 //   bench_hostile            every case
@@ -30,7 +30,10 @@
 #include "LasMerge.h"
 #include "ProgressSink.h"
 #include "Project.h"
+#include "ProjectArchive.h"
+#include "ProjectContents.h"
 #include "Template.h"
+#include "ZipFiles.h"
 
 namespace {
 
@@ -77,6 +80,61 @@ void MergeWithOneDepthOutOfOrder(size_t rows) {
   LasMerge merge(file1, file2, {{0, 0, "DEPT"}, {1, 2, "GR"}, {2, 1, "RHOB"}}, 0, 0);
   NullProgressSink quiet;
   merge.Execute(quiet);
+}
+
+// A field of wellCount wells, their names as the program writes them.
+Project FieldOfWells(int wellCount) {
+  Project project;
+  project.wells.reserve(wellCount);
+  for (int w = 0; w < wellCount; ++w) project.wells.emplace_back("Well-" + std::to_string(w));
+  return project;
+}
+
+// The well-tops table of a field of 20,000 wells with 3,000 rows that hold a
+// zone's name alone (166 KB): every row once cost a null depth per well.
+std::string NameOnlyTopsTable() {
+  std::string table = "#WELLTOPS";
+  for (int w = 0; w < 20000; ++w) table += ", Well-" + std::to_string(w);
+  for (int z = 0; z < 3000; ++z) table += "\r\nZone " + std::to_string(z);
+  return table + "\r\n";
+}
+
+// The same field with rows of empty cells, 64 MB of them: cells without a
+// depth cost nothing either.
+std::string EmptyCellsTopsTable() {
+  std::string table = "#WELLTOPS";
+  for (int w = 0; w < 20000; ++w) table += ", Well-" + std::to_string(w);
+  const std::string row = Repeat(", ", 20000);
+  for (int z = 0; table.size() < (64u << 20) - row.size(); ++z)
+    table += "\r\nZone " + std::to_string(z) + row;
+  return table + "\r\n";
+}
+
+// A project archive of the field holding the name-only table, as a user
+// could be handed it: every file a save writes, 780 KB packed.
+size_t WriteFieldArchive() {
+  const std::filesystem::path tree = folder / "tree";
+  std::filesystem::remove_all(tree);
+  auto put = [&tree](const std::string& name, const std::string& bytes) {
+    std::filesystem::create_directories((tree / name).parent_path());
+    std::ofstream((tree / name).string(), std::ios::binary) << bytes;
+  };
+  std::string wells;
+  for (int w = 0; w < 20000; ++w) {
+    const std::string id = std::to_string(1000 + w);
+    wells += id + "|Well-" + std::to_string(w) + "|0|0\n";
+    put("Well/" + id + "/asci.ini", "\r\n");
+    put("Well/" + id + "/comp.ini", "\r\n");
+  }
+  put("Well/well.ini", wells + "\r\n");
+  put("TEMPLATE/template.ini", "\r\n");
+  const std::string table = NameOnlyTopsTable();
+  put("ZONES/zones.zone", table);
+  put("ZONES/zones.ini", "\r\n");
+  put("setting.ini", "\r\n");
+  ZipFolder(PathOf("field.pro++"), wxString(tree.string()));
+  std::filesystem::remove_all(tree);
+  return table.size();
 }
 
 struct Case {
@@ -187,6 +245,33 @@ std::vector<Case> Cases() {
                      return kLongLine;
                    },
                    [] { ReadFormulaHistory(PathOf("line.formula")); }});
+  // A well-tops table of the field of 20,000 wells, read against it.
+  const auto topsCase = [&cases](const char* name, const char* file, std::string (*table)()) {
+    cases.push_back({name,
+                     [file, table] {
+                       const std::string text = table();
+                       WriteFile(file, text);
+                       return text.size();
+                     },
+                     [file] {
+                       const std::vector<Zone> zones =
+                           FieldOfWells(20000).ReadWellTops(PathOf(file));
+                       std::printf("  %zu zones\n", zones.size());
+                     }});
+  };
+  topsCase("well tops: 20,000 wells, 3,000 name-only rows, read", "names.zone", NameOnlyTopsTable);
+  topsCase("well tops: 20,000 wells, 64 MB of empty cells, read", "empty.zone",
+           EmptyCellsTopsTable);
+  cases.push_back(
+      {"project: 20,000 wells, name-only tops table, open", WriteFieldArchive, [] {
+         ProjectContents contents;
+         NullProgressSink quiet;
+         wxString reason;
+         const bool read = ReadProjectArchive(PathOf("field.pro++"), Project(), contents, quiet,
+                                              LasMessageSink(), &reason);
+         std::printf("  %s: %zu wells, %zu zones\n", read ? "opened" : reason.utf8_str().data(),
+                     contents.wells.size(), contents.zones.size());
+       }});
   for (size_t rows : {20000, 100000, 2000000}) {
     const std::string name =
         "merge: two logs of " + std::to_string(rows) + " rows, one depth out of order";

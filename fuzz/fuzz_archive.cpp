@@ -1,6 +1,7 @@
-// The project archive reader on any bytes. A failed open hands nothing out
-// and leaves nothing behind in the temporary folder; a successful one leaves
-// only its own unpacked folder, which goes with the contents.
+// The project archive reader on any bytes. A failed open says why, hands
+// nothing out and leaves nothing behind in the temporary folder; a
+// successful one leaves only its own unpacked folder, which goes with the
+// contents.
 #include <dirent.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -59,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
       FUZZ_CHECK(contents.folder);
       FUZZ_CHECK(EntriesIn(temporaryFolder) == 1);
+      // A zone holds entries only for the depths its table gives.
+      for (const Zone& zone : contents.zones)
+        for (const ZoneDepth& entry : zone.depths) FUZZ_CHECK(entry.depth != kNullDepth);
     }
   }
   FUZZ_CHECK(EntriesIn(temporaryFolder) == 0);

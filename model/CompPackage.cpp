@@ -108,7 +108,8 @@ Tool CompToolFinder::Find(const wxString& toolName) const {
 namespace {
 
 void ReadItems(CompPackage& package, const wxString& path, const CompToolFinder& tools,
-               const std::function<TextRead(const TextLineVisitor&)>& readLines) {
+               const std::function<TextRead(const TextLineVisitor&)>& readLines,
+               wxString* refusal) {
   std::vector<CompItem>& items = package.items;
   items.clear();
   size_t lineNumber = 0;
@@ -134,9 +135,12 @@ void ReadItems(CompPackage& package, const wxString& path, const CompToolFinder&
   if (read == TextRead::Unreadable)
     BasicUI::ShowSystemError(wxString::Format("can't open file '%s'", path), errno);
   if (tooMany) {
-    BasicUI::ShowError(
-        wxString::Format("Can not read the completion file '%s': it holds more than %s items.",
-                         path, IntToString(static_cast<long>(CompPackage::kMaxItems))));
+    const wxString why =
+        "it holds more than " + IntToString(static_cast<long>(CompPackage::kMaxItems)) + " items";
+    if (refusal)
+      *refusal = why;
+    else
+      BasicUI::ShowError(wxString::Format("Can not read the completion file '%s': %s.", path, why));
     items.clear();
   }
 }
@@ -144,16 +148,21 @@ void ReadItems(CompPackage& package, const wxString& path, const CompToolFinder&
 }  // namespace
 
 void CompPackage::Load(const wxString& path, const Project& project) {
-  ReadItems(*this, path, CompToolFinder(project),
-            [&path](const TextLineVisitor& visit) { return ReadTextLines(path, visit); });
+  ReadItems(
+      *this, path, CompToolFinder(project),
+      [&path](const TextLineVisitor& visit) { return ReadTextLines(path, visit); }, nullptr);
   name = wxFileName(path).GetName();
   date = wxDateTime::Now();
 }
 
-void CompPackage::LoadBytes(std::string bytes, const wxString& path, const CompToolFinder& tools) {
-  ReadItems(*this, path, tools, [&bytes, &path](const TextLineVisitor& visit) {
-    return ReadTextLinesOf(std::move(bytes), path, visit);
-  });
+void CompPackage::LoadBytes(std::string bytes, const wxString& path, const CompToolFinder& tools,
+                            wxString* refusal) {
+  ReadItems(
+      *this, path, tools,
+      [&bytes, &path](const TextLineVisitor& visit) {
+        return ReadTextLinesOf(std::move(bytes), path, visit);
+      },
+      refusal);
 }
 
 wxString DescribeUnknownTools(const Project& project) {

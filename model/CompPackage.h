@@ -66,8 +66,10 @@ class CompPackage {
   void Load(const wxString& path, const Project& project);
   // The items of a completion file whose bytes are already in memory (an
   // archive's entry, whose index gives the name and date); path stands for
-  // the file in messages.
-  void LoadBytes(std::string bytes, const wxString& path, const CompToolFinder& tools);
+  // the file in messages. A file past the item bound gives no items, and
+  // refusal, when given, says why instead of an error shown to the user.
+  void LoadBytes(std::string bytes, const wxString& path, const CompToolFinder& tools,
+                 wxString* refusal = nullptr);
 
   wxString name;
   int id;

@@ -213,85 +213,155 @@ bool Project::ExportWellTops(const wxString& filePath) const {
 
 namespace {
 
-// The wells of each name as the files read it back, in the project's order.
-using WellIdsByName = std::unordered_map<std::wstring, std::vector<int>>;
+// The wells of each name as the files read it back, by their positions in
+// the project, in the project's order.
+using WellPositionsByName = std::unordered_map<std::wstring, std::vector<int>>;
+
+// A line of the well-tops table holds a name or a depth for every well of a
+// field: it may be as long as the table.
+constexpr size_t kNoLineBound = static_cast<size_t>(-1);
 
 std::wstring ReadBackName(const wxString& name) {
   return Trimmed(WrittenWellName(Trimmed(name))).ToStdWstring();
 }
 
-// One column per header field after the marker: the id of its well, -1 none.
+// The table's columns that name a well of the project: the field's place
+// after the marker and the well's position in the project, in field order.
 // Names compare as both files hold them (the header of an older file may
 // hold a separator that well.ini held as its look-alike); the k-th column of
 // a name is the k-th well of that name, and columns beyond them go to the
-// first, so no well's depth goes to another well of the same name.
-std::vector<int> WellTopsColumns(const wxString& header, const WellIdsByName& byName) {
-  std::vector<int> columnWellIds;
-  std::unordered_map<std::wstring, size_t> columnsOfName;
-  const std::vector<wxString> fields = SplitFields(header, ',');
-  for (size_t i = 1; i < fields.size(); ++i) {
-    const std::wstring wellName = ReadBackName(fields[i]);
-    int wellId = -1;
-    const auto wellsOfName = byName.find(wellName);
-    if (wellsOfName != byName.end()) {
-      const size_t k = columnsOfName[wellName]++;
-      const std::vector<int>& ids = wellsOfName->second;
-      wellId = k < ids.size() ? ids[k] : ids.front();
-    }
-    columnWellIds.push_back(wellId);
+// first, so no well's depth goes to another well of the same name. A column
+// that names no well keeps no room: a header of any width costs only its
+// wells.
+struct TopsColumn {
+  size_t field;
+  size_t well;
+};
+
+// The fields of a line split at ",", each handed to visit with its place
+// (0 the first) until visit returns false; no field is copied.
+template <typename Visit>
+void ForEachField(const wxString& line, Visit visit) {
+  const wxChar* text = line.wx_str();
+  const size_t length = line.length();
+  size_t start = 0;
+  for (size_t field = 0;; ++field) {
+    const wxChar* comma = std::char_traits<wxChar>::find(text + start, length - start, wxT(','));
+    const size_t end = comma ? static_cast<size_t>(comma - text) : length;
+    if (!visit(field, text + start, text + end) || !comma) return;
+    start = end + 1;
   }
-  return columnWellIds;
 }
 
-// A zone from a trimmed, non-empty row: its name, then its depth in each
-// column's well.
-Zone WellTopsRow(const wxString& line, const std::vector<int>& columnWellIds) {
-  // Fields beyond the header's columns belong to no well.
-  const std::vector<wxString> fields = SplitFields(line, ',', columnWellIds.size() + 1);
-  Zone zone(Trimmed(fields[0]));
-  // Where each well's entry lies; a well named twice keeps one entry, with
-  // the later depth.
-  std::unordered_map<int, size_t> entryOfWell;
-  for (size_t c = 0; c < columnWellIds.size(); ++c) {
-    const int wellId = columnWellIds[c];
-    if (wellId < 0) continue;
-    const auto entry = entryOfWell.find(wellId);
-    if (c + 1 < fields.size()) {
-      const double depth = StringToDouble(Trimmed(fields[c + 1]));
-      if (entry != entryOfWell.end()) {
-        zone.depths[entry->second].depth = depth;
-        continue;
-      }
-      entryOfWell.emplace(wellId, zone.depths.size());
-      zone.depths.push_back(ZoneDepth{wellId, depth});
-    } else if (entry == entryOfWell.end()) {
-      // A short row leaves the wells it lacks without a depth.
-      entryOfWell.emplace(wellId, zone.depths.size());
-      zone.depths.push_back(ZoneDepth{wellId, kNullDepth});
+// Blank as Trimmed sees it.
+bool IsBlankText(const wxChar* begin, const wxChar* end) {
+  for (; begin < end; ++begin)
+    if (!(*begin < 127 && wxIsspace(*begin))) return false;
+  return true;
+}
+
+std::vector<TopsColumn> WellTopsColumns(const wxString& header, const WellPositionsByName& byName) {
+  std::vector<TopsColumn> columns;
+  std::unordered_map<std::wstring, size_t> columnsOfName;
+  ForEachField(header, [&](size_t field, const wxChar* begin, const wxChar* end) {
+    // The first field is the table's marker.
+    if (field == 0) return true;
+    const std::wstring wellName = ReadBackName(wxString(begin, end));
+    const auto wellsOfName = byName.find(wellName);
+    if (wellsOfName == byName.end()) return true;
+    const size_t k = columnsOfName[wellName]++;
+    const std::vector<int>& positions = wellsOfName->second;
+    const int well = k < positions.size() ? positions[k] : positions.front();
+    columns.push_back({field, static_cast<size_t>(well)});
+    return true;
+  });
+  return columns;
+}
+
+// A zone from a trimmed, non-empty row: its name, then a depth for each well
+// whose column holds one. A cell the row lacks, an empty one and the null
+// value give the well no depth and leave it no entry, so a table of many
+// wells costs only the depths it holds. Of a well named twice the later
+// depth wins.
+Zone WellTopsRow(const wxString& line, const std::vector<TopsColumn>& columns,
+                 const std::vector<Well>& wells, std::vector<int>* entryOfWell) {
+  Zone zone("");
+  size_t next = 0;
+  // The wells given an entry, whose places are cleared again for the next row.
+  std::vector<size_t> entered;
+  ForEachField(line, [&](size_t field, const wxChar* begin, const wxChar* end) {
+    if (field == 0) {
+      zone.name = Trimmed(wxString(begin, end));
+      return !columns.empty();
     }
-  }
+    // Fields beyond the header's columns belong to no well.
+    while (next < columns.size() && columns[next].field < field) ++next;
+    if (next == columns.size()) return false;
+    if (columns[next].field != field || IsBlankText(begin, end)) return true;
+    const double depth = StringToDouble(Trimmed(wxString(begin, end)));
+    if (depth == kNullDepth) return true;
+    const size_t well = columns[next].well;
+    if (entryOfWell) {
+      int& entry = (*entryOfWell)[well];
+      if (entry >= 0) {
+        zone.depths[entry].depth = depth;
+        return true;
+      }
+      entry = static_cast<int>(zone.depths.size());
+      entered.push_back(well);
+    }
+    zone.depths.push_back(ZoneDepth{wells[well].id, depth});
+    return true;
+  });
+  for (const size_t well : entered) (*entryOfWell)[well] = -1;
   return zone;
 }
 
 }  // namespace
 
-std::vector<Zone> Project::ReadWellTops(const wxString& filePath,
-                                        std::vector<size_t>* zoneLines) const {
+std::vector<Zone> Project::ReadWellTops(const wxString& filePath, std::vector<size_t>* zoneLines,
+                                        wxString* refusal) const {
+  return ReadWellTopsLines(
+      [&filePath](const TextLineVisitor& visit) {
+        return ReadTextLines(filePath, visit, kNoLineBound);
+      },
+      filePath, zoneLines, refusal);
+}
+
+std::vector<Zone> Project::ReadWellTopsOf(std::string bytes, const wxString& name,
+                                          std::vector<size_t>* zoneLines, wxString* refusal) const {
+  return ReadWellTopsLines(
+      [&bytes, &name](const TextLineVisitor& visit) {
+        return ReadTextLinesOf(std::move(bytes), name, visit, kNoLineBound);
+      },
+      name, zoneLines, refusal);
+}
+
+std::vector<Zone> Project::ReadWellTopsLines(
+    const std::function<TextRead(const TextLineVisitor&)>& readLines, const wxString& name,
+    std::vector<size_t>* zoneLines, wxString* refusal) const {
   if (zoneLines) zoneLines->clear();
   // The wells' names are indexed once, so a table of many columns stays
   // linear.
-  WellIdsByName byName;
-  for (const Well& well : wells) byName[ReadBackName(well.name)].push_back(well.id);
+  WellPositionsByName byName;
+  for (size_t w = 0; w < wells.size(); ++w)
+    byName[ReadBackName(wells[w].name)].push_back(static_cast<int>(w));
   std::vector<Zone> result;
-  std::vector<int> columnWellIds;
+  std::vector<TopsColumn> columns;
+  // Only a header that names one well in two columns needs each row's
+  // entries found again.
+  std::vector<int> entryOfWell;
   bool atHeader = true;
   bool tooMany = false;
   // Position of the line among the table's zone lines, empty ones counted.
   size_t lineIndex = 0;
-  ReadTextLines(filePath, [&](const wxString& rawLine) {
+  readLines([&](const wxString& rawLine) {
     if (atHeader) {
       atHeader = false;
-      columnWellIds = WellTopsColumns(rawLine, byName);
+      columns = WellTopsColumns(rawLine, byName);
+      std::vector<char> seen(wells.size(), 0);
+      for (const TopsColumn& column : columns)
+        if (seen[column.well]++) entryOfWell.assign(wells.size(), -1);
       return true;
     }
     const size_t index = lineIndex++;
@@ -301,14 +371,18 @@ std::vector<Zone> Project::ReadWellTops(const wxString& filePath,
       tooMany = true;
       return false;
     }
-    result.push_back(WellTopsRow(line, columnWellIds));
+    result.push_back(
+        WellTopsRow(line, columns, wells, entryOfWell.empty() ? nullptr : &entryOfWell));
     if (zoneLines) zoneLines->push_back(index);
     return true;
   });
   if (tooMany) {
-    BasicUI::ShowError(
-        wxString::Format("Can not read the well tops '%s': they hold more than %s zones.", filePath,
-                         IntToString(static_cast<long>(kMaxZones))));
+    const wxString why =
+        "they hold more than " + IntToString(static_cast<long>(kMaxZones)) + " zones";
+    if (refusal)
+      *refusal = why;
+    else
+      BasicUI::ShowError(wxString::Format("Can not read the well tops '%s': %s.", name, why));
     result.clear();
     if (zoneLines) zoneLines->clear();
   }

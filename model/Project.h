@@ -6,11 +6,13 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "PlotSetting.h"
 #include "Template.h"
+#include "TextFiles.h"
 #include "Tool.h"
 #include "TreeLink.h"
 #include "Well.h"
@@ -53,14 +55,22 @@ class Project {
   // False when the file could not be written.
   bool ExportWellTops(const wxString& filePath) const;
   // Zones read from a well-tops table, matched to this project's wells by
-  // name; the caller adds them. A missing or unreadable file gives none, and
-  // so, with a message, does one of more than kMaxZones zones (far more than
-  // any field holds) or of a line longer than any table's.
+  // name; the caller adds them. A zone holds a depth only for the wells
+  // whose cell holds one: a cell the row lacks, an empty one and the null
+  // value give none, so a table costs the depths it holds, whatever its
+  // width. A missing or unreadable file gives none, and so does one of more
+  // than kMaxZones zones (far more than any field holds): refusal, when
+  // given, then says why, or else the user is shown an error.
   // zoneLines, when given, receives the position of each zone's line among
   // the table's zone lines (an empty line gives no zone but has its place).
   static constexpr size_t kMaxZones = 10000;
-  std::vector<Zone> ReadWellTops(const wxString& filePath,
-                                 std::vector<size_t>* zoneLines = nullptr) const;
+  std::vector<Zone> ReadWellTops(const wxString& filePath, std::vector<size_t>* zoneLines = nullptr,
+                                 wxString* refusal = nullptr) const;
+  // The same over the table's bytes (an archive's entry); name stands for
+  // the table in messages.
+  std::vector<Zone> ReadWellTopsOf(std::string bytes, const wxString& name,
+                                   std::vector<size_t>* zoneLines = nullptr,
+                                   wxString* refusal = nullptr) const;
   // Zone line styles, one "width#style#colour" record per zone, in order.
   bool WriteZoneStyles(const wxString& filePath) const;
   // Record k styles zone k, or with zoneLines the zone read from line k of
@@ -128,6 +138,11 @@ class Project {
   int crossSectionFlatZone = -1;
 
   wxString path;
+
+ private:
+  std::vector<Zone> ReadWellTopsLines(
+      const std::function<TextRead(const TextLineVisitor&)>& readLines, const wxString& name,
+      std::vector<size_t>* zoneLines, wxString* refusal) const;
 };
 
 int FindWellIndexById(const std::vector<Well>& wellList, int wellId);

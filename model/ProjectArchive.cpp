@@ -8,9 +8,12 @@
 
 #include <memory>
 #include <new>
+#include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "IniReader.h"
 #include "ProgressSink.h"
 #include "Project.h"
 #include "ProjectContents.h"
@@ -30,11 +33,35 @@ using Record = std::vector<wxString>;
 // Far more objects than any project holds in one list.
 constexpr size_t kMaxIndexRecords = ProjectUnpacker::kMaxObjects;
 
+// The errors the readers of the open would show the user: any of them
+// refuses the open, in the open's one message. The scratch folder's path is
+// taken out of them, so they name the entry as the archive names it.
+class ReaderErrors {
+ public:
+  explicit ReaderErrors(const wxString& root) : root_(root + "/") {}
+  // The errors shown since the last call, "" for none.
+  wxString Take() {
+    const wxString all = collector_.Errors();
+    if (all.length() == seen_) return wxString();
+    wxString fresh = all.Mid(seen_);
+    seen_ = all.length();
+    fresh.Replace(root_, "");
+    fresh.Trim(false);
+    if (fresh.EndsWith(".")) fresh.RemoveLast();
+    return fresh;
+  }
+
+ private:
+  LogErrorCollector collector_;
+  wxString root_;
+  size_t seen_ = 0;
+};
+
 // Index lines: trimmed, empty ones skipped, split at every "|" (empty fields
 // count, a separator at the very end adds none), every field trimmed; no
 // index uses more than four fields. False with the reason when the file
 // cannot be read or lists more objects than kMaxIndexRecords.
-bool ReadIndex(const ProjectUnpacker& unpacker, const wxString& root, const wxString& name,
+bool ReadIndex(const ProjectUnpacker& unpacker, ReaderErrors& errors, const wxString& name,
                std::vector<Record>& records, wxString& reason) {
   records.clear();
   bool tooMany = false;
@@ -43,7 +70,7 @@ bool ReadIndex(const ProjectUnpacker& unpacker, const wxString& root, const wxSt
     reason = name + " cannot be read";
     return false;
   }
-  const TextRead read = ReadTextLinesOf(*bytes, root + "/" + name, [&](const wxString& rawLine) {
+  const TextRead read = ReadTextLinesOf(*bytes, name, [&](const wxString& rawLine) {
     const wxString line = Trimmed(rawLine);
     if (line.empty()) return true;
     if (records.size() == kMaxIndexRecords) {
@@ -55,11 +82,14 @@ bool ReadIndex(const ProjectUnpacker& unpacker, const wxString& root, const wxSt
     records.push_back(fields);
     return true;
   });
-  if (read == TextRead::Read && !tooMany) return true;
+  const wxString shown = errors.Take();
+  if (read == TextRead::Read && !tooMany && shown.empty()) return true;
   records.clear();
-  reason = tooMany ? name + " lists more than " + IntToString(static_cast<long>(kMaxIndexRecords)) +
-                         " objects"
-                   : name + " cannot be read";
+  if (tooMany)
+    reason =
+        name + " lists more than " + IntToString(static_cast<long>(kMaxIndexRecords)) + " objects";
+  else
+    reason = shown.empty() ? name + " cannot be read" : shown;
   return false;
 }
 
@@ -83,16 +113,25 @@ wxDateTime ParseDate(const wxString& text) {
   return wxDateTime();
 }
 
+// How an object of the archive is named in the open's message.
+wxString Quoted(const wxString& name) { return "'" + name + "'"; }
+
+std::string Utf8Name(const wxString& entry) {
+  const wxScopedCharBuffer utf8 = entry.utf8_str();
+  return std::string(utf8.data(), utf8.length());
+}
+
 bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project& toolSource,
                   ProjectContents& out, ProgressSink& progress, const LasMessageSink& onFileError,
                   wxString& reason) {
+  ReaderErrors errors(root);
   if (!unpacker.FindHeld("Well/well.ini")) {
-    reason = "the archive holds no well list";
+    reason = "the archive holds no well list (Well/well.ini)";
     return false;
   }
   progress.Update(10, "Opening well data");
   std::vector<Record> records;
-  if (!ReadIndex(unpacker, root, "Well/well.ini", records, reason)) return false;
+  if (!ReadIndex(unpacker, errors, "Well/well.ini", records, reason)) return false;
   auto badId = [&reason](const wxString& indexName, const wxString& idText) {
     reason = indexName + " holds the id '" + idText + "', which is no plain number";
     return false;
@@ -109,52 +148,77 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
   }
 
   // Every index is read, and every file it names looked for, before any log
-  // is: an archive that lacks some of them is refused, never opened in part.
+  // is: an archive that lacks some of them, or holds a file of the project
+  // that none of them names, is refused, never opened in part.
+  std::unordered_set<std::string> read;
+  std::vector<wxString> missing;
+  auto need = [&](const wxString& entry, bool present) {
+    read.insert(Utf8Name(entry));
+    if (!present) missing.push_back(entry);
+    return present;
+  };
+  need("Well/well.ini", true);
   const size_t wellCount = out.wells.size();
   std::vector<std::vector<Record>> logRecords(wellCount), packageRecords(wellCount);
-  std::vector<bool> hasLogIndex(wellCount, false), hasPackageIndex(wellCount, false);
   std::vector<Record> templateRecords;
-  std::vector<wxString> missing;
   for (size_t i = 0; i < wellCount; ++i) {
     const wxString logIndex = wellFolders[i] + "/asci.ini";
-    hasLogIndex[i] = unpacker.FindHeld(logIndex) != nullptr;
-    if (hasLogIndex[i]) {
-      if (!ReadIndex(unpacker, root, logIndex, logRecords[i], reason)) return false;
+    if (need(logIndex, unpacker.FindHeld(logIndex) != nullptr)) {
+      if (!ReadIndex(unpacker, errors, logIndex, logRecords[i], reason)) return false;
       for (const Record& record : logRecords[i]) {
         if (!IsPlainId(Field(record, 0))) return badId(logIndex, Field(record, 0));
         const wxString entry = wellFolders[i] + "/ASCI/" + Field(record, 0) + ".las";
-        if (!unpacker.HoldsLog(entry)) missing.push_back(entry);
+        need(entry, unpacker.HoldsLog(entry));
       }
     }
     const wxString packageIndex = wellFolders[i] + "/comp.ini";
-    hasPackageIndex[i] = unpacker.FindHeld(packageIndex) != nullptr;
-    if (hasPackageIndex[i]) {
-      if (!ReadIndex(unpacker, root, packageIndex, packageRecords[i], reason)) return false;
+    if (need(packageIndex, unpacker.FindHeld(packageIndex) != nullptr)) {
+      if (!ReadIndex(unpacker, errors, packageIndex, packageRecords[i], reason)) return false;
       for (const Record& record : packageRecords[i]) {
         if (!IsPlainId(Field(record, 0))) return badId(packageIndex, Field(record, 0));
         const wxString entry = wellFolders[i] + "/COMP/" + Field(record, 0) + ".comp";
-        if (!unpacker.FindHeld(entry)) missing.push_back(entry);
+        need(entry, unpacker.FindHeld(entry) != nullptr);
       }
     }
   }
-  const bool hasTemplateIndex = unpacker.FindHeld("TEMPLATE/template.ini") != nullptr;
-  if (hasTemplateIndex) {
-    if (!ReadIndex(unpacker, root, "TEMPLATE/template.ini", templateRecords, reason)) return false;
+  if (need("TEMPLATE/template.ini", unpacker.FindHeld("TEMPLATE/template.ini") != nullptr)) {
+    if (!ReadIndex(unpacker, errors, "TEMPLATE/template.ini", templateRecords, reason))
+      return false;
     for (const Record& record : templateRecords) {
       if (!IsPlainId(Field(record, 0))) return badId("TEMPLATE/template.ini", Field(record, 0));
       const wxString entry = "TEMPLATE/" + Field(record, 0) + ".template";
-      if (!wxFileExists(root + "/" + entry)) missing.push_back(entry);
+      need(entry, wxFileExists(root + "/" + entry));
     }
   }
+  need("ZONES/zones.zone", unpacker.FindHeld("ZONES/zones.zone") != nullptr);
+  need("ZONES/zones.ini", wxFileExists(root + "/ZONES/zones.ini"));
+  // Every save writes the page state too: without it the pages would come
+  // back on their defaults, and the next save would store those.
+  need("setting.ini", wxFileExists(root + "/setting.ini"));
   if (!missing.empty()) {
     // Named one by one, a few at most: the count says the rest.
     constexpr size_t kNamed = 5;
     reason = "the archive lacks " + IntToString(static_cast<long>(missing.size())) +
-             (missing.size() == 1 ? " file" : " files") + " its indexes name: ";
+             (missing.size() == 1 ? " file" : " files") + " of the project: ";
     for (size_t m = 0; m < missing.size() && m < kNamed; ++m)
       reason += (m > 0 ? ", " : "") + missing[m];
     if (missing.size() > kNamed) reason += ", ...";
     return false;
+  }
+  const wxString unread = unpacker.FirstUnread(read);
+  if (!unread.empty()) {
+    reason = "the archive holds " + Quoted(unread) + ", which no index of it lists";
+    return false;
+  }
+  // setting.ini is read by the main window once the objects are in, but
+  // refused here, before any is.
+  {
+    const IniReader settings(root + "/setting.ini");
+    const wxString shown = errors.Take();
+    if (!shown.empty()) {
+      reason = shown;
+      return false;
+    }
   }
 
   // The logs are read on the workers, side by side, in the order they are
@@ -171,43 +235,52 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
     ProjectContents::WellEntry& entry = out.wells[i];
     perWell.Update(10 + static_cast<int>(i * 80 / wellCount),
                    "Opening las and completion data of " + entry.well.name);
+    const wxString ofWell = " of the well " + Quoted(entry.well.name);
 
-    if (hasLogIndex[i]) {
-      entry.logs.reserve(logRecords[i].size());
-      for (const Record& record : logRecords[i]) {
-        LasLog log;
-        if (!unpacker.ReadLog(wellFolders[i] + "/ASCI/" + Field(record, 0) + ".las", log,
-                              onFileError)) {
-          reason = unpacker.GetFailure().empty()
-                       ? wxString("the archive could not be unpacked entirely")
-                       : unpacker.GetFailure();
-          return false;
-        }
-        log.SetName(Field(record, 1));
-        entry.logs.push_back(std::move(log));
+    entry.logs.reserve(logRecords[i].size());
+    for (const Record& record : logRecords[i]) {
+      LasLog log;
+      const wxString entryName = wellFolders[i] + "/ASCI/" + Field(record, 0) + ".las";
+      if (!unpacker.ReadLog(entryName, log, onFileError)) {
+        reason = "the log " + Quoted(Field(record, 1)) + ofWell + " (" + entryName +
+                 ") cannot be read: " + unpacker.GetFailure();
+        return false;
       }
+      log.SetName(Field(record, 1));
+      entry.logs.push_back(std::move(log));
     }
 
-    if (hasPackageIndex[i]) {
-      for (const Record& record : packageRecords[i]) {
-        CompPackage package;
-        const wxString entryName = wellFolders[i] + "/COMP/" + Field(record, 0) + ".comp";
-        package.LoadBytes(*unpacker.FindHeld(entryName), root + "/" + entryName, tools);
-        package.SetName(Field(record, 1));
-        package.SetDate(ParseDate(Field(record, 2)));
-        entry.packages.push_back(std::move(package));
+    for (const Record& record : packageRecords[i]) {
+      CompPackage package;
+      const wxString entryName = wellFolders[i] + "/COMP/" + Field(record, 0) + ".comp";
+      wxString refusal;
+      package.LoadBytes(unpacker.TakeHeld(entryName), entryName, tools, &refusal);
+      if (refusal.empty()) refusal = errors.Take();
+      if (!refusal.empty()) {
+        reason = "the package " + Quoted(Field(record, 1)) + ofWell + " (" + entryName +
+                 ") cannot be read: " + refusal;
+        return false;
       }
+      package.SetName(Field(record, 1));
+      package.SetDate(ParseDate(Field(record, 2)));
+      entry.packages.push_back(std::move(package));
     }
   }
 
   progress.Update(90, "Opening templates");
-  if (hasTemplateIndex) {
-    for (const Record& record : templateRecords) {
-      Template plotTemplate;
-      plotTemplate.Load(root + "/TEMPLATE/" + Field(record, 0) + ".template");
-      plotTemplate.SetName(Field(record, 1));
-      out.templates.push_back(std::move(plotTemplate));
+  for (const Record& record : templateRecords) {
+    Template plotTemplate;
+    const wxString entryName = "TEMPLATE/" + Field(record, 0) + ".template";
+    plotTemplate.Load(root + "/" + entryName);
+    wxString refusal = errors.Take();
+    if (refusal.empty() && !plotTemplate.loaded) refusal = "it is no template file";
+    if (!refusal.empty()) {
+      reason = "the template " + Quoted(Field(record, 1)) + " (" + entryName +
+               ") cannot be read: " + refusal;
+      return false;
     }
+    plotTemplate.SetName(Field(record, 1));
+    out.templates.push_back(std::move(plotTemplate));
   }
 
   progress.Update(92, "Opening well tops data");
@@ -218,13 +291,23 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
   // Styles are paired with the table's lines, so a line that gives no zone
   // does not hand its style to the next zone.
   std::vector<size_t> zoneLines;
-  if (wxFileExists(root + "/ZONES/zones.zone"))
-    scratch.zones = scratch.ReadWellTops(root + "/ZONES/zones.zone", &zoneLines);
-  if (wxFileExists(root + "/ZONES/zones.ini"))
-    scratch.ReadZoneStyles(root + "/ZONES/zones.ini", &zoneLines);
+  wxString refusal;
+  scratch.zones = scratch.ReadWellTopsOf(unpacker.TakeHeld("ZONES/zones.zone"), "ZONES/zones.zone",
+                                         &zoneLines, &refusal);
+  if (refusal.empty()) refusal = errors.Take();
+  if (!refusal.empty()) {
+    reason = "the well tops (ZONES/zones.zone) cannot be read: " + refusal;
+    return false;
+  }
+  scratch.ReadZoneStyles(root + "/ZONES/zones.ini", &zoneLines);
+  refusal = errors.Take();
+  if (!refusal.empty()) {
+    reason = "the zones' styles (ZONES/zones.ini) cannot be read: " + refusal;
+    return false;
+  }
   out.zones = std::move(scratch.zones);
 
-  if (wxFileExists(root + "/setting.ini")) out.settingsPath = root + "/setting.ini";
+  out.settingsPath = root + "/setting.ini";
   return true;
 }
 
@@ -286,8 +369,7 @@ bool ReadProjectArchive(const wxString& path, const Project& toolSource, Project
     if (!folder->Create("Temp"))
       why = "the temporary folder could not be created";
     else if (!unpacker.Unpack(path, folder->GetPath()))
-      why = unpacker.GetFailure().empty() ? wxString("the archive could not be unpacked entirely")
-                                          : unpacker.GetFailure();
+      why = unpacker.GetFailure();
     else {
       // A failure to allocate ends this open, not the program.
       try {

@@ -39,12 +39,17 @@ bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSi
 // Unpacks the archive into a private folder and reads its wells, logs,
 // packages, templates and zones into out, each with a new id. The project
 // lends its tool database to resolve the tools of the completion files.
-// False, with out left empty and the folder removed, when the archive cannot
-// be unpacked entirely, has no well list, or names a file by anything but a
-// plain decimal number; reason then says why. Reader complaints about single
-// files (a log that is no LAS file) go to onFileError; the object is still
-// read with the name its index gives. Progress runs from 5 to 92; a failure
-// ends with 100, a success leaves 100 to the caller, once it has added all.
+// The project comes whole or not at all: false, with out left empty and the
+// folder removed, when the file is missing or no sound archive of a project
+// (see ProjectUnpacker::Unpack), lacks a file every save writes (the
+// indexes, the well-tops table, the zones' styles, setting.ini) or one its
+// indexes name, holds a file of the project that no index lists, names a
+// file by anything but a plain decimal number, or holds a file that its
+// reader refuses (a log that is no LAS file, a package or well-tops table
+// past its bounds); reason then says why, naming the entry and the object.
+// A log reader's complaint goes to onFileError as well. Progress runs from 5
+// to 92; a failure ends with 100, a success leaves 100 to the caller, once
+// it has added all.
 bool ReadProjectArchive(const wxString& path, const Project& toolSource, ProjectContents& out,
                         ProgressSink& progress,
                         const LasMessageSink& onFileError = LasMessageSink(),

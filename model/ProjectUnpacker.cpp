@@ -7,10 +7,11 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <future>
 #include <new>
 
-#include "BasicUI.h"
 #include "WorkerPool.h"
 #include "function.h"
 
@@ -20,6 +21,8 @@ namespace {
 // per well); Small: unpacked into the folder for readers that take a path;
 // Log: read by the LAS reader on a worker.
 enum class Kind { None, Held, Small, Log };
+
+const char kWellTops[] = "ZONES/zones.zone";
 
 bool IsDigits(const std::string& text) {
   if (text.empty() || text.size() > 9) return false;
@@ -56,8 +59,10 @@ Kind KindOf(const std::string& name) {
         if (parts[1] == "template.ini") return Kind::Held;
         return numbered(parts[1], ".template") ? Kind::Small : Kind::None;
       }
-      if (parts[0] == "ZONES")
-        return parts[1] == "zones.zone" || parts[1] == "zones.ini" ? Kind::Small : Kind::None;
+      if (parts[0] == "ZONES") {
+        if (parts[1] == "zones.zone") return Kind::Held;
+        return parts[1] == "zones.ini" ? Kind::Small : Kind::None;
+      }
       return Kind::None;
     case 3:
       return parts[0] == "Well" && IsDigits(parts[1]) &&
@@ -97,6 +102,35 @@ wxString Count(uint64_t value) {
   return wxString::Format("%llu", static_cast<unsigned long long>(value));
 }
 
+// The folders an entry of the project may stand in; every file below them
+// is one the reader opens.
+bool InLayout(const std::string& name) {
+  return name.compare(0, 5, "Well/") == 0 || name.compare(0, 9, "TEMPLATE/") == 0 ||
+         name.compare(0, 6, "ZONES/") == 0;
+}
+
+// A folder entry, as other zip tools write them, of a folder of the layout:
+// "Well/", "Well/{id}/" with its "ASCI/" and "COMP/", "TEMPLATE/", "ZONES/".
+bool IsLayoutFolder(const ZipDirectory::Entry& entry) {
+  const std::string& name = entry.name;
+  if (name.empty() || name.back() != '/' || entry.size != 0) return false;
+  if (name == "Well/" || name == "TEMPLATE/" || name == "ZONES/") return true;
+  if (name.compare(0, 5, "Well/") != 0) return false;
+  const size_t slash = name.find('/', 5);
+  if (!IsDigits(name.substr(5, slash - 5))) return false;
+  const std::string rest = name.substr(slash + 1);
+  return rest.empty() || rest == "ASCI/" || rest == "COMP/";
+}
+
+wxString EntryText(const std::string& name) { return "the archive's entry '" + Shown(name) + "'"; }
+
+// Why an entry's data could not be had, for the open's message.
+wxString DamagedText(const std::string& name, ZipArchiveReader::Result result) {
+  if (result == ZipArchiveReader::Result::Misnamed)
+    return EntryText(name) + " is damaged: its local header names another file";
+  return EntryText(name) + " is damaged: its data does not unpack to what the directory states";
+}
+
 }  // namespace
 
 // A log read on a worker; ReadLog hands it over.
@@ -107,6 +141,7 @@ struct ProjectUnpacker::Job {
   LasLog log;
   // The reader's complaints, handed on by ReadLog on the caller's thread.
   std::vector<wxString> messages;
+  bool read = false;
   bool outOfMemory = false;
   bool threw = false;
   bool overLimit = false;
@@ -126,54 +161,76 @@ ProjectUnpacker::~ProjectUnpacker() {
 
 bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) {
   folder = into;
+  if (wxDirExists(archivePath)) {
+    failure = "it is a folder, not a project file";
+    return false;
+  }
   if (!archive.Open(archivePath)) {
-    BasicUI::ShowError(wxString::Format("Can not open file '%s'.", archivePath));
+    const int error = errno;
+    failure = error == ENOENT ? wxString("the file does not exist")
+                              : "the file cannot be read: " + wxString(std::strerror(error));
     return false;
   }
   if (!archive.IsArchive()) {
-    BasicUI::ShowError(wxString::Format(
-        "'%s' is no zip archive, or one cut short: it has no central directory.", archivePath));
+    failure = archive.GetLength() == 0
+                  ? wxString("the file is empty")
+                  : wxString("it is no zip archive, or one cut short: it has no central directory");
     return false;
   }
   const std::vector<ZipDirectory::Entry>& entries = archive.GetEntries();
   // Whatever follows a damaged header is lost: opening the rest would give
   // half a project, which the next save would write over the whole one.
   if (!archive.IsComplete()) {
-    failure = "the archive's directory is damaged: it lists " + Count(archive.GetStatedCount()) +
-              " files, of which only " + Count(entries.size()) + " can be read";
-    if (!entries.empty()) failure += " (those after '" + Shown(entries.back().name) + "' are lost)";
+    const uint64_t stated = archive.GetStatedCount();
+    failure = "the archive's directory is damaged: its end record counts " + Count(stated) +
+              " files, but ";
+    if (entries.size() > stated) {
+      failure += "the directory holds " + Count(entries.size());
+    } else {
+      failure += "only " + Count(entries.size()) + " of them can be read";
+      if (!entries.empty())
+        failure += " (those after '" + Shown(entries.back().name) + "' are lost)";
+    }
     return false;
   }
   if (memoryLimit == 0) memoryLimit = AvailableMemory();
-  bool refused = false;
   std::map<std::string, size_t> smallEntries, heldEntries;
+  std::unordered_set<std::string> names;
+  names.reserve(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::string& name = entries[i].name;
+    // One name twice: either copy could be the one read, the other lost.
+    if (!names.insert(name).second) {
+      failure = "the archive holds the entry '" + Shown(name) + "' twice";
+      return false;
+    }
     // A name of plain ASCII reads the same in every encoding: it is checked
     // as it stands, without turning tens of thousands of names into text.
     const bool ascii = std::all_of(name.begin(), name.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!(ascii ? IsSafeEntryName(name) : IsSafeEntryName(Shown(name)))) {
-      BasicUI::ShowError(wxString::Format("Refused zip entry '%s': it names a place outside '%s'.",
-                                          Shown(name), into));
-      refused = true;
-      continue;
+      failure = EntryText(name) + " names a place outside the folder it is unpacked into";
+      return false;
     }
     // No size is taken on trust beyond what the file can hold.
     const uint64_t length = archive.GetLength();
     if (entries[i].localHeaderOffset > length ||
         entries[i].compressedSize > length - entries[i].localHeaderOffset) {
-      failure = "the archive's entry '" + Shown(name) + "' states " +
-                Count(entries[i].compressedSize) + " packed bytes, more than the archive's " +
-                Count(length);
+      failure = EntryText(name) + " states " + Count(entries[i].compressedSize) +
+                " packed bytes, more than the archive's " + Count(length);
       return false;
     }
     const Kind kind = KindOf(name);
+    // A file of the project's folders that the reader would not open is a
+    // part of the project that would be lost.
+    if (kind == Kind::None && InLayout(name) && !IsLayoutFolder(entries[i])) {
+      failure = "the archive holds '" + Shown(name) + "', which is no file of a project";
+      return false;
+    }
     if (kind == Kind::Small) smallEntries[name] = i;
     if (kind == Kind::Held) heldEntries[name] = i;
     if (kind == Kind::Log) logEntries[name] = i;
   }
-  if (refused) return false;
 
   // No index may list more objects than kMaxObjects: more files of a kind
   // than that are refused before any is unpacked.
@@ -193,22 +250,18 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
   for (const auto* chosen : {&smallEntries, &heldEntries, &logEntries})
     for (const auto& named : *chosen) {
       const ZipDirectory::Entry& entry = entries[named.second];
-      const wxString shown = Shown(entry.name);
       if (entry.IsEncrypted() || (entry.method != 0 && entry.method != 8)) {
-        BasicUI::ShowError(wxString::Format("Can not read zip entry '%s'.", shown));
+        failure =
+            EntryText(entry.name) + " is encrypted or packed in a way the program cannot unpack";
         return false;
       }
       if (ZipEntryOutOfProportion(entry.size, entry.compressedSize)) {
-        BasicUI::ShowError(wxString::Format(
-            "Refused zip entry '%s': it unpacks to more than a thousand times its packed size.",
-            shown));
+        failure = EntryText(entry.name) + " unpacks to more than a thousand times its packed size";
         return false;
       }
-      if (chosen != &logEntries && entry.size > kMaxSmallEntry) {
-        BasicUI::ShowError(wxString::Format(
-            "Refused zip entry '%s': it unpacks to %llu bytes, more than a project's "
-            "file of its kind ever holds.",
-            shown, static_cast<unsigned long long>(entry.size)));
+      if (chosen != &logEntries && entry.size > kMaxSmallEntry && named.first != kWellTops) {
+        failure = EntryText(entry.name) + " unpacks to " + Count(entry.size) +
+                  " bytes, more than a project's file of its kind ever holds";
         return false;
       }
       if (chosen == &smallEntries) total += entry.size;
@@ -225,7 +278,7 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
   if (!InflateHeld(heldEntries)) return false;
 
   // The small files must fit on the disk before any is unpacked.
-  if (!FitsOnDisk(archivePath, into, total)) return false;
+  if (!FitsOnDisk(archivePath, into, total, &failure)) return false;
 
   struct Unpacked {
     const ZipDirectory::Entry* entry = nullptr;
@@ -274,11 +327,11 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
     file.done.wait();
     if (!unpacked) continue;
     if (!file.created) {
-      BasicUI::ShowError(
-          wxString::Format("Can not create file '%s'.", wxString(file.target.c_str(), wxConvFile)));
+      failure = EntryText(file.entry->name) + " could not be unpacked to '" +
+                wxString(file.target.c_str(), wxConvFile) + "'";
       unpacked = false;
     } else if (file.result != ZipArchiveReader::Result::Done) {
-      BasicUI::ShowError(wxString::Format("Can not read zip entry '%s'.", Shown(file.entry->name)));
+      failure = DamagedText(file.entry->name, file.result);
       unpacked = false;
     }
   }
@@ -302,6 +355,7 @@ bool ProjectUnpacker::InflateHeld(const std::map<std::string, size_t>& named) {
   struct Batch {
     size_t begin = 0, end = 0;
     const ZipDirectory::Entry* damaged = nullptr;
+    ZipArchiveReader::Result result = ZipArchiveReader::Result::Done;
     bool outOfMemory = false;
     std::future<void> done;
   };
@@ -328,6 +382,7 @@ bool ProjectUnpacker::InflateHeld(const std::map<std::string, size_t>& named) {
               });
           if (result != ZipArchiveReader::Result::Done) {
             batch.damaged = file.entry;
+            batch.result = result;
             return;
           }
         }
@@ -343,8 +398,7 @@ bool ProjectUnpacker::InflateHeld(const std::map<std::string, size_t>& named) {
       return false;
     }
     if (batch.damaged) {
-      BasicUI::ShowError(
-          wxString::Format("Can not read zip entry '%s'.", Shown(batch.damaged->name)));
+      failure = DamagedText(batch.damaged->name, batch.result);
       return false;
     }
   }
@@ -355,6 +409,19 @@ const std::string* ProjectUnpacker::FindHeld(const wxString& entryName) const {
   const wxScopedCharBuffer utf8 = entryName.utf8_str();
   const auto found = held.find(std::string(utf8.data(), utf8.length()));
   return found == held.end() ? nullptr : &found->second;
+}
+
+std::string ProjectUnpacker::TakeHeld(const wxString& entryName) {
+  const wxScopedCharBuffer utf8 = entryName.utf8_str();
+  const auto found = held.find(std::string(utf8.data(), utf8.length()));
+  return found == held.end() ? std::string() : std::move(found->second);
+}
+
+wxString ProjectUnpacker::FirstUnread(const std::unordered_set<std::string>& read) const {
+  for (const ZipDirectory::Entry& entry : archive.GetEntries())
+    if (InLayout(entry.name) && !IsLayoutFolder(entry) && read.count(entry.name) == 0)
+      return Shown(entry.name);
+  return wxString();
 }
 
 void ProjectUnpacker::Prefetch(const wxString& entryName) {
@@ -395,8 +462,9 @@ void ProjectUnpacker::Read(Job& job) {
   const uint64_t used = inflated.load();
   const uint64_t room = memoryLimit > used ? memoryLimit - used : 0;
   try {
-    job.log.Load(job.path, next, static_cast<size_t>(std::min<uint64_t>(job.entry->size, room)),
-                 keep, &job.outOfMemory);
+    job.read =
+        job.log.Load(job.path, next, static_cast<size_t>(std::min<uint64_t>(job.entry->size, room)),
+                     keep, &job.outOfMemory);
   } catch (const std::bad_alloc&) {
     job.outOfMemory = true;
   } catch (...) {
@@ -407,12 +475,16 @@ void ProjectUnpacker::Read(Job& job) {
 
 bool ProjectUnpacker::ReadLog(const wxString& entryName, LasLog& log,
                               const LasMessageSink& onError) {
-  const wxString path = folder + "/" + entryName;
   const wxScopedCharBuffer utf8 = entryName.utf8_str();
-  const auto queued = prefetched.find(std::string(utf8.data(), utf8.length()));
+  const std::string name(utf8.data(), utf8.length());
+  auto queued = prefetched.find(name);
   if (queued == prefetched.end() || queued->second.empty()) {
-    log.Load(path, onError);
-    return true;
+    if (logEntries.count(name) == 0) {
+      failure = "the archive lacks " + entryName;
+      return false;
+    }
+    Prefetch(entryName);
+    queued = prefetched.find(name);
   }
   const std::unique_ptr<Job> job = std::move(queued->second.front());
   queued->second.pop_front();
@@ -421,35 +493,38 @@ bool ProjectUnpacker::ReadLog(const wxString& entryName, LasLog& log,
   // The complaints reach the caller as the reader would have made them here;
   // a caller that throws out of one ends the reading of this log.
   try {
-    for (const wxString& message : job->messages) {
-      if (onError)
-        onError(message);
-      else
-        BasicUI::ShowMessageBox(message);
-    }
+    if (onError)
+      for (const wxString& message : job->messages) onError(message);
   } catch (const std::bad_alloc&) {
     job->outOfMemory = true;
   } catch (...) {
     job->threw = true;
   }
+  log.Clear();
   if (job->threw) {
-    log.Clear();
     failure = shown + " could not be read";
     return false;
   }
   if (job->outOfMemory) {
-    log.Clear();
     failure = "there is not enough memory to read " + shown;
     return false;
   }
   if (job->overLimit) {
-    log.Clear();
     failure = "the logs unpack to more than the " + Count(memoryLimit >> 20) +
               " MB of memory free for them (reached at " + shown + ")";
     return false;
   }
-  if (job->result == ZipArchiveReader::Result::Damaged) {
-    BasicUI::ShowError(wxString::Format("Can not read zip entry '%s'.", shown));
+  if (job->result == ZipArchiveReader::Result::Damaged ||
+      job->result == ZipArchiveReader::Result::Misnamed) {
+    failure = DamagedText(job->entry->name, job->result);
+    return false;
+  }
+  if (!job->read) {
+    // The reader's own words, without the scratch folder's path it names the
+    // file by: the caller names the log.
+    failure = job->messages.empty() ? wxString("it is no LAS file") : job->messages.back();
+    const wxString atPath = "\n" + job->path;
+    if (failure.EndsWith(atPath)) failure.RemoveLast(atPath.length());
     return false;
   }
   const int id = log.id;

@@ -1,7 +1,7 @@
 // The entries of a project archive that the project reader opens, unpacked
-// on worker threads. The index files and completion files (two or three per
-// well) are held in memory; the few other small files (templates, the
-// well-tops table and its styles, setting.ini) go into the scratch folder,
+// on worker threads. The index files, completion files (two or three per
+// well) and the well-tops table are held in memory; the few other small
+// files (templates, the zones' styles, setting.ini) go into the scratch folder,
 // since their readers take a path; each log is read by the
 // LAS reader on a worker, straight from the archive as it inflates, so a log
 // never lands on the disk, is inflated only as far as the reader reads it,
@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "LasLog.h"
@@ -28,7 +29,8 @@ class ProjectUnpacker {
  public:
   // The most a small file of the archive may unpack to: their readers hold
   // such a file whole as text, and the program writes them in a few
-  // megabytes for the largest projects.
+  // megabytes for the largest projects. The well-tops table, a depth per
+  // well and zone, may take what memory there is, as the logs may.
   static constexpr uint64_t kMaxSmallEntry = uint64_t(64) << 20;
   // The most objects an index may list: ten times the wells of the largest
   // fields (20,000), so every project the program saves opens again. No
@@ -44,32 +46,41 @@ class ProjectUnpacker {
   ProjectUnpacker& operator=(const ProjectUnpacker&) = delete;
 
   // Checks every entry and unpacks the small files below folder. False when
-  // the archive cannot be read, its directory does not read whole, it names
-  // a place outside the folder, states more packed bytes than it holds,
-  // holds more files of a kind than an index may list, or holds an entry the
-  // reader would open that is damaged or larger than its bound; GetFailure
-  // (or else an error shown to the user) then says which entry.
+  // the file is missing or no zip archive, its directory does not read
+  // whole, it holds a name twice, names a place outside the folder or a
+  // file below "Well/", "TEMPLATE/" or "ZONES/" that no project holds,
+  // states more packed bytes than it holds, holds more files of a kind than
+  // an index may list, or holds an entry the reader would open that is
+  // damaged, named otherwise in its local header, or larger than its bound;
+  // GetFailure then says why, naming the entry.
   bool Unpack(const wxString& archivePath, const wxString& folder);
-  // Why Unpack or ReadLog failed, "" when an error shown to the user said it.
+  // Why Unpack or ReadLog failed.
   const wxString& GetFailure() const { return failure; }
   // Whether the archive holds the log of this entry.
   bool HoldsLog(const wxString& entry) const;
   // The bytes of an index file ("Well/well.ini", "Well/{id}/asci.ini",
   // "Well/{id}/comp.ini", "TEMPLATE/template.ini") or a completion file
   // ("Well/{id}/COMP/{id}.comp") of the archive, null when it lacks the
-  // entry; they stay as long as the unpacker.
+  // entry; they stay as long as the unpacker. "ZONES/zones.zone" is held
+  // too, for TakeHeld.
   const std::string* FindHeld(const wxString& entry) const;
+  // The held bytes of the entry, handed over; empty when it lacks the entry.
+  std::string TakeHeld(const wxString& entry);
+  // The first entry below "Well/", "TEMPLATE/" or "ZONES/" (in the archive's
+  // order) that is not among read, the UTF-8 names of the entries the reader
+  // opens, and no folder of the layout; "" when there is none.
+  wxString FirstUnread(const std::unordered_set<std::string>& read) const;
 
   // Starts reading the log of this entry (a path below the folder, "/"
   // between its parts) on a worker for ReadLog; the workers take the logs in
   // the order they are asked for here.
   void Prefetch(const wxString& entry);
   // The log of the entry as LasLog::Load reads a file at its place in the
-  // folder, its complaints handed to onError here, in the order of the
-  // calls; a log the archive lacks is read as a missing file. The log keeps
-  // its own id. False when the archive's data of it is damaged, the logs
-  // read so far inflate beyond the memory limit, or memory runs out while
-  // it is read.
+  // folder, its complaints handed to onError (when given) here, in the order
+  // of the calls. The log keeps its own id. False when the archive lacks the
+  // entry or its data is damaged, the reader refuses it (GetFailure then is
+  // the reader's message, without the path), the logs read so far inflate
+  // beyond the memory limit, or memory runs out while it is read.
   bool ReadLog(const wxString& entry, LasLog& log, const LasMessageSink& onError);
 
  private:

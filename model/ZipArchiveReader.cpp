@@ -41,9 +41,13 @@ ZipEntryInflater::ZipEntryInflater(const ZipArchiveReader& archive,
                                    const ZipDirectory::Entry& source)
     : entry(source), fd(archive.fd), remaining(source.compressedSize) {
   crc = crc32(0, nullptr, 0);
-  if (entry.IsEncrypted() || (entry.method != 0 && entry.method != 8) ||
-      !ZipEntryDataOffset(fd, entry, at)) {
+  if (entry.IsEncrypted() || (entry.method != 0 && entry.method != 8)) {
     Fail();
+    return;
+  }
+  bool misnamed = false;
+  if (!ZipEntryDataOffset(fd, entry, at, &misnamed)) {
+    Fail(misnamed ? ZipArchiveReader::Result::Misnamed : ZipArchiveReader::Result::Damaged);
     return;
   }
   if (entry.method == 8) {
@@ -65,9 +69,9 @@ ZipEntryInflater::~ZipEntryInflater() {
   delete stream;
 }
 
-bool ZipEntryInflater::Fail() {
+bool ZipEntryInflater::Fail(ZipArchiveReader::Result why) {
   running = false;
-  result = ZipArchiveReader::Result::Damaged;
+  result = why;
   return false;
 }
 

@@ -34,6 +34,8 @@ class ZipArchiveReader {
     // Data that does not inflate, a checksum or a size that differs from
     // the directory's, an encrypted entry or an unknown method.
     Damaged,
+    // The entry's local header names another file than the directory.
+    Misnamed,
     // The sink asked to stop.
     Stopped,
   };
@@ -60,14 +62,15 @@ class ZipEntryInflater {
   // beyond the size the directory states are never appended.
   bool Append(std::string& text, size_t block);
   // Done once the entry was read whole with the directory's size and
-  // checksum, Damaged once found otherwise, Stopped before either.
+  // checksum, Damaged (or Misnamed) once found otherwise, Stopped before
+  // either.
   ZipArchiveReader::Result GetResult() const { return result; }
   // The same, the bytes left in the inflater's own buffer until the next
   // call.
   bool Next(const char*& data, size_t& size, size_t block);
 
  private:
-  bool Fail();
+  bool Fail(ZipArchiveReader::Result why = ZipArchiveReader::Result::Damaged);
   void Finish();
 
   const ZipDirectory::Entry& entry;

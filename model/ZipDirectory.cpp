@@ -130,11 +130,24 @@ bool ReadFileAt(int fd, void* buffer, size_t size, uint64_t offset) {
   return true;
 }
 
-bool ZipEntryDataOffset(int fd, const ZipDirectory::Entry& entry, uint64_t& offset) {
-  unsigned char header[30];
-  if (!ReadFileAt(fd, header, sizeof header, entry.localHeaderOffset) ||
-      std::memcmp(header, "PK\x03\x04", 4) != 0)
+bool ZipEntryDataOffset(int fd, const ZipDirectory::Entry& entry, uint64_t& offset,
+                        bool* misnamed) {
+  if (misnamed) *misnamed = false;
+  // The header and the name the directory gives, in one read.
+  constexpr size_t kFixed = 30;
+  std::vector<unsigned char> header(kFixed + entry.name.size());
+  if (!ReadFileAt(fd, header.data(), header.size(), entry.localHeaderOffset) ||
+      std::memcmp(header.data(), "PK\x03\x04", 4) != 0)
     return false;
-  offset = entry.localHeaderOffset + 30 + Little(header + 26, 2) + Little(header + 28, 2);
+  // The local header must name the entry as the directory does: one that
+  // names another file (a damaged name, an offset pointing at the wrong
+  // entry) would hand one file's data out as another's.
+  const size_t nameLength = Little(&header[26], 2);
+  if (nameLength != entry.name.size() ||
+      std::memcmp(&header[kFixed], entry.name.data(), nameLength) != 0) {
+    if (misnamed) *misnamed = true;
+    return false;
+  }
+  offset = entry.localHeaderOffset + kFixed + nameLength + Little(&header[28], 2);
   return true;
 }

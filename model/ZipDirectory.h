@@ -47,7 +47,9 @@ class ZipDirectory {
 // Reads size bytes at offset of the file; false when they are not all there.
 bool ReadFileAt(int fd, void* buffer, size_t size, uint64_t offset);
 
-// Where an entry's data begins, from its local header (whose name and extra
-// field may differ in length from the central directory's); false when no
-// local header is there.
-bool ZipEntryDataOffset(int fd, const ZipDirectory::Entry& entry, uint64_t& offset);
+// Where an entry's data begins, from its local header (whose extra field may
+// differ in length from the central directory's); false when no local header
+// is there or it names the entry otherwise than the directory (misnamed then
+// set).
+bool ZipEntryDataOffset(int fd, const ZipDirectory::Entry& entry, uint64_t& offset,
+                        bool* misnamed = nullptr);

@@ -94,7 +94,8 @@ bool IsSafeEntryName(const wxString& name) { return StaysBelow(name.wx_str(), na
 
 bool IsSafeEntryName(const std::string& name) { return StaysBelow(name.data(), name.size()); }
 
-bool FitsOnDisk(const wxString& archivePath, const wxString& folder, uint64_t bytes) {
+bool FitsOnDisk(const wxString& archivePath, const wxString& folder, uint64_t bytes,
+                wxString* refusal) {
   // The folder may not exist yet: its nearest existing parent tells.
   wxString existing = folder;
   while (!existing.empty() && !wxDirExists(existing)) existing = wxPathOnly(existing);
@@ -105,9 +106,14 @@ bool FitsOnDisk(const wxString& archivePath, const wxString& folder, uint64_t by
   if (::statvfs(Native(existing).c_str(), &info) != 0) return true;
   const uint64_t freeSpace = static_cast<uint64_t>(info.f_bavail) * info.f_frsize;
   if (bytes <= freeSpace) return true;
-  BasicUI::ShowError(wxString::Format(
-      "Can not unpack '%s': it needs %s bytes, more than the free space of '%s'.", archivePath,
-      wxString::Format("%llu", static_cast<unsigned long long>(bytes)), folder));
+  const wxString needed = wxString::Format("%llu", static_cast<unsigned long long>(bytes));
+  if (refusal)
+    *refusal =
+        "it needs " + needed + " bytes unpacked, more than the free space of '" + folder + "'";
+  else
+    BasicUI::ShowError(wxString::Format(
+        "Can not unpack '%s': it needs %s bytes, more than the free space of '%s'.", archivePath,
+        needed, folder));
   return false;
 }
 

@@ -18,8 +18,9 @@ bool IsSafeEntryName(const wxString& name);
 // The same for a name of plain ASCII bytes as the archive stores it.
 bool IsSafeEntryName(const std::string& name);
 // Whether bytes unpacked from the archive below folder fit on its disk; when
-// not, the user is shown an error saying so.
-bool FitsOnDisk(const wxString& archivePath, const wxString& folder, uint64_t bytes);
+// not, refusal (when given) says why, or else the user is shown an error.
+bool FitsOnDisk(const wxString& archivePath, const wxString& folder, uint64_t bytes,
+                wxString* refusal = nullptr);
 // The memory the machine can still give this program, in bytes: what the
 // system reports available, within the process's address-space limit.
 uint64_t AvailableMemory();

@@ -20,6 +20,7 @@
 #include "SampleProject.h"
 #include "TestSupport.h"
 #include "TreeSupport.h"
+#include "ZipDirectory.h"
 #include "function.h"
 #include "pnlCrossSection.h"
 #include "pnlLogEditor.h"
@@ -66,6 +67,18 @@ testsupport::ExpectBox ExpectSaveQuestion(int answer) {
 testsupport::ExpectBox NoticeStarting(const std::string& textStart, const wxString& caption) {
   return testsupport::ExpectBox(wxString::FromUTF8(textStart), testsupport::ExpectBox::Match::Start)
       .Caption(caption)
+      .With(wxOK);
+}
+
+// The one message of an open that failed: the file, then why.
+testsupport::ExpectBox OpenRefused(
+    const wxString& path, const std::string& reason,
+    testsupport::ExpectBox::Match match = testsupport::ExpectBox::Match::Whole) {
+  return testsupport::ExpectBox("Unable to open the project\n" + path + "\n(" +
+                                    wxString::FromUTF8(reason) +
+                                    (match == testsupport::ExpectBox::Match::Whole ? ")" : ""),
+                                match)
+      .Caption("Message")
       .With(wxOK);
 }
 
@@ -479,6 +492,8 @@ struct DamagedCase {
   const char* name;
   // Turns the bytes of a sound archive into the file to open; "" for none.
   std::string (*damage)(const std::string& sound);
+  // What the message says is wrong.
+  const char* reason;
 };
 
 class LifecycleDamagedTest : public LifecycleTest,
@@ -492,17 +507,10 @@ TEST_P(LifecycleDamagedTest, SaysItAndLeavesAnEmptyProjectWithoutAPath) {
   const wxString target = Here("damaged.pro++");
   if (!damaged.empty()) WriteBytes(target, damaged);
 
-  // One message, naming the file.
+  // One message, naming the file and what is wrong with it.
   wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_OPEN), ExpectSaveQuestion(wxNO),
-                ExpectProjectFile("Open File", target),
-                NoticeStarting("Unable to open the project\n" + Utf8(target), "Message"));
+                ExpectProjectFile("Open File", target), OpenRefused(target, c.reason));
   ExpectEmptyWithoutPath(frame);
-  if (!damaged.empty()) {
-    // The toolkit's own complaint went to the program log.
-    wxString programLog;
-    ASSERT_TRUE(ReadTextFile("stravik++.log", programLog));
-    EXPECT_NE(programLog.Find("zip"), wxNOT_FOUND) << programLog;
-  }
   if (!damaged.empty()) {
     EXPECT_EQ(ReadBytes(target), damaged);
   }
@@ -516,32 +524,88 @@ INSTANTIATE_TEST_SUITE_P(
     Files, LifecycleDamagedTest,
     ::testing::Values(
         DamagedCase{"NotAZip",
-                    [](const std::string&) { return std::string("plain text, no archive"); }},
+                    [](const std::string&) { return std::string("plain text, no archive"); },
+                    "it is no zip archive, or one cut short: it has no central directory"},
         DamagedCase{"Truncated",
-                    [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }},
-        DamagedCase{"Missing", [](const std::string&) { return std::string(); }}),
+                    [](const std::string& sound) { return sound.substr(0, sound.size() / 2); },
+                    "it is no zip archive, or one cut short: it has no central directory"},
+        DamagedCase{"Missing", [](const std::string&) { return std::string(); },
+                    "the file does not exist"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LifecycleTest, ALogThatIsNoLasFileIsReportedAndTheRestOpens) {
+namespace {
+
+// Writes the files every save writes that the tree below folder lacks,
+// empty, for the wells its well list names by these ids.
+void AddProjectFiles(const wxString& folder, const std::vector<std::string>& wellIds) {
+  std::vector<std::pair<std::string, std::string>> files = {{"TEMPLATE/template.ini", "\r\n"},
+                                                            {"ZONES/zones.zone", "#WELLTOPS\r\n"},
+                                                            {"ZONES/zones.ini", "\r\n"},
+                                                            {"setting.ini", "\r\n"}};
+  for (const std::string& id : wellIds) {
+    files.emplace_back("Well/" + id + "/asci.ini", "\r\n");
+    files.emplace_back("Well/" + id + "/comp.ini", "\r\n");
+  }
+  for (const auto& [name, data] : files) {
+    const wxString path = folder + "/" + wxString::FromUTF8(name.c_str());
+    if (wxFileExists(path)) continue;
+    wxFileName::Mkdir(wxFileName(path).GetPath(), 0777, wxPATH_MKDIR_FULL);
+    WriteBytes(path, data);
+  }
+}
+
+}  // namespace
+
+// A log that is no LAS file refuses the whole open, and the message names
+// it by its well and log, not by the scratch folder it was read from.
+TEST_F(LifecycleTest, ALogThatIsNoLasFileRefusesTheOpenNamingItsWellAndLog) {
   const wxString folder = Here("tree");
   ASSERT_TRUE(wxFileName::Mkdir(folder + "/Well/7/ASCI", 0777, wxPATH_MKDIR_FULL));
   WriteBytes(folder + "/Well/well.ini", "7|Wildcat|10|20\n\r\n");
   WriteBytes(folder + "/Well/7/asci.ini", "8|Broken run\n\r\n");
   WriteBytes(folder + "/Well/7/ASCI/8.las", "this is no log file\n");
+  AddProjectFiles(folder, {"7"});
   const wxString archive = Here("odd.pro++");
   ASSERT_TRUE(ZipFolder(archive, folder));
 
   wxTEST_DIALOG(frame->OpenProject(archive),
-                NoticeStarting("Error! Missing log header section. Las File could not be opened.",
-                               "Stravik++"));
-  ASSERT_EQ(frame->project.wells.size(), 1u);
-  const Well& well = frame->project.wells[0];
-  EXPECT_EQ(Utf8(well.name), "Wildcat");
-  EXPECT_EQ(well.x, 10);
-  ASSERT_EQ(well.logs.size(), 1u);
-  EXPECT_EQ(Utf8(well.logs[0].name), "Broken run");
-  EXPECT_EQ(Children(frame->dataTree, well.logFolderItem), Names{"Broken run"});
-  EXPECT_EQ(Utf8(frame->project.GetPath()), Utf8(archive));
+                OpenRefused(archive,
+                            "the log 'Broken run' of the well 'Wildcat' (Well/7/ASCI/8.las) "
+                            "cannot be read: Error! Missing log header section. Las File could "
+                            "not be opened."));
+  ExpectEmptyWithoutPath(frame);
+}
+
+// A project the program saved, one of its logs damaged: the open names the
+// log and its well and adds nothing.
+TEST_F(LifecycleTest, ADamagedLogOfASavedProjectRefusesTheOpenNamingIt) {
+  BuildSampleProject(frame);
+  SaveAs(Here("sound.pro++"));
+  std::string bytes = ReadBytes(Here("sound.pro++"));
+  ZipDirectory directory;
+  ASSERT_TRUE(directory.Read(Here("sound.pro++")));
+  std::string logEntry;
+  for (const ZipDirectory::Entry& entry : directory.GetEntries())
+    if (entry.name.find("/ASCI/") != std::string::npos && logEntry.empty()) {
+      logEntry = entry.name;
+      const size_t header = entry.localHeaderOffset;
+      auto field = [&bytes, header](size_t at) {
+        return static_cast<size_t>(static_cast<unsigned char>(bytes[header + at])) +
+               256 * static_cast<size_t>(static_cast<unsigned char>(bytes[header + at + 1]));
+      };
+      bytes[header + 30 + field(26) + field(28) + entry.compressedSize / 2] ^= 0x10;
+    }
+  const wxString target = Here("damaged.pro++");
+  WriteBytes(target, bytes);
+
+  wxTEST_DIALOG(
+      Click(frame, Stravik2Frame::ID_RIBBON_OPEN), ExpectSaveQuestion(wxNO),
+      ExpectProjectFile("Open File", target),
+      OpenRefused(target, "the log 'Main run' of the well 'North 1' (" + logEntry +
+                              ") cannot be read: the archive's entry '" + logEntry +
+                              "' is damaged: its data does not unpack to what the directory "
+                              "states"));
+  ExpectEmptyWithoutPath(frame);
 }
 
 // A package from a colleague's database: its items keep their tool names,
@@ -556,6 +620,7 @@ TEST_F(LifecycleTest, ItemsOfToolsTheDatabaseLacksAreNamedOnceAtOpenAndKeepTheir
              "#COMPLETION\r\n#Wildcat\r\n#Main\r\n#Invalid\r\n"
              "Shoe\t,Casing 9 5/8\" N-80\t,0\t,2230\r\n" +
                  Utf8("Top\t," + known + " \t,10\t,20\r\n"));
+  AddProjectFiles(folder, {"7"});
   const wxString archive = Here("colleague.pro++");
   ASSERT_TRUE(ZipFolder(archive, folder));
 

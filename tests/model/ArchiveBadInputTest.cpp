@@ -20,8 +20,6 @@ using namespace archivetest;
 
 namespace {
 
-using Entries = std::vector<std::pair<std::string, std::string>>;
-
 const char kLas[] =
     "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~C\nDEPT.M :\nGR.GAPI :\n"
     "~A\n1000 50\n1000.5 60\n";
@@ -36,23 +34,6 @@ Entries SoundEntries() {
           {"ZONES/zones.zone", "#WELLTOPS, W1\r\nTop, 1010\r\n"},
           {"ZONES/zones.ini", "3#1#rgb(1,2,3)\n\r\n"},
           {"setting.ini", "logeditor_well=0\n\r\n"}};
-}
-
-Entries With(Entries entries, const std::string& name, const std::string& data) {
-  for (auto& entry : entries)
-    if (entry.first == name) {
-      entry.second = data;
-      return entries;
-    }
-  entries.emplace_back(name, data);
-  return entries;
-}
-
-Entries Without(Entries entries, const std::string& name) {
-  Entries kept;
-  for (auto& entry : entries)
-    if (entry.first != name) kept.push_back(entry);
-  return kept;
 }
 
 // The bytes of a sound archive cut where the cut function says.
@@ -133,8 +114,8 @@ TEST(ArchiveBadInput, UnsoundArchivesFailCleanly) {
     EXPECT_TRUE(TreeBelow(temp.path).empty());
     EXPECT_FALSE(wxFileExists(wxString::FromUTF8(outside.c_str())));
   }
-  // The failure is shown to the user.
-  EXPECT_FALSE(log.errors.empty());
+  // The reason says it, in the open's one message: nothing else is shown.
+  log.ExpectOne(nullptr);
 }
 
 // Ids of the index files become file and folder names: anything but a plain
@@ -212,7 +193,7 @@ TEST(ArchiveBadInput, OddButSoundArchivesOpenWhatTheyHold) {
     std::function<void(const ProjectContents&, const std::vector<wxString>&)> check;
   } cases[] = {
       {"well records with missing fields",
-       With(SoundEntries(), "Well/well.ini", "1000\n2000|W2|7\n\r\n"),
+       WithProjectFiles(With(SoundEntries(), "Well/well.ini", "1000\n2000|W2|7\n\r\n")),
        [](const ProjectContents& c, const std::vector<wxString>&) {
          ASSERT_EQ(2u, c.wells.size());
          EXPECT_EQ("", c.wells[0].well.name);
@@ -233,25 +214,12 @@ TEST(ArchiveBadInput, OddButSoundArchivesOpenWhatTheyHold) {
          ASSERT_EQ(1u, c.wells[0].logs.size());
          EXPECT_EQ("Log A", c.wells[0].logs[0].name);
        }},
-      {"a log file that is no LAS file",
-       With(SoundEntries(), "Well/1000/ASCI/1001.las", "GR 50 60 70\nnot a log at all\n"),
-       [](const ProjectContents& c, const std::vector<wxString>& errors) {
-         ASSERT_EQ(1u, c.wells[0].logs.size());
-         EXPECT_EQ("Log A", c.wells[0].logs[0].name);
-         EXPECT_TRUE(c.wells[0].logs[0].curves.empty());
-         EXPECT_EQ(1u, errors.size());
-       }},
-      {"no setting.ini", Without(SoundEntries(), "setting.ini"),
-       [](const ProjectContents& c, const std::vector<wxString>&) {
-         EXPECT_EQ(1u, c.wells.size());
-         EXPECT_TRUE(c.settingsPath.empty());
-       }},
-      {"no optional file at all",
-       {{"Well/well.ini", "1000|W1|10|20\n"}},
+      {"only the files every save writes, all empty",
+       WithProjectFiles({{"Well/well.ini", "1000|W1|10|20\n"}}),
        [](const ProjectContents& c, const std::vector<wxString>&) {
          ASSERT_EQ(1u, c.wells.size());
          EXPECT_TRUE(c.wells[0].logs.empty() && c.wells[0].packages.empty());
-         EXPECT_TRUE(c.templates.empty() && c.zones.empty() && c.settingsPath.empty());
+         EXPECT_TRUE(c.templates.empty() && c.zones.empty());
        }},
       {"packages without a date, their files empty",
        With(
@@ -296,8 +264,9 @@ TEST(ArchiveBadInput, OddButSoundArchivesOpenWhatTheyHold) {
   log.ExpectOne(nullptr);
 }
 
-// A project repacked by another zip tool: folder entries, CRLF index lines,
-// a well name in ISO 8859-1 and no setting.ini.
+// A project repacked by another zip tool: folder entries, entries stored
+// unpacked, CRLF lines, and a well name in ISO 8859-1 in the well list and
+// the well-tops table.
 TEST(ArchiveBadInput, AnArchiveRepackedByAnotherToolOpens) {
   ScopedTempDir temp("tmp");
   ProjectContents contents;
@@ -316,7 +285,12 @@ TEST(ArchiveBadInput, AnArchiveRepackedByAnotherToolOpens) {
   ASSERT_EQ(2u, log.curves.size());
   EXPECT_EQ((std::vector<double>{50.5, -999.25}), log.curves[1].samples);
   EXPECT_TRUE(contents.templates.empty());
-  EXPECT_TRUE(contents.settingsPath.empty());
+  ASSERT_EQ(1u, contents.zones.size());
+  EXPECT_EQ("Oberkante", contents.zones[0].name);
+  ASSERT_EQ(1u, contents.zones[0].depths.size());
+  EXPECT_EQ(contents.wells[0].well.id, contents.zones[0].depths[0].wellId);
+  EXPECT_EQ(1000.5, contents.zones[0].depths[0].depth);
+  EXPECT_FALSE(contents.settingsPath.empty());
 }
 
 // An entry that unpacks to more than a thousand times its packed size, past
@@ -390,18 +364,21 @@ TEST(ArchiveBadInput, NoEntryUnpacksBeyondWhatTheReaderCouldRead) {
   const std::string filler = Filler(48 << 20);
   {
     ScopedTempDir temp("tmp");
-    WriteZip("case.pro++", With(With(SoundEntries(), "Well/1000/ASCI/1001.las", filler),
-                                "Well/1000/unused.bin", filler));
+    // An entry outside the project's folders is not the project's: left alone.
+    WriteZip("case.pro++",
+             With(With(SoundEntries(), "Well/1000/ASCI/1001.las", filler), "unused.bin", filler));
     ProjectContents contents;
     LargestScratchFile scratch(temp.path);
     std::vector<wxString> errors;
-    ASSERT_TRUE(ReadProjectArchive("case.pro++", Project(), contents, scratch,
-                                   [&errors](const wxString& m) { errors.push_back(m); }));
-    ASSERT_EQ(1u, contents.wells[0].logs.size());
-    EXPECT_EQ("Log A", contents.wells[0].logs[0].name);
-    EXPECT_TRUE(contents.wells[0].logs[0].curves.empty());
+    wxString reason;
+    EXPECT_FALSE(ReadProjectArchive(
+        "case.pro++", Project(), contents, scratch,
+        [&errors](const wxString& m) { errors.push_back(m); }, &reason));
+    EXPECT_EQ(
+        "the log 'Log A' of the well 'W1' (Well/1000/ASCI/1001.las) cannot be read: Error! A "
+        "header line is longer than 1 MB: this is no LAS file. Las File could not be opened.",
+        reason);
     ASSERT_EQ(1u, errors.size());
-    EXPECT_TRUE(errors[0].Contains("longer than 1 MB")) << errors[0];
     EXPECT_LT(scratch.largest, 1u << 20) << "no log, and no entry the reader never opens, lands";
   }
   {
@@ -412,12 +389,14 @@ TEST(ArchiveBadInput, NoEntryUnpacksBeyondWhatTheReaderCouldRead) {
     wxString reason;
     EXPECT_FALSE(ReadProjectArchive(
         "case.pro++", Project(), contents, scratch, [](const wxString&) {}, &reason));
-    EXPECT_EQ("the archive could not be unpacked entirely", reason);
+    EXPECT_EQ(
+        "the archive's entry 'setting.ini' unpacks to 68157440 bytes, more than a project's "
+        "file of its kind ever holds",
+        reason);
     EXPECT_LT(scratch.largest, 1u << 20);
     EXPECT_TRUE(TreeBelow(temp.path).empty());
   }
-  // The failure is shown to the user.
-  EXPECT_FALSE(log.errors.empty());
+  log.ExpectOne(nullptr);
 }
 
 namespace {
@@ -455,9 +434,9 @@ Outcome Open(const wxString& path) {
 
 }  // namespace
 
-// However the reading of a log ends (read, refused by the reader, thrown out
-// of), the worker inflating it and the one inflating the next log stop, and
-// the open ends with its answer. Without that the open waited for ever: the
+// However the reading of a log ends (refused by the reader, thrown out of,
+// out of memory), the worker inflating it and the one inflating the next log
+// stop, and the open ends, refused with the log named. Without that the open waited for ever: the
 // suite runs under a short time-out of its own.
 TEST(ArchiveNoHang, EveryWayOutOfReadingALogLetsTheOpenEnd) {
   // Far more text than the queue between a worker and the reader holds.
@@ -469,13 +448,14 @@ TEST(ArchiveNoHang, EveryWayOutOfReadingALogLetsTheOpenEnd) {
   const struct {
     const char* what;
     std::function<void()> onError;
-    bool opened;
     const char* reason;
   } cases[] = {
-      {"the reader refuses each log", [] {}, true, ""},
-      {"the reader throws", [] { throw std::runtime_error("thrown"); }, false,
+      {"the reader refuses the log", [] {},
+       "Error! A header line is longer than 1 MB: this is no LAS file. Las File could not be "
+       "opened."},
+      {"the reader throws", [] { throw std::runtime_error("thrown"); },
        "Well/1000/ASCI/1001.las could not be read"},
-      {"memory runs out", [] { throw std::bad_alloc(); }, false,
+      {"memory runs out", [] { throw std::bad_alloc(); },
        "there is not enough memory to read Well/1000/ASCI/1001.las"},
   };
   for (const auto& c : cases) {
@@ -485,19 +465,18 @@ TEST(ArchiveNoHang, EveryWayOutOfReadingALogLetsTheOpenEnd) {
     NullProgressSink progress;
     wxString reason;
     size_t errors = 0;
-    EXPECT_EQ(c.opened, ReadProjectArchive(
-                            "two.pro++", Project(), contents, progress,
-                            [&](const wxString&) {
-                              ++errors;
-                              c.onError();
-                            },
-                            &reason));
-    EXPECT_EQ(c.reason, reason);
-    if (c.opened) {
-      ASSERT_EQ(2u, contents.wells[0].logs.size());
-      EXPECT_EQ(2u, errors);
-      contents = ProjectContents();
-    }
+    EXPECT_FALSE(ReadProjectArchive(
+        "two.pro++", Project(), contents, progress,
+        [&](const wxString&) {
+          ++errors;
+          c.onError();
+        },
+        &reason));
+    EXPECT_EQ("the log 'Log A' of the well 'W1' (Well/1000/ASCI/1001.las) cannot be read: " +
+                  wxString(c.reason),
+              reason);
+    EXPECT_EQ(1u, errors) << "the open ends at the first log";
+    EXPECT_TRUE(contents.wells.empty());
     EXPECT_TRUE(TreeBelow(temp.path).empty());
   }
 }
@@ -571,40 +550,42 @@ TEST(ArchiveNoHang, LogsBeyondTheMemoryThereIsStopTheirReading) {
 TEST(ArchiveHostile, SizesBeyondWhatTheArchiveHoldsAreRefused) {
   const std::string las = LasOfSize(3 << 20);
   const uint64_t terabyte = uint64_t(1) << 40;
+  const std::string damaged =
+      "the log 'Log A' of the well 'W1' (Well/1000/ASCI/1001.las) cannot be read: the archive's "
+      "entry 'Well/1000/ASCI/1001.las' is damaged: its data does not unpack to what the "
+      "directory states";
+  const std::string bomb =
+      "the archive's entry 'Well/1000/ASCI/1001.las' unpacks to more than a thousand times its "
+      "packed size";
   const struct {
     const char* what;
     RawEntry log;
-    const char* reason;  // "" for the one the unpacker gives for a damaged entry
-    const char* error;   // what the user is shown besides, if anything
+    std::string reason;
+    bool partial;  // the text ends with the archive's length
   } cases[] = {
       {"ZIP64 fields stating 1 TB, 2 GB packed",
        {"Well/1000/ASCI/1001.las", las, terabyte, uint64_t(2) << 30, true},
        "the archive's entry 'Well/1000/ASCI/1001.las' states 2147483648 packed bytes, more than "
        "the archive's ",
-       nullptr},
+       true},
       {"4 GB packed stated in the plain fields",
        {"Well/1000/ASCI/1001.las", las, 0, 0xFFFFFFF0u, false},
        "the archive's entry 'Well/1000/ASCI/1001.las' states 4294967280 packed bytes, more than "
        "the archive's ",
-       nullptr},
+       true},
       {"4 GB unpacked from its real packed size",
        {"Well/1000/ASCI/1001.las", las, 0xFFFFFFF0u},
-       "",
-       "Refused zip entry 'Well/1000/ASCI/1001.las': it unpacks to more than a thousand "
-       "times its packed size."},
+       bomb,
+       false},
       {"1 TB unpacked in ZIP64 fields",
        {"Well/1000/ASCI/1001.las", las, terabyte, 0, true},
-       "",
-       "Refused zip entry 'Well/1000/ASCI/1001.las': it unpacks to more than a thousand "
-       "times its packed size."},
+       bomb,
+       false},
       {"fifty times its real size",
        {"Well/1000/ASCI/1001.las", las, las.size() * 50},
-       "",
-       "Can not read zip entry 'Well/1000/ASCI/1001.las'."},
-      {"less than its real size",
-       {"Well/1000/ASCI/1001.las", las, 100},
-       "",
-       "Can not read zip entry 'Well/1000/ASCI/1001.las'."},
+       damaged,
+       false},
+      {"less than its real size", {"Well/1000/ASCI/1001.las", las, 100}, damaged, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -614,12 +595,11 @@ TEST(ArchiveHostile, SizesBeyondWhatTheArchiveHoldsAreRefused) {
     const Outcome outcome = Open("case.pro++");
 
     EXPECT_FALSE(outcome.opened);
-    if (*c.reason)
-      // Partial: the text ends with the archive's length.
+    if (c.partial)
       EXPECT_TRUE(outcome.reason.StartsWith(c.reason)) << outcome.reason;
     else
-      EXPECT_EQ("the archive could not be unpacked entirely", outcome.reason);
-    shown.ExpectOne(c.error);
+      EXPECT_EQ(c.reason, outcome.reason);
+    shown.ExpectOne(nullptr);
     EXPECT_TRUE(TreeBelow(temp.path).empty());
   }
   // The same writer's archive with true sizes opens.
@@ -645,20 +625,24 @@ TEST(ArchiveHostile, ADirectoryThatDoesNotReadWholeIsRefused) {
     const char* reason;
   } cases[] = {
       {"the first header", [&](std::string& b) { b[header(0) + 1] ^= 1; },
-       "the archive's directory is damaged: it lists 8 files, of which only 0 can be read"},
+       "the archive's directory is damaged: its end record counts 8 files, but only 0 of them "
+       "can be read"},
       {"the header of the log", [&](std::string& b) { b[header(2)] ^= 4; },
-       "the archive's directory is damaged: it lists 8 files, of which only 2 can be read "
-       "(those after 'Well/1000/asci.ini' are lost)"},
+       "the archive's directory is damaged: its end record counts 8 files, but only 2 of them "
+       "can be read (those after 'Well/1000/asci.ini' are lost)"},
       {"the header of setting.ini", [&](std::string& b) { b[header(7) + 2] ^= 1; },
-       "the archive's directory is damaged: it lists 8 files, of which only 7 can be read "
-       "(those after 'ZONES/zones.ini' are lost)"},
+       "the archive's directory is damaged: its end record counts 8 files, but only 7 of them "
+       "can be read (those after 'ZONES/zones.ini' are lost)"},
       {"a name running past the directory",
        [&](std::string& b) { b[header(7) + 29] = static_cast<char>(0x7F); },
-       "the archive's directory is damaged: it lists 8 files, of which only 7 can be read "
-       "(those after 'ZONES/zones.ini' are lost)"},
-      {"the end record's count", [&](std::string& b) { b[b.rfind("PK\x05\x06") + 10] = 9; },
-       "the archive's directory is damaged: it lists 9 files, of which only 8 can be read "
-       "(those after 'setting.ini' are lost)"},
+       "the archive's directory is damaged: its end record counts 8 files, but only 7 of them "
+       "can be read (those after 'ZONES/zones.ini' are lost)"},
+      {"the end record's count raised", [&](std::string& b) { b[b.rfind("PK\x05\x06") + 10] = 9; },
+       "the archive's directory is damaged: its end record counts 9 files, but only 8 of them "
+       "can be read (those after 'setting.ini' are lost)"},
+      {"the end record's count lowered", [&](std::string& b) { b[b.rfind("PK\x05\x06") + 10] = 7; },
+       "the archive's directory is damaged: its end record counts 7 files, but the directory "
+       "holds 8"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -682,16 +666,16 @@ TEST(ArchiveHostile, IndexesNamingFilesTheArchiveLacksAreRefused) {
     const char* reason;
   } cases[] = {
       {"a log", Without(SoundEntries(), "Well/1000/ASCI/1001.las"),
-       "the archive lacks 1 file its indexes name: Well/1000/ASCI/1001.las"},
+       "the archive lacks 1 file of the project: Well/1000/ASCI/1001.las"},
       {"a package and a template",
        With(With(SoundEntries(), "Well/1000/comp.ini", "1005|Package|2013-05-21\n\r\n"),
             "TEMPLATE/template.ini", "1003|Plot\n\r\n"),
-       "the archive lacks 2 files its indexes name: Well/1000/COMP/1005.comp, "
+       "the archive lacks 2 files of the project: Well/1000/COMP/1005.comp, "
        "TEMPLATE/1003.template"},
       {"six logs",
        With(Without(SoundEntries(), "Well/1000/ASCI/1001.las"), "Well/1000/asci.ini",
             "1001|A\n1002|B\n1003|C\n1004|D\n1005|E\n1006|F\n\r\n"),
-       "the archive lacks 6 files its indexes name: Well/1000/ASCI/1001.las, "
+       "the archive lacks 6 files of the project: Well/1000/ASCI/1001.las, "
        "Well/1000/ASCI/1002.las, Well/1000/ASCI/1003.las, Well/1000/ASCI/1004.las, "
        "Well/1000/ASCI/1005.las, ..."},
   };

@@ -189,9 +189,11 @@ TEST(ArchiveParallel, AZip64ArchiveOfTheZipToolOpensAndADamagedLogFailsIt) {
   testsupport::ErrorLog shown;
   ScopedTempDir temp("tmp");
   const LasLog log = LongLog("Run", 40000, 9);
-  WriteBytesMakingFolders("tree/Well/well.ini", "1000|W1|10|20\n\r\n");
-  WriteBytesMakingFolders("tree/Well/1000/asci.ini", "1001|Run\n\r\n");
-  WriteBytesMakingFolders("tree/Well/1000/ASCI/1001.las", LasBytes(log, "run.las"));
+  for (const auto& [name, data] :
+       WithProjectFiles({{"Well/well.ini", "1000|W1|10|20\n\r\n"},
+                         {"Well/1000/asci.ini", "1001|Run\n\r\n"},
+                         {"Well/1000/ASCI/1001.las", LasBytes(log, "run.las")}}))
+    WriteBytesMakingFolders("tree/" + name, data);
   ASSERT_EQ(0, std::system("cd tree && zip -q -r -fz - . > ../z64.pro++"));
   ProjectContents contents;
   NullProgressSink progress;
@@ -212,16 +214,18 @@ TEST(ArchiveParallel, AZip64ArchiveOfTheZipToolOpensAndADamagedLogFailsIt) {
   WriteBytes("damaged.pro++", bytes);
   EXPECT_FALSE(ReadProjectArchive(
       "damaged.pro++", Project(), contents, progress, [](const wxString&) {}, &reason));
-  EXPECT_EQ("the archive could not be unpacked entirely", reason);
+  EXPECT_EQ(
+      "the log 'Run' of the well 'W1' (Well/1000/ASCI/1001.las) cannot be read: the archive's "
+      "entry 'Well/1000/ASCI/1001.las' is damaged: its data does not unpack to what the "
+      "directory states",
+      reason);
   EXPECT_TRUE(contents.wells.empty());
   EXPECT_TRUE(TreeBelow(temp.path).empty());
-  // The failure is shown to the user.
-  EXPECT_FALSE(shown.errors.empty());
+  // The reason says it, in the open's one message.
+  shown.ExpectOne(nullptr);
 }
 
 namespace {
-
-using Entries = std::vector<std::pair<std::string, std::string>>;
 
 // The LAS text of log number n: rows of whole and half numbers, which read
 // back exactly, different in every log. Some span many inflate blocks.
@@ -255,7 +259,7 @@ Entries ManyLogs(const std::vector<int>& broken = {}) {
     entries.emplace_back("Well/" + well + "/asci.ini", logs + "\r\n");
   }
   entries.emplace_back("Well/well.ini", wells + "\r\n");
-  return entries;
+  return WithProjectFiles(entries);
 }
 
 // Flips a byte in the middle of the named entry's packed data, past its
@@ -279,41 +283,23 @@ bool DamageEntry(const std::string& archive, const std::string& name, std::strin
 }  // namespace
 
 // Logs read side by side on the workers come back each whole, each in its
-// own place, and their reader's complaints reach the caller in index order
-// on the caller's own thread.
-TEST(ArchiveParallel, ManyLogsOpenWholeInTheirPlacesWithComplaintsInOrder) {
+// own place; the reader's complaint reaches the caller on the caller's own
+// thread, and the first log it refuses, in index order, refuses the open.
+TEST(ArchiveParallel, ManyLogsOpenWholeInTheirPlacesOrTheFirstRefusedOneRefusesTheOpen) {
   ScopedTempDir temp("tmp");
-  const std::vector<int> broken = {1, 9, 22};
-  WriteZip("many.pro++", ManyLogs(broken));
+  WriteZip("many.pro++", ManyLogs());
   ProjectContents contents;
   NullProgressSink progress;
-  const std::thread::id caller = std::this_thread::get_id();
-  std::vector<wxString> complaints;
-  bool elsewhere = false;
   wxString reason;
   ASSERT_TRUE(ReadProjectArchive(
-      "many.pro++", Project(), contents, progress,
-      [&](const wxString& message) {
-        elsewhere = elsewhere || std::this_thread::get_id() != caller;
-        complaints.push_back(message);
-      },
-      &reason))
+      "many.pro++", Project(), contents, progress, [](const wxString&) {}, &reason))
       << reason;
-  EXPECT_FALSE(elsewhere);
-  ASSERT_EQ(broken.size(), complaints.size());
-  for (size_t b = 0; b < broken.size(); ++b) {
-    const wxString entry =
-        wxString::Format("/Well/%d/ASCI/%d.las", 1000 + broken[b] / 4 * 10, 2000 + broken[b]);
-    EXPECT_TRUE(complaints[b].EndsWith(entry)) << complaints[b];
-  }
-
   ASSERT_EQ(6u, contents.wells.size());
   for (int n = 0; n < 24; ++n) {
     SCOPED_TRACE(n);
     ASSERT_EQ(4u, contents.wells[n / 4].logs.size());
     const LasLog& log = contents.wells[n / 4].logs[n % 4];
     EXPECT_EQ(wxString::Format("Log %d", n), log.name);
-    if (std::find(broken.begin(), broken.end(), n) != broken.end()) continue;
     ASSERT_EQ(2u, log.curves.size());
     const std::vector<double>& depths = log.curves[0].samples;
     const std::vector<double>& values = log.curves[1].samples;
@@ -328,6 +314,29 @@ TEST(ArchiveParallel, ManyLogsOpenWholeInTheirPlacesWithComplaintsInOrder) {
   for (const ProjectContents::WellEntry& entry : contents.wells)
     for (const LasLog& log : entry.logs) ids.insert(log.GetID());
   EXPECT_EQ(24u, ids.size());
+  contents = ProjectContents();
+
+  // Logs 9, 22 and 1 are no LAS text: log 1 comes first in the indexes.
+  WriteZip("broken.pro++", ManyLogs({9, 22, 1}));
+  const std::thread::id caller = std::this_thread::get_id();
+  std::vector<wxString> complaints;
+  bool elsewhere = false;
+  EXPECT_FALSE(ReadProjectArchive(
+      "broken.pro++", Project(), contents, progress,
+      [&](const wxString& message) {
+        elsewhere = elsewhere || std::this_thread::get_id() != caller;
+        complaints.push_back(message);
+      },
+      &reason));
+  EXPECT_EQ(
+      "the log 'Log 1' of the well 'W0' (Well/1000/ASCI/2001.las) cannot be read: Error! "
+      "Missing log header section. Las File could not be opened.",
+      reason);
+  EXPECT_FALSE(elsewhere);
+  ASSERT_EQ(1u, complaints.size());
+  EXPECT_TRUE(complaints[0].EndsWith("/Well/1000/ASCI/2001.las")) << complaints[0];
+  EXPECT_TRUE(contents.wells.empty());
+  EXPECT_TRUE(TreeBelow(temp.path).empty());
 }
 
 // One damaged log among many, wherever it stands, refuses the whole open
@@ -344,16 +353,16 @@ TEST(ArchiveParallel, ADamagedLogAmongManyRefusesTheOpen) {
     WriteBytes("damaged.pro++", bytes);
 
     testsupport::FakeUserServices services;
-    services.AcceptErrors();
     ProjectContents contents;
     NullProgressSink progress;
     wxString reason;
     EXPECT_FALSE(ReadProjectArchive(
         "damaged.pro++", Project(), contents, progress, [](const wxString&) {}, &reason));
-    EXPECT_EQ("the archive could not be unpacked entirely", reason);
-    ASSERT_EQ(1u, services.errors.size());
-    EXPECT_EQ("Can not read zip entry '" + wxString::FromUTF8(name.c_str()) + "'.",
-              services.errors[0]);
+    const wxString entry = wxString::FromUTF8(name.c_str());
+    EXPECT_EQ(wxString::Format("the log 'Log %d' of the well 'W%d' (", damaged, damaged / 4) +
+                  entry + ") cannot be read: the archive's entry '" + entry +
+                  "' is damaged: its data does not unpack to what the directory states",
+              reason);
     EXPECT_TRUE(contents.wells.empty());
     EXPECT_TRUE(TreeBelow(temp.path).empty());
   }
@@ -479,13 +488,11 @@ TEST(ArchiveParallel, IndexesAndCompletionFilesOfManyWellsComeBackOrRefuseTheOpe
     ASSERT_TRUE(DamageEntry("field.pro++", name, bytes));
     WriteBytes("damaged.pro++", bytes);
     testsupport::FakeUserServices services;
-    services.AcceptErrors();
     EXPECT_FALSE(ReadProjectArchive(
         "damaged.pro++", project, contents, progress, [](const wxString&) {}, &reason));
-    EXPECT_EQ("the archive could not be unpacked entirely", reason);
-    EXPECT_EQ(
-        std::vector<wxString>{"Can not read zip entry '" + wxString::FromUTF8(name.c_str()) + "'."},
-        services.errors);
+    EXPECT_EQ("the archive's entry '" + wxString::FromUTF8(name.c_str()) +
+                  "' is damaged: its data does not unpack to what the directory states",
+              reason);
     EXPECT_TRUE(contents.wells.empty());
     EXPECT_TRUE(TreeBelow(temp.path).empty());
   }

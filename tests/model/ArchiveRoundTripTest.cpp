@@ -172,21 +172,22 @@ TEST(ArchiveRoundTrip, OpeningGivesBackEveryObjectWithNewIds) {
   ASSERT_EQ(2u, contents.zones.size());
   const int northId = contents.wells[0].well.id;
   const int southId = contents.wells[1].well.id;
+  // A zone keeps the depths it has, and gets none where it had none.
   const struct {
     const char* name;
-    double north, south;
+    std::vector<ZoneDepth> depths;
     int width, style;
     const char* colour;
-  } zones[] = {{"Top A", 1520.5, 1610.25, 4, 3, "rgb(12, 34, 56)"},
-               {"Base B", -999.25, -999.25, 2, 0, "rgb(1,2,3)"}};
+  } zones[] = {{"Top A", {{northId, 1520.5}, {southId, 1610.25}}, 4, 3, "rgb(12, 34, 56)"},
+               {"Base B", {}, 2, 0, "rgb(1,2,3)"}};
   for (size_t z = 0; z < 2; ++z) {
     const Zone& zone = contents.zones[z];
     EXPECT_EQ(zones[z].name, zone.name);
-    ASSERT_EQ(2u, zone.depths.size());
-    EXPECT_EQ(northId, zone.depths[0].wellId);
-    EXPECT_EQ(zones[z].north, zone.depths[0].depth);
-    EXPECT_EQ(southId, zone.depths[1].wellId);
-    EXPECT_EQ(zones[z].south, zone.depths[1].depth);
+    ASSERT_EQ(zones[z].depths.size(), zone.depths.size());
+    for (size_t d = 0; d < zone.depths.size(); ++d) {
+      EXPECT_EQ(zones[z].depths[d].wellId, zone.depths[d].wellId);
+      EXPECT_EQ(zones[z].depths[d].depth, zone.depths[d].depth);
+    }
     EXPECT_EQ(zones[z].width, zone.lineWidth);
     EXPECT_EQ(zones[z].style, zone.lineStyle);
     EXPECT_EQ(zones[z].colour, zone.colour);

@@ -8,6 +8,7 @@
 #include <wx/zipstrm.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -87,6 +88,58 @@ inline void WriteZip(const wxString& path,
     for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + 1))
       bytes.replace(at, from.size(), to);
   WriteBytes(path, bytes);
+}
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// The entries with the files every save writes that they lack added, empty:
+// each well's log and package indexes (the wells of "Well/well.ini"), the
+// template index, the well-tops table, the zones' styles and setting.ini.
+inline Entries WithProjectFiles(Entries entries) {
+  auto has = [&entries](const std::string& name) {
+    for (const auto& entry : entries)
+      if (entry.first == name) return true;
+    return false;
+  };
+  auto add = [&](const std::string& name, const std::string& data) {
+    if (!has(name)) entries.emplace_back(name, data);
+  };
+  std::string wells;
+  for (const auto& entry : entries)
+    if (entry.first == "Well/well.ini") wells = entry.second;
+  for (size_t start = 0; start < wells.size();) {
+    size_t end = wells.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = wells.size();
+    const std::string id = wells.substr(start, std::min(wells.find('|', start), end) - start);
+    if (end > start && !id.empty() && id.find_first_not_of("0123456789") == std::string::npos) {
+      add("Well/" + id + "/asci.ini", "\r\n");
+      add("Well/" + id + "/comp.ini", "\r\n");
+    }
+    start = end + 1;
+  }
+  add("TEMPLATE/template.ini", "\r\n");
+  add("ZONES/zones.zone", "#WELLTOPS\r\n");
+  add("ZONES/zones.ini", "\r\n");
+  add("setting.ini", "\r\n");
+  return entries;
+}
+
+// The entries with the named one's data replaced, or the entry added.
+inline Entries With(Entries entries, const std::string& name, const std::string& data) {
+  for (auto& entry : entries)
+    if (entry.first == name) {
+      entry.second = data;
+      return entries;
+    }
+  entries.emplace_back(name, data);
+  return entries;
+}
+
+inline Entries Without(Entries entries, const std::string& name) {
+  Entries kept;
+  for (auto& entry : entries)
+    if (entry.first != name) kept.push_back(entry);
+  return kept;
 }
 
 // One entry of RawZip: its bytes, and the sizes its headers state when they

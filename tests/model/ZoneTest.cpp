@@ -117,31 +117,56 @@ TEST(ZoneWellTops, ExportReplacesAFileAndReportsAFailedWrite) {
   EXPECT_FALSE(log.errors.empty());
 }
 
-TEST(ZoneWellTops, RoundTripKeepsEveryZoneInOrderWithNullForMissingDepths) {
+// The null value is written where a zone has no depth, and read back as no
+// depth: each zone comes back with the depths it had and no others.
+TEST(ZoneWellTops, RoundTripKeepsEveryZoneInOrderWithTheDepthsItHas) {
   Project project = TwoWells();
   project.wells.push_back(Well("W3"));
   const double depths[][3] = {{1520.5, -999.25, 0.1}, {1e-7, 123456789.12345, -5}};
   for (int z = 0; z < 2; ++z) {
     project.zones.push_back(Zone(z == 0 ? "Top A" : "Top B"));
     for (int w = 0; w < 3; ++w)
-      project.zones.back().SetDepth(project.wells[w].GetID(), depths[z][w]);
+      if (depths[z][w] != kNullDepth)
+        project.zones.back().SetDepth(project.wells[w].GetID(), depths[z][w]);
   }
   project.zones.push_back(Zone("Only W2"));
   project.zones.back().SetDepth(project.wells[1].GetID(), 42);
+  project.zones.push_back(Zone("None"));
   ASSERT_TRUE(project.ExportWellTops("tops.zone"));
 
   const std::vector<Zone> zones = project.ReadWellTops("tops.zone");
-  ASSERT_EQ(zones.size(), 3u);
+  ASSERT_EQ(zones.size(), project.zones.size());
   for (size_t z = 0; z < zones.size(); ++z) {
     EXPECT_EQ(zones[z].name, project.zones[z].name);
     EXPECT_NE(zones[z].id, project.zones[z].id);
-    ASSERT_EQ(zones[z].depths.size(), 3u);
-    for (int w = 0; w < 3; ++w) {
-      EXPECT_EQ(zones[z].depths[w].wellId, project.wells[w].GetID());
-      const double expected = z < 2 ? depths[z][w] : (w == 1 ? 42 : -999.25);
-      EXPECT_DOUBLE_EQ(zones[z].depths[w].depth, expected) << z << "," << w;
-    }
+    EXPECT_EQ(Entries(project, zones[z]), Entries(project, project.zones[z])) << z;
   }
+}
+
+// A row that holds a zone's name alone, in a table of a large field, costs
+// the zone and nothing for the wells: no well gets an entry, so memory goes
+// with the depths the table holds, not with its width.
+TEST(ZoneWellTops, RowsWithoutDepthsGiveNoEntriesWhateverTheWidth) {
+  Project project;
+  std::string table = "#WELLTOPS";
+  for (int w = 0; w < 20000; ++w) {
+    project.wells.push_back(Well("W" + IntToString(w)));
+    table += ", W" + std::to_string(w);
+  }
+  for (int z = 0; z < 3000; ++z) table += "\r\nZone " + std::to_string(z);
+  // A row of empty cells and nulls up to the last well, which has a depth.
+  table += "\r\nLast";
+  for (int w = 0; w < 19999; ++w) table += w % 2 ? ", " : ", -999.25";
+  table += ", 1234.5\r\n";
+  WriteBytes("wide.zone", table);
+
+  const std::vector<Zone> zones = project.ReadWellTops("wide.zone");
+  ASSERT_EQ(3001u, zones.size());
+  size_t held = 0;
+  for (size_t z = 0; z < 3000; ++z) held += zones[z].depths.capacity();
+  EXPECT_EQ(0u, held);
+  const std::vector<std::pair<wxString, double>> last = {{"W19999", 1234.5}};
+  EXPECT_EQ(last, Entries(project, zones[3000]));
 }
 
 TEST(ZoneWellTops, NamesHoldingSeparatorsReadBackAsOneRecord) {
@@ -182,8 +207,8 @@ TEST(ZoneWellTops, HostileTablesGiveDefinedZonesAndNeverCrash) {
        {{"Top A", {{"W1", 1520.5}, {"W2", 7}}}}},
       {"short row gives no depth",
        "#WELLTOPS, W1, W2\r\nTop A, 1520.5\r\n",
-       {{"Top A", {{"W1", 1520.5}, {"W2", -999.25}}}}},
-      {"name only", "#WELLTOPS, W1, W2\nTop\n", {{"Top", {{"W1", -999.25}, {"W2", -999.25}}}}},
+       {{"Top A", {{"W1", 1520.5}}}}},
+      {"name only", "#WELLTOPS, W1, W2\nTop\n", {{"Top", {}}}},
       {"unknown well column dropped", "#WELLTOPS, W1, W9\nTop, 1, 2\n", {{"Top", {{"W1", 1}}}}},
       {"any marker", "XYZ, W2, W1\nTop, 1, 2\n", {{"Top", {{"W2", 1}, {"W1", 2}}}}},
       {"blanks trimmed, empty rows skipped",
@@ -192,9 +217,9 @@ TEST(ZoneWellTops, HostileTablesGiveDefinedZonesAndNeverCrash) {
       {"non-numbers read 0",
        "#WELLTOPS, W1, W2\nTop, abc, 5m\n",
        {{"Top", {{"W1", 0}, {"W2", 5}}}}},
-      {"empty field reads 0", "#WELLTOPS, W1, W2\nTop,, 5\n", {{"Top", {{"W1", 0}, {"W2", 5}}}}},
+      {"empty field gives no depth", "#WELLTOPS, W1, W2\nTop, \t, 5\n", {{"Top", {{"W2", 5}}}}},
       {"extra fields ignored", "#WELLTOPS, W1\nTop, 1, 2, 3\n", {{"Top", {{"W1", 1}}}}},
-      {"null stored as entry", "#WELLTOPS, W1\nTop, -999.25\n", {{"Top", {{"W1", -999.25}}}}},
+      {"null gives no depth", "#WELLTOPS, W1, W2\nTop, -999.25, 3\n", {{"Top", {{"W2", 3}}}}},
       {"trailing commas", "#WELLTOPS,W1,W2,\nTop,1,2,\n", {{"Top", {{"W1", 1}, {"W2", 2}}}}},
       {"well named twice: later column wins",
        "#WELLTOPS, W1, W1\nTop, 1, 2\n",
@@ -202,6 +227,12 @@ TEST(ZoneWellTops, HostileTablesGiveDefinedZonesAndNeverCrash) {
       {"well named twice: missing later field keeps depth",
        "#WELLTOPS, W1, W1\nTop, 1\n",
        {{"Top", {{"W1", 1}}}}},
+      {"well named twice: empty later field keeps depth",
+       "#WELLTOPS, W1, W1, W2\nTop, 1, , 2\n",
+       {{"Top", {{"W1", 1}, {"W2", 2}}}}},
+      {"well named twice: only the later field",
+       "#WELLTOPS, W1, W1\nTop, , 4\nNext, 5\n",
+       {{"Top", {{"W1", 4}}}, {"Next", {{"W1", 5}}}}},
       {"case differs", "#WELLTOPS, w1\nTop, 1\n", {{"Top", {}}}},
       {"empty zone name", "#WELLTOPS, W1\n, 5\n", {{"", {{"W1", 5}}}}},
       {"CR line ends", "#WELLTOPS, W1\rA, 1\rB, 2", {{"A", {{"W1", 1}}}, {"B", {{"W1", 2}}}}},
@@ -242,9 +273,10 @@ TEST(ZoneWellTops, TablesPastTheBoundsAreRefusedWithAMessage) {
       {"as many zones as the bound", rows(Project::kMaxZones), Project::kMaxZones, nullptr},
       {"one zone too many", rows(Project::kMaxZones + 1), 0,
        "Can not read the well tops 'big.zone': they hold more than 10000 zones."},
-      {"a header past a megabyte", "#WELLTOPS" + std::string(2 << 20, ',') + "\nTop, 1\n", 0,
-       "Can not read 'big.zone': line 1 is longer than 1048576 bytes, more than any file of the "
-       "program holds."},
+      // A field of many wells writes lines of that length.
+      {"a header and a row past a megabyte",
+       "#WELLTOPS" + std::string(2 << 20, ',') + " W2\nTop" + std::string(2 << 20, ',') + " 7\n", 1,
+       nullptr},
   };
   const Project project = TwoWells();
   for (const auto& c : cases) {

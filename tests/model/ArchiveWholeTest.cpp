@@ -1,0 +1,490 @@
+// A project opens whole or not at all: every damage to an archive the
+// program saved, every file a reader refuses, every file the archive lacks
+// or holds beyond its indexes either leaves the project as it was saved or
+// refuses the open with one reason, handing nothing out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ArchiveTestSupport.h"
+#include "CompPackage.h"
+#include "IniReader.h"
+#include "Project.h"
+#include "ProjectArchive.h"
+#include "ProjectContents.h"
+#include "SampleProject.h"
+#include "TestSupport.h"
+#include "ZipDirectory.h"
+#include "function.h"
+
+using namespace archivetest;
+
+namespace {
+
+// A well as the dump sees it: itself, its logs and its packages.
+struct WellView {
+  const Well* well;
+  const std::vector<LasLog>* logs;
+  const std::vector<CompPackage>* packages;
+};
+
+std::string LogText(const LasLog& log) {
+  std::string text;
+  log.Write(false, [&text](const char* data, size_t size) {
+    text.append(data, size);
+    return true;
+  });
+  return text;
+}
+
+// Everything a project holds that a save writes, as one text: wells with
+// their logs (curves and samples as the LAS writer writes them) and
+// packages (items with their tools and depths), templates as their files,
+// zones with their depths by well and their styles, and setting.ini.
+std::string Dump(const std::vector<WellView>& wells, const std::vector<Template>& templates,
+                 const std::vector<Zone>& zones, const std::string& settings) {
+  std::string text;
+  auto line = [&text](const wxString& value) { text += Utf8(value) + "\n"; };
+  for (const WellView& view : wells) {
+    line("well " + view.well->name + " " + DoubleToString(view.well->x) + " " +
+         DoubleToString(view.well->y));
+    for (const LasLog& log : *view.logs) {
+      line("log " + log.name);
+      text += LogText(log);
+    }
+    for (const CompPackage& package : *view.packages) {
+      line("package " + package.name + " " +
+           (package.date.IsValid() ? package.date.Format("%Y-%m-%d") : wxString("none")));
+      for (const CompItem& item : package.items)
+        line(item.name + "|" + item.tool.name + "|" + DoubleToString(item.top) + "|" +
+             DoubleToString(item.bottom));
+    }
+  }
+  for (const Template& plotTemplate : templates) {
+    line("template " + plotTemplate.name);
+    plotTemplate.Save("dumped.template");
+    text += ReadBytes("dumped.template");
+  }
+  for (const Zone& zone : zones) {
+    line("zone " + zone.name + " " + IntToString(zone.lineWidth) + " " +
+         IntToString(zone.lineStyle) + " " + zone.colour);
+    std::vector<std::pair<size_t, double>> depths;
+    for (const ZoneDepth& entry : zone.depths)
+      for (size_t w = 0; w < wells.size(); ++w)
+        if (wells[w].well->id == entry.wellId) depths.emplace_back(w, entry.depth);
+    std::sort(depths.begin(), depths.end());
+    for (const auto& [well, depth] : depths)
+      line(IntToString(static_cast<long>(well)) + "=" + DoubleToString(depth));
+  }
+  return text + "settings\n" + settings;
+}
+
+std::string Dump(const Project& project) {
+  std::vector<WellView> wells;
+  for (const Well& well : project.wells) wells.push_back({&well, &well.logs, &well.packages});
+  project.WriteSettings("dumped.ini");
+  return Dump(wells, project.templates, project.zones, ReadBytes("dumped.ini"));
+}
+
+std::string Dump(const ProjectContents& contents) {
+  std::vector<WellView> wells;
+  for (const ProjectContents::WellEntry& entry : contents.wells)
+    wells.push_back({&entry.well, &entry.logs, &entry.packages});
+  return Dump(wells, contents.templates, contents.zones,
+              contents.settingsPath.empty() ? "(none)" : ReadBytes(contents.settingsPath));
+}
+
+Project ToolSource() {
+  Project tools;
+  EXPECT_TRUE(tools.LoadToolDB("./ToolDB/image.list", "./ToolDB/db.tdb"));
+  return tools;
+}
+
+// The sample project and a third well with a long log and two packages.
+Project FieldToDamage(const Project& tools) {
+  Project project = testsupport::SampleProject(tools);
+  Well east("East 3", -5.5, 7.25);
+  LasLog log;
+  log.SetName("Deep run");
+  for (const char* curve : {"DEPT", "GR", "RHOB"}) log.AddCurve(curve);
+  for (int row = 0; row < 3000; ++row) {
+    log.curves[0].samples.push_back(2000 + row * 0.25);
+    log.curves[1].samples.push_back(row % 97 == 0 ? -999.25 : 30 + (row * 37 % 1000) / 10.0);
+    log.curves[2].samples.push_back(2.1 + (row % 300) * 0.001);
+  }
+  log.UpdateMinMax();
+  east.logs = {log};
+  for (int p = 0; p < 2; ++p) {
+    CompPackage package;
+    package.SetName(p == 0 ? "Upper" : "Lower");
+    package.SetDate(wxDateTime(3 + p, wxDateTime::Jun, 2019));
+    for (int i = 0; i < 4; ++i) {
+      CompItem item;
+      item.Set("Item " + IntToString(i), tools.tools.at((i + p) % tools.tools.size()),
+               2000 + i * 10, 2005 + i * 10);
+      package.items.push_back(item);
+    }
+    east.packages.push_back(package);
+  }
+  project.wells.push_back(east);
+  project.zones[1].SetDepth(east.id, 2050.75);
+  return project;
+}
+
+// The byte ranges of an archive a damage may fall in, each with what it is.
+struct Region {
+  std::string what;
+  size_t begin, end;
+};
+
+// The kind of an entry, as the reader tells its files apart.
+std::string KindOf(const std::string& name) {
+  const size_t slash = name.rfind('/');
+  const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
+  const size_t dot = file.rfind('.');
+  if (file == "well.ini" || file == "asci.ini" || file == "comp.ini" || file == "template.ini" ||
+      file == "zones.ini" || file == "zones.zone" || file == "setting.ini")
+    return file;
+  return dot == std::string::npos ? file : file.substr(dot);
+}
+
+std::vector<Region> RegionsOf(const std::string& path, const std::string& bytes) {
+  ZipDirectory directory;
+  EXPECT_TRUE(directory.Read(wxString::FromUTF8(path.c_str())));
+  std::vector<Region> regions;
+  auto little = [&bytes](size_t at) {
+    return static_cast<size_t>(static_cast<unsigned char>(bytes[at])) +
+           256 * static_cast<size_t>(static_cast<unsigned char>(bytes[at + 1]));
+  };
+  for (const ZipDirectory::Entry& entry : directory.GetEntries()) {
+    const size_t header = entry.localHeaderOffset;
+    const size_t data = header + 30 + little(header + 26) + little(header + 28);
+    const std::string kind = KindOf(entry.name);
+    regions.push_back({"local header of " + kind, header, data});
+    regions.push_back({"data of " + kind, data, data + entry.compressedSize});
+  }
+  const size_t end = bytes.rfind("PK\x05\x06");
+  const size_t directoryBegin = little(end + 16) + 65536 * little(end + 18);
+  for (size_t at = directoryBegin; at < end;) {
+    const size_t next = std::min(end, bytes.find("PK\x01\x02", at + 4));
+    const size_t nameLength = little(at + 28);
+    regions.push_back(
+        {"directory header of " + KindOf(bytes.substr(at + 46, nameLength)), at, next});
+    at = next;
+  }
+  regions.push_back({"end record", end, bytes.size()});
+  return regions;
+}
+
+struct Opened {
+  bool read = false;
+  wxString reason;
+  std::string dump;
+  bool empty = false;
+};
+
+Opened Open(const wxString& path, const Project& tools) {
+  Opened opened;
+  ProjectContents contents;
+  NullProgressSink progress;
+  opened.read =
+      ReadProjectArchive(path, tools, contents, progress, LasMessageSink(), &opened.reason);
+  opened.empty = contents.wells.empty() && contents.templates.empty() && contents.zones.empty() &&
+                 contents.settingsPath.empty() && !contents.folder;
+  if (opened.read) opened.dump = Dump(contents);
+  return opened;
+}
+
+}  // namespace
+
+// Projects saved by the program, each damaged at seeded places (a bit of a
+// local header, of each kind of entry's data, of the directory, of the end
+// record, or the file cut short): each opens equal to what was saved, or is
+// refused with a reason and nothing handed out or left behind.
+TEST(ArchiveWhole, ADamagedArchiveOpensAsSavedOrNotAtAll) {
+  ScopedTempDir temp("tmp");
+  const Project tools = ToolSource();
+  const Project project = FieldToDamage(tools);
+  NullProgressSink progress;
+  wxString error;
+  ASSERT_TRUE(SaveProjectArchive(project, "saved.pro++", progress, &error)) << error;
+  const std::string saved = ReadBytes("saved.pro++");
+  const std::string original = Dump(project);
+  {
+    const Opened whole = Open("saved.pro++", tools);
+    ASSERT_TRUE(whole.read) << whole.reason;
+    ASSERT_EQ(original, whole.dump);
+  }
+
+  const std::vector<Region> regions = RegionsOf("saved.pro++", saved);
+  std::mt19937 random(20240541);
+  size_t refused = 0, equal = 0;
+  // A few in every region.
+  const size_t kDamages = 4 * regions.size();
+  for (size_t n = 0; n < kDamages + 16; ++n) {
+    std::string bytes = saved;
+    std::string what;
+    if (n < kDamages) {
+      // Every region in turn, a random bit of it.
+      const Region& region = regions[n % regions.size()];
+      if (region.end <= region.begin) continue;
+      const size_t at = region.begin + random() % (region.end - region.begin);
+      bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8)));
+      what = region.what + " at " + std::to_string(at);
+    } else {
+      bytes.resize(random() % bytes.size());
+      what = "cut to " + std::to_string(bytes.size());
+    }
+    SCOPED_TRACE(what);
+    WriteBytes("damaged.pro++", bytes);
+    const Opened opened = Open("damaged.pro++", tools);
+    if (opened.read) {
+      ++equal;
+      EXPECT_EQ(original, opened.dump) << "opened with other contents";
+    } else {
+      ++refused;
+      EXPECT_FALSE(opened.reason.empty());
+      EXPECT_TRUE(opened.empty);
+    }
+    EXPECT_TRUE(TreeBelow(temp.path).empty());
+  }
+  // Both outcomes occur: fields no reader uses (times, attributes) change
+  // nothing; names, sizes, checksums and data refuse.
+  EXPECT_GT(refused, 100u);
+  EXPECT_GT(equal, 10u);
+  std::printf("%zu damaged archives refused, %zu opened as saved\n", refused, equal);
+}
+
+// The limits of the readers, through an archive built by hand (the commands
+// refuse to make such a project): up to a limit the archive opens, one past
+// it the open is refused naming the file, its object and the limit.
+TEST(ArchiveWhole, AFilePastItsReadersLimitRefusesTheOpen) {
+  auto rows = [](size_t count) {
+    std::string text = "#WELLTOPS, W1\r\n";
+    for (size_t i = 0; i < count; ++i) text += "Z" + std::to_string(i) + ", " + "1\r\n";
+    return text;
+  };
+  auto items = [](size_t count) {
+    std::string text = "#COMPLETION\r\n#W1\r\n#P\r\n#Invalid\r\n";
+    for (size_t i = 0; i < count; ++i) text += "Item\t,Casing\t,1\t,2\r\n";
+    return text;
+  };
+  auto settings = [](size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) text += "key" + std::to_string(i) + "=0\n";
+    return text;
+  };
+  const Entries base = WithProjectFiles({{"Well/well.ini", "1000|W1|0|0\n\r\n"},
+                                         {"Well/1000/comp.ini", "1005|P|2013-05-21\n\r\n"},
+                                         {"Well/1000/COMP/1005.comp", items(1)},
+                                         {"TEMPLATE/template.ini", "1003|Plot\n\r\n"},
+                                         {"TEMPLATE/1003.template", "All.nTrack=0\n"}});
+  auto with = [&base](const std::string& name, const std::string& data) {
+    return With(base, name, data);
+  };
+  const struct {
+    const char* what;
+    Entries entries;
+    const char* reason;  // nullptr: it opens
+  } cases[] = {
+      {"as many zones as the limit", with("ZONES/zones.zone", rows(Project::kMaxZones)), nullptr},
+      {"one zone more", with("ZONES/zones.zone", rows(Project::kMaxZones + 1)),
+       "the well tops (ZONES/zones.zone) cannot be read: they hold more than 10000 zones"},
+      {"as many items as the limit",
+       with("Well/1000/COMP/1005.comp", items(CompPackage::kMaxItems)), nullptr},
+      {"one item more", with("Well/1000/COMP/1005.comp", items(CompPackage::kMaxItems + 1)),
+       "the package 'P' of the well 'W1' (Well/1000/COMP/1005.comp) cannot be read: it holds "
+       "more than 10000 items"},
+      {"setting.ini of as many lines as the limit",
+       with("setting.ini", settings(IniReader::kMaxLines)), nullptr},
+      {"setting.ini of one line more", with("setting.ini", settings(IniReader::kMaxLines + 1)),
+       "Can not read 'setting.ini': it holds more than 10000 lines"},
+      {"a template asking for more than it holds",
+       with("TEMPLATE/1003.template", "All.nTrack=1000000\n"),
+       "the template 'Plot' (TEMPLATE/1003.template) cannot be read: Can not read the template "
+       "'TEMPLATE/1003.template': it asks for more tracks, curves or areas than its file holds"},
+      {"an index line past a megabyte",
+       with("Well/well.ini", "1000|W" + std::string(1 << 20, 'x') + "|0|0\n"),
+       "Can not read 'Well/well.ini': line 1 is longer than 1048576 bytes, more than any file "
+       "of the program holds"},
+      {"a style line past a megabyte", with("ZONES/zones.ini", std::string(2 << 20, '2')),
+       "the zones' styles (ZONES/zones.ini) cannot be read: Can not read 'ZONES/zones.ini': "
+       "line 1 is longer than 1048576 bytes, more than any file of the program holds"},
+  };
+  const Project tools = ToolSource();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedTempDir temp("tmp");
+    WriteZip("case.pro++", c.entries);
+    testsupport::ErrorLog shown;
+    const Opened opened = Open("case.pro++", tools);
+    EXPECT_EQ(c.reason == nullptr, opened.read) << opened.reason;
+    if (c.reason) {
+      EXPECT_EQ(c.reason, opened.reason);
+      EXPECT_TRUE(opened.empty);
+    }
+    shown.ExpectOne(nullptr);
+    EXPECT_TRUE(TreeBelow(temp.path).empty());
+  }
+}
+
+namespace {
+
+// A sound archive of one well with a log and a package, one template, and
+// the zones; each case changes a part of it.
+Entries Sound() {
+  return {{"Well/well.ini", "1000|W1|10|20\n\r\n"},
+          {"Well/1000/asci.ini", "1001|Log A\n\r\n"},
+          {"Well/1000/ASCI/1001.las",
+           "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~C\nDEPT.M :\nGR.GAPI :\n"
+           "~A\n1000 50\n1000.5 60\n"},
+          {"Well/1000/comp.ini", "1002|Package|2013-05-21\n\r\n"},
+          {"Well/1000/COMP/1002.comp", "#COMPLETION\r\n#W1\r\n#Package\r\n#Invalid\r\n"},
+          {"TEMPLATE/template.ini", "1003|Plot\n\r\n"},
+          {"TEMPLATE/1003.template", "All.nTrack=0\n"},
+          {"ZONES/zones.zone", "#WELLTOPS, W1\r\nTop, 1010\r\n"},
+          {"ZONES/zones.ini", "3#1#rgb(1,2,3)\n\r\n"},
+          {"setting.ini", "logeditor_well=0\n\r\n"}};
+}
+
+Entries Plus(Entries entries, const std::string& name, const std::string& data) {
+  entries.emplace_back(name, data);
+  return entries;
+}
+
+// The archive of the entries with one character of the entry's name changed
+// in its local header alone; the directory still names it rightly.
+void WriteMisnamed(const Entries& entries, const std::string& name) {
+  WriteZip("case.pro++", entries);
+  std::string bytes = ReadBytes("case.pro++");
+  const size_t local = bytes.find("PK\x03\x04");
+  const size_t at = bytes.find(name, local);
+  ASSERT_LT(at, bytes.rfind("PK\x01\x02"));
+  bytes[at + name.size() - 1] ^= 0x20;
+  WriteBytes("case.pro++", bytes);
+}
+
+}  // namespace
+
+// Every entry of the project's folders is accounted for: the open refuses,
+// naming the entry, an archive that lacks a file every save writes, holds a
+// file that no index lists or that is no file of a project, holds a name
+// twice, or whose local header names an entry otherwise than its directory.
+// Folders of the layout, as other zip tools store them, and files outside
+// the project's folders change nothing.
+TEST(ArchiveWhole, EveryEntryOfTheProjectsFoldersIsAccountedFor) {
+  const struct {
+    const char* what;
+    std::function<void()> write;
+    const char* reason;  // nullptr: it opens
+  } cases[] = {
+      {"sound", [] { WriteZip("case.pro++", Sound()); }, nullptr},
+      {"folders of the layout and files outside it",
+       [] {
+         Entries entries = Sound();
+         for (const char* folder : {"Well/", "Well/1000/", "Well/1000/ASCI/", "Well/1000/COMP/",
+                                    "Well/2000/", "TEMPLATE/", "ZONES/", "__MACOSX/"})
+           entries.emplace_back(folder, "");
+         WriteZip("case.pro++", Plus(Plus(entries, "readme.txt", "notes"),
+                                     "__MACOSX/Well/._well.ini", "attributes"));
+       },
+       nullptr},
+      {"no log index", [] { WriteZip("case.pro++", Without(Sound(), "Well/1000/asci.ini")); },
+       "the archive lacks 1 file of the project: Well/1000/asci.ini"},
+      {"no package index", [] { WriteZip("case.pro++", Without(Sound(), "Well/1000/comp.ini")); },
+       "the archive lacks 1 file of the project: Well/1000/comp.ini"},
+      {"no template index",
+       [] { WriteZip("case.pro++", Without(Sound(), "TEMPLATE/template.ini")); },
+       "the archive lacks 1 file of the project: TEMPLATE/template.ini"},
+      {"no well-tops table", [] { WriteZip("case.pro++", Without(Sound(), "ZONES/zones.zone")); },
+       "the archive lacks 1 file of the project: ZONES/zones.zone"},
+      {"no zone styles", [] { WriteZip("case.pro++", Without(Sound(), "ZONES/zones.ini")); },
+       "the archive lacks 1 file of the project: ZONES/zones.ini"},
+      {"no page state", [] { WriteZip("case.pro++", Without(Sound(), "setting.ini")); },
+       "the archive lacks 1 file of the project: setting.ini"},
+      {"a log no index lists",
+       [] { WriteZip("case.pro++", Plus(Sound(), "Well/1000/ASCI/1009.las", "x")); },
+       "the archive holds 'Well/1000/ASCI/1009.las', which no index of it lists"},
+      {"a package no index lists",
+       [] { WriteZip("case.pro++", Plus(Sound(), "Well/1000/COMP/1009.comp", "x")); },
+       "the archive holds 'Well/1000/COMP/1009.comp', which no index of it lists"},
+      {"a template no index lists",
+       [] { WriteZip("case.pro++", Plus(Sound(), "TEMPLATE/1009.template", "x")); },
+       "the archive holds 'TEMPLATE/1009.template', which no index of it lists"},
+      {"a well folder the well list lacks",
+       [] { WriteZip("case.pro++", Plus(Sound(), "Well/2000/asci.ini", "\r\n")); },
+       "the archive holds 'Well/2000/asci.ini', which no index of it lists"},
+      {"the log index renamed",
+       [] {
+         Entries entries = Without(Sound(), "Well/1000/asci.ini");
+         WriteZip("case.pro++", Plus(entries, "Well/1000/ascI.ini", "1001|Log A\n\r\n"));
+       },
+       "the archive holds 'Well/1000/ascI.ini', which is no file of a project"},
+      {"a file the layout does not know",
+       [] { WriteZip("case.pro++", Plus(Sound(), "Well/1000/notes.txt", "x")); },
+       "the archive holds 'Well/1000/notes.txt', which is no file of a project"},
+      {"a template of no number",
+       [] { WriteZip("case.pro++", Plus(Sound(), "TEMPLATE/a.template", "x")); },
+       "the archive holds 'TEMPLATE/a.template', which is no file of a project"},
+      {"a stray file among the zones",
+       [] { WriteZip("case.pro++", Plus(Sound(), "ZONES/zones.zone.bak", "x")); },
+       "the archive holds 'ZONES/zones.zone.bak', which is no file of a project"},
+      {"a folder the layout does not know",
+       [] { WriteZip("case.pro++", Plus(Sound(), "Well/1000/Extra/", "")); },
+       "the archive holds 'Well/1000/Extra/', which is no file of a project"},
+      {"a second, different well list",
+       [] { WriteZip("case.pro++", Plus(Sound(), "Well/well.ini", "1000|Other|0|0\n\r\n")); },
+       "the archive holds the entry 'Well/well.ini' twice"},
+      {"a second copy of a log",
+       [] { WriteZip("case.pro++", Plus(Sound(), "Well/1000/ASCI/1001.las", Sound()[2].second)); },
+       "the archive holds the entry 'Well/1000/ASCI/1001.las' twice"},
+      {"a log index named otherwise in its local header",
+       [] { WriteMisnamed(Sound(), "Well/1000/asci.ini"); },
+       "the archive's entry 'Well/1000/asci.ini' is damaged: its local header names another "
+       "file"},
+      {"a log named otherwise in its local header",
+       [] { WriteMisnamed(Sound(), "Well/1000/ASCI/1001.las"); },
+       "the log 'Log A' of the well 'W1' (Well/1000/ASCI/1001.las) cannot be read: the "
+       "archive's entry 'Well/1000/ASCI/1001.las' is damaged: its local header names another "
+       "file"},
+      {"the zone styles named otherwise in their local header",
+       [] { WriteMisnamed(Sound(), "ZONES/zones.ini"); },
+       "the archive's entry 'ZONES/zones.ini' is damaged: its local header names another file"},
+      {"a log that is no LAS file",
+       [] {
+         Entries entries = Without(Sound(), "Well/1000/ASCI/1001.las");
+         WriteZip("case.pro++", Plus(entries, "Well/1000/ASCI/1001.las", "GR 50 60 70\n"));
+       },
+       "the log 'Log A' of the well 'W1' (Well/1000/ASCI/1001.las) cannot be read: Error! "
+       "Missing log header section. Las File could not be opened."},
+      {"no file at all", [] {}, "the file does not exist"},
+      {"a folder", [] { wxFileName::Mkdir("case.pro++", 0777, wxPATH_MKDIR_FULL); },
+       "it is a folder, not a project file"},
+      {"an empty file", [] { WriteBytes("case.pro++", ""); }, "the file is empty"},
+      {"no zip archive", [] { WriteBytes("case.pro++", "#WELLTOPS, W1\r\nTop, 1\r\n"); },
+       "it is no zip archive, or one cut short: it has no central directory"},
+  };
+  const Project tools = ToolSource();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedTempDir temp("tmp");
+    if (wxDirExists("case.pro++")) wxFileName::Rmdir("case.pro++", wxPATH_RMDIR_RECURSIVE);
+    if (wxFileExists("case.pro++")) wxRemoveFile("case.pro++");
+    c.write();
+    testsupport::ErrorLog shown;
+    const Opened opened = Open("case.pro++", tools);
+    EXPECT_EQ(c.reason == nullptr, opened.read) << opened.reason;
+    if (c.reason) {
+      EXPECT_EQ(c.reason, opened.reason);
+      EXPECT_TRUE(opened.empty);
+    }
+    shown.ExpectOne(nullptr);
+    EXPECT_TRUE(TreeBelow(temp.path).empty());
+  }
+}
