@@ -233,6 +233,10 @@ bool Stravik2Frame::DuplicateLog(int logId) {
 bool Stravik2Frame::DuplicateZone(int zoneId) {
   const int zoneIndex = project.FindZoneById(zoneId);
   if (zoneIndex < 0) return false;
+  if (project.zones.size() >= Project::kMaxZones) {
+    BasicUI::ShowMessageBox(ListFullMessage("A project", Project::kMaxZones, "zones"));
+    return false;
+  }
   const Zone& source = project.zones[zoneIndex];
   Zone copy(UniqueCopyName(source.GetName(),
                            [this](const wxString& n) { return project.ZoneNameExists(n); }));

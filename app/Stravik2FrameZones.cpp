@@ -6,12 +6,14 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "BasicUI.h"
 #include "DelimitedTable.h"
 #include "ObjectName.h"
 #include "ParentWindow.h"
 #include "ProgressSink.h"
+#include "ProjectUnpacker.h"
 #include "Stravik2Frame.h"
 #include "WellTopImport.h"
 #include "dlgDelete.h"
@@ -40,18 +42,32 @@ void Stravik2Frame::OnRibbonImportZones(wxRibbonButtonBarEvent&) { ImportZones()
 
 void Stravik2Frame::ImportWells() {
   dlgWellImport dialog(this);
-  if (dialog.ShowModal() != wxID_OK) return;
+  // The first well of each name, as FindWellByName gives it: a table of
+  // thousands of wells must not search the list once per row.
+  std::unordered_map<wxString, size_t, wxStringHash, wxStringEqual> wellOfName;
+  for (size_t k = 0; k < project.wells.size(); ++k)
+    wellOfName.emplace(project.wells[k].GetName(), k);
+  // A project of more wells than its index may list could be saved but never
+  // opened again: such a table adds nothing, and the dialog comes back.
+  for (;;) {
+    if (dialog.ShowModal() != wxID_OK) return;
+    std::unordered_set<wxString, wxStringHash, wxStringEqual> newNames;
+    for (size_t i = 0; i < dialog.GetRows().size(); ++i) {
+      const wxString name = dialog.GetWellName(static_cast<int>(i));
+      if (wellOfName.find(name) == wellOfName.end()) newNames.insert(name);
+    }
+    const size_t wanted = project.wells.size() + newNames.size();
+    if (wanted <= ProjectUnpacker::kMaxObjects) break;
+    BasicUI::ShowMessageBox(
+        ImportPastLimitMessage("A project", ProjectUnpacker::kMaxObjects, "wells", wanted),
+        BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
+  }
   const std::vector<WellCoordRow>& rows = dialog.GetRows();
   {
     BasicUI::BusyCursor busy;
     const std::unique_ptr<ProgressSink> progress =
         BasicUI::MakeProgress("Stravik++", "Importing wells", ParentWindow(this));
     ThrottledProgress perRow(*progress);
-    // The first well of each name, as FindWellByName gives it: a table of
-    // thousands of wells must not search the list once per row.
-    std::unordered_map<wxString, size_t, wxStringHash, wxStringEqual> wellOfName;
-    for (size_t k = 0; k < project.wells.size(); ++k)
-      wellOfName.emplace(project.wells[k].GetName(), k);
     // The pages are refreshed once for all the new wells.
     const bool wasLoading = loading;
     loading = true;
@@ -117,6 +133,11 @@ bool AcceptZoneName(const Project& project, const wxString& name, int ownZoneId)
 }  // namespace
 
 void Stravik2Frame::NewZone() {
+  if (project.zones.size() >= Project::kMaxZones) {
+    BasicUI::ShowMessageBox(ListFullMessage("A project", Project::kMaxZones, "zones"),
+                            BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
+    return;
+  }
   dlgZone dialog(this);
   dialog.SetProject(&project);
   dialog.SetZoneName(project.NewZoneName());
@@ -189,18 +210,26 @@ void Stravik2Frame::ExportWellTops() {
 void Stravik2Frame::ImportZones() {
   dlgZoneImport dialog(this);
   dialog.SetWells(&project.wells);
-  if (dialog.ShowModal() != wxID_OK) return;
-  std::vector<int> wellColumns;
-  for (size_t i = 0; i < project.wells.size(); ++i)
-    wellColumns.push_back(dialog.GetWellTopColumn(static_cast<int>(i)));
-  // Each new zone gets its tree item at once; the pages are refreshed once,
-  // after the last row.
-  const bool wasLoading = loading;
-  loading = true;
-  const WellTopImportResult result =
-      ImportWellTopTable(project, dialog.GetTable(), dialog.GetZoneNameColumn(), wellColumns,
-                         dialog.IsCreateZone(), [this](Zone zone) { AddZone(std::move(zone)); });
-  loading = wasLoading;
+  WellTopImportResult result;
+  // A table of more zones than a project holds changes nothing; the dialog
+  // comes back with the user's choices to pick another.
+  for (;;) {
+    if (dialog.ShowModal() != wxID_OK) return;
+    std::vector<int> wellColumns;
+    for (size_t i = 0; i < project.wells.size(); ++i)
+      wellColumns.push_back(dialog.GetWellTopColumn(static_cast<int>(i)));
+    // Each new zone gets its tree item at once; the pages are refreshed once,
+    // after the last row.
+    const bool wasLoading = loading;
+    loading = true;
+    result =
+        ImportWellTopTable(project, dialog.GetTable(), dialog.GetZoneNameColumn(), wellColumns,
+                           dialog.IsCreateZone(), [this](Zone zone) { AddZone(std::move(zone)); });
+    loading = wasLoading;
+    if (!result.Refused()) break;
+    BasicUI::ShowMessageBox(WellTopImportRefusal(result),
+                            BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
+  }
   RefreshPanelsExceptCompletion();
   const wxString leftOut = WellTopImportMessage(result);
   if (!leftOut.empty())

@@ -94,11 +94,16 @@ void dlgDelete::SetMode(int newMode) {
 }
 
 void dlgDelete::OnWellSelect(wxCommandEvent&) {
-  wellIndex = Choice2->GetSelection();
+  const int picked = Choice2->GetSelection();
+  // The well whose logs are listed picked again keeps its log list and pick.
+  if (picked == wellIndex) return;
+  wellIndex = picked;
   if (wellIndex == -1 || mode != 1 || !project) return;
   Choice3->Clear();
+  // OK deletes only a log the list shows chosen: another well's logs start
+  // with none.
+  logIndex = -1;
   if (wellIndex >= static_cast<int>(project->wells.size())) return;
-  // The remembered log position stays: the caller checks it against the new well.
   Choice3->Set(NamesOf(project->wells[wellIndex].logs));
 }
 

@@ -3,6 +3,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/ctrlsub.h>
 #include <wx/init.h>
 #include <wx/window.h>
 
@@ -57,6 +58,27 @@ inline void Click(wxWindow* dialog, const char* name) {
   wxCommandEvent click(wxEVT_BUTTON, button->GetId());
   click.SetEventObject(button);
   button->GetEventHandler()->ProcessEvent(click);
+}
+
+// Chooses an entry of a list (a wxChoice, or the list a page uses for its
+// wells) and tells the page, as a user's pick does; false, saying why, when
+// the window is no list or has no such entry.
+inline bool Choose(wxWindow* list, int entry, const char* what) {
+  auto* entries = dynamic_cast<wxItemContainer*>(list);
+  if (!entries) {
+    std::fprintf(stderr, "%s: no list to choose from\n", what);
+    return false;
+  }
+  if (entry < 0 || entry >= static_cast<int>(entries->GetCount())) {
+    std::fprintf(stderr, "%s: no entry %d among %u\n", what, entry, entries->GetCount());
+    return false;
+  }
+  entries->SetSelection(entry);
+  wxCommandEvent choose(wxEVT_CHOICE, list->GetId());
+  choose.SetEventObject(list);
+  choose.SetInt(entry);
+  list->GetEventHandler()->ProcessEvent(choose);
+  return true;
 }
 
 }  // namespace bench

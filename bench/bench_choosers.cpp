@@ -12,6 +12,7 @@
 #include <wx/image.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
+#include <wx/vlbox.h>
 
 #include <algorithm>
 #include <chrono>
@@ -124,7 +125,7 @@ void Choosers(wxFrame* frame, int wells) {
     start = Clock::now();
     list->Popup();
     wxYield();
-    list->GetPopupWindow()->Update();
+    list->GetListRows()->Update();
     Row("ListChoice, open the list (chosen mid-way)", wells, Milliseconds(start));
     list->Dismiss();
     wxYield();
@@ -146,12 +147,15 @@ void SaveScreen(const wxString& path) {
 // Opens the page's well list as a click does, with the third well chosen.
 void ShowWellList(wxWindow* page, const wxString& screenshot) {
   auto* wells = dynamic_cast<ListChoice*>(page->FindWindow("ID_CHOICE1"));
-  if (!wells) return;
+  if (!wells) {
+    std::fprintf(stderr, "the Log Plot's well list ID_CHOICE1 is no ListChoice: not opened\n");
+    return;
+  }
   wells->SetSelection(2);
   const auto start = Clock::now();
   wells->Popup();
   wxYield();
-  wells->GetPopupWindow()->Update();
+  wells->GetListRows()->Update();
   Row("pnlLogPlot, open the well list", static_cast<int>(wells->GetCount()), Milliseconds(start));
   for (int i = 0; i < 10; ++i) {
     wxYield();

@@ -3,7 +3,6 @@
 // and the process's resident memory before and after. Run under a display
 // (xvfb-run).
 #include <wx/app.h>
-#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/init.h>
@@ -51,14 +50,6 @@ LasLog MakeLog(const wxString& name) {
   return log;
 }
 
-void Choose(wxChoice* choice, int position) {
-  choice->SetSelection(position);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(position);
-  choice->GetEventHandler()->ProcessEvent(event);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,10 +58,14 @@ int main(int argc, char** argv) {
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 800));
     pnlLogEditor* page = new pnlLogEditor(frame);
     frame->Show();
-    wxChoice* wellChoice = dynamic_cast<wxChoice*>(wxWindow::FindWindowByName("ID_CHOICE3", page));
-    wxChoice* logChoice = dynamic_cast<wxChoice*>(wxWindow::FindWindowByName("ID_CHOICE1", page));
-    wxGrid* grid = dynamic_cast<wxGrid*>(wxWindow::FindWindowByName("ID_GRID1", page));
-    if (!wellChoice || !logChoice || !grid) return 1;
+    // Whatever kind of list the page uses for its wells and logs.
+    wxWindow* wellChoice = page->FindWindow("ID_CHOICE3");
+    wxWindow* logChoice = page->FindWindow("ID_CHOICE1");
+    wxGrid* grid = dynamic_cast<wxGrid*>(page->FindWindow("ID_GRID1"));
+    if (!grid) {
+      std::fprintf(stderr, "the Log Editor has no grid ID_GRID1\n");
+      return 1;
+    }
 
     const long startKb = ResidentKilobytes();
     Project project;
@@ -82,7 +77,7 @@ int main(int argc, char** argv) {
     const double logMb = kRows * kCurves * sizeof(double) / 1048576.0;
 
     page->RefreshLists(&project);
-    Choose(wellChoice, 0);
+    if (!bench::Choose(wellChoice, 0, "the Log Editor's well list ID_CHOICE3")) return 1;
     grid->Update();
     const long beforeKb = ResidentKilobytes();
 
@@ -100,7 +95,8 @@ int main(int argc, char** argv) {
     long chooseKb[4];
     for (int i = 0; i < 4; ++i) {
       start = Clock::now();
-      Choose(logChoice, i % 2 == 0 ? 1 : 0);
+      if (!bench::Choose(logChoice, i % 2 == 0 ? 1 : 0, "the Log Editor's log list ID_CHOICE1"))
+        return 1;
       grid->Refresh();
       grid->Update();
       chooseMs[i] = Milliseconds(start);

@@ -1,9 +1,12 @@
 // A field of many wells worked as a user works it, in a real main window:
 // a well table of N wells (name, X, Y) imported through the well import
 // dialog, a well-tops table of one column per well imported through its
-// dialog, then New Well, Delete of one well, Save and Open of the project,
-// and a well chosen in the Log Plot page. Every step ends with the pages
-// refreshed and the window painted. Run under a display (xvfb-run):
+// dialog, then New Well, Delete of one well, Duplicate and Delete of a log,
+// printed beside one rebuild of the Zone Editor (which each of them should
+// cost less than: the page is hidden behind the Log Editor and waits), then
+// Save and Open of the project, and a well chosen in the Log Plot page.
+// Every step ends with the pages refreshed and the window painted. Run
+// under a display (xvfb-run):
 //   bench_wells [--wells N] [--logs K]   (defaults 2000 and 0)
 // With --logs, each well holds K short logs and a completion package before
 // the save, so the open adds them all.
@@ -197,6 +200,21 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // A log to duplicate, in the middle of the field.
+  const int logWell = frame->project.wells[wells / 3].GetID();
+  {
+    LasLog log;
+    for (const char* curve : {"DEPT", "GR"}) log.AddCurve(curve);
+    for (int row = 0; row < 200; ++row) {
+      log.curves[0].samples.push_back(1000 + row * 0.5);
+      log.curves[1].samples.push_back(40 + row % 70);
+    }
+    log.UpdateMinMax();
+    log.SetName("Run 1");
+    frame->AddLog(logWell, log, "");
+    Settle(frame);
+  }
+
   start = Clock::now();
   wxTEST_DIALOG(frame->NewWell(), Answering<dlgWell>([](dlgWell* dialog) {
                   dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL1"))->SetValue("New 1");
@@ -204,17 +222,59 @@ int main(int argc, char** argv) {
                   dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL3"))->SetValue("200");
                 }));
   Settle(frame);
-  Step("new well", Milliseconds(start));
+  const double newWell = Milliseconds(start);
+  Step("new well", newWell);
 
   const int doomed = frame->project.wells[wells / 2].GetID();
   start = Clock::now();
   wxTEST_DIALOG(frame->DeleteWell(doomed), wxExpectModal<wxMessageDialog>(wxID_YES));
   Settle(frame);
-  Step("delete well", Milliseconds(start));
+  const double deleteWell = Milliseconds(start);
+  Step("delete well", deleteWell);
   if (static_cast<int>(frame->project.wells.size()) != wells) {
     std::fprintf(stderr, "new well or delete did not happen\n");
     return 1;
   }
+
+  // Duplicate from the tree's popup, then Delete of the copy.
+  Well* withLog = &frame->project.wells[frame->project.FindWellById(logWell)];
+  const int original = withLog->logs[0].GetID();
+  start = Clock::now();
+  frame->DuplicateObject(frame->project.FindTreeLink(original));
+  Settle(frame);
+  const double duplicateLog = Milliseconds(start);
+  Step("duplicate log", duplicateLog);
+  withLog = &frame->project.wells[frame->project.FindWellById(logWell)];
+  if (withLog->logs.size() != 2) {
+    std::fprintf(stderr, "the log was not duplicated\n");
+    return 1;
+  }
+  const int copy = withLog->logs[1].GetID();
+  start = Clock::now();
+  wxTEST_DIALOG(frame->DeleteLog(copy), wxExpectModal<wxMessageDialog>(wxID_YES));
+  Settle(frame);
+  const double deleteLog = Milliseconds(start);
+  Step("delete log", deleteLog);
+
+  // The Zone Editor, hidden so far, rebuilt as it is shown.
+  start = Clock::now();
+  frame->notebook->SetSelection(frame->notebook->GetPageIndex(frame->zoneEditor));
+  Settle(frame);
+  const double zoneEditor = Milliseconds(start);
+  if (frame->zoneEditor->GetGrid()->GetNumberCols() != wells) {
+    std::fprintf(stderr, "the Zone Editor does not show the field\n");
+    return 1;
+  }
+  std::printf("  beside one Zone Editor refresh (%.0f ms, shown and rebuilt):", zoneEditor);
+  const std::pair<const char*, double> edits[] = {{"new well", newWell},
+                                                  {"delete well", deleteWell},
+                                                  {"duplicate log", duplicateLog},
+                                                  {"delete log", deleteLog}};
+  for (const auto& [name, ms] : edits)
+    std::printf(" %s %.2f x;", name, zoneEditor > 0 ? ms / zoneEditor : 0.0);
+  std::printf("   (goal < 1 each)\n");
+  frame->notebook->SetSelection(frame->notebook->GetPageIndex(frame->logEditor));
+  Settle(frame);
 
   // Where a refresh of the pages goes, page by page.
   {
@@ -224,7 +284,8 @@ int main(int argc, char** argv) {
         {"Log Plot", [&] { frame->logPlot->RefreshLists(project); }},
         {"Cross Section", [&] { frame->crossSection->RefreshLists(project); }},
         {"Completion Editor", [&] { frame->compEditor->RefreshLists(project); }},
-        {"Zone Editor", [&] { frame->zoneEditor->RefreshLists(project); }},
+        // Hidden, it only notes that it must catch up when shown.
+        {"Zone Editor (hidden)", [&] { frame->zoneEditor->RefreshLists(project); }},
     };
     std::printf("  one refresh of each page:");
     for (const auto& [name, refresh] : pages) {

@@ -157,7 +157,7 @@ void Run(wxFrame* frame, pnlZoneEditor* page, const std::string& folder, const c
   std::printf("  import, best of %d: %.1f ms (Browse %.1f, Parse Table %.1f, zones %.1f)\n", kRuns,
               best.Total(), best.browse, best.parse, best.zones);
   std::printf("  floor (read, split, parse numbers): %.1f ms   (checksum %.6g)\n", floor, sum);
-  std::printf("  import / floor: %.2f%s\n", best.Total() / floor, goals ? "   (goal <= 3)" : "");
+  std::printf("  import / floor: %.2f%s\n", best.Total() / floor, goals ? "   (goal <= 2)" : "");
   if (before > 0 && peak > 0)
     std::printf("  peak memory of the import: %.1f MB = %.2f x the file%s\n", (peak - before) / 1e3,
                 (peak - before) / 1e3 / fileMB, goals ? "   (goal <= 10)" : "");

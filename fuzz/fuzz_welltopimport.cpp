@@ -2,8 +2,8 @@
 // line and column choice, into a project of a few wells and zones: rows
 // without a zone name, and depth cells that are no number, are left out (and
 // counted); each zone named by the other rows ends with the depth of the last
-// of its cells that is a number in each chosen well (null for an empty cell),
-// one entry per well;
+// of its cells that is a number in each chosen well, one entry per well; an
+// empty cell or the null depth adds no entry, and makes one the well had null;
 // wells without a column and zones the table does not name keep what they
 // had; new zones appear only when creating them is on, once per name.
 #include <algorithm>
@@ -113,14 +113,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t w = 0; w < project.wells.size(); ++w) {
       const int wellId = project.wells[w].GetID();
       const std::vector<ZoneDepth> entries = EntriesOf(zone, wellId);
+      const std::vector<ZoneDepth> old =
+          z < before.zones.size() ? EntriesOf(before.zones[z], wellId) : std::vector<ZoneDepth>();
       if (first && wanted != expected.end() && wanted->second.count(w)) {
-        FUZZ_CHECK(entries.size() == 1);
         const double depth = wanted->second.at(w);
-        FUZZ_CHECK(entries[0].depth == depth);
         FUZZ_CHECK(depth == kNull || std::isfinite(depth));
+        if (depth == kNull && old.empty()) {
+          FUZZ_CHECK(entries.empty());
+          continue;
+        }
+        FUZZ_CHECK(entries.size() == 1);
+        FUZZ_CHECK(entries[0].depth == depth);
       } else {
-        const std::vector<ZoneDepth> old =
-            z < before.zones.size() ? EntriesOf(before.zones[z], wellId) : std::vector<ZoneDepth>();
         FUZZ_CHECK(entries.size() == old.size());
         for (size_t e = 0; e < entries.size(); ++e) FUZZ_CHECK(entries[e].depth == old[e].depth);
       }

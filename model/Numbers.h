@@ -26,6 +26,13 @@ bool IsTypedNumber(const char* data, size_t length);
 wxString NotANumberMessage(const wxString& field, const wxString& text);
 // Tells how many rows of an imported table were left out, and why.
 wxString LeftOutRowsMessage(int count, const wxString& why);
+// The refusals of a command that would take a list past what its file may
+// hold, so the program never writes what it cannot read back: one more
+// ("A project holds at most 10000 zones: delete one before adding
+// another."), or the count an imported table would make.
+wxString ListFullMessage(const wxString& holder, size_t limit, const wxString& things);
+wxString ImportPastLimitMessage(const wxString& holder, size_t limit, const wxString& things,
+                                size_t wanted);
 wxString FormatDouble(const wxString& format, double value);
 wxString DoubleToString(double value);
 wxString IntToString(long value);

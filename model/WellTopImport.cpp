@@ -26,10 +26,12 @@ class ZoneDepthIndex {
     for (size_t i = 0; i < wellCount; ++i) wellPosition.emplace(project.wells[i].GetID(), i);
   }
 
+  // The null depth is no depth: it clears the well's entry and adds none.
   void Set(Project& project, int zoneIndex, size_t well, double depth) {
     std::vector<int>& entries = EntriesOf(project, zoneIndex);
     std::vector<ZoneDepth>& depths = project.zones[zoneIndex].depths;
     if (entries[well] < 0) {
+      if (depth == kNullDepth) return;
       entries[well] = static_cast<int>(depths.size());
       depths.push_back(ZoneDepth{project.wells[well].GetID(), depth});
     } else {
@@ -73,6 +75,29 @@ WellTopImportResult ImportWellTopTable(Project& project, const DelimitedTable& t
     if (utf8.length() == 0 && !name.empty()) continue;
     zoneByName.emplace(std::string(utf8.data(), utf8.length()), static_cast<int>(k));
   }
+  const int zonesBefore = static_cast<int>(project.zones.size());
+  // Zones the table names and the project lacks, in the order they first
+  // appear; they take the places after the project's zones.
+  std::vector<wxString> newZones;
+  // What each distinct name of the table does to its rows: a place among
+  // the zones, or one of these. A table of 100,000 rows names a few dozen
+  // zones, so each name is judged once.
+  constexpr int kRefusedName = -1;
+  constexpr int kUnknownZone = -2;
+  std::unordered_map<std::string, int> targetOfName;
+  const auto judge = [&](const std::string& key) {
+    const wxString name = wxString::FromUTF8(key.data(), key.size());
+    // A zone name the well-tops table cannot hold leaves the row out.
+    if (!NameRefusal(NameKind::Zone, name).empty()) return kRefusedName;
+    const auto zone = zoneByName.find(key);
+    if (zone != zoneByName.end()) return zone->second;
+    if (!createZones) return kUnknownZone;
+    newZones.push_back(name);
+    return zonesBefore + static_cast<int>(newZones.size()) - 1;
+  };
+  const auto nameOfZone = [&](int target) {
+    return target < zonesBefore ? project.zones[target].GetName() : newZones[target - zonesBefore];
+  };
 
   // Only columns the table has are read: a typed column number sizes nothing.
   const int columnCount = table.GetColumnCount();
@@ -87,12 +112,11 @@ WellTopImportResult ImportWellTopTable(Project& project, const DelimitedTable& t
   for (size_t i = 0; i < wellCount; ++i)
     if (wellColumns[i] >= 0 && wellColumns[i] < columnCount) ++readersOfColumn[wellColumns[i]];
 
-  // Every row is checked whole; of the rows kept, a later row of a zone
-  // replaces every depth an earlier one set, so a column of a zone is read
-  // from the last of its rows only, or from the last before it whose cell is
-  // a number when that one's is not. Zones are still created in the order
-  // their names first appear.
-  std::vector<std::vector<int>> rowsOfZone(project.zones.size());
+  // Every row is checked whole before anything changes; of the rows kept, a
+  // later row of a zone replaces every depth an earlier one set, so a column
+  // of a zone is read from the last of its rows only, or from the last before
+  // it whose cell is a number when that one's is not.
+  std::vector<std::vector<int>> rowsOfZone(zonesBefore);
   std::vector<int> badColumns;
   std::string key;
   std::string scratch;
@@ -102,23 +126,21 @@ WellTopImportResult ImportWellTopTable(Project& project, const DelimitedTable& t
     const char* last = first + cell.size();
     while (first < last && IsWhiteByte(*first)) ++first;
     while (last > first && IsWhiteByte(last[-1])) --last;
-    key.assign(first, last);
-    // A zone name the well-tops table cannot hold leaves the row out.
-    if (key.empty() ||
-        !NameRefusal(NameKind::Zone, wxString::FromUTF8(key.data(), key.size())).empty()) {
+    if (first == last) {
       ++result.rowsLeftOut;
       continue;
     }
-    auto zone = zoneByName.find(key);
-    if (zone == zoneByName.end()) {
-      if (!createZones) continue;
-      const wxString zoneName = wxString::FromUTF8(key.data(), key.size());
-      addZone(Zone(zoneName));
-      zone = zoneByName.emplace(key, project.FindZoneByName(zoneName)).first;
+    key.assign(first, last);
+    auto judged = targetOfName.find(key);
+    if (judged == targetOfName.end()) judged = targetOfName.emplace(key, judge(key)).first;
+    const int target = judged->second;
+    if (target == kRefusedName) {
+      ++result.rowsLeftOut;
+      continue;
     }
-    if (zone->second < 0) continue;
-    if (static_cast<size_t>(zone->second) >= rowsOfZone.size()) rowsOfZone.resize(zone->second + 1);
-    rowsOfZone[zone->second].push_back(row);
+    if (target == kUnknownZone) continue;
+    if (static_cast<size_t>(target) >= rowsOfZone.size()) rowsOfZone.resize(target + 1);
+    rowsOfZone[target].push_back(row);
 
     badColumns.clear();
     for (int column : usedColumns)
@@ -131,19 +153,33 @@ WellTopImportResult ImportWellTopTable(Project& project, const DelimitedTable& t
     for (size_t i = 0; i < wellCount; ++i) {
       if (result.firstCellsLeftOut.size() >= WellTopImportResult::kNamedCells) break;
       if (!std::binary_search(badColumns.begin(), badColumns.end(), wellColumns[i])) continue;
-      result.firstCellsLeftOut.push_back({project.zones[zone->second].GetName(),
-                                          project.wells[i].GetName(),
+      result.firstCellsLeftOut.push_back({nameOfZone(target), project.wells[i].GetName(),
                                           Trimmed(table.GetCell(row, wellColumns[i]))});
     }
+  }
+
+  // A project of more zones than its tops table may hold could be saved but
+  // never opened again: such a table changes nothing.
+  result.zonesWanted = project.zones.size() + newZones.size();
+  if (result.zonesWanted > Project::kMaxZones) return result;
+  // Zones are created in the order their names first appear.
+  std::vector<int> placeOfNew(newZones.size(), -1);
+  for (size_t n = 0; n < newZones.size(); ++n) {
+    const size_t count = project.zones.size();
+    addZone(Zone(newZones[n]));
+    if (project.zones.size() == count + 1) placeOfNew[n] = static_cast<int>(count);
   }
 
   // The depth each column gives the zone, or a column that gives none.
   const double kNoDepth = std::numeric_limits<double>::quiet_NaN();
   std::vector<double> depthOfColumn(readersOfColumn.size(), kNullDepth);
   ZoneDepthIndex index(project);
-  for (size_t zone = 0; zone < rowsOfZone.size(); ++zone) {
-    const std::vector<int>& rows = rowsOfZone[zone];
+  for (size_t target = 0; target < rowsOfZone.size(); ++target) {
+    const std::vector<int>& rows = rowsOfZone[target];
     if (rows.empty()) continue;
+    const int zone = static_cast<int>(target) < zonesBefore ? static_cast<int>(target)
+                                                            : placeOfNew[target - zonesBefore];
+    if (zone < 0) continue;
     // Each column is read once, however many wells share it.
     for (int column : usedColumns) {
       double depth = kNoDepth;
@@ -163,7 +199,7 @@ WellTopImportResult ImportWellTopTable(Project& project, const DelimitedTable& t
       if (column < 0) continue;
       const double depth = column < columnCount ? depthOfColumn[column] : kNullDepth;
       if (std::isnan(depth)) continue;
-      index.Set(project, static_cast<int>(zone), i, depth);
+      index.Set(project, zone, i, depth);
     }
   }
   return result;
@@ -184,4 +220,10 @@ wxString WellTopImportMessage(const WellTopImportResult& result) {
   const int unnamed = result.cellsLeftOut - static_cast<int>(result.firstCellsLeftOut.size());
   if (unnamed > 0) message += "\nand " + IntToString(unnamed) + " more.";
   return message;
+}
+
+bool WellTopImportResult::Refused() const { return zonesWanted > Project::kMaxZones; }
+
+wxString WellTopImportRefusal(const WellTopImportResult& result) {
+  return ImportPastLimitMessage("A project", Project::kMaxZones, "zones", result.zonesWanted);
 }

@@ -28,16 +28,23 @@ struct WellTopImportResult {
   int cellsLeftOut = 0;
   // The first kNamedCells of them, in the order of the rows and the wells.
   std::vector<LeftOutDepth> firstCellsLeftOut;
+  // The zones the project would hold with the new ones the table names.
+  size_t zonesWanted = 0;
+  // More zones than a project holds: nothing was imported.
+  bool Refused() const;
 };
 
 // wellColumns holds one 0-based table column per project well, below 0 for a
-// well to leave alone; a column beyond the table gives the null depth
-// -999.25, as does an empty cell. A row whose zone name no zone has creates
+// well to leave alone. An empty cell, a column beyond the table and the null
+// depth -999.25 are no depth: they add no entry for the well, and an entry it
+// has becomes the null depth. A row whose zone name no zone has creates
 // the zone through addZone (which must append it to project.zones) when
 // createZones is set, and is skipped otherwise. Zone names are trimmed. A row
-// without a zone name, or with one NameRefusal refuses, is left out. A depth cell that is not one
-// number (see ReadTypedNumber) is left out alone: its well keeps the depth it had before that cell,
-// and the row's other cells are read.
+// without a zone name, or with one NameRefusal refuses, is left out. A depth
+// cell that is not one number (see ReadTypedNumber) is left out alone: its
+// well keeps the depth it had before that cell, and the row's other cells are
+// read. A table that would take the project past Project::kMaxZones changes
+// nothing (Refused).
 WellTopImportResult ImportWellTopTable(Project& project, const DelimitedTable& table,
                                        int zoneNameColumn, const std::vector<int>& wellColumns,
                                        bool createZones, const std::function<void(Zone)>& addZone);
@@ -45,3 +52,5 @@ WellTopImportResult ImportWellTopTable(Project& project, const DelimitedTable& t
 // What the import left out, for the user: the rows, then the cells with the
 // first few named; empty when nothing was left out.
 wxString WellTopImportMessage(const WellTopImportResult& result);
+// Why a refused import changed nothing, for the user.
+wxString WellTopImportRefusal(const WellTopImportResult& result);

@@ -711,6 +711,24 @@ wxString LeftOutRowsMessage(int count, const wxString& why) {
          " left out: " + why;
 }
 
+namespace {
+
+wxString HoldsAtMost(const wxString& holder, size_t limit, const wxString& things) {
+  return holder + " holds at most " + IntToString(static_cast<long>(limit)) + " " + things;
+}
+
+}  // namespace
+
+wxString ListFullMessage(const wxString& holder, size_t limit, const wxString& things) {
+  return HoldsAtMost(holder, limit, things) + ": delete one before adding another.";
+}
+
+wxString ImportPastLimitMessage(const wxString& holder, size_t limit, const wxString& things,
+                                size_t wanted) {
+  return HoldsAtMost(holder, limit, things) + "; this table would make them " +
+         IntToString(static_cast<long>(wanted)) + ". Nothing was imported.";
+}
+
 wxString FormatDouble(const wxString& format, double value) {
   CLocaleScope cLocale;
   const wxScopedCharBuffer narrowFormat = format.utf8_str();

@@ -1,70 +1,547 @@
 #include "ListChoice.h"
 
+#include <wx/choice.h>
+#include <wx/dcclient.h>
+#include <wx/display.h>
+#include <wx/popupwin.h>
+#include <wx/renderer.h>
+#include <wx/settings.h>
+#include <wx/time.h>
+#include <wx/vlbox.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// What a wxChoice of this toolkit and theme measures, taken once from a
+// throwaway one: its height and what it adds around the text of its entry.
+struct ChoiceMetrics {
+  int height = 0;
+  int emptyWidth = 0;
+  int aroundText = 0;
+};
+
+ChoiceMetrics metrics;
+
+void MeasureChoice(wxWindow* parent) {
+  if (metrics.height > 0) return;
+  auto* probe = new wxChoice(parent, wxID_ANY);
+  probe->Hide();
+  const wxSize empty = probe->GetBestSize();
+  probe->Append("MMMMMMMMMM");
+  probe->InvalidateBestSize();
+  const wxSize filled = probe->GetBestSize();
+  metrics.height = std::max(empty.y, filled.y);
+  metrics.emptyWidth = empty.x;
+  metrics.aroundText = filled.x - probe->GetTextExtent("MMMMMMMMMM").x;
+  probe->Destroy();
+}
+
+bool IsModifier(int code) {
+  switch (code) {
+    case WXK_SHIFT:
+    case WXK_CONTROL:
+    case WXK_ALT:
+    case WXK_WINDOWS_LEFT:
+    case WXK_WINDOWS_RIGHT:
+    case WXK_WINDOWS_MENU:
+    case WXK_CAPITAL:
+    case WXK_NUMLOCK:
+    case WXK_SCROLL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Where the closed control puts its text and its arrow, as a wxChoice does.
+const int kTextLeft = 12;
+const int kArrowRight = 12;
+const int kArrowWidth = 12;
+const int kArrowHeight = 6;
+// The longest names are measured to size the control; measuring every entry
+// of a field would cost as much as filling a wxChoice.
+const size_t kMeasuredEntries = 32;
+// Typed letters within this time look up one name together.
+const long kTypeAheadPauseMs = 1000;
+const int kMaxListHeight = 400;
+
+bool IsEnter(int code) { return code == WXK_RETURN || code == WXK_NUMPAD_ENTER; }
+
+}  // namespace
+
+// The rows of the open list: only those in view are drawn.
+class ListChoiceRows : public wxVListBox {
+ public:
+  ListChoiceRows(wxWindow* parent, ListChoice* owner)
+      : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE),
+        owner(owner) {
+    rowHeight = GetCharHeight() + 8;
+  }
+
+  int RowHeight() const { return rowHeight; }
+
+ protected:
+  void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override {
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(IsSelected(n) ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
+                                       : wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT));
+    const wxString& text = owner->entries[n];
+    dc.DrawText(text, rect.x + 6, rect.y + (rect.height - dc.GetCharHeight()) / 2);
+  }
+  wxCoord OnMeasureItem(size_t) const override { return rowHeight; }
+  void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override {
+    if (!IsSelected(n)) return;
+    const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    dc.SetBrush(wxBrush(highlight));
+    dc.SetPen(wxPen(highlight));
+    dc.DrawRectangle(rect);
+  }
+
+ private:
+  ListChoice* owner;
+  int rowHeight;
+};
+
+// The window the open list lives in: it closes on a click outside it, as the
+// toolkit's own drop-down menus do.
+class ListChoicePopup : public wxPopupTransientWindow {
+ public:
+  explicit ListChoicePopup(ListChoice* owner)
+      : wxPopupTransientWindow(owner, wxBORDER_SIMPLE), owner(owner) {
+    rows = new ListChoiceRows(this, owner);
+    rows->Bind(wxEVT_CHAR_HOOK, &ListChoicePopup::OnKey, this);
+    rows->Bind(wxEVT_KEY_DOWN, &ListChoicePopup::OnKey, this);
+    rows->Bind(wxEVT_MOTION, &ListChoicePopup::OnMotion, this);
+    rows->Bind(wxEVT_LEFT_DOWN, &ListChoicePopup::OnPress, this);
+    rows->Bind(wxEVT_LEFT_DCLICK, &ListChoicePopup::OnPress, this);
+    rows->Bind(wxEVT_LEFT_UP, &ListChoicePopup::OnRelease, this);
+  }
+
+  ListChoiceRows* Rows() const { return rows; }
+
+  // Highlights an entry and scrolls it into view: to the middle as the list
+  // opens, just far enough as the highlight moves.
+  void Highlight(int entry, bool centred = false) {
+    rows->SetSelection(entry);
+    if (entry < 0) return;
+    const int first = static_cast<int>(rows->GetVisibleRowsBegin());
+    if (centred)
+      rows->ScrollToRow(std::max(0, entry - VisibleRows() / 2));
+    else if (entry < first)
+      rows->ScrollToRow(entry);
+    else if (entry >= first + VisibleRows())
+      rows->ScrollToRow(entry - VisibleRows() + 1);
+  }
+  int Highlighted() const { return rows->GetSelection(); }
+  int VisibleRows() const { return std::max(1, rows->GetClientSize().y / rows->RowHeight()); }
+
+  void ForgetTyped() { typed.clear(); }
+  // Whether a name is being typed: a letter came a moment ago.
+  bool Typing() const {
+    return !typed.empty() && wxGetLocalTimeMillis() - lastTyped <= kTypeAheadPauseMs;
+  }
+
+  // Typed letters move the highlight to the first name they begin; only a
+  // pick chooses.
+  void TypeAhead(wxChar letter) {
+    const wxLongLong now = wxGetLocalTimeMillis();
+    if (now - lastTyped > kTypeAheadPauseMs) typed.clear();
+    lastTyped = now;
+    typed += letter;
+    const int count = static_cast<int>(owner->entries.size());
+    for (int i = 0; i < count; ++i) {
+      if (owner->entries[i].Lower().StartsWith(typed.Lower())) {
+        Highlight(i);
+        return;
+      }
+    }
+  }
+
+ protected:
+  void OnDismiss() override { owner->ListClosed(); }
+
+ private:
+  void OnKey(wxKeyEvent& key) {
+    if (!owner->OpenListKey(key)) key.Skip();
+  }
+  // The row under the pointer is highlighted, as in a menu.
+  void OnMotion(wxMouseEvent& event) {
+    const int row = rows->VirtualHitTest(event.GetPosition().y);
+    if (row != wxNOT_FOUND && rows->GetClientRect().Contains(event.GetPosition()) &&
+        row != Highlighted())
+      rows->SetSelection(row);
+  }
+  void OnPress(wxMouseEvent& event) { OnMotion(event); }
+  // A release over a row picks it; one elsewhere (the click that opened the
+  // list) leaves the list open.
+  void OnRelease(wxMouseEvent& event) {
+    if (!rows->GetClientRect().Contains(event.GetPosition())) return;
+    const int row = rows->VirtualHitTest(event.GetPosition().y);
+    if (row == wxNOT_FOUND) return;
+    owner->Dismiss();
+    owner->Pick(row);
+  }
+
+  ListChoice* owner;
+  ListChoiceRows* rows = nullptr;
+  wxString typed;
+  wxLongLong lastTyped = 0;
+};
+
 ListChoice::ListChoice(wxWindow* parent, wxWindowID id, const wxSize& size, const wxString& name) {
-  Create(parent, id, wxEmptyString, wxDefaultPosition, size, wxArrayString(), wxCB_READONLY,
-         wxDefaultValidator, name);
-  Bind(wxEVT_COMBOBOX, &ListChoice::OnListPick, this);
-  EnsurePopupControl();
-  wxWindow* list = GetPopupControl()->GetControl();
-  list->Bind(wxEVT_KEY_DOWN, &ListChoice::OnEmptyListKey, this);
-  list->Bind(wxEVT_CHAR, &ListChoice::OnEmptyListKey, this);
+  Create(parent, id, wxDefaultPosition, size, wxBORDER_NONE, wxDefaultValidator, name);
+  MeasureChoice(parent);
+  SetInitialSize(size);
+  // Made now, so that opening the list only shows it.
+  popup = new ListChoicePopup(this);
+  CountChanged();
+  // GTK draws a focused control's focus once a key has been pressed in its
+  // window, wherever that key went.
+  if (wxWindow* top = wxGetTopLevelParent(parent)) {
+    const std::weak_ptr<bool> seen = keyboardUsed;
+    top->Bind(wxEVT_CHAR_HOOK, [seen](wxKeyEvent& key) {
+      if (const std::shared_ptr<bool> used = seen.lock())
+        if (!IsModifier(key.GetKeyCode())) *used = true;
+      key.Skip();
+    });
+  }
+  Bind(wxEVT_PAINT, &ListChoice::OnPaint, this);
+  Bind(wxEVT_KEY_DOWN, &ListChoice::OnKeyDown, this);
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& key) {
+    if (!IsModifier(key.GetKeyCode())) *keyboardUsed = true;
+    if (!IsPopupShown() || !OpenListKey(key)) key.Skip();
+  });
+  Bind(wxEVT_LEFT_DOWN, &ListChoice::OnLeftDown, this);
+  Bind(wxEVT_LEFT_DCLICK, &ListChoice::OnLeftDown, this);
+  Bind(wxEVT_MOUSEWHEEL, &ListChoice::OnWheel, this);
+  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    Refresh();
+    event.Skip();
+  });
+  Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+    Refresh();
+    event.Skip();
+  });
+  Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent& event) {
+    hovered = true;
+    Refresh();
+    event.Skip();
+  });
+  Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
+    hovered = false;
+    Refresh();
+    event.Skip();
+  });
 }
 
-void ListChoice::SetEntries(const wxArrayString& entries) {
+// The open list, a child window, goes with the control; its hold on the
+// pointer goes first.
+ListChoice::~ListChoice() {
+  if (IsPopupShown()) popup->Dismiss();
+}
+
+void ListChoice::SetEntries(const wxArrayString& newEntries) {
   Clear();
-  Append(entries);
+  Append(newEntries);
 }
 
-// A read-only combo keeps the text it showed when the list is emptied, and a
-// list filled after would choose that text again; a choice chooses nothing.
-void ListChoice::Clear() {
-  wxOwnerDrawnComboBox::Clear();
-  Select(wxNOT_FOUND);
+wxString ListChoice::GetString(unsigned int n) const {
+  return n < entries.size() ? entries[n] : wxString();
+}
+
+void ListChoice::SetString(unsigned int n, const wxString& text) {
+  if (n >= entries.size()) return;
+  entries[n] = text;
+  widestWidth = -1;
+  InvalidateBestSize();
+  Refresh();
+}
+
+void ListChoice::SetSelection(int n) {
+  selection = n >= 0 && n < static_cast<int>(entries.size()) ? n : wxNOT_FOUND;
+  Refresh();
 }
 
 int ListChoice::DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos,
-                              void** clientData, wxClientDataType type) {
-  // The base inserts one entry at a time, resizing the list's scroll range
-  // each time; an empty list without client data is filled in one step.
-  if (GetCount() > 0 || pos != 0 || clientData || HasFlag(wxCB_SORT) || items.IsEmpty())
-    return wxOwnerDrawnComboBox::DoInsertItems(items, pos, clientData, type);
-  EnsurePopupControl();
-  wxArrayString entries;
-  entries.reserve(items.GetCount());
-  for (size_t i = 0; i < items.GetCount(); ++i) entries.push_back(items[i]);
-  GetVListBoxComboPopup()->Populate(entries);
-  Select(wxNOT_FOUND);
-  InvalidateBestSize();
-  return static_cast<int>(entries.size()) - 1;
+                              void** newClientData, wxClientDataType type) {
+  const size_t count = items.GetCount();
+  entries.insert(entries.begin() + pos, count, wxString());
+  for (size_t i = 0; i < count; ++i) entries[pos + i] = items[i];
+  if (!clientData.empty() || newClientData) {
+    clientData.resize(entries.size() - count, nullptr);
+    clientData.insert(clientData.begin() + pos, count, nullptr);
+    if (newClientData)
+      for (size_t i = 0; i < count; ++i) AssignNewItemClientData(pos + i, newClientData, i, type);
+  }
+  // The chosen entry stays chosen where it moved to.
+  if (selection >= static_cast<int>(pos)) selection += static_cast<int>(count);
+  CountChanged();
+  return static_cast<int>(pos + count) - 1;
 }
 
-// The open list's own keys move to an entry and pick it even when there is
-// none, and its Return then reads past the end: an empty list only closes.
-void ListChoice::OnEmptyListKey(wxKeyEvent& event) {
-  if (GetCount() > 0) {
+void ListChoice::DoSetItemClientData(unsigned int n, void* data) {
+  if (n >= entries.size()) return;
+  if (clientData.size() < entries.size()) clientData.resize(entries.size(), nullptr);
+  clientData[n] = data;
+}
+
+void* ListChoice::DoGetItemClientData(unsigned int n) const {
+  return n < clientData.size() ? clientData[n] : nullptr;
+}
+
+// Emptied, the list shows nothing and a list filled after chooses nothing.
+void ListChoice::DoClear() {
+  if (IsPopupShown()) Dismiss();
+  entries.clear();
+  clientData.clear();
+  selection = wxNOT_FOUND;
+  CountChanged();
+}
+
+void ListChoice::DoDeleteOneItem(unsigned int pos) {
+  if (pos >= entries.size()) return;
+  if (IsPopupShown()) Dismiss();
+  entries.erase(entries.begin() + pos);
+  if (pos < clientData.size()) clientData.erase(clientData.begin() + pos);
+  if (selection == static_cast<int>(pos))
+    selection = wxNOT_FOUND;
+  else if (selection > static_cast<int>(pos))
+    --selection;
+  CountChanged();
+}
+
+// An empty list, as an empty wxChoice on GTK, looks disabled, does not open
+// and is passed over by Tab.
+void ListChoice::CountChanged() {
+  widestWidth = -1;
+  if (popup) popup->Rows()->SetItemCount(entries.size());
+  SetCanFocus(!entries.empty());
+  InvalidateBestSize();
+  Refresh();
+}
+
+int ListChoice::WidestEntryWidth() const {
+  if (widestWidth >= 0) return widestWidth;
+  std::vector<size_t> order(entries.size());
+  std::iota(order.begin(), order.end(), 0);
+  const size_t measured = std::min(kMeasuredEntries, order.size());
+  std::partial_sort(
+      order.begin(), order.begin() + measured, order.end(),
+      [this](size_t a, size_t b) { return entries[a].length() > entries[b].length(); });
+  widestWidth = 0;
+  for (size_t i = 0; i < measured; ++i)
+    widestWidth = std::max(widestWidth, GetTextExtent(entries[order[i]]).x);
+  return widestWidth;
+}
+
+wxSize ListChoice::DoGetBestSize() const {
+  const int width = entries.empty()
+                        ? metrics.emptyWidth
+                        : std::max(metrics.emptyWidth, WidestEntryWidth() + metrics.aroundText);
+  return wxSize(width, metrics.height);
+}
+
+void ListChoice::Popup() {
+  if (IsPopupShown() || entries.empty()) return;
+  ListChoiceRows* rows = popup->Rows();
+
+  // Under the control, or over it where the screen has more room there.
+  const wxRect control = GetScreenRect();
+  const int display = wxDisplay::GetFromWindow(this);
+  const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetGeometry();
+  const int border = 2;
+  const int wanted =
+      std::min<int>(kMaxListHeight, std::max<size_t>(entries.size(), 1) * rows->RowHeight());
+  const int below = screen.GetBottom() - control.GetBottom() - border;
+  const int above = control.GetTop() - screen.GetTop() - border;
+  const bool down = below >= wanted || below >= above;
+  const int height = std::max(rows->RowHeight(), std::min(wanted, down ? below : above));
+  const int width = std::max(control.width, WidestEntryWidth() + 2 * kTextLeft);
+  rows->SetSize(width, height);
+  popup->SetClientSize(width, height);
+  popup->Move(control.x, down ? control.y + control.height : control.y - popup->GetSize().y);
+  // As a menu opens on its chosen entry, or on the first when none is.
+  popup->Highlight(selection >= 0 ? selection : 0, true);
+  popup->ForgetTyped();
+  popup->Popup(rows);
+  Refresh();
+}
+
+void ListChoice::Dismiss() {
+  if (!IsPopupShown()) return;
+  popup->Dismiss();
+  ListClosed();
+}
+
+bool ListChoice::IsPopupShown() const { return popup && popup->IsShown(); }
+
+wxVListBox* ListChoice::GetListRows() const { return popup->Rows(); }
+
+// The keyboard comes back to the control once its list is gone.
+void ListChoice::ListClosed() {
+  if (!IsBeingDeleted()) {
+    SetFocus();
+    Refresh();
+  }
+}
+
+void ListChoice::Pick(int entry) {
+  if (entry < 0 || entry >= static_cast<int>(entries.size()) || entry == selection) return;
+  selection = entry;
+  Refresh();
+  SendSelectionChangedEvent(wxEVT_CHOICE);
+}
+
+// The open list takes every key, as the toolkit's menu does: arrows move the
+// highlight (round from one end to the other), Return or Space picks it,
+// Escape or Alt+Up closes the list choosing nothing. Its own addition:
+// letters move the highlight to a name they begin, and a blank typed among
+// them belongs to the name.
+bool ListChoice::OpenListKey(const wxKeyEvent& key) {
+  if (!IsPopupShown()) return false;
+  const int count = static_cast<int>(entries.size());
+  const int highlighted = popup->Highlighted();
+  const int code = key.GetKeyCode();
+  const int modifiers = key.GetModifiers();
+  const int page = popup->VisibleRows() - 1;
+  auto highlight = [&](int entry) {
+    if (count > 0) popup->Highlight(std::clamp(entry, 0, count - 1));
+  };
+  if (code == WXK_ESCAPE || ((code == WXK_UP || code == WXK_NUMPAD_UP) && modifiers == wxMOD_ALT)) {
+    Dismiss();
+  } else if (code == WXK_SPACE && popup->Typing()) {
+    // Names have blanks: while a name is being typed, a blank is part of it.
+    popup->TypeAhead(' ');
+  } else if (IsEnter(code) || code == WXK_SPACE) {
+    Dismiss();
+    Pick(highlighted);
+  } else if (modifiers != wxMOD_NONE && modifiers != wxMOD_SHIFT) {
+    // Shortcuts of the window are not for the list.
+  } else if (code == WXK_DOWN || code == WXK_NUMPAD_DOWN) {
+    highlight(highlighted < 0 || highlighted + 1 >= count ? 0 : highlighted + 1);
+  } else if (code == WXK_UP || code == WXK_NUMPAD_UP) {
+    highlight(highlighted <= 0 ? count - 1 : highlighted - 1);
+  } else if (code == WXK_HOME || code == WXK_NUMPAD_HOME) {
+    highlight(0);
+  } else if (code == WXK_END || code == WXK_NUMPAD_END) {
+    highlight(count - 1);
+  } else if (code == WXK_PAGEUP || code == WXK_NUMPAD_PAGEUP) {
+    highlight(highlighted - page);
+  } else if (code == WXK_PAGEDOWN || code == WXK_NUMPAD_PAGEDOWN) {
+    highlight(highlighted + page);
+  } else {
+    const wxChar letter = key.GetUnicodeKey();
+    if (letter != WXK_NONE && letter > WXK_SPACE && letter != WXK_DELETE) popup->TypeAhead(letter);
+  }
+  return true;
+}
+
+// On the closed control Up, Down, Home, End, Page Up and Page Down choose,
+// Space, Return and Alt+Down open the list; other keys go on (Tab, and Left
+// and Right, move the focus).
+void ListChoice::ClosedListKey(wxKeyEvent& key) {
+  const int code = key.GetKeyCode();
+  const int modifiers = key.GetModifiers();
+  const int last = static_cast<int>(entries.size()) - 1;
+  if (modifiers == wxMOD_ALT && (code == WXK_DOWN || code == WXK_NUMPAD_DOWN)) {
+    Popup();
+    return;
+  }
+  if (modifiers != wxMOD_NONE) {
+    key.Skip();
+    return;
+  }
+  switch (code) {
+    case WXK_SPACE:
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+      Popup();
+      break;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+      Pick(selection < 0 ? 0 : std::min(selection + 1, last));
+      break;
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+      Pick(selection < 0 ? last : std::max(selection - 1, 0));
+      break;
+    case WXK_HOME:
+    case WXK_NUMPAD_HOME:
+    case WXK_PAGEUP:
+    case WXK_NUMPAD_PAGEUP:
+      Pick(0);
+      break;
+    case WXK_END:
+    case WXK_NUMPAD_END:
+    case WXK_PAGEDOWN:
+    case WXK_NUMPAD_PAGEDOWN:
+      Pick(last);
+      break;
+    default:
+      key.Skip();
+  }
+}
+
+void ListChoice::OnKeyDown(wxKeyEvent& key) {
+  if (IsPopupShown()) {
+    if (!OpenListKey(key)) key.Skip();
+    return;
+  }
+  ClosedListKey(key);
+}
+
+// A press opens the list and takes the focus, as on a wxChoice.
+void ListChoice::OnLeftDown(wxMouseEvent&) {
+  if (!IsEnabled() || entries.empty()) return;
+  SetFocus();
+  if (!IsPopupShown()) Popup();
+}
+
+// The wheel over the closed control steps from the chosen entry as over a
+// GTK choice: a turn up to the one before, any other turn (down, sideways,
+// with or without a modifier key) to the one after; nothing while none is
+// chosen.
+void ListChoice::OnWheel(wxMouseEvent& event) {
+  if (IsPopupShown() || selection < 0 || event.GetWheelRotation() == 0) {
     event.Skip();
     return;
   }
-  switch (event.GetKeyCode()) {
-    case WXK_RETURN:
-    case WXK_NUMPAD_ENTER:
-    case WXK_ESCAPE:
-      Dismiss();
-      break;
-    case WXK_TAB:
-      event.Skip();
-      break;
-    default:
-      break;
-  }
+  const bool up = event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL && event.GetWheelRotation() > 0;
+  Pick(up ? std::max(selection - 1, 0)
+          : std::min(selection + 1, static_cast<int>(entries.size()) - 1));
 }
 
-// The list reports a pick as a combo box does; the pages listen as to a
-// choice.
-void ListChoice::OnListPick(wxCommandEvent& event) {
-  wxCommandEvent choice(wxEVT_CHOICE, GetId());
-  choice.SetEventObject(this);
-  choice.SetInt(event.GetInt());
-  choice.SetString(event.GetInt() >= 0 ? GetString(event.GetInt()) : wxString());
-  GetEventHandler()->ProcessEvent(choice);
+void ListChoice::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  const wxRect rect = GetClientRect();
+  const bool sensitive = IsEnabled() && !entries.empty();
+  const bool focusShown = *keyboardUsed && (HasFocus() || IsPopupShown());
+  int flags = 0;
+  if (!sensitive) flags |= wxCONTROL_DISABLED;
+  if (focusShown) flags |= wxCONTROL_FOCUSED;
+  if (hovered && sensitive) flags |= wxCONTROL_CURRENT;
+  if (IsPopupShown()) flags |= wxCONTROL_PRESSED;
+  wxRendererNative& renderer = wxRendererNative::Get();
+  renderer.DrawPushButton(this, dc, rect, flags);
+
+  const wxColour ink =
+      wxSystemSettings::GetColour(sensitive ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT);
+  const int arrowLeft = rect.width - kArrowRight - kArrowWidth;
+  if (selection >= 0) {
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(ink);
+    const int room = std::max(0, arrowLeft - kTextLeft - 4);
+    const wxString shown =
+        wxControl::Ellipsize(entries[selection], dc, wxELLIPSIZE_END, room, wxELLIPSIZE_FLAGS_NONE);
+    dc.DrawText(shown, kTextLeft, (rect.height - dc.GetCharHeight()) / 2);
+  }
+  const int arrowTop = (rect.height - kArrowHeight) / 2;
+  const wxPoint arrow[] = {wxPoint(arrowLeft, arrowTop), wxPoint(arrowLeft + kArrowWidth, arrowTop),
+                           wxPoint(arrowLeft + kArrowWidth / 2, arrowTop + kArrowHeight)};
+  dc.SetBrush(wxBrush(ink));
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  dc.DrawPolygon(3, arrow);
+  if (focusShown) renderer.DrawFocusRect(this, dc, rect, 0);
 }

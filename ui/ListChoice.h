@@ -2,31 +2,79 @@
 // measures every entry as it is added and builds a menu item per entry when
 // it opens, which freezes the program at tens of thousands of entries; this
 // one keeps the entries in a plain array, fills in one step and draws only
-// the rows in view. It answers as a wxChoice does (the item-container calls,
-// wxEVT_CHOICE on a user's pick), so pages and tests treat both alike.
+// the rows in view. Otherwise it answers as a wxChoice on GTK does: it looks
+// like one, is reached by Tab, takes the same keys and pointer moves, and
+// sends wxEVT_CHOICE only when a user's pick changes the chosen entry.
 #pragma once
 
-#include <wx/odcombo.h>
+#include <wx/ctrlsub.h>
 
-class ListChoice : public wxOwnerDrawnComboBox {
+#include <memory>
+#include <vector>
+
+class wxVListBox;
+class ListChoicePopup;
+
+class ListChoice : public wxControlWithItems {
  public:
   ListChoice(wxWindow* parent, wxWindowID id, const wxSize& size, const wxString& name);
+  ~ListChoice() override;
 
   // Replaces every entry at once; nothing is chosen after.
   void SetEntries(const wxArrayString& entries);
-  // The chosen entry's text, as a choice answers, not the text entry's
-  // selected characters.
-  using wxItemContainer::GetStringSelection;
-  // Empties the list and what the closed control shows.
-  void Clear() override;
+
+  unsigned int GetCount() const override { return static_cast<unsigned int>(entries.size()); }
+  wxString GetString(unsigned int n) const override;
+  void SetString(unsigned int n, const wxString& text) override;
+  // A selection made by the program: no event, as with a wxChoice.
+  void SetSelection(int n) override;
+  int GetSelection() const override { return selection; }
+
+  // Opens the list under the control (as a click, Space, Return or Alt+Down
+  // does) with the chosen entry highlighted; closing it chooses nothing.
+  void Popup();
+  void Dismiss();
+  bool IsPopupShown() const;
+  // The rows of the open list; the highlighted row is the one Return
+  // would pick.
+  wxVListBox* GetListRows() const;
 
  protected:
   int DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,
                     wxClientDataType type) override;
+  void DoSetItemClientData(unsigned int n, void* data) override;
+  void* DoGetItemClientData(unsigned int n) const override;
+  void DoClear() override;
+  void DoDeleteOneItem(unsigned int pos) override;
+  wxSize DoGetBestSize() const override;
+  wxBorder GetDefaultBorder() const override { return wxBORDER_NONE; }
 
  private:
-  void OnListPick(wxCommandEvent& event);
-  void OnEmptyListKey(wxKeyEvent& event);
+  friend class ListChoicePopup;
+  friend class ListChoiceRows;
+
+  // A user's pick: chosen, and the page told, only when it changes the choice.
+  void Pick(int entry);
+  // A key while the list is open; false for keys the open list leaves alone.
+  bool OpenListKey(const wxKeyEvent& key);
+  void ClosedListKey(wxKeyEvent& key);
+  void ListClosed();
+  int WidestEntryWidth() const;
+  void CountChanged();
+
+  void OnPaint(wxPaintEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
+  void OnLeftDown(wxMouseEvent& event);
+  void OnWheel(wxMouseEvent& event);
+
+  std::vector<wxString> entries;
+  std::vector<void*> clientData;
+  int selection = wxNOT_FOUND;
+  bool hovered = false;
+  // Set once a key is pressed in the window: GTK shows the focus only then.
+  std::shared_ptr<bool> keyboardUsed = std::make_shared<bool>(false);
+  mutable int widestWidth = -1;
+  ListChoicePopup* popup = nullptr;
 };
 
 // The names of a list of wells, logs or other named objects, in order, to

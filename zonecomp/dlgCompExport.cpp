@@ -38,6 +38,7 @@ void dlgCompExport::SetWells(std::vector<Well>* wells) {
   wellList = wells;
   Choice1->Clear();
   Choice2->Clear();
+  listedWell = -1;
   if (!wells) return;
   Choice1->SetEntries(NamesOf(*wells));
 }
@@ -47,8 +48,11 @@ int dlgCompExport::GetWellIndex() const { return Choice1->GetSelection(); }
 int dlgCompExport::GetPackageIndex() const { return Choice2->GetSelection(); }
 
 void dlgCompExport::OnWellSelect(wxCommandEvent& event) {
-  Choice2->Clear();
   const int position = event.GetSelection();
+  // The well whose packages are listed picked again keeps the package pick.
+  if (position == listedWell) return;
+  listedWell = position;
+  Choice2->Clear();
   if (!wellList || position < 0 || position >= static_cast<int>(wellList->size())) return;
   Choice2->Set(NamesOf((*wellList)[position].packages));
 }

@@ -34,6 +34,8 @@ class dlgCompExport : public wxDialog {
   void OnWellSelect(wxCommandEvent& event);
 
   std::vector<Well>* wellList = nullptr;
+  // The well whose packages the package choice lists; -1 for none.
+  int listedWell = -1;
 
   wxStaticText* StaticText1 = nullptr;
   ListChoice* Choice1 = nullptr;

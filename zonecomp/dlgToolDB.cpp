@@ -154,6 +154,12 @@ bool dlgToolDB::RunEditor(Tool& tool, int keptId) {
 
 void dlgToolDB::OnAdd(wxCommandEvent&) {
   if (!project) return;
+  // A database of more tools than its file may hold would be read back
+  // without any.
+  if (project->tools.size() >= Project::kMaxTools) {
+    BasicUI::ShowMessageBox(ListFullMessage("The tool database", Project::kMaxTools, "tools"));
+    return;
+  }
   Tool tool;
   if (!RunEditor(tool, -1)) return;
   tool.number = static_cast<int>(project->tools.size());

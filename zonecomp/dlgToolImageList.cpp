@@ -89,6 +89,13 @@ void dlgToolImageList::OnItemDeselected(wxListEvent&) {
 
 void dlgToolImageList::OnAddNew(wxCommandEvent&) {
   if (!project) return;
+  // A picture list naming more pictures than it may would be read back
+  // without any.
+  if (project->toolPictures.size() >= Project::kMaxToolPictures) {
+    BasicUI::ShowMessageBox(
+        ListFullMessage("The tool database", Project::kMaxToolPictures, "pictures"));
+    return;
+  }
   const wxString path = BasicUI::ChooseFile(
       BasicUI::FileChoice::Open("Select File", "PNG Files|*.png").Parent(ParentWindow(this)));
   if (path.empty() || !wxFileExists(path)) return;

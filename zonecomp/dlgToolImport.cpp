@@ -68,9 +68,16 @@ wxString PackageNameRefusal(const Project* project, int wellIndex, const wxStrin
 }  // namespace
 
 void dlgToolImport::OnNext(wxCommandEvent&) {
+  const DelimitedTable& table = importPanel->GetTable();
+  // A package of more items than its completion file may hold could be saved
+  // but never read back whole.
+  if (static_cast<size_t>(table.GetRowCount()) > CompPackage::kMaxItems) {
+    BasicUI::ShowMessageBox(ImportPastLimitMessage("A completion package", CompPackage::kMaxItems,
+                                                   "items", table.GetRowCount()));
+    return;
+  }
   dlgToolImportNext next(this);
   next.SetProject(project);
-  const DelimitedTable& table = importPanel->GetTable();
   for (const PackageImportRow& row :
        PackageImportRows(table, SpinCtrl1->GetValue(), SpinCtrl2->GetValue(), SpinCtrl3->GetValue(),
                          SpinCtrl4->GetValue()))

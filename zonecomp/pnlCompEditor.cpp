@@ -251,6 +251,11 @@ void pnlCompEditor::OnAddTool(wxCommandEvent&) {
     BasicUI::ShowMessageBox("Please select well and package first!");
     return;
   }
+  if (package->items.size() >= CompPackage::kMaxItems) {
+    BasicUI::ShowMessageBox(
+        ListFullMessage("A completion package", CompPackage::kMaxItems, "items"));
+    return;
+  }
   dlgTool dialog(this);
   dialog.SetProject(project);
   while (dialog.ShowModal() == wxID_OK) {

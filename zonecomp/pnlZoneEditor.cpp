@@ -5,6 +5,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include "BasicUI.h"
@@ -34,12 +36,61 @@ pnlZoneEditor::pnlZoneEditor(wxWindow* parent, wxWindowID, const wxPoint& pos, c
   grid->Bind(wxEVT_GRID_CELL_CHANGING, &pnlZoneEditor::OnGridCellChanging, this);
   grid->Bind(wxEVT_GRID_CELL_CHANGED, &pnlZoneEditor::OnGridCellChange, this);
   grid->Bind(wxEVT_KEY_DOWN, &pnlZoneEditor::OnGridKeyDown, this);
+  Bind(wxEVT_SHOW, &pnlZoneEditor::OnShow, this);
 }
 
 void pnlZoneEditor::RefreshLists(Project* newProject) {
   project = newProject;
+  // A hidden page is brought up to date when the notebook shows it: edits of
+  // a large field refresh the pages after every step.
+  if (!IsShown()) {
+    waiting = true;
+    return;
+  }
+  ShowProject();
+}
+
+void pnlZoneEditor::OnShow(wxShowEvent& event) {
+  event.Skip();
+  if (event.IsShown() && waiting) ShowProject();
+}
+
+void pnlZoneEditor::ShowProject() {
+  waiting = false;
+  if (!ShowsProject()) Rebuild();
+}
+
+bool pnlZoneEditor::ShowsProject() const {
+  const std::vector<Well> noWells;
+  const std::vector<Zone> noZones;
+  const std::vector<Well>& wells = project ? project->wells : noWells;
+  const std::vector<Zone>& zones = project ? project->zones : noZones;
+  if (wells.size() != shownWells.size() || zones.size() != shownZones.size()) return false;
+  for (size_t i = 0; i < wells.size(); ++i)
+    if (wells[i].GetID() != shownWells[i].first || wells[i].GetName() != shownWells[i].second)
+      return false;
+  // Depths compare as the bits they are: a NaN read from a file is shown as
+  // it was.
+  const auto sameEntry = [](const ZoneDepth& a, const ZoneDepth& b) {
+    return a.wellId == b.wellId && std::memcmp(&a.depth, &b.depth, sizeof a.depth) == 0;
+  };
+  for (size_t k = 0; k < zones.size(); ++k) {
+    const Zone& zone = zones[k];
+    const Zone& shown = shownZones[k];
+    if (zone.GetID() != shown.GetID() || zone.GetName() != shown.GetName() ||
+        !std::equal(zone.depths.begin(), zone.depths.end(), shown.depths.begin(),
+                    shown.depths.end(), sameEntry))
+      return false;
+  }
+  return true;
+}
+
+void pnlZoneEditor::Rebuild() {
   Reset();
   if (!project) return;
+  shownWells.reserve(project->wells.size());
+  for (const Well& well : project->wells) shownWells.emplace_back(well.GetID(), well.GetName());
+  shownZones = project->zones;
   const int rows = static_cast<int>(project->zones.size());
   const int cols = static_cast<int>(project->wells.size());
 
@@ -78,6 +129,8 @@ wxGrid* pnlZoneEditor::GetGrid() const { return grid; }
 void pnlZoneEditor::Reset() {
   if (grid->GetNumberCols() > 0) grid->DeleteCols(0, grid->GetNumberCols());
   if (grid->GetNumberRows() > 0) grid->DeleteRows(0, grid->GetNumberRows());
+  shownWells.clear();
+  shownZones.clear();
 }
 
 bool pnlZoneEditor::IsDepthCell(int row, int col) const {
@@ -89,6 +142,9 @@ bool pnlZoneEditor::IsDepthCell(int row, int col) const {
 void pnlZoneEditor::StoreDepth(int row, int col, double depth) {
   project->zones[row].SetDepth(project->wells[col].GetID(), depth);
   grid->SetCellValue(row, col, depth == kNullDepth ? wxString() : DoubleToString(depth));
+  // The grid shows the zone as it is now.
+  if (static_cast<size_t>(row) < shownZones.size())
+    shownZones[row].depths = project->zones[row].depths;
 }
 
 void pnlZoneEditor::OnGridCellChanging(wxGridEvent& event) {

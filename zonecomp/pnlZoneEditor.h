@@ -5,11 +5,17 @@
 
 #include <wx/panel.h>
 
+#include <utility>
+#include <vector>
+
+#include "Zone.h"
+
 class LabelSizedGrid;
 class Project;
 class wxGrid;
 class wxGridEvent;
 class wxKeyEvent;
+class wxShowEvent;
 class wxStaticText;
 
 class pnlZoneEditor : public wxPanel {
@@ -17,7 +23,9 @@ class pnlZoneEditor : public wxPanel {
   pnlZoneEditor(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);
 
-  // Rebuilds the grid: row k is zone k, column i well i.
+  // Shows the project: row k is zone k, column i well i. The grid is
+  // rebuilt only when the wells or zones it shows changed, and a hidden page
+  // waits until it is shown.
   void RefreshLists(Project* newProject);
   // Removes all columns, then all rows; the project pointer stays.
   void Reset();
@@ -30,11 +38,23 @@ class pnlZoneEditor : public wxPanel {
   void OnGridCellChanging(wxGridEvent& event);
   void OnGridCellChange(wxGridEvent& event);
   void OnGridKeyDown(wxKeyEvent& event);
+  void OnShow(wxShowEvent& event);
   bool IsDepthCell(int row, int col) const;
   // Stores the depth and shows it as stored; -999.25 is no depth.
   void StoreDepth(int row, int col, double depth);
+  // Rebuilds the grid unless it shows the project as it is.
+  void ShowProject();
+  bool ShowsProject() const;
+  void Rebuild();
 
   Project* project = nullptr;
   wxStaticText* caption = nullptr;
   LabelSizedGrid* grid = nullptr;
+  // What the grid was built from: the wells' ids and names and the zones
+  // (ids, names and depths), so a refresh that changes none of them costs
+  // a comparison instead of a grid of tens of thousands of columns.
+  std::vector<std::pair<int, wxString>> shownWells;
+  std::vector<Zone> shownZones;
+  // A refresh came while the page was hidden.
+  bool waiting = false;
 };

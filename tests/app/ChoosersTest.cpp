@@ -5,8 +5,12 @@
 #include <wx/textctrl.h>
 
 #include "ChooserAnswers.h"
+#include "ListChoice.h"
 #include "LogSupport.h"
+#include "ModalSupport.h"
 #include "Project.h"
+#include "ScreenInput.h"
+#include "dlgCompExport.h"
 
 using testsupport::ChoiceEntries;
 using testsupport::ChooseEntry;
@@ -27,12 +31,18 @@ Well WellWithLogs(const wxString& name, std::initializer_list<const char*> logNa
   return well;
 }
 
-// Three wells (three logs, two logs, none), two zones, two templates of one name.
+// Three wells (three logs, two logs, none; W1 with two packages), two
+// zones, two templates of one name.
 Project SampleProject() {
   Project project;
   project.wells.push_back(WellWithLogs("W1", {"GR", "RES", "SON"}));
   project.wells.push_back(WellWithLogs("W2", {"DEN", "NEU"}));
   project.wells.push_back(WellWithLogs("W3", {}));
+  for (const char* name : {"Upper", "Lower"}) {
+    CompPackage package;
+    package.SetName(name);
+    project.wells[0].packages.push_back(package);
+  }
   project.zones.emplace_back("Top A");
   project.zones.emplace_back("Top B");
   for (int i = 0; i < 2; ++i) {
@@ -109,7 +119,10 @@ TEST(dlgDelete, EachModeEnablesAndFillsOnlyItsRows) {
   }
 }
 
-TEST(dlgDelete, LogModeListsThePickedWellsLogsAndKeepsTheLogPosition) {
+// Another well lists its logs with none chosen, and OK then hands back no
+// log: the dialog acts on what it shows. The well whose logs are listed,
+// picked again, keeps the list and its pick.
+TEST(dlgDelete, LogModeListsThePickedWellsLogsAndKeepsThemWhenTheWellIsPickedAgain) {
   Project project = SampleProject();
   dlgDelete dialog(nullptr);
   dialog.SetProject(&project);
@@ -117,12 +130,17 @@ TEST(dlgDelete, LogModeListsThePickedWellsLogsAndKeepsTheLogPosition) {
   ChooseEntry(&dialog, "ID_CHOICE2", 0);
   EXPECT_EQ(ChoiceEntries(&dialog, "ID_CHOICE3"), Strings({"GR", "RES", "SON"}));
   ChooseEntry(&dialog, "ID_CHOICE3", 1);
+  ChooseEntry(&dialog, "ID_CHOICE2", 0);
+  EXPECT_EQ(ChoiceEntries(&dialog, "ID_CHOICE3"), Strings({"GR", "RES", "SON"}));
+  EXPECT_EQ(ChoiceNamed(&dialog, "ID_CHOICE3")->GetSelection(), 1);
+  EXPECT_EQ(dialog.GetWellIndex(), 0);
+  EXPECT_EQ(dialog.GetLogIndex(), 1);
+
   ChooseEntry(&dialog, "ID_CHOICE2", 1);
   EXPECT_EQ(ChoiceEntries(&dialog, "ID_CHOICE3"), Strings({"DEN", "NEU"}));
   EXPECT_EQ(ChoiceNamed(&dialog, "ID_CHOICE3")->GetSelection(), wxNOT_FOUND);
-  // The log position picked under the first well stays; the caller checks it.
   EXPECT_EQ(dialog.GetWellIndex(), 1);
-  EXPECT_EQ(dialog.GetLogIndex(), 1);
+  EXPECT_EQ(dialog.GetLogIndex(), -1);
   ChooseEntry(&dialog, "ID_CHOICE2", 2);
   EXPECT_TRUE(ChoiceEntries(&dialog, "ID_CHOICE3").empty());
 }
@@ -164,6 +182,69 @@ TEST(dlgDelete, LogModeWithoutWellsOffersNothing) {
                 choosers::AnswerDelete(choosers::DeleteAnswer{}));
   EXPECT_EQ(dialog.GetWellIndex(), -1);
   EXPECT_EQ(dialog.GetLogIndex(), -1);
+}
+
+// The real dialog under the real pointer and keys, as a user meets it: W1,
+// its second log, then W1 again from the open well list. The log list still
+// shows RES chosen, and OK hands back W1 and RES, what the dialog shows.
+TEST(dlgDeleteOnScreen, PickingTheSameWellAgainKeepsTheLogListAndItsPick) {
+  using namespace testsupport;
+  Project project = SampleProject();
+  dlgDelete dialog(nullptr);
+  dialog.SetProject(&project);
+  dialog.SetMode(1);
+  auto* wells = dynamic_cast<ListChoice*>(dialog.FindWindow("ID_CHOICE2"));
+  ASSERT_NE(wells, nullptr);
+  wxArrayString logsShown;
+  int logShown = -2;
+  dialog.CallAfter([&] {
+    dialog.Raise();
+    Settle(40);
+    ClickAt(CentreOf(wells));
+    ClickAt(ListEntryPoint(wells, 0));
+    // To the log list with Tab, the second log with Down twice.
+    PressKey(WXK_TAB);
+    PressKey(WXK_DOWN);
+    PressKey(WXK_DOWN);
+    ClickAt(CentreOf(wells));
+    ClickAt(ListEntryPoint(wells, 0));
+    logsShown = ChoiceEntries(&dialog, "ID_CHOICE3");
+    logShown = ChoiceNamed(&dialog, "ID_CHOICE3")->GetSelection();
+    ClickAt(CentreOf(dialog.FindWindow(wxID_OK)));
+  });
+  int result = wxID_NONE;
+  {
+    const ShownForReal forReal;
+    result = dialog.ShowModal();
+  }
+  EXPECT_EQ(result, wxID_OK);
+  EXPECT_EQ(logsShown, Strings({"GR", "RES", "SON"}));
+  EXPECT_EQ(logShown, 1);
+  EXPECT_EQ(dialog.GetWellIndex(), 0);
+  EXPECT_EQ(dialog.GetLogIndex(), 1);
+}
+
+// The completion export chooser keeps the package list and its pick when
+// the listed well is picked again; another well lists its packages with
+// none chosen.
+TEST(dlgCompExport, PickingTheListedWellAgainKeepsThePackagePick) {
+  Project project = SampleProject();
+  dlgCompExport dialog(nullptr);
+  dialog.SetWells(&project.wells);
+  ChooseEntry(&dialog, "ID_CHOICE1", 0);
+  ChooseEntry(&dialog, "ID_CHOICE2", 1);
+  ChooseEntry(&dialog, "ID_CHOICE1", 0);
+  EXPECT_EQ(ChoiceEntries(&dialog, "ID_CHOICE2"), Strings({"Upper", "Lower"}));
+  EXPECT_EQ(dialog.GetPackageIndex(), 1);
+  ChooseEntry(&dialog, "ID_CHOICE1", 1);
+  EXPECT_TRUE(ChoiceEntries(&dialog, "ID_CHOICE2").empty());
+  ChooseEntry(&dialog, "ID_CHOICE1", 0);
+  EXPECT_EQ(ChoiceEntries(&dialog, "ID_CHOICE2"), Strings({"Upper", "Lower"}));
+  EXPECT_EQ(dialog.GetPackageIndex(), wxNOT_FOUND);
+  // A fresh fill of the wells forgets which well's packages were listed.
+  dialog.SetWells(&project.wells);
+  ChooseEntry(&dialog, "ID_CHOICE1", 0);
+  EXPECT_EQ(ChoiceEntries(&dialog, "ID_CHOICE2"), Strings({"Upper", "Lower"}));
 }
 
 TEST(dlgFindWellLog, ListsWellsThenThePickedWellsLogs) {

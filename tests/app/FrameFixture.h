@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
+#include <wx/grid.h>
 
 #include "RibbonSupport.h"
 #include "Stravik2Frame.h"
+#include "pnlZoneEditor.h"
 
 class FrameTest : public ::testing::Test {
  protected:
@@ -17,6 +20,12 @@ class FrameTest : public ::testing::Test {
   }
   // True once the window has asked to be destroyed.
   bool IsClosing() const { return wxTheApp->IsScheduledForDestruction(frame); }
+  // The Zone Editor's grid as the user sees it: its page chosen in the
+  // notebook, which brings a page that was hidden up to date.
+  wxGrid* ShownZoneGrid() const {
+    frame->notebook->SetSelection(frame->notebook->GetPageIndex(frame->zoneEditor));
+    return frame->zoneEditor->GetGrid();
+  }
 
   Stravik2Frame* frame = nullptr;
 };

@@ -297,3 +297,31 @@ TEST_F(PackageCommandsTest, APackageShownInTheEditorIsNotDeleted) {
                         wxICON_QUESTION, wxID_YES));
   EXPECT_TRUE(P().wells[0].packages.empty());
 }
+
+// A package of more items than its completion file may hold would be saved
+// and come back without them: a table of one row too many goes no further
+// than the first page, and nothing is added.
+TEST_F(PackageCommandsTest, ImportOfATablePastTheItemLimitIsRefusedAtNext) {
+  std::string table;
+  for (size_t row = 0; row <= CompPackage::kMaxItems; ++row)
+    table += "Joint " + std::to_string(row) + ",Tubing,0,10\n";
+  const wxString path = WriteTable("long-package.txt", table);
+  int rows = 0;
+  wxTEST_DIALOG(Click("Import Packages"),
+                Answer<dlgToolImport>(
+                    [&](dlgToolImport* page) {
+                      BrowseTo(page, path);
+                      ClickButton(page, "ID_BUTTON2");
+                      rows = Control<wxGrid>(page, "ID_GRID1")->GetNumberRows();
+                      wxTEST_DIALOG(ClickButton(page, "ID_BUTTON3"),
+                                    Message("A completion package holds at most 10000 items; "
+                                            "this table would make them 10001. Nothing was "
+                                            "imported.",
+                                            "Stravik++", wxICON_INFORMATION));
+                    },
+                    wxID_CANCEL));
+  EXPECT_EQ(rows, 10001);
+  EXPECT_TRUE(P().wells[0].packages.empty());
+  EXPECT_TRUE(P().wells[1].packages.empty());
+  EXPECT_TRUE(TreePackages(0).empty());
+}

@@ -74,3 +74,23 @@ TEST_F(CommandTest, ARecordRenamedInTheToolDbRenamesItsItemsWhereTheyAreShown) {
   EXPECT_EQ(W(0).packages[0].items[0].tool.name, "Packer 7in");
   EXPECT_EQ(items->GetCellValue(0, 1), "Packer 7in");
 }
+
+// A tool database of more tools than its file may hold would be read back
+// without any: the manager adds up to the limit and refuses the next.
+TEST_F(CommandTest, ToolDbAddsUpToTheToolLimitAndRefusesTheNext) {
+  project().tools.resize(Project::kMaxTools - 1, project().tools[0]);
+  wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_TOOLDB),
+                testsupport::Answer<dlgToolDB>([](dlgToolDB* manager) {
+                  wxTEST_DIALOG(testsupport::ClickButton(manager, "ID_BUTTON1"),
+                                testsupport::Answer<dlgToolDBEditor>(nullptr));
+                  wxTEST_DIALOG(testsupport::ClickButton(manager, "ID_BUTTON1"),
+                                testsupport::ExpectMessage("The tool database holds at most 10000 "
+                                                           "tools: delete one before adding "
+                                                           "another."));
+                }));
+  ASSERT_EQ(project().tools.size(), Project::kMaxTools);
+  EXPECT_EQ(project().tools.back().name, "NewTool");
+  Project reread;
+  EXPECT_TRUE(reread.LoadToolDB("./ToolDB/image.list", "./ToolDB/db.tdb"));
+  EXPECT_EQ(reread.tools.size(), Project::kMaxTools);
+}

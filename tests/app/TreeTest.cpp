@@ -37,7 +37,7 @@ Template NamedTemplate(const wxString& name) {
 class TreeTest : public FrameTest {
  protected:
   wxTreeCtrl* Tree() const { return frame->dataTree; }
-  wxGrid* ZoneGrid() const { return frame->zoneEditor->GetGrid(); }
+  wxGrid* ZoneGrid() const { return ShownZoneGrid(); }
 };
 
 TEST_F(TreeTest, RootsAreTheThreeFoldersUnderTheRootAndCollapsed) {
@@ -221,6 +221,7 @@ TEST_F(TreeTest, AddingRefreshesThePagesAtOnce) {
 }
 
 TEST_F(TreeTest, LoadingHoldsRefreshesBackUntilTheFinalOne) {
+  ZoneGrid();
   frame->AddZone(Zone("Z1"));
   frame->loading = true;
   frame->AddWell(Well("W1"));

@@ -58,7 +58,7 @@ class ZoneCommandsTest : public FrameTest {
   }
 
   wxTreeCtrl* Tree() const { return frame->dataTree; }
-  wxGrid* ZoneGrid() const { return frame->zoneEditor->GetGrid(); }
+  wxGrid* ZoneGrid() const { return ShownZoneGrid(); }
   Project& P() const { return frame->project; }
 
   double Depth(const wxString& zone, const wxString& well) const {
@@ -403,8 +403,8 @@ TEST_F(ZoneCommandsTest, ZoneImportCreatesZonesSetsDepthsAndRefreshesTheGrid) {
   EXPECT_EQ(Depth("Old", "B"), 22);
   EXPECT_EQ(Depth("Old", "C"), 30);
   EXPECT_EQ(Depth("Next", "A"), 4);
-  // An empty cell gives no depth, not 0.
-  EXPECT_EQ(Depth("Next", "B"), -999.25);
+  // An empty cell gives no depth, not 0: the well gets no entry.
+  EXPECT_TRUE(std::isnan(Depth("Next", "B")));
   EXPECT_TRUE(std::isnan(Depth("Next", "C")));
   EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem),
             (std::vector<std::string>{"Old", "New", "Next"}));
@@ -436,7 +436,7 @@ TEST_F(ZoneCommandsTest, ZoneImportWithTabsKeepsEveryDepthWithItsWell) {
                          "Stravik++", wxICON_INFORMATION, wxID_OK));
   EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem), (std::vector<std::string>{"TopH"}));
   EXPECT_EQ(Depth("TopH", "A"), 1900);
-  EXPECT_EQ(Depth("TopH", "B"), -999.25);
+  EXPECT_TRUE(std::isnan(Depth("TopH", "B")));
   EXPECT_EQ(Depth("TopH", "C"), 1902);
 }
 
@@ -451,4 +451,128 @@ TEST_F(ZoneCommandsTest, ZoneImportWithoutCreationSkipsUnknownZones) {
   wxTEST_DIALOG(Click("Zonation", "Import"), Answered<dlgZoneImport>(answer));
   ASSERT_EQ(P().zones.size(), 1u);
   EXPECT_EQ(Depth("Old", "A"), 6);
+}
+
+// The Zone Editor hidden behind another page is not rebuilt at every step of
+// an edit; shown, it shows the field as it is then, and a typed depth lands
+// in the zone and the well of its cell.
+TEST_F(ZoneCommandsTest, AHiddenZoneEditorShowsTheFieldAsItIsWhenShown) {
+  frame->Show();
+  for (const char* name : {"W1", "W2"}) frame->AddWell(Well(name));
+  Zone top("Top");
+  top.SetDepth(P().wells[0].GetID(), 100);
+  top.SetDepth(P().wells[1].GetID(), 200);
+  frame->AddZone(top);
+  EXPECT_EQ(ColumnLabels(ZoneGrid()), (std::vector<std::string>{"W1", "W2"}));
+  frame->notebook->SetSelection(frame->notebook->GetPageIndex(frame->logEditor));
+  ASSERT_FALSE(frame->zoneEditor->IsShown());
+
+  // The first well deleted and a third imported while the page is hidden.
+  wxTEST_DIALOG(frame->DeleteWell(P().wells[0].GetID()),
+                Question("Are you sure to delete well: W1 and its all data?", "Stravik++",
+                         wxICON_QUESTION, wxID_YES));
+  wxTEST_DIALOG(Click("Well", "Import"),
+                Answered<dlgWellImport>(Parsed(WriteTable("w3.txt", "W3,1,2\n"))));
+  frame->AddZone(Zone("Base"));
+
+  wxGrid* grid = ZoneGrid();
+  EXPECT_EQ(ColumnLabels(grid), (std::vector<std::string>{"W2", "W3"}));
+  EXPECT_EQ(GridCells(grid), (std::vector<std::vector<std::string>>{{"200", ""}, {"", ""}}));
+  TypeIntoCell(grid, 0, 1, "321.5");
+  TypeIntoCell(grid, 1, 0, "400");
+  EXPECT_EQ(Depth("Top", "W3"), 321.5);
+  EXPECT_EQ(Depth("Top", "W2"), 200);
+  EXPECT_EQ(Depth("Base", "W2"), 400);
+  EXPECT_TRUE(std::isnan(Depth("Base", "W3")));
+}
+
+namespace {
+
+// Zones straight into the project, as many as it takes to reach count: the
+// limit's tests need thousands, which the tree and the pages need not show.
+void FillZones(Project& project, size_t count) {
+  for (size_t k = project.zones.size(); k < count; ++k)
+    project.zones.push_back(Zone(wxString::Format("Filler %zu", k)));
+}
+
+const wxString kZonesFull =
+    "A project holds at most 10000 zones: delete one before adding another.";
+
+}  // namespace
+
+// A project of more zones than its well-tops table may hold would be saved
+// and never opened again: New and Duplicate refuse the ten thousand and first.
+TEST_F(ZoneCommandsTest, NewAndDuplicateZoneRefuseAZonePastTheLimit) {
+  frame->AddZone(Zone("Top"));
+  const int topId = P().zones[0].GetID();
+  FillZones(P(), Project::kMaxZones);
+  // No dialog: the message alone.
+  wxTEST_DIALOG(Click("Zonation", "New"), ExpectMessage(kZonesFull));
+  frame->popupLink = P().FindTreeLink(topId);
+  wxTEST_DIALOG(EXPECT_FALSE(frame->DuplicateObject(frame->popupLink)), ExpectMessage(kZonesFull));
+  EXPECT_EQ(P().zones.size(), Project::kMaxZones);
+  EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem), (std::vector<std::string>{"Top"}));
+  // One fewer, and the duplicate is made (the pages, slow to list ten
+  // thousand zones, left alone).
+  P().zones.pop_back();
+  frame->loading = true;
+  EXPECT_TRUE(frame->DuplicateObject(frame->popupLink));
+  frame->loading = false;
+  EXPECT_EQ(P().zones.size(), Project::kMaxZones);
+}
+
+// The import of a well-tops table naming one zone too many, through the
+// real dialog: refused with a message, the dialog back with the user's
+// choices, and nothing of the table imported.
+TEST_F(ZoneCommandsTest, ZoneImportPastTheLimitRefusesAndChangesNothing) {
+  frame->AddWell(Well("A"));
+  Zone top("Top");
+  top.SetDepth(P().wells[0].GetID(), 10);
+  frame->AddZone(top);
+  std::string table = "Top,99\n";
+  for (int k = 1; k <= static_cast<int>(Project::kMaxZones); ++k)
+    table += "Zone " + std::to_string(k) + "," + std::to_string(1000 + k) + "\n";
+  const wxString path = WriteTable("many-tops.txt", table);
+  wxString shownPath;
+  DialogAnswer again;
+  again.fill = [&shownPath](wxDialog* dialog) {
+    shownPath = Control<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue();
+  };
+  again.result = wxID_CANCEL;
+  wxTEST_DIALOG(
+      Click("Zonation", "Import"),
+      Answered<dlgZoneImport>(Parsed(
+          path,
+          [](wxDialog* dialog) { Control<wxGrid>(dialog, "ID_GRID2")->SetCellValue(0, 1, "2"); })),
+      ExpectMessage("A project holds at most 10000 zones; this table would make them "
+                    "10001. Nothing was imported."),
+      Answered<dlgZoneImport>(again));
+  EXPECT_EQ(shownPath, path);
+  ASSERT_EQ(P().zones.size(), 1u);
+  EXPECT_EQ(Depth("Top", "A"), 10);
+  EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem), (std::vector<std::string>{"Top"}));
+}
+
+// A project of more wells than its index may list would not open again: a
+// well table that would make them so adds none.
+TEST_F(ZoneCommandsTest, WellImportPastTheLimitRefusesAndChangesNothing) {
+  frame->AddWell(Well("W1", 1, 1));
+  for (size_t k = P().wells.size(); k + 1 < 200000; ++k)
+    P().wells.push_back(Well(wxString::Format("F%zu", k)));
+  // W1 is there already: two new wells, one too many.
+  const wxString path = WriteTable("wells.txt", "W1,5,6\nN1,1,1\nN2,2,2\nN1,3,3\n");
+  DialogAnswer cancel;
+  cancel.result = wxID_CANCEL;
+  wxTEST_DIALOG(Click("Well", "Import"), Answered<dlgWellImport>(Parsed(path)),
+                ExpectMessage("A project holds at most 200000 wells; this table would make them "
+                              "200001. Nothing was imported."),
+                Answered<dlgWellImport>(cancel));
+  EXPECT_EQ(P().wells.size(), 199999u);
+  EXPECT_EQ(P().wells[0].x, 1);
+  EXPECT_EQ(ChildTexts(Tree(), P().wellRootItem), (std::vector<std::string>{"W1"}));
+  // One new well reaches the limit.
+  wxTEST_DIALOG(Click("Well", "Import"),
+                Answered<dlgWellImport>(Parsed(WriteTable("one.txt", "W1,5,6\nN1,1,1\n"))));
+  EXPECT_EQ(P().wells.size(), 200000u);
+  EXPECT_EQ(P().wells[0].x, 5);
 }

@@ -6,6 +6,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/ctrlsub.h>
+#include <wx/grid.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
@@ -68,6 +69,19 @@ inline void ChooseEntry(wxWindow* window, const wxString& name, int entry) {
 inline wxArrayString ChoiceEntries(wxWindow* window, const wxString& name) {
   auto* choice = dynamic_cast<wxItemContainer*>(window->FindWindow(name));
   return choice ? choice->GetStrings() : wxArrayString();
+}
+
+// Types into a grid cell through the grid's own text editor, as a user does;
+// the grid must be on a shown window.
+inline void TypeIntoCell(wxGrid* grid, int row, int col, const wxString& text) {
+  grid->SetGridCursor(row, col);
+  grid->EnableCellEditControl();
+  ASSERT_TRUE(grid->IsCellEditControlEnabled());
+  wxGridCellEditor* editor = grid->GetCellEditor(row, col);
+  static_cast<wxTextCtrl*>(editor->GetControl())->SetValue(text);
+  editor->DecRef();
+  grid->SaveEditControlValue();
+  grid->DisableCellEditControl();
 }
 
 }  // namespace testsupport

@@ -84,6 +84,64 @@ TEST(WellTopImport, EmptyCellsAndColumnsBeyondTheTableGiveNoDepthRatherThanZero)
   EXPECT_EQ(DepthOf(project, "New", 1), 7);
 }
 
+// A zone holds an entry only for a well with a depth: whatever stands for
+// no depth adds none, and is never depth 0; a well that had one keeps its
+// entry, now the null depth, as a cleared Zone Editor cell does.
+TEST(WellTopImport, NoDepthAddsNoEntryAndClearsOneTheWellHad) {
+  const struct {
+    const char* cell;
+    int column;
+  } cases[] = {{"", 1},           {"   ", 1},         {"-999.25", 1},
+               {" -999.250 ", 1}, {"-9.9925e2 m", 1}, {"12", 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    Project project = ThreeWells();
+    const std::string line = std::string("New,") + c.cell;
+    const std::string old = std::string("Old,") + c.cell;
+    const WellTopImportResult result =
+        Import(project, Table({line.c_str(), old.c_str()}), {c.column, c.column, -1});
+    EXPECT_EQ(WellTopImportMessage(result), "");
+    ASSERT_EQ(project.zones.size(), 2u);
+    EXPECT_TRUE(project.zones[1].depths.empty());
+    // W1 had 10 and now has no depth; W2 had none and still has no entry.
+    ASSERT_EQ(project.zones[0].depths.size(), 2u);
+    EXPECT_EQ(DepthOf(project, "Old", 0), kNull);
+    EXPECT_TRUE(std::isnan(DepthOf(project, "Old", 1)));
+    EXPECT_EQ(DepthOf(project, "Old", 2), 30);
+  }
+}
+
+// A project of more zones than its well-tops table may hold could be saved
+// but never opened: a table that would make it so changes nothing at all.
+TEST(WellTopImport, ATableThatWouldPassTheZoneLimitChangesNothing) {
+  Project project = ThreeWells();
+  for (size_t k = project.zones.size(); k + 1 < Project::kMaxZones; ++k)
+    project.zones.push_back(Zone(wxString::Format("Z%zu", k)));
+  const Project before = project;
+  // Two new names, and a row for a zone the project has.
+  const DelimitedTable twoNew = Table({"Old,1,2,3", "A,4", "B,5", "A,6"});
+  WellTopImportResult result = Import(project, twoNew, {1, 2, 3});
+  EXPECT_TRUE(result.Refused());
+  EXPECT_EQ(WellTopImportRefusal(result),
+            "A project holds at most 10000 zones; this table would make them 10001. Nothing was "
+            "imported.");
+  ASSERT_EQ(project.zones.size(), before.zones.size());
+  EXPECT_EQ(project.zones[0].depths.size(), 2u);
+  EXPECT_EQ(DepthOf(project, "Old", 0), 10);
+  // Without creation, or with one new name, the project reaches the limit.
+  EXPECT_FALSE(Import(project, twoNew, {1, 2, 3}, false).Refused());
+  EXPECT_EQ(DepthOf(project, "Old", 1), 2);
+  result = Import(project, Table({"A,7", "Old,8", "A,9"}), {1, -1, -1});
+  EXPECT_FALSE(result.Refused());
+  ASSERT_EQ(project.zones.size(), Project::kMaxZones);
+  EXPECT_EQ(DepthOf(project, "A", 0), 9);
+  EXPECT_EQ(DepthOf(project, "Old", 0), 8);
+  // Full: a row of a zone it has is still read.
+  EXPECT_TRUE(Import(project, Table({"Old,11", "C,1"}), {1, -1, -1}).Refused());
+  EXPECT_FALSE(Import(project, Table({"Old,11"}), {1, -1, -1}).Refused());
+  EXPECT_EQ(DepthOf(project, "Old", 0), 11);
+}
+
 TEST(WellTopImport, ACellThatIsNotOneNumberIsLeftOutAloneAndNamed) {
   Project project = ThreeWells();
   const DelimitedTable table =
@@ -216,8 +274,10 @@ TEST(WellTopImport, TheFirstOfTwoEntriesForAWellIsTheOneReplaced) {
 
 TEST(WellTopImport, AZoneNameTheTableCannotHoldLeavesItsRowOutCounted) {
   Project project = ThreeWells();
-  EXPECT_EQ(Import(project, Table({"Top,A;1", "Base;2", "Mid|1;3"}, ";"), {1, -1, -1}).rowsLeftOut,
-            1);
+  // Each row of a refused name is left out, the name judged once or not.
+  EXPECT_EQ(Import(project, Table({"Top,A;1", "Base;2", "Top,A;4", "Mid|1;3"}, ";"), {1, -1, -1})
+                .rowsLeftOut,
+            2);
   ASSERT_EQ(project.zones.size(), 3u);
   EXPECT_EQ(project.zones[1].GetName(), "Base");
   EXPECT_EQ(project.zones[2].GetName(), "Mid|1");

@@ -1,19 +1,30 @@
 // The drop-down list behind the well choosers: filled in one call, answered
-// as a choice, and reporting a user's pick (list or keyboard) as a choice
-// does.
+// as a choice, and played side by side with the toolkit's wxChoice: the same
+// keys and pointer moves give the same chosen entry, the same choice events
+// and the same focus, and the two look alike.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
-#include <wx/uiaction.h>
-#include <wx/utils.h>
+#include <wx/textctrl.h>
 #include <wx/vlbox.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "ControlSupport.h"
 #include "ListChoice.h"
+#include "ScreenInput.h"
+#include "ScreenPixels.h"
+
+using testsupport::Settle;
 
 namespace {
 
@@ -22,6 +33,8 @@ wxArrayString Entries(std::initializer_list<const char*> names) {
   for (const char* name : names) entries.push_back(name);
   return entries;
 }
+
+const wxArrayString kWells = Entries({"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot"});
 
 class ListChoiceTest : public ::testing::Test {
  protected:
@@ -38,17 +51,18 @@ class ListChoiceTest : public ::testing::Test {
       pickedTexts.push_back(event.GetString());
       EXPECT_EQ(event.GetEventObject(), choice);
     });
-    frame->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ++comboEvents; });
   }
   void TearDown() override {
-    if (choice->IsPopupShown()) choice->Dismiss();
+    choice->Dismiss();
     frame->Destroy();
     wxYield();
   }
 
-  void Key(wxWindow* target, int code) {
+  void Key(wxWindow* target, int code, int modifiers = wxMOD_NONE) {
     wxKeyEvent key(wxEVT_KEY_DOWN);
     key.m_keyCode = code;
+    key.m_uniChar = code < WXK_START ? code : WXK_NONE;
+    key.m_altDown = (modifiers & wxMOD_ALT) != 0;
     key.SetEventObject(target);
     target->GetEventHandler()->ProcessEvent(key);
     wxYield();
@@ -57,14 +71,13 @@ class ListChoiceTest : public ::testing::Test {
   wxVListBox* OpenList() {
     choice->Popup();
     wxYield();
-    return dynamic_cast<wxVListBox*>(choice->GetPopupControl()->GetControl());
+    return choice->GetListRows();
   }
 
   wxFrame* frame = nullptr;
   ListChoice* choice = nullptr;
   std::vector<int> picks;
   std::vector<wxString> pickedTexts;
-  int comboEvents = 0;
 };
 
 TEST_F(ListChoiceTest, FilledInOneCallAnswersAsAChoice) {
@@ -79,24 +92,31 @@ TEST_F(ListChoiceTest, FilledInOneCallAnswersAsAChoice) {
   EXPECT_TRUE(choice->SetStringSelection("West 3"));
   EXPECT_EQ(choice->GetSelection(), 2);
   EXPECT_EQ(choice->GetStringSelection(), "West 3");
-  EXPECT_EQ(choice->GetValue(), "West 3");  // what the closed control shows
   choice->SetSelection(0);
   EXPECT_EQ(choice->GetStringSelection(), "North 1");
   EXPECT_TRUE(picks.empty()) << "a selection made by the program is no user's pick";
 
-  // A refill replaces the list and chooses nothing; Set, Append and Clear of
-  // the item container keep working after it.
+  // A refill replaces the list and chooses nothing; Set, Append, Insert,
+  // Delete and Clear of the item container keep working after it, and the
+  // chosen entry stays chosen where an insertion or a deletion moves it.
   choice->SetEntries(Entries({"A", "B"}));
   EXPECT_EQ(choice->GetStrings(), Entries({"A", "B"}));
   EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
   choice->Append("C");
   choice->SetSelection(2);
+  choice->Insert("Z", 0);
+  EXPECT_EQ(choice->GetStrings(), Entries({"Z", "A", "B", "C"}));
   EXPECT_EQ(choice->GetStringSelection(), "C");
+  choice->Delete(1);
+  EXPECT_EQ(choice->GetStringSelection(), "C");
+  choice->Delete(2);
+  EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND) << "the chosen entry is gone";
   choice->Set(Entries({"X", "Y", "Z", "W"}));
   EXPECT_EQ(choice->GetStrings(), Entries({"X", "Y", "Z", "W"}));
   choice->Clear();
   EXPECT_EQ(choice->GetCount(), 0u);
   EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
+  EXPECT_TRUE(picks.empty());
 }
 
 // A refilled list chooses nothing and shows nothing, even when the entry
@@ -124,23 +144,23 @@ TEST_F(ListChoiceTest, RefillChoosesNothingEvenWhenTheOldEntryIsBack) {
     choice->SetStringSelection("North 1");
     refill();
     EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(choice->GetValue(), "");
+    EXPECT_EQ(choice->GetStringSelection(), "");
   }
-  choice->SetStringSelection("North 1");
-  choice->Clear();
-  EXPECT_EQ(choice->GetValue(), "") << "an empty list shows no entry";
 }
 
 // The open list has exactly the entries, however it was filled, so a user
-// can reach the last one.
+// can reach the last one; it opens on the chosen entry.
 TEST_F(ListChoiceTest, OpenListHoldsEveryEntry) {
   wxArrayString many;
   for (int i = 0; i < 5000; ++i) many.push_back(wxString::Format("Well %04d", i));
   choice->SetEntries(many);
+  choice->SetSelection(4321);
   wxVListBox* list = OpenList();
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(choice->IsPopupShown());
   EXPECT_EQ(list->GetItemCount(), 5000u);
+  EXPECT_EQ(list->GetSelection(), 4321);
+  EXPECT_TRUE(list->IsVisible(4321));
   choice->Dismiss();
   wxYield();
 
@@ -148,76 +168,71 @@ TEST_F(ListChoiceTest, OpenListHoldsEveryEntry) {
   list = OpenList();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->GetItemCount(), 2u);
+  EXPECT_EQ(list->GetSelection(), 0) << "with none chosen the first is highlighted";
 }
 
-TEST_F(ListChoiceTest, PickInTheOpenListSendsAChoice) {
+// Keys in the open list move its highlight; only Return (or Space) picks,
+// and a pick of the chosen entry is no change.
+TEST_F(ListChoiceTest, PickInTheOpenListSendsAChoiceOnlyForAnotherEntry) {
   choice->SetEntries(Entries({"North 1", "South 2", "West 3"}));
   wxVListBox* list = OpenList();
   ASSERT_NE(list, nullptr);
-  // Down twice from nothing chosen, then Return, as a user picks the second.
   Key(list, WXK_DOWN);
-  Key(list, WXK_DOWN);
+  EXPECT_TRUE(picks.empty()) << "the highlight moving is no pick";
   Key(list, WXK_RETURN);
   EXPECT_FALSE(choice->IsPopupShown());
-  EXPECT_EQ(choice->GetSelection(), 1);
   EXPECT_EQ(choice->GetStringSelection(), "South 2");
   ASSERT_EQ(picks, std::vector<int>{1});
   EXPECT_EQ(pickedTexts[0], "South 2");
-  EXPECT_EQ(comboEvents, 0) << "the pick reaches the page as a choice only";
+
+  list = OpenList();
+  Key(list, WXK_RETURN);
+  EXPECT_FALSE(choice->IsPopupShown());
+  EXPECT_EQ(picks, std::vector<int>{1}) << "the chosen entry picked again";
+
+  // Letters move the highlight to a name they begin; Escape keeps the choice.
+  list = OpenList();
+  Key(list, 'W');
+  EXPECT_EQ(list->GetSelection(), 2);
+  Key(list, WXK_ESCAPE);
+  EXPECT_EQ(choice->GetSelection(), 1);
+  EXPECT_EQ(picks, std::vector<int>{1});
 }
 
-// An empty list (a project without wells) opened and answered with keys
-// closes choosing nothing: the list's own Return read an entry that is not
-// there and ended the program.
-TEST_F(ListChoiceTest, KeysInAnOpenEmptyListChooseNothing) {
-  for (int first : {WXK_HOME, WXK_END, WXK_DOWN, WXK_UP, WXK_PAGEDOWN}) {
-    SCOPED_TRACE(first);
-    wxVListBox* list = OpenList();
-    ASSERT_NE(list, nullptr);
-    Key(list, first);
-    Key(list, WXK_UP);
-    Key(list, WXK_RETURN);
+// Names have blanks: a Space typed within a name goes into it; only a Space
+// on its own picks.
+TEST_F(ListChoiceTest, ASpaceTypedWithinANameIsPartOfIt) {
+  choice->SetEntries(Entries({"Well 1", "Wellington", "Well 2"}));
+  wxVListBox* list = OpenList();
+  for (int key : {'W', 'E', 'L', 'L', ' ', '2'}) Key(list, key);
+  EXPECT_TRUE(choice->IsPopupShown());
+  EXPECT_EQ(list->GetSelection(), 2);
+  EXPECT_TRUE(picks.empty());
+  Key(list, WXK_RETURN);
+  EXPECT_EQ(picks, std::vector<int>{2});
+}
+
+// An empty list (a project without wells) neither opens nor chooses, as an
+// empty wxChoice on GTK.
+TEST_F(ListChoiceTest, AnEmptyListDoesNotOpenAndKeysChooseNothing) {
+  OpenList();
+  EXPECT_FALSE(choice->IsPopupShown());
+  for (int key : {WXK_HOME, WXK_END, WXK_DOWN, WXK_UP, WXK_PAGEDOWN, WXK_SPACE, WXK_RETURN}) {
+    SCOPED_TRACE(key);
+    Key(choice, key);
     EXPECT_FALSE(choice->IsPopupShown());
     EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
-    EXPECT_TRUE(picks.empty());
   }
-}
-
-// Keys on the closed control move the choice and send it each time, as a
-// focused drop-down list does.
-TEST_F(ListChoiceTest, KeysOnTheClosedControlChangeTheChoice) {
-  choice->SetEntries(Entries({"A", "B", "C", "D"}));
-  struct Case {
-    int start;
-    int key;
-    int chosen;
-  };
-  const Case cases[] = {
-      {1, WXK_DOWN, 2},
-      {1, WXK_UP, 0},
-      {2, WXK_HOME, 0},
-      {0, WXK_END, 3},
-  };
-  for (const Case& c : cases) {
-    choice->SetSelection(c.start);
-    picks.clear();
-    Key(choice, c.key);
-    EXPECT_EQ(choice->GetSelection(), c.chosen) << "from " << c.start << " key " << c.key;
-    EXPECT_EQ(picks, std::vector<int>{c.chosen}) << "from " << c.start << " key " << c.key;
-  }
-  // At either end the key changes nothing and sends nothing.
-  choice->SetSelection(3);
-  picks.clear();
-  Key(choice, WXK_DOWN);
-  EXPECT_EQ(choice->GetSelection(), 3);
   EXPECT_TRUE(picks.empty());
 }
 
-// The wheel over the closed list steps through the entries as over a GTK
-// choice; it stops at the ends and leaves a sideways or modified turn alone.
+// The wheel over the closed list steps from the chosen entry as over a GTK
+// choice (measured there with the display's wheel buttons): up to the one
+// before, down or sideways to the one after, modifier keys or not; nothing
+// while none is chosen, and nothing past either end.
 TEST_F(ListChoiceTest, TheWheelOverTheClosedControlStepsTheChoice) {
   choice->SetEntries(Entries({"A", "B", "C"}));
-  const auto wheel = [this](int rotation, int axis = wxMOUSE_WHEEL_VERTICAL, bool control = false) {
+  const auto wheel = [this](int rotation, int axis, bool control) {
     wxMouseEvent turn(wxEVT_MOUSEWHEEL);
     turn.m_wheelRotation = rotation;
     turn.m_wheelDelta = 120;
@@ -227,6 +242,8 @@ TEST_F(ListChoiceTest, TheWheelOverTheClosedControlStepsTheChoice) {
     choice->GetEventHandler()->ProcessEvent(turn);
     wxYield();
   };
+  const int vertical = wxMOUSE_WHEEL_VERTICAL;
+  const int sideways = wxMOUSE_WHEEL_HORIZONTAL;
   const struct {
     int start;
     int rotation;
@@ -234,13 +251,15 @@ TEST_F(ListChoiceTest, TheWheelOverTheClosedControlStepsTheChoice) {
     bool control;
     int chosen;
   } cases[] = {
-      {wxNOT_FOUND, -120, wxMOUSE_WHEEL_VERTICAL, false, 0},
-      {0, -120, wxMOUSE_WHEEL_VERTICAL, false, 1},
-      {1, 120, wxMOUSE_WHEEL_VERTICAL, false, 0},
-      {2, -120, wxMOUSE_WHEEL_VERTICAL, false, 2},
-      {0, 120, wxMOUSE_WHEEL_VERTICAL, false, 0},
-      {1, -120, wxMOUSE_WHEEL_HORIZONTAL, false, 1},
-      {1, -120, wxMOUSE_WHEEL_VERTICAL, true, 1},
+      {wxNOT_FOUND, -120, vertical, false, wxNOT_FOUND},
+      {wxNOT_FOUND, 120, vertical, false, wxNOT_FOUND},
+      {0, -120, vertical, false, 1},
+      {1, 120, vertical, false, 0},
+      {2, -120, vertical, false, 2},
+      {0, 120, vertical, false, 0},
+      {1, 120, sideways, false, 2},
+      {0, -120, sideways, false, 1},
+      {1, -120, vertical, true, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "from " << c.start << " turn " << c.rotation << " axis "
@@ -251,12 +270,6 @@ TEST_F(ListChoiceTest, TheWheelOverTheClosedControlStepsTheChoice) {
     EXPECT_EQ(choice->GetSelection(), c.chosen);
     EXPECT_EQ(picks, c.chosen == c.start ? std::vector<int>{} : std::vector<int>{c.chosen});
   }
-  // An empty list takes the turn without a choice.
-  choice->SetEntries(wxArrayString());
-  picks.clear();
-  wheel(-120);
-  EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
-  EXPECT_TRUE(picks.empty());
 }
 
 // The kit's pick works on it as on a wxChoice.
@@ -268,40 +281,415 @@ TEST_F(ListChoiceTest, TestKitChoosesByName) {
   EXPECT_EQ(testsupport::ChoiceEntries(frame, "ID_CHOICE1"), Entries({"A", "B"}));
 }
 
-// Lets the toolkit draw and take the simulated input.
-void Settle() {
-  for (int i = 0; i < 20; ++i) {
-    wxYield();
-    wxMilliSleep(10);
+// ---------------------------------------------------------------------------
+// Side by side on the screen with a wxChoice, under the real pointer and
+// keys.
+
+// Whether a wxChoice's list is open: GTK's combo box says so in a property.
+bool ChoiceListOpen(wxChoice* choice) {
+  using GetProperty = void (*)(void*, const char*, ...);
+  static const auto get = reinterpret_cast<GetProperty>(dlsym(RTLD_DEFAULT, "g_object_get"));
+  if (!get) return false;
+  int shown = 0;
+  get(choice->GetHandle(), "popup-shown", &shown, nullptr);
+  return shown != 0;
+}
+
+// Turns the display's wheel over the pointer: button 4 up, 5 down, 6 and 7
+// sideways, through the X test extension the toolkit's simulator uses.
+void TurnWheel(unsigned button) {
+  using OpenDisplay = void* (*)(const char*);
+  using FakeButton = int (*)(void*, unsigned, int, unsigned long);
+  using Flush = int (*)(void*);
+  static const auto open = reinterpret_cast<OpenDisplay>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
+  static const auto fake =
+      reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+  static const auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
+  static void* display = open ? open(nullptr) : nullptr;
+  ASSERT_TRUE(display && fake && flush) << "no X test extension";
+  fake(display, button, 1, 0);
+  fake(display, button, 0, 0);
+  flush(display);
+  Settle(30);
+}
+
+// One control with a text field before it and a button after it, in a row.
+struct Side {
+  wxTextCtrl* before = nullptr;
+  wxControl* control = nullptr;
+  wxItemContainer* items = nullptr;
+  wxButton* after = nullptr;
+  ListChoice* list = nullptr;  // when it is the ListChoice
+  wxChoice* choice = nullptr;  // when it is the wxChoice
+  int events = 0;
+  // The open wxChoice's rows: the highlighted one's band on the screen.
+  int bandTop = 0, bandHeight = 0, bandEntry = -1;
+
+  bool Open() const { return list ? list->IsPopupShown() : ChoiceListOpen(choice); }
+  const char* Name() const { return list ? "ListChoice" : "wxChoice"; }
+};
+
+// What the user does, one step.
+struct Step {
+  enum Kind { Key, ClickControl, ClickEntry, HoverEntry, ClickOutside, Wheel } kind;
+  int value = 0;
+  int modifiers = wxMOD_NONE;
+};
+Step Press(int key, int modifiers = wxMOD_NONE) { return {Step::Key, key, modifiers}; }
+Step ClickList() { return {Step::ClickControl}; }
+Step ClickEntry(int entry) { return {Step::ClickEntry, entry}; }
+Step Hover(int entry) { return {Step::HoverEntry, entry}; }
+Step ClickOutside() { return {Step::ClickOutside}; }
+Step Wheel(unsigned button) { return {Step::Wheel, static_cast<int>(button)}; }
+
+class SideBySideOnScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame = new wxFrame(nullptr, wxID_ANY, "side by side", wxPoint(100, 300), wxSize(640, 200));
+    panel = new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    auto* rowsSizer = new wxBoxSizer(wxVERTICAL);
+    for (int i = 0; i < 2; ++i) {
+      Side& side = sides[i];
+      auto* row = new wxBoxSizer(wxHORIZONTAL);
+      side.before = new wxTextCtrl(panel, wxID_ANY);
+      if (i == 0) {
+        side.choice = new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxSize(150, -1), kWells);
+        side.control = side.choice;
+        side.items = side.choice;
+      } else {
+        side.list = new ListChoice(panel, wxID_ANY, wxSize(150, -1), "list");
+        side.list->SetEntries(kWells);
+        side.control = side.list;
+        side.items = side.list;
+      }
+      side.after = new wxButton(panel, wxID_ANY, "After");
+      for (wxWindow* window :
+           {static_cast<wxWindow*>(side.before), static_cast<wxWindow*>(side.control),
+            static_cast<wxWindow*>(side.after)})
+        row->Add(window, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+      rowsSizer->Add(row);
+      side.control->Bind(wxEVT_CHOICE, [&side](wxCommandEvent&) { ++side.events; });
+    }
+    panel->SetSizer(rowsSizer);
+    testsupport::ShowForKeys(frame);
+  }
+  void TearDown() override {
+    for (Side& side : sides)
+      for (int i = 0; i < 3 && side.Open(); ++i) testsupport::PressKey(WXK_ESCAPE);
+    frame->Destroy();
+    Settle();
+  }
+
+  // The band of the highlighted row of an open wxChoice, read off the
+  // screen in a column inside its list: the rows have one height, so it
+  // places them all.
+  void MeasureOpenChoice(Side& side) {
+    const wxRect control = side.control->GetScreenRect();
+    const int top = std::max(0, control.y - 300);
+    const int height = 600;
+    const wxImage image = screenpixels::Grab(wxRect(control.x + 6, top, 1, height));
+    ASSERT_TRUE(image.IsOk());
+    const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    auto lit = [&](int y) {
+      return std::abs(image.GetRed(0, y) - highlight.Red()) < 16 &&
+             std::abs(image.GetGreen(0, y) - highlight.Green()) < 16 &&
+             std::abs(image.GetBlue(0, y) - highlight.Blue()) < 16;
+    };
+    int y = 0;
+    while (y < height && !lit(y)) ++y;
+    int end = y;
+    while (end < height && lit(end)) ++end;
+    side.bandTop = top + y;
+    side.bandHeight = end - y;
+    side.bandEntry = side.items->GetSelection();
+    ASSERT_GT(side.bandHeight, 5) << "no highlighted row in the open wxChoice";
+  }
+
+  // A corner of the screen, far from the window, for the pointer to rest.
+  static wxPoint RestingPlace() { return wxPoint(5, 5); }
+
+  // A blank corner of the window, where no open list reaches.
+  wxPoint AwayFromTheLists() const {
+    const wxRect frameRect = frame->GetScreenRect();
+    return wxPoint(frameRect.GetRight() - 30, frameRect.GetBottom() - 30);
+  }
+
+  wxPoint EntryPoint(Side& side, int entry) {
+    if (side.list) return testsupport::ListEntryPoint(side.list, entry);
+    const int x = side.control->GetScreenRect().x + 20;
+    return wxPoint(x,
+                   side.bandTop + side.bandHeight / 2 + (entry - side.bandEntry) * side.bandHeight);
+  }
+
+  void Play(Side& side, const Step& step) {
+    switch (step.kind) {
+      case Step::Key:
+        testsupport::PressKey(step.value, step.modifiers);
+        break;
+      case Step::ClickControl:
+        testsupport::ClickAt(testsupport::CentreOf(side.control));
+        if (!side.list && side.Open()) MeasureOpenChoice(side);
+        break;
+      case Step::ClickEntry:
+        testsupport::ClickAt(EntryPoint(side, step.value));
+        break;
+      case Step::HoverEntry: {
+        wxUIActionSimulator input;
+        input.MouseMove(EntryPoint(side, step.value));
+        Settle(30);
+        break;
+      }
+      case Step::ClickOutside:
+        testsupport::ClickAt(AwayFromTheLists());
+        break;
+      case Step::Wheel: {
+        wxUIActionSimulator input;
+        input.MouseMove(testsupport::CentreOf(side.control) - wxPoint(40, 0));
+        Settle();
+        TurnWheel(static_cast<unsigned>(step.value));
+        break;
+      }
+    }
+  }
+
+  // Where the keyboard is, told by where the next Tab takes it: the button
+  // after the control when the control had it. (The toolkit does not name a
+  // wxChoice that GTK gave the focus to by a click or a key, so the focus is
+  // read through what a user would see next.)
+  std::string FocusAfter(Side& side) {
+    testsupport::PressKey(WXK_TAB);
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus == side.after) return "on the control";
+    if (focus == side.control || focus == nullptr) return "on the field before";
+    return "further on";
+  }
+
+  wxFrame* frame = nullptr;
+  wxPanel* panel = nullptr;
+  Side sides[2];
+};
+
+struct Sequence {
+  const char* what;
+  int chosen;            // the chosen entry before
+  bool fromFieldBefore;  // the keyboard starts on the field before, not on the control
+  std::vector<Step> steps;
+};
+
+// The moves a user makes most, each played to both; what GTK's wxChoice
+// does is the measure. Not here: a key opening a wxChoice with nothing
+// chosen highlights whatever row its menu highlighted last time (the list
+// highlights the first).
+TEST_F(SideBySideOnScreen, TheSameInputsGiveTheSameChoicesEventsAndFocus) {
+  const Sequence sequences[] = {
+      // The closed control.
+      {"Right on the closed list", 2, false, {Press(WXK_RIGHT)}},
+      {"Left on the closed list", 2, false, {Press(WXK_LEFT)}},
+      {"a letter on the closed list", 2, false, {Press('E')}},
+      {"Down on the closed list", 2, false, {Press(WXK_DOWN)}},
+      {"Up on the closed list", 2, false, {Press(WXK_UP)}},
+      {"Down with nothing chosen", -1, false, {Press(WXK_DOWN)}},
+      {"Up with nothing chosen", -1, false, {Press(WXK_UP)}},
+      {"Up on the first", 0, false, {Press(WXK_UP)}},
+      {"Down on the last", 5, false, {Press(WXK_DOWN)}},
+      {"Home, then End", 3, false, {Press(WXK_HOME), Press(WXK_END)}},
+      {"Page Up", 3, false, {Press(WXK_PAGEUP)}},
+      {"Page Down", 3, false, {Press(WXK_PAGEDOWN)}},
+      {"Shift+Down", 2, false, {Press(WXK_DOWN, wxMOD_SHIFT)}},
+      {"the wheel down, then up twice", 2, false, {Wheel(5), Wheel(4), Wheel(4)}},
+      {"the wheel sideways", 2, false, {Wheel(6)}},
+      {"the wheel with nothing chosen", -1, false, {Wheel(5)}},
+      {"Tab from the field before", 2, true, {Press(WXK_TAB)}},
+      {"Tab from the control", 2, false, {Press(WXK_TAB)}},
+      {"Shift+Tab from the control", 2, false, {Press(WXK_TAB, wxMOD_SHIFT)}},
+      // Opened with keys.
+      {"Space opens, Escape closes", 2, false, {Press(WXK_SPACE), Press(WXK_ESCAPE)}},
+      {"Return opens, Alt+Up closes", 2, false, {Press(WXK_RETURN), Press(WXK_UP, wxMOD_ALT)}},
+      {"Alt+Down opens, Down, Return picks",
+       2,
+       false,
+       {Press(WXK_DOWN, wxMOD_ALT), Press(WXK_DOWN), Press(WXK_RETURN)}},
+      {"open, type a letter, Escape", 2, false, {Press(WXK_SPACE), Press('E'), Press(WXK_ESCAPE)}},
+      {"open, Return on the chosen entry", 2, false, {Press(WXK_SPACE), Press(WXK_RETURN)}},
+      {"open, Down, Escape", 2, false, {Press(WXK_SPACE), Press(WXK_DOWN), Press(WXK_ESCAPE)}},
+      {"open, Down, Space picks", 2, false, {Press(WXK_SPACE), Press(WXK_DOWN), Press(WXK_SPACE)}},
+      {"open, Up, Up, Return",
+       2,
+       false,
+       {Press(WXK_SPACE), Press(WXK_UP), Press(WXK_UP), Press(WXK_RETURN)}},
+      {"open, End, Down goes round to the first",
+       2,
+       false,
+       {Press(WXK_SPACE), Press(WXK_END), Press(WXK_DOWN), Press(WXK_RETURN)}},
+      {"open, Page Down, keypad Enter",
+       2,
+       false,
+       {Press(WXK_SPACE), Press(WXK_PAGEDOWN), Press(WXK_NUMPAD_ENTER)}},
+      {"open, Tab and Right stay in the list",
+       2,
+       false,
+       {Press(WXK_SPACE), Press(WXK_TAB), Press(WXK_RIGHT), Press(WXK_ESCAPE)}},
+      {"Tab from the field before, then Space and Down and Return",
+       2,
+       true,
+       {Press(WXK_TAB), Press(WXK_SPACE), Press(WXK_DOWN), Press(WXK_RETURN)}},
+      // With the pointer.
+      {"click, click another entry", 2, true, {ClickList(), ClickEntry(4)}},
+      {"click, click the chosen entry", 2, true, {ClickList(), ClickEntry(2)}},
+      {"click, click outside", 2, true, {ClickList(), ClickOutside()}},
+      {"click, point at another entry, Escape",
+       2,
+       false,
+       {ClickList(), Hover(5), Press(WXK_ESCAPE)}},
+      {"click, point at another entry, Return",
+       2,
+       false,
+       {ClickList(), Hover(5), Press(WXK_RETURN)}},
+      {"click, point at another entry, click it", 2, false, {ClickList(), Hover(0), ClickEntry(0)}},
+  };
+  for (const Sequence& sequence : sequences) {
+    SCOPED_TRACE(sequence.what);
+    struct Outcome {
+      int chosen;
+      int events;
+      std::string focus;
+      std::string opened;
+    } outcome[2];
+    for (int i = 0; i < 2; ++i) {
+      Side& side = sides[i];
+      SCOPED_TRACE(side.Name());
+      side.items->SetSelection(sequence.chosen);
+      // A pointer left over the place where a list opens would highlight a row.
+      wxUIActionSimulator().MouseMove(RestingPlace());
+      (sequence.fromFieldBefore ? static_cast<wxWindow*>(side.before) : side.control)->SetFocus();
+      Settle();
+      side.events = 0;
+      for (const Step& step : sequence.steps) {
+        Play(side, step);
+        outcome[i].opened += side.Open() ? 'O' : '-';
+      }
+      ASSERT_FALSE(side.Open()) << "the sequence must end with the list closed";
+      outcome[i].chosen = side.items->GetSelection();
+      outcome[i].events = side.events;
+      outcome[i].focus = FocusAfter(side);
+    }
+    EXPECT_EQ(outcome[1].chosen, outcome[0].chosen);
+    EXPECT_EQ(outcome[1].events, outcome[0].events);
+    EXPECT_EQ(outcome[1].focus, outcome[0].focus);
+    EXPECT_EQ(outcome[1].opened, outcome[0].opened) << "open after each step";
   }
 }
 
-// With the real pointer: a click on the control opens the list, a click on
-// a row picks it.
-class ListChoiceOnScreen : public ListChoiceTest {};
+// The one move where the list is meant to differ: typing in the open list
+// moves its highlight to a name the letters begin (a field has thousands of
+// wells), so Return then picks that name. The wxChoice's menu has no
+// type-ahead.
+TEST_F(SideBySideOnScreen, TypingInTheOpenListHighlightsANameReturnPicksIt) {
+  Side& side = sides[1];
+  side.items->SetSelection(0);
+  side.control->SetFocus();
+  Settle();
+  for (const Step& step : {Press(WXK_SPACE), Press('E'), Press(WXK_RETURN)}) Play(side, step);
+  EXPECT_EQ(side.items->GetStringSelection(), "Echo");
+  EXPECT_EQ(side.events, 1);
+}
 
-TEST_F(ListChoiceOnScreen, ClicksOpenTheListAndPickARow) {
-  choice->SetEntries(Entries({"North 1", "South 2", "West 3"}));
+// An empty list is passed over by Tab and does not open, as an empty
+// wxChoice on GTK; a list filled after its window was shown is reached.
+TEST_F(SideBySideOnScreen, TabPassesOverAnEmptyListAndReachesAFilledOne) {
+  for (Side& side : sides) {
+    SCOPED_TRACE(side.Name());
+    side.items->Clear();
+    Settle();
+    side.before->SetFocus();
+    Settle();
+    testsupport::PressKey(WXK_TAB);
+    EXPECT_EQ(wxWindow::FindFocus(), side.after);
+    testsupport::ClickAt(testsupport::CentreOf(side.control));
+    EXPECT_FALSE(side.Open());
+
+    side.items->Set(kWells);
+    Settle();
+    side.before->SetFocus();
+    Settle();
+    testsupport::PressKey(WXK_TAB);
+    testsupport::PressKey(WXK_TAB);
+    EXPECT_EQ(wxWindow::FindFocus(), side.after) << "Tab went through the control";
+  }
+}
+
+// The two controls' pixels: the closed list looks like the toolkit's
+// drop-down, chosen or not, enabled or not, focused by the keyboard or not.
+TEST_F(SideBySideOnScreen, TheClosedListLooksLikeTheToolkitsDropDown) {
+  auto grab = [](wxWindow* window) { return screenpixels::Grab(window->GetScreenRect()); };
+  // Pixels that differ by more than a tenth in any colour.
+  auto differing = [](const wxImage& a, const wxImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+      for (int x = 0; x < a.GetWidth(); ++x)
+        if (std::abs(a.GetRed(x, y) - b.GetRed(x, y)) > 25 ||
+            std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)) > 25 ||
+            std::abs(a.GetBlue(x, y) - b.GetBlue(x, y)) > 25)
+          ++count;
+    return count;
+  };
+  // As GTK draws it, the focus ring shows once a key was pressed in the
+  // window: not on a list the program focused in a fresh window, then on one
+  // reached by Tab.
+  Side& list = sides[1];
+  list.items->SetSelection(3);
+  list.control->SetFocus();
+  Settle(30);
+  const wxImage focusedByProgram = grab(list.control);
+  list.before->SetFocus();
   Settle();
-  wxUIActionSimulator mouse;
-  const wxRect control = choice->GetScreenRect();
-  mouse.MouseMove(wxPoint(control.GetRight() - 6, control.GetTop() + control.height / 2));
-  Settle();
-  mouse.MouseClick();
-  Settle();
-  ASSERT_TRUE(choice->IsPopupShown());
-  auto* list = dynamic_cast<wxVListBox*>(choice->GetPopupControl()->GetControl());
-  ASSERT_NE(list, nullptr);
-  int y = 1;
-  while (y < list->GetClientSize().y && list->VirtualHitTest(y) != 2) ++y;
-  ASSERT_LT(y, list->GetClientSize().y) << "the third row is not in view";
-  mouse.MouseMove(list->ClientToScreen(wxPoint(10, y + 3)));
-  Settle();
-  mouse.MouseClick();
-  Settle();
-  EXPECT_FALSE(choice->IsPopupShown());
-  EXPECT_EQ(choice->GetStringSelection(), "West 3");
-  EXPECT_EQ(picks, std::vector<int>{2});
+  const wxImage unfocused = grab(list.control);
+  testsupport::PressKey(WXK_TAB);
+  Settle(30);
+  const wxImage focusedByTab = grab(list.control);
+  const int area = unfocused.GetWidth() * unfocused.GetHeight();
+  EXPECT_EQ(differing(focusedByProgram, unfocused), 0);
+  EXPECT_GT(differing(focusedByTab, unfocused), area * 3 / 100);
+  list.after->SetFocus();
+
+  const struct {
+    const char* what;
+    std::function<void(Side&)> setUp;
+  } states[] = {
+      {"an entry chosen", [](Side& side) { side.items->SetSelection(2); }},
+      {"nothing chosen", [](Side& side) { side.items->SetSelection(wxNOT_FOUND); }},
+      {"disabled",
+       [](Side& side) {
+         side.items->SetSelection(2);
+         side.control->Disable();
+       }},
+      {"empty",
+       [](Side& side) {
+         side.control->Enable();
+         side.items->Clear();
+       }},
+      {"reached by Tab",
+       [](Side& side) {
+         side.items->Set(kWells);
+         side.items->SetSelection(3);
+         side.before->SetFocus();
+         Settle();
+         testsupport::PressKey(WXK_TAB);
+       }},
+  };
+  for (const auto& state : states) {
+    SCOPED_TRACE(state.what);
+    wxImage shots[2];
+    for (int i = 0; i < 2; ++i) {
+      state.setUp(sides[i]);
+      testsupport::Settle(30);
+      shots[i] = grab(sides[i].control);
+    }
+    ASSERT_EQ(shots[1].GetSize(), shots[0].GetSize()) << "the same height beside each other";
+    // The focus rings' dashes may fall a pixel apart.
+    const int pixels = shots[0].GetWidth() * shots[0].GetHeight();
+    EXPECT_LT(differing(shots[0], shots[1]), pixels * 3 / 100);
+  }
 }
 
 }  // namespace

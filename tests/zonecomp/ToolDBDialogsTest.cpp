@@ -301,6 +301,24 @@ TEST(ToolImageList, AddNewAppendsAReadablePngAndWritesTheDatabase) {
   EXPECT_EQ(written.GetRed(5, 5), wxCYAN->Red());
 }
 
+// A picture list naming more pictures than it may would be read back
+// without any: Add New refuses before it asks for a file.
+TEST(ToolImageList, AddNewRefusesAPicturePastTheLimit) {
+  Project project = ThreePictureProject();
+  while (project.toolPictures.size() < Project::kMaxToolPictures) {
+    project.toolPictures.push_back(SolidPicture(2, 2, *wxRED));
+    project.toolPictureIds.push_back(NewID());
+  }
+  dlgToolImageList list(nullptr);
+  list.project = &project;
+  wxTEST_DIALOG(Click(&list, "ID_BUTTON1"),
+                Box("The tool database holds at most 1000 pictures: delete one before adding "
+                    "another.",
+                    wxID_OK));
+  EXPECT_EQ(project.toolPictures.size(), Project::kMaxToolPictures);
+  EXPECT_EQ(project.toolPictureIds.size(), Project::kMaxToolPictures);
+}
+
 TEST(ToolImageList, AFileThatIsNoPngIsRefusedAndNeverStored) {
   Project project = ThreePictureProject();
   dlgToolImageList list(nullptr);

@@ -381,3 +381,19 @@ TEST(dlgTool, ShowsItsFieldsAndReadsDepthsThatAreOneNumber) {
   Control<wxTextCtrl>(&dialog, "ID_TEXTCTRL3")->SetValue("12,5");
   EXPECT_EQ(dialog.GetBottom(), 0) << "no number, never its leading digits";
 }
+
+// A package of more items than its completion file may hold would come back
+// without them: the ten thousand and first is refused before the dialog.
+TEST_F(CompEditorTest, AddingPastTheItemLimitIsRefused) {
+  Show(0, 0);
+  std::vector<CompItem>& items = ItemsOf(0, 0);
+  items.resize(CompPackage::kMaxItems - 1, items[0]);
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"), AnswerTool(ToolAnswer{"Last", 1}));
+  ASSERT_EQ(items.size(), CompPackage::kMaxItems);
+  EXPECT_EQ(items.back().GetName(), "Last");
+  wxTEST_DIALOG(ClickButton(page, "ID_BUTTON1"),
+                Message("A completion package holds at most 10000 items: delete one before "
+                        "adding another."));
+  EXPECT_EQ(items.size(), CompPackage::kMaxItems);
+  EXPECT_EQ(Grid()->GetNumberRows(), static_cast<int>(CompPackage::kMaxItems));
+}

@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <utility>
+#include <vector>
 
+#include "ControlSupport.h"
 #include "ExpectMessage.h"
 #include "ImportDialogSupport.h"
 #include "PageHost.h"
@@ -39,17 +43,7 @@ class ZoneEditorTest : public testsupport::PageHostTest<pnlZoneEditor> {
   int Id(int well) const { return project.wells[well].GetID(); }
   wxGrid* Grid() const { return page->GetGrid(); }
 
-  // Types into a cell through the grid's own editor, as a user does.
-  void Type(int row, int col, const wxString& text) {
-    Grid()->SetGridCursor(row, col);
-    Grid()->EnableCellEditControl();
-    ASSERT_TRUE(Grid()->IsCellEditControlEnabled());
-    wxGridCellEditor* editor = Grid()->GetCellEditor(row, col);
-    static_cast<wxTextCtrl*>(editor->GetControl())->SetValue(text);
-    editor->DecRef();
-    Grid()->SaveEditControlValue();
-    Grid()->DisableCellEditControl();
-  }
+  void Type(int row, int col, const wxString& text) { TypeIntoCell(Grid(), row, col, text); }
 
   // The zone's entries for one well, in entry order.
   std::vector<double> Depths(int zone, int well) const {
@@ -214,4 +208,71 @@ TEST_F(ZoneEditorTest, ResetEmptiesTheGridButKeepsTheProject) {
   EXPECT_EQ(Grid()->GetNumberCols(), 0);
   page->RefreshLists(&project);
   EXPECT_EQ(Grid()->GetNumberRows(), 2);
+}
+
+// Every change of what the grid shows reaches it at the next refresh, as a
+// page built afresh shows it; a refresh that changes nothing leaves the
+// grid as the user left it, the chosen cell too.
+TEST_F(ZoneEditorTest, ARefreshShowsEveryChangeOfTheWellsAndZonesAndKeepsAnUnchangedGrid) {
+  const std::pair<const char*, std::function<void(Project&)>> changes[] = {
+      {"nothing", [](Project&) {}},
+      {"a well renamed", [](Project& p) { p.wells[1].SetName("W2b"); }},
+      {"a well added", [](Project& p) { p.wells.push_back(Well("W4")); }},
+      {"a well removed", [](Project& p) { p.wells.erase(p.wells.begin()); }},
+      {"wells in another order", [](Project& p) { std::swap(p.wells[0], p.wells[2]); }},
+      {"a well in another's place", [](Project& p) { p.wells[2] = Well(p.wells[2].GetName()); }},
+      {"a zone renamed", [](Project& p) { p.zones[0].SetName("Top A"); }},
+      {"a zone added", [](Project& p) { p.zones.push_back(Zone("Mid")); }},
+      {"a zone removed", [](Project& p) { p.zones.erase(p.zones.begin()); }},
+      {"a depth changed", [](Project& p) { p.zones[0].depths[0].depth = 1600; }},
+      {"a depth added", [](Project& p) { p.zones[1].SetDepth(p.wells[2].GetID(), 7); }},
+      {"a depth cleared", [](Project& p) { p.zones[0].SetDepth(p.wells[2].GetID(), kNull); }},
+      {"a depth of -0", [](Project& p) { p.zones[0].SetDepth(p.wells[2].GetID(), -0.0); }},
+  };
+  pnlZoneEditor fresh(frame);
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    Project shown = project;
+    page->RefreshLists(&shown);
+    Grid()->SetGridCursor(1, 1);
+    change(shown);
+    page->RefreshLists(&shown);
+    fresh.RefreshLists(&shown);
+    EXPECT_EQ(GridCells(Grid()), GridCells(fresh.GetGrid()));
+    EXPECT_EQ(ColumnLabels(Grid()), ColumnLabels(fresh.GetGrid()));
+    std::vector<wxString> rowLabels, freshRowLabels;
+    for (int row = 0; row < Grid()->GetNumberRows(); ++row)
+      rowLabels.push_back(Grid()->GetRowLabelValue(row));
+    for (int row = 0; row < fresh.GetGrid()->GetNumberRows(); ++row)
+      freshRowLabels.push_back(fresh.GetGrid()->GetRowLabelValue(row));
+    EXPECT_EQ(rowLabels, freshRowLabels);
+    if (std::string(what) == "nothing") {
+      EXPECT_EQ(Grid()->GetGridCursorRow(), 1);
+      EXPECT_EQ(Grid()->GetGridCursorCol(), 1);
+    }
+    // Typed depths land in the zone and the well of their cell.
+    Type(0, 1, "4321");
+    EXPECT_EQ(shown.zones[0].GetName(), Grid()->GetRowLabelValue(0));
+    for (const ZoneDepth& entry : shown.zones[0].depths) {
+      if (entry.wellId == shown.wells[1].GetID()) {
+        EXPECT_EQ(entry.depth, 4321);
+      }
+    }
+    page->RefreshLists(nullptr);
+  }
+}
+
+// The page in a notebook, as the main window holds it: hidden, it waits, and
+// shown it shows the project as it is then.
+TEST_F(ZoneEditorTest, AHiddenPageShowsTheProjectAsItIsWhenShown) {
+  page->RefreshLists(&project);
+  page->Hide();
+  project.wells.push_back(Well("New"));
+  project.zones[1].SetDepth(project.wells.back().GetID(), 250);
+  page->RefreshLists(&project);
+  page->Show();
+  EXPECT_EQ(ColumnLabels(Grid()), (std::vector<std::string>{"W1", "W2", "W3", "New"}));
+  EXPECT_EQ(Grid()->GetCellValue(1, 3), "250");
+  Type(0, 3, "99");
+  EXPECT_EQ(Depths(0, 3), std::vector<double>{99});
 }

@@ -1,0 +1,11 @@
+// The pixels the display shows now, read from the X server: the toolkit's
+// screen DC keeps giving back what it read the first time.
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+
+namespace screenpixels {
+// The screen's pixels in rect; an empty image when they cannot be read.
+wxImage Grab(const wxRect& rect);
+}  // namespace screenpixels
