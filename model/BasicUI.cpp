@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "function.h"
+#include "RuntimePaths.h"
 
 namespace BasicUI {
 
