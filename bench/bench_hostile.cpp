@@ -33,7 +33,8 @@
 #include "ProjectArchive.h"
 #include "ProjectContents.h"
 #include "Template.h"
-#include "ZipFiles.h"
+#include "WorkerPool.h"
+#include "ZipArchiveWriter.h"
 
 namespace {
 
@@ -113,11 +114,12 @@ std::string EmptyCellsTopsTable() {
 // A project archive of the field holding the name-only table, as a user
 // could be handed it: every file a save writes, 780 KB packed.
 size_t WriteFieldArchive() {
-  const std::filesystem::path tree = folder / "tree";
-  std::filesystem::remove_all(tree);
-  auto put = [&tree](const std::string& name, const std::string& bytes) {
-    std::filesystem::create_directories((tree / name).parent_path());
-    std::ofstream((tree / name).string(), std::ios::binary) << bytes;
+  WorkerPool pool;
+  ZipArchiveWriter zip(PathOf("field.pro++"), pool);
+  auto put = [&zip](const std::string& name, const std::string& bytes) {
+    zip.AddEntry(name, [&bytes](const ZipArchiveWriter::Sink& sink) {
+      return sink(bytes.data(), bytes.size());
+    });
   };
   std::string wells;
   for (int w = 0; w < 20000; ++w) {
@@ -132,8 +134,7 @@ size_t WriteFieldArchive() {
   put("ZONES/zones.zone", table);
   put("ZONES/zones.ini", "\r\n");
   put("setting.ini", "\r\n");
-  ZipFolder(PathOf("field.pro++"), wxString(tree.string()));
-  std::filesystem::remove_all(tree);
+  zip.Finish();
   return table.size();
 }
 

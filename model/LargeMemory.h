@@ -1,4 +1,4 @@
-// Room for columns of millions of samples.
+// Room for columns of millions of samples, and the memory there is for them.
 #pragma once
 
 #include <sys/mman.h>
@@ -22,6 +22,10 @@ inline void AdviseHugePages(const void* data, size_t bytes) {
   (void)bytes;
 #endif
 }
+
+// The memory the machine can still give this program, in bytes: what the
+// system reports available, within the process's address-space limit.
+uint64_t AvailableMemory();
 
 // Reserves room for count values, in huge pages where it is large.
 template <typename T>

@@ -12,6 +12,7 @@
 #include <future>
 #include <new>
 
+#include "LargeMemory.h"
 #include "WorkerPool.h"
 #include "function.h"
 

@@ -21,6 +21,7 @@
 #include "TestSupport.h"
 #include "TreeSupport.h"
 #include "ZipDirectory.h"
+#include "ZipSupport.h"
 #include "function.h"
 #include "pnlCrossSection.h"
 #include "pnlLogEditor.h"
@@ -566,7 +567,7 @@ TEST_F(LifecycleTest, ALogThatIsNoLasFileRefusesTheOpenNamingItsWellAndLog) {
   WriteBytes(folder + "/Well/7/ASCI/8.las", "this is no log file\n");
   AddProjectFiles(folder, {"7"});
   const wxString archive = Here("odd.pro++");
-  ASSERT_TRUE(ZipFolder(archive, folder));
+  ASSERT_TRUE(testsupport::ZipFolder(archive, folder));
 
   wxTEST_DIALOG(frame->OpenProject(archive),
                 OpenRefused(archive,
@@ -622,7 +623,7 @@ TEST_F(LifecycleTest, ItemsOfToolsTheDatabaseLacksAreNamedOnceAtOpenAndKeepTheir
                  Utf8("Top\t," + known + " \t,10\t,20\r\n"));
   AddProjectFiles(folder, {"7"});
   const wxString archive = Here("colleague.pro++");
-  ASSERT_TRUE(ZipFolder(archive, folder));
+  ASSERT_TRUE(testsupport::ZipFolder(archive, folder));
 
   wxTEST_DIALOG(
       frame->OpenProject(archive),

@@ -14,6 +14,7 @@
 #include "ProjectUnpacker.h"
 #include "TestSupport.h"
 #include "WorkerPool.h"
+#include "ZipSupport.h"
 #include "function.h"
 
 using namespace archivetest;
@@ -309,7 +310,7 @@ TEST(ArchiveBadInput, AnEntryOutOfAllProportionIsNotUnpacked) {
                         {"noise.bin", noise},
                         {"b.txt", "last"}});
   ScopedTempDir unpacked("unpacked");
-  EXPECT_FALSE(ExtractZipFiles("bomb.zip", unpacked.path));
+  EXPECT_FALSE(testsupport::ExtractZipFiles("bomb.zip", unpacked.path));
   EXPECT_EQ(ReadBytes(unpacked.path + "/a.txt"), "first");
   EXPECT_EQ(ReadBytes(unpacked.path + "/b.txt"), "last");
   EXPECT_EQ(ReadBytes(unpacked.path + "/noise.bin").size(), noise.size());

@@ -22,6 +22,7 @@
 #include "WorkerPool.h"
 #include "ZipArchiveReader.h"
 #include "ZipArchiveWriter.h"
+#include "ZipSupport.h"
 #include "function.h"
 
 using namespace archivetest;
@@ -72,7 +73,7 @@ TEST(ArchiveParallel, LogsOfManyBlocksComeBackWholeThroughEveryReader) {
   EXPECT_TRUE(UnzipAccepts("big.pro++"));
 
   // The toolkit's zip reader, as the program used before, and unzip itself.
-  ASSERT_TRUE(ExtractZipFiles("big.pro++", "unpacked"));
+  ASSERT_TRUE(testsupport::ExtractZipFiles("big.pro++", "unpacked"));
   ASSERT_EQ(0, std::system("unzip -q big.pro++ -d tool >/dev/null 2>&1"));
   for (const LasLog& log : saved.logs) {
     const std::string entry =

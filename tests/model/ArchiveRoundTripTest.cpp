@@ -14,6 +14,7 @@
 #include "SampleProject.h"
 #include "SavedStateSupport.h"
 #include "TestSupport.h"
+#include "ZipSupport.h"
 #include "function.h"
 
 using namespace archivetest;
@@ -77,7 +78,7 @@ TEST(ArchiveRoundTrip, ArchiveHoldsTheFolderTreeAndIndexFilesByteForByte) {
       "setting.ini"};
   EXPECT_EQ(expectedEntries, EntryNames("field.pro++"));
 
-  ASSERT_TRUE(ExtractZipFiles("field.pro++", "unpacked"));
+  ASSERT_TRUE(testsupport::ExtractZipFiles("field.pro++", "unpacked"));
   EXPECT_EQ(
       Id(north.id) + "|North 1|1234.5|-20.25\n" + Id(south.id) + "|South 2|0.1|98765.4321\n\r\n",
       ReadBytes("unpacked/Well/well.ini"));
@@ -216,7 +217,7 @@ TEST(ArchiveRoundTrip, AnEmptyProjectSavesAndOpensEmpty) {
   NullProgressSink progress;
   ASSERT_TRUE(SaveProjectArchive(Project(), "empty.pro++", progress));
   EXPECT_TRUE(UnzipAccepts("empty.pro++"));
-  ASSERT_TRUE(ExtractZipFiles("empty.pro++", "unpacked"));
+  ASSERT_TRUE(testsupport::ExtractZipFiles("empty.pro++", "unpacked"));
   EXPECT_EQ("\r\n", ReadBytes("unpacked/Well/well.ini"));
   EXPECT_EQ("\r\n", ReadBytes("unpacked/TEMPLATE/template.ini"));
   EXPECT_EQ("\r\n", ReadBytes("unpacked/ZONES/zones.ini"));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ArchiveTestSupport.h"
+#include "ZipSupport.h"
 #include "function.h"
 
 namespace {
@@ -18,9 +19,11 @@ namespace {
 using archivetest::EntryNames;
 using archivetest::UnzipAccepts;
 using archivetest::WriteZip;
+using testsupport::ExtractZipFiles;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 using testsupport::WriteBytesMakingFolders;
+using testsupport::ZipFolder;
 
 std::set<std::string> FilesBelow(const wxString& folder) {
   std::set<std::string> files;
