@@ -471,11 +471,8 @@ void Stravik2Frame::RenameLog(int logId) {
       BasicUI::ShowMessageBox(refusal);
       continue;
     }
-    bool taken = false;
-    for (size_t i = 0; i < well.logs.size(); ++i)
-      if (static_cast<int>(i) != place.log && SameObjectName(well.logs[i].GetName(), name))
-        taken = true;
-    if (taken) {
+    const LasLog& renamed = well.logs[place.log];
+    if (NameTakenBy(well.logs, name, [&renamed](const LasLog& log) { return &log == &renamed; })) {
       BasicUI::ShowMessageBox("Log name is already used! Please use a different name.");
       continue;
     }
@@ -581,9 +578,8 @@ namespace {
 wxString TemplateNameRefusal(const Project& project, const wxString& name, int ownId) {
   const wxString refusal = NameRefusal(NameKind::Template, name);
   if (!refusal.empty()) return refusal;
-  for (const Template& other : project.templates)
-    if (other.GetID() != ownId && SameObjectName(other.GetName(), name))
-      return "Template name is already used! Please use a different name.";
+  if (NameTakenBy(project.templates, name, ownId))
+    return "Template name is already used! Please use a different name.";
   return wxString();
 }
 

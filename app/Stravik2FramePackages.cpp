@@ -4,6 +4,7 @@
 
 #include "BasicUI.h"
 #include "ObjectName.h"
+#include "PackageImport.h"
 #include "ParentWindow.h"
 #include "Stravik2Frame.h"
 #include "dlgCompExport.h"
@@ -21,17 +22,6 @@ bool FindPackage(const Project& project, int packageId, int& wellIndex, int& pac
   if (wellIndex < 0) return false;
   packageIndex = project.wells[wellIndex].FindPackageById(packageId);
   return packageIndex >= 0;
-}
-
-// Why a trimmed name cannot be given to a package of the well (ownId the
-// package renamed, -1 for a new one); "" when it can.
-wxString PackageNameRefusal(const Well& well, const wxString& name, int ownId) {
-  const wxString refusal = NameRefusal(NameKind::Package, name);
-  if (!refusal.empty()) return refusal;
-  for (const CompPackage& package : well.packages)
-    if (package.GetID() != ownId && SameObjectName(package.GetName(), name))
-      return "Completion package name is already used! Please use a different name.";
-  return wxString();
 }
 
 }  // namespace

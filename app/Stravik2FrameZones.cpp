@@ -119,10 +119,7 @@ bool AcceptZoneName(const Project& project, const wxString& name, int ownZoneId)
     BasicUI::ShowMessageBox(refusal, BasicUI::MessageBoxOptions().Caption("Message"));
     return false;
   }
-  bool taken = false;
-  for (const Zone& zone : project.zones)
-    if (zone.GetID() != ownZoneId && SameObjectName(zone.GetName(), name)) taken = true;
-  if (taken) {
+  if (NameTakenBy(project.zones, name, ownZoneId)) {
     BasicUI::ShowMessageBox("Zone is already exists.",
                             BasicUI::MessageBoxOptions().Caption("Message"));
     return false;

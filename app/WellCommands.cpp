@@ -23,8 +23,6 @@ WellNameCheck CheckWellName(const Project& project, const wxString& name, int ow
   const wxString trimmed = Trimmed(name);
   if (trimmed.empty()) return WellNameCheck::Empty;
   if (!NameRefusal(NameKind::Well, trimmed).empty()) return WellNameCheck::Refused;
-  for (const Well& well : project.wells)
-    if (well.GetID() != ownWellId && SameObjectName(well.GetName(), trimmed))
-      return WellNameCheck::Taken;
+  if (NameTakenBy(project.wells, trimmed, ownWellId)) return WellNameCheck::Taken;
   return WellNameCheck::Accepted;
 }

@@ -25,9 +25,8 @@ LasTargetCheck CheckLasImportTarget(const Project& project, const LasImportTarge
   if (Trimmed(logName).empty()) return LasTargetCheck::EmptyLogName;
   if (!NameRefusal(NameKind::Log, Trimmed(logName)).empty()) return LasTargetCheck::LogNameRefused;
   const int wellIndex = target.newWell ? -1 : project.FindWellById(target.wellId);
-  if (wellIndex >= 0)
-    for (const LasLog& other : project.wells[wellIndex].logs)
-      if (SameObjectName(other.GetName(), logName)) return LasTargetCheck::LogNameInUse;
+  if (wellIndex >= 0 && NameTakenBy(project.wells[wellIndex].logs, logName, -1))
+    return LasTargetCheck::LogNameInUse;
   return LasTargetCheck::Accepted;
 }
 

@@ -15,3 +15,20 @@ wxString NameRefusal(NameKind kind, const wxString& name);
 
 // Whether two names are one name to the files: equal once trimmed.
 bool SameObjectName(const wxString& a, const wxString& b);
+
+// Whether an object of the list other than the one being named already has
+// the name (SameObjectName): each command refuses such a name with its own
+// text. isNamed tells the object being named; a new one is none of them.
+template <class Objects, class IsNamed>
+bool NameTakenBy(const Objects& objects, const wxString& name, IsNamed isNamed) {
+  for (const auto& object : objects)
+    if (!isNamed(object) && SameObjectName(object.GetName(), name)) return true;
+  return false;
+}
+
+// The same where the object being named has the id ownId (-1 for a new one).
+template <class Objects>
+bool NameTakenBy(const Objects& objects, const wxString& name, int ownId) {
+  return NameTakenBy(objects, name,
+                     [ownId](const auto& object) { return object.GetID() == ownId; });
+}

@@ -1,6 +1,8 @@
 #include "PackageImport.h"
 
 #include "DelimitedTable.h"
+#include "ObjectName.h"
+#include "Well.h"
 #include "function.h"
 
 std::vector<PackageImportRow> PackageImportRows(const DelimitedTable& table, int nameColumn,
@@ -17,6 +19,14 @@ std::vector<PackageImportRow> PackageImportRows(const DelimitedTable& table, int
     read(r, bottomColumn, rows[r].bottom);
   }
   return rows;
+}
+
+wxString PackageNameRefusal(const Well& well, const wxString& name, int ownId) {
+  const wxString refusal = NameRefusal(NameKind::Package, name);
+  if (!refusal.empty()) return refusal;
+  if (NameTakenBy(well.packages, name, ownId))
+    return "Completion package name is already used! Please use a different name.";
+  return wxString();
 }
 
 int FindToolType(const std::vector<wxString>& toolNames, const wxString& type) {

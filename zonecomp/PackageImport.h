@@ -1,6 +1,7 @@
-// The rows of a completion package read from a delimited table, and the
-// exact matching of their tool types against the tool database's names.
-// Plain code: the two import pages show and edit what this gives.
+// The rows of a completion package read from a delimited table, the exact
+// matching of their tool types against the tool database's names, and the
+// names a package may take. Plain code: the two import pages show and edit
+// what this gives; the package commands check their names with it too.
 #pragma once
 
 #include <wx/datetime.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class DelimitedTable;
+class Well;
 
 struct PackageImportRow {
   wxString name;
@@ -35,6 +37,10 @@ wxString ShownToolType(const std::vector<wxString>& toolNames, const wxString& t
 // the first ten named: empty when every type is known.
 wxString UnknownToolTypesText(const std::vector<wxString>& toolNames,
                               const std::vector<wxString>& typesOfRows);
+
+// Why a trimmed name cannot be given to a package of the well (ownId the
+// package renamed, -1 for a new one); "" when it can.
+wxString PackageNameRefusal(const Well& well, const wxString& name, int ownId);
 
 // The package date of a completion file (its fourth line, "#" and the date),
 // so an exported package comes back with its date; invalid for any other file.

@@ -32,9 +32,8 @@ int FindPictureUse(const Project& project, int picturePosition) {
 }
 
 bool IsToolNameTaken(const Project& project, const wxString& name, int exceptToolId) {
-  for (const Tool& tool : project.tools)
-    if (tool.id != exceptToolId && SameObjectName(tool.name, name)) return true;
-  return false;
+  return NameTakenBy(project.tools, name,
+                     [exceptToolId](const Tool& tool) { return tool.id == exceptToolId; });
 }
 
 void RebindToolPictures(Project& project) {

@@ -54,15 +54,10 @@ namespace {
 
 // Why a trimmed name cannot be given to a new package of the well at the
 // position; "" when it can.
-wxString PackageNameRefusal(const Project* project, int wellIndex, const wxString& name) {
-  const wxString refusal = NameRefusal(NameKind::Package, name);
-  if (!refusal.empty() || !project || wellIndex < 0 ||
-      wellIndex >= static_cast<int>(project->wells.size()))
-    return refusal;
-  for (const CompPackage& other : project->wells[wellIndex].packages)
-    if (SameObjectName(other.GetName(), name))
-      return "Completion package name is already used! Please use a different name.";
-  return wxString();
+wxString NewPackageNameRefusal(const Project* project, int wellIndex, const wxString& name) {
+  if (!project || wellIndex < 0 || wellIndex >= static_cast<int>(project->wells.size()))
+    return NameRefusal(NameKind::Package, name);
+  return PackageNameRefusal(project->wells[wellIndex], name, -1);
 }
 
 }  // namespace
@@ -92,7 +87,7 @@ void dlgToolImport::OnNext(wxCommandEvent&) {
       continue;
     }
     const wxString refusal =
-        PackageNameRefusal(project, next.GetWellIndex(), Trimmed(next.GetPackageName()));
+        NewPackageNameRefusal(project, next.GetWellIndex(), Trimmed(next.GetPackageName()));
     if (!refusal.empty()) {
       BasicUI::ShowMessageBox(refusal);
       continue;
