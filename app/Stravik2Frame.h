@@ -90,7 +90,7 @@ class Stravik2Frame : public wxFrame {
   // chosen log.
   void RunCalculator();
 
-  // Partial log and LAS merge commands.
+  // The Create Partial Log command.
   void CreatePartialLog();
 
   // Well import and zone commands.
@@ -107,8 +107,6 @@ class Stravik2Frame : public wxFrame {
   void ExportPackage(int wellIndex, int packageIndex, bool overwrite, wxString path);
   void RenamePackage(int packageId);
   void DeletePackage(int packageId);
-
-  // The tool database command.
 
   // Project lifecycle.
   void OpenProject(wxString path);

@@ -86,9 +86,11 @@ class Project {
   void ReadSettings(const IniReader& reader);
 
   // Writes the whole project as an archive at archivePath, replacing any file
-  // there, through a private temporary folder (ProjectSave.cpp). False, with
-  // no archive left at archivePath, when any file or folder could not be
-  // written; error then holds the reason.
+  // there (ProjectSave.cpp): the logs, indexes and completion files straight
+  // into the archive, the templates, the well-tops table, the zones' styles
+  // and setting.ini by their own writers into a private temporary folder and
+  // packed from there. False, with no archive left at archivePath, when any
+  // file or folder could not be written; error then holds the reason.
   bool Save(const wxString& archivePath, ProgressSink& progress, wxString* error = nullptr,
             ArchiveWriteFigures* figures = nullptr) const;
 

@@ -36,8 +36,12 @@ wxString WithProjectExtension(const wxString& path);
 bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSink& progress,
                         wxString* error = nullptr, ArchiveWriteFigures* figures = nullptr);
 
-// Unpacks the archive into a private folder and reads its wells, logs,
-// packages, templates and zones into out, each with a new id. The project
+// Reads the archive's wells, logs, packages, templates and zones into out,
+// each with a new id (see ProjectUnpacker): the indexes, the completion files
+// and the well-tops table are held in memory, the logs are read on worker
+// threads straight from the archive as it inflates, and only the templates,
+// the zones' styles and setting.ini are unpacked, into a private scratch
+// folder that out keeps (for settingsPath) and removes with it. The project
 // lends its tool database to resolve the tools of the completion files.
 // The project comes whole or not at all: false, with out left empty and the
 // folder removed, when the file is missing or no sound archive of a project

@@ -23,7 +23,10 @@ class TemplateTrack {
   wxString BorderLineColor = "rgb(0,0,0)";
   int HeaderFontSize = 10;
   int Type = LogTrack;
-  // Always equal to the lengths of curves and areas.
+  // The counts the template file stores. Template::Load and the template
+  // editor's commands keep them equal to the lengths of curves and areas; a
+  // track built in code sets them itself, so the writer (Template::Save), the
+  // renderer and the template editor walk the shorter of count and list.
   int nCurve = 0;
   int nArea = 0;
   std::vector<TemplateCurve> curves;
