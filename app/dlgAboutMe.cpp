@@ -11,9 +11,6 @@
 const long dlgAboutMe::ID_STATICBITMAP1 = wxNewId();
 const long dlgAboutMe::ID_STATICLINE1 = wxNewId();
 
-wxBEGIN_EVENT_TABLE(dlgAboutMe, wxDialog)
-wxEND_EVENT_TABLE()
-
 dlgAboutMe::dlgAboutMe(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     : wxDialog(parent, wxID_ANY, "Stravik++", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "id") {

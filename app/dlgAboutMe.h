@@ -17,6 +17,4 @@ class dlgAboutMe : public wxDialog {
  private:
   wxStaticBitmap* StaticBitmap1 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;
-
-  wxDECLARE_EVENT_TABLE();
 };

@@ -84,8 +84,6 @@ class pnlLogEditor : public wxPanel {
   int ClickedCurve() const;
   void FillLogChoice(int wellPosition);
   void DropShownLog();
-  // Forgets the shown log and shows an empty one.
-  void ShowNoLog();
 
   Project* project = nullptr;
   int wellIndex = -1;

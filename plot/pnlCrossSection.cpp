@@ -25,9 +25,6 @@
 #include "function.h"
 #include "myCrossView.h"
 
-wxBEGIN_EVENT_TABLE(pnlCrossSection, wxPanel)
-wxEND_EVENT_TABLE()
-
 pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                  const wxSize& size) {
   Create(parent, id, pos, size, wxTAB_TRAVERSAL, "id");

@@ -117,6 +117,4 @@ class pnlCrossSection : public wxPanel, public PlotZoomExport {
   // drawn.
   wxString ExportRefusal() const override;
   bool WritePicture(const wxString& path) override;
-
-  wxDECLARE_EVENT_TABLE();
 };

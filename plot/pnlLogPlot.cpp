@@ -23,9 +23,6 @@
 #include "function.h"
 #include "myStravik.h"
 
-wxBEGIN_EVENT_TABLE(pnlLogPlot, wxPanel)
-wxEND_EVENT_TABLE()
-
 pnlLogPlot::pnlLogPlot(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size) {
   Create(parent, id, pos, size, wxTAB_TRAVERSAL);
 

@@ -90,6 +90,4 @@ class pnlLogPlot : public wxPanel, public PlotZoomExport {
   void ShowZoom(double factor) override;
   bool HasPictureToExport() const override;
   bool WritePicture(const wxString& path) override;
-
-  wxDECLARE_EVENT_TABLE();
 };
