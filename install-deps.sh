@@ -5,6 +5,8 @@ packages=(build-essential cmake ninja-build pkg-config libwxgtk3.2-dev libfparse
   libpolyclipping-dev libpng-dev zlib1g-dev libgtest-dev xvfb xauth zip unzip locales xdg-utils)
 # The archive benchmark's peer for the save on several threads.
 packages+=(pigz)
+# The libFuzzer targets build with clang (fuzz/run.sh, and CI builds them).
+packages+=(clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,7 @@
 // Reading and writing speed of LAS files: 100,000 rows of 30 curves, timed
-// against a bare std::from_chars pass over the same data text.
+// against a bare std::from_chars pass over the same data text; and the
+// import of such a file whose second column is a time of day, read with the
+// account of its text cells beside the plain reading.
 #include <wx/init.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "LasLog.h"
 
@@ -23,7 +26,8 @@ constexpr int kRepeats = 5;
 
 using Clock = std::chrono::steady_clock;
 
-std::string GenerateLas() {
+// timeColumn: the second column holds a time of day ("08:15:30"), no number.
+std::string GenerateLas(bool timeColumn = false) {
   std::string text =
       "~Version Information\n VERS.   2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
       " WRAP.   NO  : ONE LINE PER DEPTH STEP\n~Well Information\n"
@@ -40,7 +44,10 @@ std::string GenerateLas() {
     text += buffer;
     for (int c = 1; c < kCurves; ++c) {
       const double v = (r + c) % 97 == 0 ? -999.25 : value(random);
-      std::snprintf(buffer, sizeof buffer, " %.4f", v);
+      if (timeColumn && c == 1)
+        std::snprintf(buffer, sizeof buffer, " %02d:%02d:%02d", r / 3600 % 24, r / 60 % 60, r % 60);
+      else
+        std::snprintf(buffer, sizeof buffer, " %.4f", v);
       text += buffer;
     }
     text += '\n';
@@ -112,6 +119,20 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The import reads a file asking which cells held text: a file of a time
+  // column, read so and plainly.
+  const std::string timed = (folder / "timed.las").string();
+  std::ofstream(timed, std::ios::binary) << GenerateLas(true);
+  LasLog timedLog;
+  const double timedPlain = Best([&] { timedLog.Load(wxString::FromUTF8(timed)); });
+  std::vector<LasTextCells> textCells;
+  const double timedTold =
+      Best([&] { timedLog.Load(wxString::FromUTF8(timed), LasMessageSink(), &textCells); });
+  if (textCells.size() != 1 || textCells[0].count != static_cast<size_t>(kRows)) {
+    std::fprintf(stderr, "the time column's text cells were not all told\n");
+    return 1;
+  }
+
   const std::string plainPath = (folder / "plain.las").string();
   const std::string fixedPath = (folder / "fixed.las").string();
   const double savePlain = Best([&] { log.Save(false, wxString::FromUTF8(plainPath)); });
@@ -128,6 +149,9 @@ int main(int argc, char** argv) {
   std::printf("LasLog::Save fixed   : %8.1f ms  %7.1f MB/s (%.1f MB)\n", saveFixed * 1e3,
               fixedMB / saveFixed, fixedMB);
   std::printf("load / bare          : %8.2f\n", load / bare);
+  std::printf("time column, plain   : %8.1f ms\n", timedPlain * 1e3);
+  std::printf("time column, import  : %8.1f ms (text cells told)\n", timedTold * 1e3);
+  std::printf("import / plain       : %8.2f\n", timedTold / timedPlain);
 
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The preview stays within its thousand lines.
   const wxString preview = text.Preview();
-  FUZZ_CHECK(preview.Freq('\n') <= DelimitedText::kPreviewLines + 1);
+  FUZZ_CHECK(static_cast<size_t>(preview.Freq('\n')) <= DelimitedText::kPreviewLines + 1);
 
   // An edit takes the cell's place and stays inside the table.
   if (table.GetRowCount() > 0 && table.GetColumnCount() > 0) {

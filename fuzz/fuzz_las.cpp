@@ -1,6 +1,7 @@
 // The LAS reader on any bytes; whatever it reads must come back the same
 // through the writer: curves, mnemonics, rows and values.
 #include <cmath>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "LasLog.h"
@@ -25,13 +26,26 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const wxString path = FuzzWrite("input.las", data, size);
   LasLog log;
-  if (!log.Load(path, Ignore)) {
+  std::vector<LasTextCells> textCells;
+  if (!log.Load(path, Ignore, &textCells)) {
     FUZZ_CHECK(log.curves.empty() && log.params.empty());
     return 0;
   }
   FUZZ_CHECK(log.loaded);
   const size_t rows = log.curves.empty() ? 0 : log.curves[0].samples.size();
   for (const LasCurve& curve : log.curves) FUZZ_CHECK(curve.samples.size() <= rows);
+  // Cells told of as text: one entry per curve, in curve order, each cell
+  // within the rows and holding the null value.
+  int lastCurve = -1;
+  for (const LasTextCells& cells : textCells) {
+    FUZZ_CHECK(cells.curve > lastCurve && cells.curve < static_cast<int>(log.curves.size()));
+    lastCurve = cells.curve;
+    const std::vector<double>& samples = log.curves[cells.curve].samples;
+    FUZZ_CHECK(cells.count >= 1 && cells.count <= samples.size());
+    FUZZ_CHECK(cells.row >= 1 && cells.row <= samples.size());
+    FUZZ_CHECK(SameValue(samples[cells.row - 1], log.nullValue));
+    FUZZ_CHECK(!cells.first.empty());
+  }
 
   const wxString savedPath = FuzzFolder() + "/saved.las";
   FUZZ_CHECK(log.Save(false, savedPath));

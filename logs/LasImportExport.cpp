@@ -22,6 +22,7 @@ LasTargetCheck CheckLasImportTarget(const Project& project, const LasImportTarge
     if (!NameRefusal(NameKind::Well, wellName).empty()) return LasTargetCheck::WellNameRefused;
     if (project.WellNameExists(wellName)) return LasTargetCheck::WellNameInUse;
   }
+  if (Trimmed(logName).empty()) return LasTargetCheck::EmptyLogName;
   if (!NameRefusal(NameKind::Log, Trimmed(logName)).empty()) return LasTargetCheck::LogNameRefused;
   const int wellIndex = target.newWell ? -1 : project.FindWellById(target.wellId);
   if (wellIndex >= 0)
@@ -34,6 +35,25 @@ void NameImportedLog(LasLog& log, const wxString& typedName) {
   if (!Trimmed(typedName).empty()) log.SetName(Trimmed(typedName));
 }
 
+wxString TextCellsNotice(const LasLog& log, const std::vector<LasTextCells>& textCells) {
+  if (textCells.empty()) return wxString();
+  wxString notice = "Cells of the file that are not numbers were read as missing (" +
+                    DoubleToString(log.nullValue) + "):";
+  // A file of many such columns is named in part: the first ones show what is wrong.
+  constexpr size_t kNamed = 10;
+  for (size_t i = 0; i < textCells.size() && i < kNamed; ++i) {
+    const LasTextCells& cells = textCells[i];
+    notice += "\n" + log.GetCurveName(cells.curve) + ": " +
+              IntToString(static_cast<long>(cells.count)) +
+              (cells.count == 1 ? " cell, \"" : " cells, the first \"") + cells.first +
+              "\" in row " + IntToString(static_cast<long>(cells.row));
+  }
+  if (textCells.size() > kNamed)
+    notice +=
+        "\nand " + IntToString(static_cast<long>(textCells.size() - kNamed)) + " more columns.";
+  return notice;
+}
+
 void ImportLasFile(wxWindow* parent, const Project& project, const wxString& path,
                    const AddLogFunction& addLog) {
   if (!wxFileExists(path)) {
@@ -42,7 +62,8 @@ void ImportLasFile(wxWindow* parent, const Project& project, const wxString& pat
     return;
   }
   LasLog log;
-  if (!log.Load(path) || !log.loaded) return;
+  std::vector<LasTextCells> textCells;
+  if (!log.Load(path, LasMessageSink(), &textCells) || !log.loaded) return;
 
   dlgWellLog dialog(parent);
   dialog.SetProject(project);
@@ -61,12 +82,19 @@ void ImportLasFile(wxWindow* parent, const Project& project, const wxString& pat
         Trimmed(target.logName).empty() ? log.GetName() : Trimmed(target.logName);
     const BasicUI::MessageBoxOptions asMessage = BasicUI::MessageBoxOptions().Caption("Message");
     switch (CheckLasImportTarget(project, target, logName)) {
-      case LasTargetCheck::Accepted:
+      case LasTargetCheck::Accepted: {
         NameImportedLog(log, target.logName);
+        const wxString notice = TextCellsNotice(log, textCells);
         if (addLog) addLog(target.wellId, std::move(log), target.wellName);
+        // Told once the log is in: what was read as missing, and where.
+        if (!notice.empty()) BasicUI::ShowMessageBox(notice);
         return;
+      }
       case LasTargetCheck::WellNameRefused:
         BasicUI::ShowMessageBox(NameRefusal(NameKind::Well, target.wellName), asMessage);
+        break;
+      case LasTargetCheck::EmptyLogName:
+        BasicUI::ShowMessageBox("Empty name is not allowed! Please set new name.", asMessage);
         break;
       case LasTargetCheck::LogNameRefused:
         BasicUI::ShowMessageBox(NameRefusal(NameKind::Log, Trimmed(logName)), asMessage);

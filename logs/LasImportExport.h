@@ -6,8 +6,10 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <vector>
 
 class LasLog;
+struct LasTextCells;
 class ProgressSink;
 class Project;
 class wxWindow;
@@ -29,6 +31,7 @@ enum class LasTargetCheck {
   EmptyWellName,
   WellNameRefused,
   WellNameInUse,
+  EmptyLogName,
   LogNameRefused,
   LogNameInUse
 };
@@ -36,11 +39,17 @@ enum class LasTargetCheck {
 // A new well's name is refused like one typed for Well/New: the empty text,
 // one holding a character NameRefusal names, or a name a well already has
 // (both trimmed). The log's name (the typed one, else the file's) is refused
-// when it holds such a character or another log of the target well has it.
+// when it is blank (a file's WELL line may be empty), holds such a character
+// or another log of the target well has it.
 LasTargetCheck CheckLasImportTarget(const Project& project, const LasImportTarget& target,
                                     const wxString& logName);
 // The typed name, trimmed, replaces the log's own unless it is blank.
 void NameImportedLog(LasLog& log, const wxString& typedName);
+
+// What an import tells of the cells of the file that held text instead of a
+// number, each read as missing: the curves, how many cells each, the first
+// one's text and row. Empty when there were none.
+wxString TextCellsNotice(const LasLog& log, const std::vector<LasTextCells>& textCells);
 
 // The import from an already chosen path: checks the file, reads it, asks
 // for the target until it is accepted or cancelled and hands the log to

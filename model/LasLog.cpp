@@ -250,11 +250,13 @@ const char* SkipLine(const char* p, const char* last) {
 // section, fed in blocks of whole lines: no string per field, no line objects.
 class DataReader {
  public:
-  DataReader(std::vector<LasCurve>& curves, double nullValue, bool wrapped, size_t expectedBytes)
+  DataReader(std::vector<LasCurve>& curves, double nullValue, bool wrapped, size_t expectedBytes,
+             std::vector<LasTextCells>* textCells)
       : curves_(curves),
         nullValue_(nullValue),
         wrapped_(wrapped),
         expectedBytes_(expectedBytes),
+        textCells_(textCells),
         row_(wrapped ? curves.size() : 0) {}
 
   // False once the rows would need far more values than the file holds.
@@ -268,6 +270,13 @@ class DataReader {
     return !tooSparse_;
   }
 
+  // Hands over the curves whose cells held text, in curve order.
+  void TellTextCells() {
+    if (!textCells_) return;
+    for (LasTextCells& cells : textOf_)
+      if (cells.count > 0) textCells_->push_back(std::move(cells));
+  }
+
  private:
   void FeedUnwrapped(const char* p, const char* last) {
     const size_t columns = curves_.size();
@@ -277,7 +286,7 @@ class DataReader {
       for (;;) {
         ++fields_;
         if (column < columns)
-          Append(column, ReadField(p, last, true));
+          Append(column, ReadField(p, last, true, column));
         else
           while (p < last && *p != ' ' && *p != '\t' && !IsLineEnd(*p)) ++p;
         ++column;
@@ -299,10 +308,14 @@ class DataReader {
     while (p < last) {
       if (!StartRow(p, last)) continue;
       for (;;) {
-        row_[filled_++] = ReadField(p, last, false);
-        if (filled_ == columns) {
+        row_[filled_] = ReadField(p, last, false, filled_);
+        if (++filled_ == columns) {
           for (size_t column = 0; column < columns; ++column) Append(column, row_[column]);
           filled_ = 0;
+          // Text in a row dropped at the end is not told of.
+          for (const auto& cell : rowText_)
+            NoteText(cell.first, cell.second.data(), cell.second.data() + cell.second.size());
+          rowText_.clear();
           RowDone(p);
         }
         while (p < last && IsInlineSpace(*p)) ++p;
@@ -313,7 +326,7 @@ class DataReader {
 
   // The value of the field at p, the null value when it is no number; p
   // moves to the end of the field. A tab ends a field only in unwrapped rows.
-  double ReadField(const char*& p, const char* last, bool tabSeparates) const {
+  double ReadField(const char*& p, const char* last, bool tabSeparates, size_t column) {
     double value;
     const char* after = p;
     // Nearly every field is a plain number followed by its separator: one
@@ -325,7 +338,47 @@ class DataReader {
     }
     const char* field = p;
     while (p < last && *p != ' ' && !(tabSeparates && *p == '\t') && !IsLineEnd(*p)) ++p;
-    return ParseDataField(field, p, value) ? value : nullValue_;
+    if (ParseDataField(field, p, value)) return value;
+    if (textCells_) TextField(column, field, p);
+    return nullValue_;
+  }
+
+  // A field [first, last) of the column that holds text. Out of line: the
+  // loop over the numbers stays small.
+  [[gnu::noinline]] void TextField(size_t column, const char* first, const char* last) {
+    // Its text is kept for the first such cell of a column only.
+    if (!wrapped_)
+      NoteText(column, first, last);
+    else if (textOf_.empty() || textOf_[column].count == 0)
+      rowText_.emplace_back(column, std::string(first, last));
+    else
+      rowText_.emplace_back(column, std::string());
+  }
+
+  // Counts a cell of the column that holds the text [first, last); the first
+  // one's text and row are kept.
+  void NoteText(size_t column, const char* first, const char* last) {
+    if (textOf_.empty()) textOf_.resize(curves_.size());
+    LasTextCells& cells = textOf_[column];
+    if (cells.count++ > 0) return;
+    cells.curve = static_cast<int>(column);
+    cells.row = rows_ + 1;
+    // A short piece is enough to find it by, cut between two characters.
+    while (last > first && IsInlineSpace(last[-1])) --last;
+    const char* end = last - first > 40 ? first + 40 : last;
+    // A character of UTF-8 is at most four bytes.
+    for (int back = 0;
+         back < 3 && end > first && end < last && (static_cast<unsigned char>(*end) & 0xC0) == 0x80;
+         ++back)
+      --end;
+    // Shown in a message: control characters become "?", and bytes that are
+    // no UTF-8 are read as ISO 8859-1, whatever marks they hold.
+    std::string shown(first, end);
+    for (char& c : shown)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    cells.first = wxString::FromUTF8(shown.data(), shown.size());
+    if (cells.first.empty()) cells.first = wxString(shown.data(), wxConvISO8859_1, shown.size());
+    if (end < last) cells.first += "...";
   }
 
   // Moves to the first field of the next line that holds data; false after
@@ -374,6 +427,11 @@ class DataReader {
   double nullValue_;
   bool wrapped_;
   size_t expectedBytes_;
+  std::vector<LasTextCells>* textCells_;
+  // The text cells of each column, once one has any.
+  std::vector<LasTextCells> textOf_;
+  // The text cells of the wrapped row being gathered.
+  std::vector<std::pair<size_t, std::string>> rowText_;
   std::vector<double> row_;
   size_t filled_ = 0;
   size_t rows_ = 0;
@@ -718,21 +776,24 @@ LasLog ReverseLasLog(LasLog log) {
   return reversed;
 }
 
-bool LasLog::Load(const wxString& path, const LasMessageSink& onError) {
-  return LoadFrom(path, nullptr, 0, onError, nullptr);
+bool LasLog::Load(const wxString& path, const LasMessageSink& onError,
+                  std::vector<LasTextCells>* textCells) {
+  return LoadFrom(path, nullptr, 0, onError, nullptr, textCells);
 }
 
 bool LasLog::Load(const wxString& path, const ByteBlocks& next, size_t length,
                   const LasMessageSink& onError, bool* outOfMemory) {
-  return LoadFrom(path, &next, length, onError, outOfMemory);
+  return LoadFrom(path, &next, length, onError, outOfMemory, nullptr);
 }
 
 bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t length,
-                      const LasMessageSink& onError, bool* outOfMemory) {
+                      const LasMessageSink& onError, bool* outOfMemory,
+                      std::vector<LasTextCells>* textCells) {
   if (outOfMemory) *outOfMemory = false;
+  if (textCells) textCells->clear();
   // A file larger than memory ends its own reading, not the program.
   try {
-    return Read(path, next, length, onError);
+    return Read(path, next, length, onError, textCells);
   } catch (const std::bad_alloc&) {
     curves = std::vector<LasCurve>();
     params = std::vector<LasParam>();
@@ -747,7 +808,7 @@ bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t lengt
 }
 
 bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
-                  const LasMessageSink& onError) {
+                  const LasMessageSink& onError, std::vector<LasTextCells>* textCells) {
   BasicUI::BusyCursor busy;
 
   Clear();
@@ -892,7 +953,7 @@ bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
   if (!curves.empty()) {
     const size_t expected =
         std::max(source.Length(), bytes.size()) - std::min(dataBegin, source.Length());
-    DataReader reader(curves, nullValue, wrap, expected);
+    DataReader reader(curves, nullValue, wrap, expected, textCells);
     // Whole lines go to the reader; a partial last line waits for the next block.
     bytes.erase(0, dataBegin);
     size_t searched = 0;
@@ -919,6 +980,7 @@ bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
       searched = bytes.size();
       more = source.ReadMore(bytes);
     }
+    reader.TellTextCells();
   }
 
   loaded = true;
@@ -948,9 +1010,19 @@ bool LasLog::Write(bool formatted, const ByteSink& sink) const {
   };
   auto description = [](const LasParam* param) { return param ? param->description : wxString(); };
 
+  // The file is always LAS 2.0, one line per depth step: the source's
+  // description stays only where it describes those values.
+  auto describing = [&description](const LasParam* param, bool sameValue, const char* standard) {
+    const wxString own = description(param);
+    return sameValue && !own.empty() ? own : wxString(standard);
+  };
+  const LasParam* version = findIn(0, "VERS");
+  const LasParam* wrapLine = findIn(0, "WRAP");
   out.Line("~Version Information");
-  out.Line("VERS. 2.0: " + description(findIn(0, "VERS")));
-  out.Line("WRAP. NO: " + description(findIn(0, "WRAP")));
+  out.Line("VERS. 2.0: " + describing(version, version && HeaderNumber(version->value) == 2,
+                                      "CWLS LOG ASCII STANDARD -VERSION 2.0"));
+  out.Line("WRAP. NO: " + describing(wrapLine, wrapLine && wrapLine->value.IsSameAs("NO", false),
+                                     "ONE LINE PER DEPTH STEP"));
   for (const LasParam& param : params)
     if (param.section == 0 && !isKey(param, "VERS") && !isKey(param, "WRAP"))
       out.Line(HeaderLine(param));
@@ -1115,8 +1187,11 @@ wxString MnemonicProblem(const wxString& name) {
     const wxUint32 code = c.GetValue();
     if (c == '.') return refused + "in a LAS file the name ends at its first period (\".\").";
     if (c == ':') return refused + "in a LAS file the colon (\":\") begins the description.";
+    // A LAS 2.0 mnemonic holds no white space: other readers end it there.
+    if (c == ' ') return refused + "a name in a LAS file cannot hold a blank (\" \").";
+    if (c == '\t') return refused + "a name in a LAS file cannot hold a tab.";
     if (code < 0x20 || (code >= 0x7F && code < 0xA0))
-      return "A column name cannot hold a tab, a line break or another control character.";
+      return "A column name cannot hold a line break or another control character.";
   }
   // A character without a UTF-8 form (a lone surrogate) would be lost.
   const wxScopedCharBuffer utf8 = name.utf8_str();

@@ -19,6 +19,15 @@ enum class ReplaceStatus;
 // in a message box; tests and batch callers pass their own.
 using LasMessageSink = std::function<void(const wxString& message)>;
 
+// The data cells of one curve that hold text instead of a number ("00:00:00"
+// in a TIME column): the reader stores the null value for each.
+struct LasTextCells {
+  int curve = -1;  // the curve's position
+  size_t count = 0;
+  wxString first;  // the first such cell's text
+  size_t row = 0;  // its data row, counted from 1
+};
+
 class LasLog {
  public:
   LasLog();
@@ -31,8 +40,10 @@ class LasLog {
 
   // Reads a LAS 2.0 file, replacing curves and parameters. False (after the
   // message) when the file lacks a required section, cannot be read, or
-  // needs more memory than there is.
-  bool Load(const wxString& path, const LasMessageSink& onError = LasMessageSink());
+  // needs more memory than there is. textCells, when given, receives the
+  // curves whose cells held text, in curve order.
+  bool Load(const wxString& path, const LasMessageSink& onError = LasMessageSink(),
+            std::vector<LasTextCells>* textCells = nullptr);
   // The same from text that next hands over block by block: it appends the
   // next block and returns false when none is left. length is the size the
   // text is said to have; path names the log's source. Reading stops where
@@ -89,9 +100,10 @@ class LasLog {
 
  private:
   bool LoadFrom(const wxString& path, const ByteBlocks* next, size_t length,
-                const LasMessageSink& onError, bool* outOfMemory);
+                const LasMessageSink& onError, bool* outOfMemory,
+                std::vector<LasTextCells>* textCells);
   bool Read(const wxString& path, const ByteBlocks* next, size_t length,
-            const LasMessageSink& onError);
+            const LasMessageSink& onError, std::vector<LasTextCells>* textCells);
 };
 
 // A log whose curves hold the samples of the given one in reverse order;
@@ -107,9 +119,9 @@ LasParam ParseLasHeaderLine(const wxString& line);
 bool IsLasCurveLine(const wxString& line);
 
 // Why a LAS file could not carry the name as a curve mnemonic that reads back
-// exactly as given: empty, blanks at either end, a period or a colon (which
-// end the mnemonic on reading), a leading "#" (a comment line) or "~" (a
-// section line), a control character (tab, line break) or a character that
-// has no UTF-8 form. Empty when the name is fine. Every place that names a
-// curve refuses with this message.
+// exactly as given: empty, a blank or a tab (LAS 2.0 mnemonics hold none), a
+// period or a colon (which end the mnemonic on reading), a leading "#" (a
+// comment line) or "~" (a section line), another control character (a line
+// break) or a character that has no UTF-8 form. Empty when the name is fine. Every place that names
+// a curve refuses with this message.
 wxString MnemonicProblem(const wxString& name);

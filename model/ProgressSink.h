@@ -6,6 +6,8 @@
 #include <wx/string.h>
 
 #include <chrono>
+#include <functional>
+#include <utility>
 
 class ProgressSink {
  public:
@@ -28,9 +30,12 @@ class NullProgressSink : public ProgressSink {
 // few items shows every one.
 class ThrottledProgress : public ProgressSink {
  public:
-  explicit ThrottledProgress(ProgressSink& sink) : sink_(sink) {}
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  // clock tells the time; a test passes one it moves itself.
+  explicit ThrottledProgress(ProgressSink& sink, Clock clock = &std::chrono::steady_clock::now)
+      : sink_(sink), clock_(std::move(clock)) {}
   void Update(int percent, const wxString& text) override {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = clock_();
     const auto since = now - lastTime_;
     const bool moved = percent != last_;
     const bool far = last_ < 0 || percent - last_ >= 5 || last_ - percent >= 5;
@@ -44,6 +49,7 @@ class ThrottledProgress : public ProgressSink {
 
  private:
   ProgressSink& sink_;
+  Clock clock_;
   int last_ = -1;
   std::chrono::steady_clock::time_point lastTime_;
 };

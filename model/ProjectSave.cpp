@@ -98,7 +98,11 @@ class LogTexts {
       const std::shared_future<void> done =
           pool_
               .Submit([run] {
-                for (const auto& [slot, log] : run) {
+                // Named apart: a lambda may not capture a structured binding
+                // before C++20, and clang refuses it.
+                for (const auto& entry : run) {
+                  Slot* const slot = entry.first;
+                  const LasLog* const log = entry.second;
                   try {
                     slot->text.reserve(slot->estimate);
                     slot->ok = log->Write(false, [slot](const char* data, size_t size) {

@@ -14,6 +14,21 @@ using commands::WellAnswer;
 
 class PopupInUseTest : public CommandTest {};
 
+namespace {
+
+// One column of a cross section: a well's log through a template.
+PlotSetting SectionItem(int wellIndex, int lasIndex, int templateIndex) {
+  PlotSetting item;
+  item.name = "Section";
+  item.wellIndex = wellIndex;
+  item.lasIndex = lasIndex;
+  item.templateIndex = templateIndex;
+  item.packageIndex = -1;
+  return item;
+}
+
+}  // namespace
+
 TEST_F(PopupInUseTest, NothingIsInUseOnFreshPages) {
   for (const TreeLink& link : project().treeLinks)
     EXPECT_FALSE(frame->IsDataInUse(link.objectId)) << link.objectId;
@@ -51,13 +66,7 @@ TEST_F(PopupInUseTest, EachPagesSelectionIsInUse) {
        }},
       {"Cross Section",
        [](Stravik2Frame* f) {
-         PlotSetting item;
-         item.name = "Section";
-         item.wellIndex = 1;
-         item.lasIndex = 0;
-         item.templateIndex = 1;
-         item.packageIndex = -1;
-         f->crossSection->LoadState({item}, 1000, -1, {}, 0);
+         f->crossSection->LoadState({SectionItem(1, 0, 1)}, 1000, -1, {}, 0);
        },
        [](Project& p) {
          return std::vector<int>{p.wells[1].GetID(), p.wells[1].logs[0].GetID(),
@@ -121,4 +130,57 @@ TEST_F(PopupInUseTest, ARightClickOnAFolderShowsNoMenuAndKeepsTheLink) {
   wxTreeEvent event(wxEVT_TREE_ITEM_RIGHT_CLICK, frame->dataTree, project().wellTopRootItem);
   frame->dataTree->ProcessWindowEvent(event);
   EXPECT_EQ(frame->popupLink, 3);
+}
+
+// The Completion Editor and the Cross Section page write why they hold the
+// data to the program log as they are asked: a refused delete asks them
+// once, so each line stands there once.
+TEST_F(PopupInUseTest, ARefusedDeleteAsksThePagesOnce) {
+  const struct {
+    const char* what;
+    std::function<void(Stravik2Frame*)> select;
+    std::function<void(Stravik2Frame*, Project&)> remove;
+    const char* refusal;
+    std::vector<std::string> logged;
+  } cases[] = {
+      {"well",
+       [](Stravik2Frame* f) { f->compEditor->SetSelection(0, 0); },
+       [](Stravik2Frame* f, Project& p) { f->DeleteWell(p.wells[0].GetID()); },
+       "Could not delete selected data. Data is being used on the Completion Editor page.",
+       {"Well W1 is used in completion editor"}},
+      {"log",
+       [](Stravik2Frame* f) {
+         f->crossSection->LoadState({SectionItem(0, 1, 0)}, 1000, -1, {}, 0);
+       },
+       [](Stravik2Frame* f, Project& p) { f->DeleteLog(p.wells[0].logs[1].GetID()); },
+       "Could not delete selected data.  RES is being used on the Cross Section page.",
+       {"Log RES is being used in cross section window.",
+        "Could not delete selected data.  RES is being used on the Cross Section page."}},
+      {"template",
+       [](Stravik2Frame* f) {
+         f->crossSection->LoadState({SectionItem(1, 0, 1)}, 1000, -1, {}, 0);
+       },
+       [](Stravik2Frame* f, Project& p) { f->DeleteTemplate(p.templates[1].GetID()); },
+       "Could not delete selected data. Data is being used on the Cross Section page.",
+       {"Template T2 is being used in cross section window."}},
+      {"zone",
+       [](Stravik2Frame* f) { f->crossSection->LoadState({}, 1002, 0, {}, 0); },
+       [](Stravik2Frame* f, Project& p) { f->DeleteZone(p.zones[0].GetID()); },
+       "Could not delete selected data. Data is being used on the Cross Section page.",
+       {"Zone Z1 is being used as flattening in cross section window."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frame->compEditor->Reset();
+    frame->crossSection->LoadState({}, 1000, -1, {}, 0);
+    c.select(frame);
+    testsupport::ClearProgramLog();
+    wxTEST_DIALOG(c.remove(frame, project()), testsupport::ExpectBox(c.refusal));
+    EXPECT_EQ(testsupport::ProgramLogMessages(), c.logged);
+  }
+  // Nothing was deleted.
+  EXPECT_EQ(project().wells.size(), 2u);
+  EXPECT_EQ(W(0).logs.size(), 2u);
+  EXPECT_EQ(project().templates.size(), 2u);
+  EXPECT_EQ(project().zones.size(), 1u);
 }

@@ -255,6 +255,13 @@ TEST_F(CurveCommandsTest, ARefusedRenameShowsTheDialogAgainWithWhatWasTyped) {
       {"a period ends the name", false, " A.B ",
        "Column name \"A.B\" cannot be used: in a LAS file the name ends at its first period "
        "(\".\")."},
+      {"a blank inside", false, " D T ",
+       "Column name \"D T\" cannot be used: a name in a LAS file cannot hold a blank (\" \")."},
+      {"a tab inside", false, "D\tT",
+       "Column name \"D\tT\" cannot be used: a name in a LAS file cannot hold a tab."},
+      {"a colon inside", false, "D:T",
+       "Column name \"D:T\" cannot be used: in a LAS file the colon (\":\") begins the "
+       "description."},
       {"no curve chosen", true, "DT", "No column selected!"},
   };
   for (const Case& c : cases) {

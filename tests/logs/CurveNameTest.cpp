@@ -23,14 +23,25 @@ struct NameCase {
 // Odd names in the order a user might try them on one log; a refused one
 // must change nothing. Names are trimmed where they are typed.
 const NameCase kNames[] = {
-    {"#A", false},         {"B", true},
-    {"", false},           {"   ", false},
-    {"A.B", false},        {"x:y", false},
-    {"~A", false},         {"a\tb", false},
-    {"two\nlines", false}, {"  GR (API)  ", true},
-    {"gr", true},          {"b", true},
-    {"A#", true},          {"\xCE\xA9 \xC2\xB5s/ft", true},
-    {"1", true},           {"NULL", true},
+    {"#A", false},
+    {"B", true},
+    {"", false},
+    {"   ", false},
+    {"A.B", false},
+    {"x:y", false},
+    {"~A", false},
+    {"a\tb", false},
+    {"two\nlines", false},
+    {"  GR (API)  ", false},
+    {"  GR(API)  ", true},
+    {"D T", false},
+    {"gr", true},
+    {"b", true},
+    {"A#", true},
+    {"\xCE\xA9 \xC2\xB5s/ft", false},
+    {"\xCE\xA9\xC2\xB5s/ft", true},
+    {"1", true},
+    {"NULL", true},
 };
 
 bool Taken(const std::vector<wxString>& names, const wxString& name, size_t except = -1) {

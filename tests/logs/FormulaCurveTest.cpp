@@ -461,6 +461,7 @@ class RandomFormula {
 
 TEST(FormulaCurve, RandomFormulasComputeAsWritten) {
   const double x1 = 1.5, x2 = 2.5;
+  int compared = 0;
   for (unsigned seed = 0; seed < 3000; ++seed) {
     RandomFormula random(seed, x1, x2);
     const auto [formula, expected] = random.Sum(3);
@@ -470,8 +471,12 @@ TEST(FormulaCurve, RandomFormulasComputeAsWritten) {
     // Where a step leaves the finite numbers the parser and plain arithmetic
     // may part ways (1/0^-2 is 0 to one, spoilt to the other): not compared.
     if (!std::isfinite(expected)) continue;
+    ++compared;
     EXPECT_NEAR(log.curves[3].samples[0], expected, 1e-9 * std::max(1.0, std::fabs(expected)));
   }
+  // Nearly every formula stays finite (2984 of these): were the values left
+  // uncompared, the test would pass whatever the formulas computed.
+  EXPECT_GE(compared, 2900);
 }
 
 TEST(FormulaFile, HistoryReadsTrimmedLinesWithoutEmptyOnes) {

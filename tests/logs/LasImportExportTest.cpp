@@ -4,6 +4,7 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/msgdlg.h>
 
 #include <functional>
 
@@ -19,6 +20,7 @@ using lasio::ExpectMessage;
 using lasio::LasExportAnswer;
 using lasio::WellLogAnswer;
 using lasio::WellLogShown;
+using testsupport::Utf8;
 
 namespace {
 
@@ -216,6 +218,96 @@ TEST(LasImport, ARefusedNewWellNameShowsTheDialogAgainAsTheUserLeftIt) {
     ASSERT_EQ(project.wells[well].logs.size(), 1u);
     EXPECT_EQ(project.wells[well].logs[0].GetName(), "typed");
   }
+}
+
+// A file whose WELL line is empty proposes no name: a nameless log is refused
+// like a blank name anywhere else, and the dialog comes back.
+TEST(LasImport, ALogWithoutANameIsRefusedAndTheDialogShownAgain) {
+  testsupport::WriteBytes("nameless.las",
+                          "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nWELL. : WELL\n~C\nDEPT.M :\n~A\n1\n");
+  Project project = TwoWells();
+  std::vector<AddedLog> calls;
+  WellLogShown shown, again;
+  WellLogAnswer blank;
+  blank.logName = "   ";
+  WellLogAnswer named;
+  named.logName = " Run 1 ";
+  const wxString refusal = "Empty name is not allowed! Please set new name.";
+  wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
+                wxExpectModal<wxFileDialog>("nameless.las"),
+                lasio::AnswerWellLog(WellLogAnswer(), &shown), ExpectMessage(refusal, "Message"),
+                lasio::AnswerWellLog(blank), ExpectMessage(refusal, "Message"),
+                lasio::AnswerWellLog(named, &again));
+  EXPECT_EQ(shown.logName, "");
+  EXPECT_EQ(again.logName, "   ");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].log.GetName(), "Run 1");
+
+  // The check the dialog's answers go through.
+  LasImportTarget target;
+  target.wellName = "Gamma";
+  for (const char* name : {"", " ", "\t"})
+    EXPECT_EQ(CheckLasImportTarget(project, target, name), LasTargetCheck::EmptyLogName) << name;
+  EXPECT_EQ(CheckLasImportTarget(project, target, "Run 2"), LasTargetCheck::Accepted);
+}
+
+// Text where numbers belong (a time, a date) is read as missing, and the
+// import says so once the log is in, naming each such curve.
+TEST(LasImport, CellsThatAreNotNumbersAreToldOfOnce) {
+  testsupport::WriteBytes("timed.las",
+                          "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\nWELL. Timed :\n~C\n"
+                          "DEPT.M :\nTIME. :\nDATE. :\nGR. :\n~A\n"
+                          "100 00:00:00 01-Jan-20 50\n101 00:00:10 01-Jan-20 51\n"
+                          "102 00:00:20 02-Jan-20 x\n");
+  const wxString notice =
+      "Cells of the file that are not numbers were read as missing (-999.25):\n"
+      "TIME: 3 cells, the first \"00:00:00\" in row 1\n"
+      "DATE: 3 cells, the first \"01-Jan-20\" in row 1\n"
+      "GR: 1 cell, \"x\" in row 3";
+  Project project = TwoWells();
+  std::vector<AddedLog> calls;
+  // Told after the log is added, not before.
+  size_t addedWhenTold = 0;
+  wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
+                wxExpectModal<wxFileDialog>("timed.las"), lasio::AnswerWellLog(WellLogAnswer()),
+                testsupport::Answer<wxMessageDialog>([&](wxMessageDialog* box) {
+                  EXPECT_EQ(Utf8(box->GetMessage()), Utf8(notice));
+                  EXPECT_EQ(box->GetCaption(), "Stravik++");
+                  addedWhenTold = calls.size();
+                }));
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(addedWhenTold, 1u);
+  EXPECT_EQ(calls[0].log.GetCurveDataByName("TIME"),
+            (std::vector<double>{-999.25, -999.25, -999.25}));
+  EXPECT_EQ(calls[0].log.GetCurveDataByName("GR"), (std::vector<double>{50, 51, -999.25}));
+
+  // Cancelled, nothing is imported and nothing told.
+  WellLogAnswer cancel;
+  cancel.result = wxID_CANCEL;
+  wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
+                wxExpectModal<wxFileDialog>("timed.las"), lasio::AnswerWellLog(cancel));
+  EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST(LasImport, TheNoticeNamesTheFirstTenColumnsAndCountsTheRest) {
+  LasLog log;
+  log.nullValue = -9999;
+  std::vector<LasTextCells> textCells;
+  for (int i = 0; i < 12; ++i) {
+    log.AddCurve("C" + IntToString(i));
+    LasTextCells cells;
+    cells.curve = i;
+    cells.count = 5;
+    cells.first = "n/a";
+    cells.row = 2;
+    textCells.push_back(cells);
+  }
+  wxString expected = "Cells of the file that are not numbers were read as missing (-9999):";
+  for (int i = 0; i < 10; ++i)
+    expected += "\nC" + IntToString(i) + ": 5 cells, the first \"n/a\" in row 2";
+  expected += "\nand 2 more columns.";
+  EXPECT_EQ(TextCellsNotice(log, textCells), expected);
+  EXPECT_EQ(TextCellsNotice(log, {}), "");
 }
 
 TEST(LasImport, CancelAtEitherDialogAddsNothing) {

@@ -188,7 +188,10 @@ TEST_F(CalculatorDialogTest, ExecuteRefusesANameTheLogAlreadyHasOrALasFileCannot
       {"A:B",
        "Column name \"A:B\" cannot be used: in a LAS file the colon (\":\") begins the "
        "description."},
-      {"A\tB", "A column name cannot hold a tab, a line break or another control character."},
+      {"D T",
+       "Column name \"D T\" cannot be used: a name in a LAS file cannot hold a blank (\" \")."},
+      {"A\tB", "Column name \"A\tB\" cannot be used: a name in a LAS file cannot hold a tab."},
+      {"A\nB", "A column name cannot hold a line break or another control character."},
   };
   for (const auto& c : refused) {
     dialog->SetVariableName(c.first);

@@ -429,8 +429,11 @@ TEST_F(LasMergerTest, AColumnNameALasFileCannotCarryIsRefusedAndTheDialogComesBa
         AnswerAdd(AddAnswer{std::nullopt, std::nullopt, wxString("DEPTH.M")}),
         testsupport::ExpectMessage("Column name \"DEPTH.M\" cannot be used: in a LAS file the name "
                                    "ends at its first period (\".\")."),
-        AnswerAdd(AddAnswer{std::nullopt, std::nullopt, wxString("DEPTH (M)")}));
-    EXPECT_EQ(Names(Entries(m, "ID_LISTBOX1")), (std::vector<wxString>{"DEPTH (M)"}));
+        AnswerAdd(AddAnswer{std::nullopt, std::nullopt, wxString("DEPTH (M)")}),
+        testsupport::ExpectMessage("Column name \"DEPTH (M)\" cannot be used: a name in a LAS "
+                                   "file cannot hold a blank (\" \")."),
+        AnswerAdd(AddAnswer{std::nullopt, std::nullopt, wxString("DEPTH(M)")}));
+    EXPECT_EQ(Names(Entries(m, "ID_LISTBOX1")), (std::vector<wxString>{"DEPTH(M)"}));
   });
 }
 

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ArchiveTestSupport.h"
@@ -363,7 +362,10 @@ TEST(ArchiveRoundTrip, ProgressReportsTheStepsInOrder) {
 // the progress dialog once per well, or once per point of its figure.
 TEST(ThrottledProgress, PassesOnLargeMovesAtOnceAndTheRestAsTimeGoesBy) {
   RecordingProgress shown;
-  ThrottledProgress progress(shown);
+  // The test's own clock: it moves only when the test says.
+  std::chrono::steady_clock::time_point now{std::chrono::hours(1)};
+  ThrottledProgress progress(shown, [&now] { return now; });
+  auto wait = [&now](int milliseconds) { now += std::chrono::milliseconds(milliseconds); };
   // Quick items: only moves of 5 points or more.
   for (int i = 0; i < 1000; ++i) progress.Update(10 + i / 100, "item " + IntToString(i));
   std::vector<std::pair<int, wxString>> expected = {{10, "item 0"}, {15, "item 500"}};
@@ -375,17 +377,29 @@ TEST(ThrottledProgress, PassesOnLargeMovesAtOnceAndTheRestAsTimeGoesBy) {
 
   // A move of a point passes once 40 ms have gone; the same figure waits
   // for a tenth of a second, so a slow item still shows its name.
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  progress.Update(86, "next point");
-  progress.Update(87, "too soon");
-  expected.emplace_back(86, "next point");
-  EXPECT_EQ(expected, shown.steps);
-  progress.Update(86, "same figure");
-  EXPECT_EQ(expected, shown.steps);
-  std::this_thread::sleep_for(std::chrono::milliseconds(120));
-  progress.Update(86, "slow item");
-  expected.emplace_back(86, "slow item");
-  EXPECT_EQ(expected, shown.steps);
+  const struct {
+    int wait;  // milliseconds since the step before
+    int percent;
+    const char* text;
+    bool passes;
+  } steps[] = {
+      {39, 86, "a point too soon", false},
+      {1, 86, "a point after 40 ms", true},
+      {0, 87, "at once", false},
+      {39, 87, "39 ms on", false},
+      {60, 86, "the same figure, 99 ms on", false},
+      {1, 86, "the same figure, 100 ms on", true},
+      {0, 81, "five points back", true},
+      {0, 84, "three points on", false},
+      {45, 84, "45 ms on", true},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.text);
+    wait(step.wait);
+    progress.Update(step.percent, step.text);
+    if (step.passes) expected.emplace_back(step.percent, step.text);
+    EXPECT_EQ(expected, shown.steps);
+  }
 }
 
 TEST(ArchiveRoundTrip, ProjectExtensionIsAddedWhenMissing) {

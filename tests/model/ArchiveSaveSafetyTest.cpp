@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <string>
 
-#include "TestSupport.h"
 #include "ArchiveTestSupport.h"
 #include "Project.h"
 #include "ProjectArchive.h"
 #include "TempFolder.h"
+#include "TestSupport.h"
 
 using namespace archivetest;
 
@@ -123,7 +123,9 @@ TEST(ArchiveSaveSafety, TheBackupNameTakenByAFolderStopsTheSave) {
   EXPECT_EQ(good, ReadBytes("field.pro++"));
   EXPECT_TRUE(wxDirExists("field.pro++.bak/inside"));
   EXPECT_FALSE(wxFileExists("field.pro++.tmp"));
-  EXPECT_EQ(log.errors, (std::vector<std::string>{"Cannot keep the previous file as \"field.pro++.bak\" to replace \"field.pro++\": Is a directory."}));
+  EXPECT_EQ(log.errors,
+            (std::vector<std::string>{"Cannot keep the previous file as \"field.pro++.bak\" to "
+                                      "replace \"field.pro++\": Is a directory."}));
 }
 
 TEST(ArchiveSaveSafety, ATargetThatCannotHoldAnArchiveIsRefused) {
@@ -141,7 +143,9 @@ TEST(ArchiveSaveSafety, ATargetThatCannotHoldAnArchiveIsRefused) {
   EXPECT_TRUE(ProjectFiles().empty());
   EXPECT_TRUE(wxDirExists("folder/inside"));
   EXPECT_TRUE(TreeBelow(temp.path).empty());
-  EXPECT_EQ(log.errors, (std::vector<std::string>{"Cannot write the file \"missing/field.pro++\": No such file or directory."}));
+  EXPECT_EQ(log.errors,
+            (std::vector<std::string>{
+                "Cannot write the file \"missing/field.pro++\": No such file or directory."}));
 }
 
 TEST(ArchiveSaveSafety, ScratchFoldersArePrivateAndUnpredictable) {
@@ -223,9 +227,14 @@ TEST(ArchiveSaveSafety, ASaveRemovesWhatAKilledSaveOfThatFileLeft) {
       "field.pro++.tmp.~" + deadPid + "-0.bak",
   };
   for (const std::string& name : kept) WriteBytes(name, "not debris");
-  // A folder of that form is no file a save wrote.
+  // Nor are a folder and a link of that form: a save writes plain files.
+  // (Unlinking cannot take a folder, so the link is what shows a save that
+  // removed whatever bears the name.)
   const std::string folder = "field.pro++.tmp.~" + deadPid + "-7";
   ASSERT_TRUE(wxFileName::Mkdir(folder));
+  WriteBytes("pointed-at.txt", "not debris");
+  const std::string link = "field.pro++.tmp.~" + deadPid + "-8";
+  ASSERT_EQ(0, symlink("pointed-at.txt", link.c_str()));
 
   ASSERT_TRUE(Save(NamedProject("North"), "field.pro++"));
   kill(running, SIGKILL);
@@ -233,5 +242,7 @@ TEST(ArchiveSaveSafety, ASaveRemovesWhatAKilledSaveOfThatFileLeft) {
   EXPECT_FALSE(wxFileExists(leftover));
   for (const std::string& name : kept) EXPECT_EQ(ReadBytes(name), "not debris") << name;
   EXPECT_TRUE(wxDirExists(folder));
+  EXPECT_TRUE(wxFileName::Exists(link, wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW));
+  EXPECT_EQ(ReadBytes("pointed-at.txt"), "not debris");
   EXPECT_TRUE(UnzipAccepts("field.pro++"));
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -327,10 +328,67 @@ TEST(LasFile, DataValueIsAWholeNumberOrMissing) {
     for (const auto& c : cases) data += std::string("1 ") + c.field + (wrapped ? "\n" : " 9\n");
     const std::string text = std::string("~V\nVERS. 2.0 : v\nWRAP. ") + (wrapped ? "YES" : "NO") +
                              " : w\n~W\nNULL. -999.25 : n\n~C\nDEPT.M : d\nV. : v\n~A\n" + data;
-    LasLog log = LoadText(text);
+    WriteBytes("fields.las", text);
+    LasLog log;
+    std::vector<LasTextCells> textCells;
+    ASSERT_TRUE(log.Load("fields.las", LasMessageSink(), &textCells));
     ASSERT_EQ(log.curves[1].samples.size(), std::size(cases));
-    for (size_t i = 0; i < std::size(cases); ++i)
+    size_t missing = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
       EXPECT_EQ(log.curves[1].samples[i], cases[i].value) << cases[i].field;
+      missing += cases[i].value == N;
+    }
+    // Every field read as missing is told of; the first is row 8's.
+    ASSERT_EQ(textCells.size(), 1u);
+    EXPECT_EQ(textCells[0].curve, 1);
+    EXPECT_EQ(textCells[0].count, missing);
+    EXPECT_EQ(textCells[0].first, "-1.#IND0000");
+    EXPECT_EQ(textCells[0].row, 8u);
+  }
+}
+
+TEST(LasFile, CellsThatHoldTextAreToldOfByCurveWithTheFirstOnesTextAndRow) {
+  const std::string longText(50, 'x');
+  const struct {
+    const char* what;
+    std::string text;
+    // curve, count, first text (UTF-8), row
+    std::vector<std::tuple<int, size_t, std::string, size_t>> told;
+  } cases[] = {
+      {"a time and a date column",
+       Las("DEPT.M : d\nTIME. : t\nDATE. : d\nGR. : g\n",
+           "0.5 00:00:00 01-Jan-20 10\n1.0 00:00:30 02-Jan-20 11\n"
+           "# a comment line is no row\n\n1.5 12 03-Jan-20 abc\n2.0 13 14\n"),
+       {{1, 2, "00:00:00", 1}, {2, 3, "01-Jan-20", 1}, {3, 1, "abc", 3}}},
+      {"numbers only", Las("DEPT.M : d\nGR. : g\n", "1 2\n2 3,5\n3\n"), {}},
+      {"a long text is cut between two characters",
+       Las("DEPT.M : d\nNOTE. : n\n",
+           "1 2\n2 " + std::string(39, 'a') + "\xC3\xA9" + longText + "\n"),
+       {{1, 1, std::string(39, 'a') + "...", 2}}},
+      {"a text that is no UTF-8 is read as ISO 8859-1",
+       Las("DEPT.M : d\nNOTE. : n\n", "1 caf\xE9\n"),
+       {{1, 1, "caf\xC3\xA9", 1}}},
+      {"control characters are shown as \"?\", and a byte-order mark is no mark there",
+       Las("DEPT.M : d\nNOTE. : n\n", std::string("1 \0\0\xFE\xFFS\n", 8)),
+       {{1, 1, "??\xC3\xBE\xC3\xBFS", 1}}},
+      {"wrapped: the row a text is in, and none from an incomplete last row",
+       "~V\nVERS. 2.0 : v\nWRAP. YES : w\n~W\nNULL. -999.25 : n\n~C\nDEPT.M : d\nA. : a\n"
+       "B. : b\n~A\n1\n2 3\n2\nn/a\n4\n3\nbad\n",
+       {{1, 1, "n/a", 2}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes("text.las", c.text);
+    LasLog log;
+    std::vector<LasTextCells> textCells = {LasTextCells()};  // replaced, not added to
+    ASSERT_TRUE(log.Load("text.las", LasMessageSink(), &textCells));
+    std::vector<std::tuple<int, size_t, std::string, size_t>> told;
+    for (const LasTextCells& cells : textCells)
+      told.emplace_back(cells.curve, cells.count, Utf8(cells.first), cells.row);
+    EXPECT_EQ(told, c.told);
+    // Each such cell holds the null value.
+    for (const LasTextCells& cells : textCells)
+      EXPECT_EQ(log.curves[cells.curve].samples[cells.row - 1], log.nullValue);
   }
 }
 
@@ -394,8 +452,8 @@ TEST(LasFileWrite, GoldenBytes) {
   log.curves[2].samples = {0.1};
   const std::string header =
       "~Version Information\r\n"
-      "VERS. 2.0: \r\n"
-      "WRAP. NO: \r\n"
+      "VERS. 2.0: CWLS LOG ASCII STANDARD -VERSION 2.0\r\n"
+      "WRAP. NO: ONE LINE PER DEPTH STEP\r\n"
       "~Well Information\r\n"
       "STRT.M \t1 \t:\t \r\n"
       "STOP.M \t1.5 \t:\t \r\n"
@@ -613,7 +671,8 @@ TEST(LasFileWrite, WrappedLogIsWrittenUnwrapped) {
   LasLog back = LoadText(ReadBytes("unwrapped.las"));
   EXPECT_FALSE(back.wrap);
   EXPECT_EQ(back.params[back.FindParam("WRAP")].value, "NO");
-  EXPECT_EQ(back.params[back.FindParam("WRAP")].description, "multiple lines per depth step");
+  // The source's description of its wrapped rows would tell a reader otherwise.
+  EXPECT_EQ(back.params[back.FindParam("WRAP")].description, "ONE LINE PER DEPTH STEP");
   for (size_t i = 0; i < log.curves.size(); ++i)
     EXPECT_EQ(back.curves[i].samples, log.curves[i].samples);
 }
@@ -696,7 +755,7 @@ void ExpectNamesComeBack(const std::vector<wxString>& names) {
 TEST(LasMnemonic, EveryAcceptedNameComesBackExactlyAndTheRestAreRefused) {
   const std::pair<const char*, bool> cases[] = {
       {"GR", true},
-      {"A B", true},
+      {"A B", false},
       {"GR(1)", true},
       {"A#", true},
       {"A~", true},
@@ -722,6 +781,7 @@ TEST(LasMnemonic, EveryAcceptedNameComesBackExactlyAndTheRestAreRefused) {
       {".", false},
       {"A:B", false},
       {"A\tB", false},
+      {"D T", false},
       {"A\nB", false},
       {"A\rB", false},
       {"A\xC2\x85"

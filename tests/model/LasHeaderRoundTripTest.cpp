@@ -182,15 +182,76 @@ TEST(LasHeaderRoundTrip, AVersionOneWellLineIsWrittenInVersionTwoOrder) {
   LasLog source;
   ASSERT_TRUE(Read(kVersionOne, source));
   const std::string written = Written(source, true);
+  // NULL, STRT, STOP and STEP keep their values before the colon in LAS 1.2
+  // too: the null value is the file's, and no line carries a value as its
+  // description.
+  EXPECT_EQ(source.nullValue, -999.25);
+  for (const char* key : {"NULL", "STRT", "STOP", "STEP"}) {
+    const int found = source.FindParam(key);
+    ASSERT_GE(found, 0) << key;
+    EXPECT_EQ(source.params[found].description, "") << key;
+  }
+  EXPECT_EQ(source.params[source.FindParam("STOP")].value, "1669.750000");
+  EXPECT_EQ(source.params[source.FindParam("NULL")].value, "-999.2500");
+  EXPECT_EQ(source.curves[1].min, 123.45);
   // What any LAS 2.0 reader takes as the value stands before the colon.
-  for (const char* line : {"WELL. \tANY ET AL OIL WELL #12 \t:\t WELL\r\n",
-                           "COMP. \tANY OIL COMPANY INC. \t:\t COMPANY\r\n",
-                           "DATE. \t25-DEC-1988 12:30 \t:\t LOG DATE\r\n",
-                           "STRT.M \t1670 \t:\t \r\n", "STEP.M \t-0.125 \t:\t \r\n",
-                           "~Other information\r\n"
-                           "Note: The logging tools became stuck at 625 meters causing the data\r\n"
-                           "between 625 meters and 615 meters to be invalid.\r\n~A\r\n"})
+  for (const char* line :
+       {"VERS. 2.0: CWLS LOG ASCII STANDARD -VERSION 2.0\r\n",
+        "WRAP. NO: ONE LINE PER DEPTH STEP\r\n", "WELL. \tANY ET AL OIL WELL #12 \t:\t WELL\r\n",
+        "COMP. \tANY OIL COMPANY INC. \t:\t COMPANY\r\n",
+        "DATE. \t25-DEC-1988 12:30 \t:\t LOG DATE\r\n", "STRT.M \t1670 \t:\t \r\n",
+        "STOP.M \t1669.75 \t:\t \r\n", "STEP.M \t-0.125 \t:\t \r\n", "NULL. -999.25: \r\n",
+        "~Other information\r\n"
+        "Note: The logging tools became stuck at 625 meters causing the data\r\n"
+        "between 625 meters and 615 meters to be invalid.\r\n~A\r\n"})
     EXPECT_NE(written.find(line), std::string::npos) << line;
+}
+
+// Every file written is LAS 2.0 with one line per depth step: its version
+// and wrap lines say so, in their descriptions too.
+TEST(LasHeaderRoundTrip, TheVersionAndWrapLinesDescribeWhatIsWritten) {
+  const char* const kVersion = "VERS. 2.0: CWLS LOG ASCII STANDARD -VERSION 2.0\r\n";
+  const char* const kWrap = "WRAP. NO: ONE LINE PER DEPTH STEP\r\n";
+  const struct {
+    const char* what;
+    const char* source;  // nullptr: a log built by the program
+    const char* version;
+    const char* wrap;
+  } cases[] = {
+      {"a log built by the program (a partial or merged log)", nullptr, kVersion, kWrap},
+      {"LAS 1.2", kVersionOne, kVersion, kWrap},
+      {"a wrapped LAS 2.0 file",
+       "~V\nVERS. 2.0 : CWLS log ASCII Standard -VERSION 2.0\n"
+       "WRAP. YES : Multiple lines per depth step\n~W\n~C\nDEPT.M :\nGR.GAPI :\n~A\n1\n2\n",
+       "VERS. 2.0: CWLS log ASCII Standard -VERSION 2.0\r\n", kWrap},
+      {"LAS 2.0 saying so in its own words", kVersionTwo, "VERS. 2.0: LAS 2.0\r\n",
+       "WRAP. NO: one line per step\r\n"},
+      {"LAS 2.0 without descriptions", "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\n~C\nDEPT.M :\n~A\n1\n",
+       kVersion, kWrap},
+      {"LAS 3.0",
+       "~V\nVERS. 3.0 : CWLS LOG ASCII STANDARD -VERSION 3.0\nWRAP. NO :\n~W\n~C\nDEPT.M "
+       ":\n~A\n1\n",
+       kVersion, kWrap},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LasLog log;
+    if (c.source) {
+      ASSERT_TRUE(Read(c.source, log));
+    } else {
+      log.AddCurve("DEPT");
+      log.curves[0].samples = {1, 2};
+    }
+    const std::string head = std::string("~Version Information\r\n") + c.version + c.wrap;
+    for (bool formatted : {false, true}) {
+      const std::string written = Written(log, formatted);
+      EXPECT_EQ(written.substr(0, head.size()), head);
+      // Read back, the file writes the same lines again.
+      LasLog back;
+      ASSERT_TRUE(Read(written, back));
+      EXPECT_EQ(Written(back, formatted).substr(0, head.size()), head);
+    }
+  }
 }
 
 TEST(LasHeaderRoundTrip, AVersionTwoFileKeepsItsWellLinesAsTheyStand) {

@@ -2,6 +2,7 @@
 // saved project exactly, each top with its own well.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -118,9 +119,38 @@ TEST(ObjectName, EveryTopStaysWithItsWellWhateverTheNames) {
   }
 }
 
+// The characters that split a field of a file each kind of name is written
+// to, as the files are read: the index files split at "|", the well-tops
+// table and the completion file at ",", the tool database at ";". Kept here
+// apart from the rule, so the rule is checked against the files and not
+// against itself.
+wxString FieldSeparatorsOf(NameKind kind) {
+  switch (kind) {
+    case NameKind::Well:
+      return "|,";
+    case NameKind::Log:
+    case NameKind::Package:
+    case NameKind::Template:
+      return "|";
+    case NameKind::Zone:
+    case NameKind::CompletionItem:
+      return ",";
+    case NameKind::Tool:
+      return ";,";
+  }
+  return "";
+}
+
+bool HoldsAnyOf(const wxString& name, const wxString& characters) {
+  for (const wxUniChar c : name)
+    if (characters.Find(c) != wxNOT_FOUND) return true;
+  return false;
+}
+
 // Random names from an alphabet of separators, their look-alikes, blanks and
 // letters, each given as a naming command gives it: trimmed, refused when the
-// rule refuses it or another object of its kind has it.
+// rule refuses it or another object of its kind has it. Each verdict of the
+// rule is checked against the files' separators, and counted.
 class NameSource {
  public:
   explicit NameSource(unsigned seed) : random_(seed) {}
@@ -141,7 +171,12 @@ class NameSource {
     std::vector<wxString> accepted;
     for (int tries = 0; accepted.size() < count && tries < 200; ++tries) {
       const wxString name = Trimmed(Next());
-      if (name.empty() || !NameRefusal(kind, name).empty()) continue;
+      if (name.empty()) continue;
+      const bool refused = !NameRefusal(kind, name).empty();
+      // Refused exactly when a file would split the name.
+      EXPECT_EQ(refused, HoldsAnyOf(name, FieldSeparatorsOf(kind))) << Utf8(name);
+      ++(refused ? refusedOf[kind] : acceptedOf[kind]);
+      if (refused) continue;
       bool taken = false;
       for (const wxString& other : accepted) taken = taken || SameObjectName(other, name);
       if (!taken) accepted.push_back(name);
@@ -156,8 +191,13 @@ class NameSource {
       const wxString name = Next();
       if (MnemonicProblem(name).empty()) accepted.push_back(name);
     }
+    curvesAccepted += accepted.size();
     return accepted;
   }
+
+  // How many names of each kind the rule let in and refused.
+  std::map<NameKind, int> acceptedOf, refusedOf;
+  size_t curvesAccepted = 0;
 
  private:
   std::mt19937 random_;
@@ -165,6 +205,8 @@ class NameSource {
 
 TEST(ObjectName, EveryAcceptedNameComesBackAfterSaveAndOpen) {
   ScopedTempDir temp("tmp");
+  std::map<NameKind, int> accepted, refused;
+  size_t curves = 0;
   for (unsigned seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE(seed);
     NameSource source(seed);
@@ -254,7 +296,19 @@ TEST(ObjectName, EveryAcceptedNameComesBackAfterSaveAndOpen) {
         EXPECT_EQ(Utf8(read.tracks[0].curves[c].NameY), Utf8(saved.tracks[0].curves[c].NameY));
       }
     }
+    for (const auto& kind : source.acceptedOf) accepted[kind.first] += kind.second;
+    for (const auto& kind : source.refusedOf) refused[kind.first] += kind.second;
+    curves += source.curvesAccepted;
   }
+  // The rule of each kind both let names in and kept names out: one that
+  // refused every name, or none, would leave this test little to compare.
+  for (NameKind kind : {NameKind::Well, NameKind::Log, NameKind::Package, NameKind::Template,
+                        NameKind::Zone, NameKind::CompletionItem}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    EXPECT_GE(accepted[kind], 20);
+    EXPECT_GE(refused[kind], 5);
+  }
+  EXPECT_GE(curves, 50u);
 }
 
 // Tool records named by the rule come back from the tool database, and
@@ -265,6 +319,7 @@ TEST(ObjectName, AcceptedToolNamesComeBackFromTheDatabase) {
   NameSource source(99);
   const std::vector<wxString> names = source.Accepted(NameKind::Tool, 12);
   ASSERT_GE(names.size(), 8u);
+  EXPECT_GE(source.refusedOf[NameKind::Tool], 3);
   const Tool model = project.tools.at(0);
   project.tools.clear();
   for (size_t i = 0; i < names.size(); ++i) {

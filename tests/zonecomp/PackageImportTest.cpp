@@ -7,6 +7,8 @@
 #include <wx/spinctrl.h>
 
 #include <functional>
+#include <string>
+#include <tuple>
 
 #include "CompletionTestSupport.h"
 #include "DelimitedTable.h"
@@ -122,24 +124,33 @@ TEST(dlgToolImportNext, RowsKeepTheFilesTypesAndCompletenessNeedsEveryTypeToBeAR
   EXPECT_EQ(package.items[1].bottom, 2000);
 }
 
-TEST(dlgToolImportNext, ARowIsLeftOutUnlessBothDepthsAreOneNumber) {
+TEST(dlgToolImportNext, ARowIsLeftOutUnlessItsNameFitsAndBothDepthsAreOneNumber) {
   Project project = SampleProject();
   dlgToolImportNext page(nullptr);
   page.SetProject(&project);
   const struct {
-    const char *top, *bottom;
+    const char *name, *top, *bottom;
     bool kept;
-  } cases[] = {{"0", "2230", true},          {"1500 m", "1.6e3", true}, {"abc", "2230", false},
-               {"1,784.5", "1800", false},   {"1500,5", "1600", false}, {"1500", "", false},
-               {"1500 1600", "1700", false}, {"1500", "1e400", false}};
-  for (const auto& c : cases) page.AddRow("Item", "Casing", c.top, c.bottom);
+  } cases[] = {{"Item", "0", "2230", true},
+               {" Packer | 2 ", "1500 m", "1.6e3", true},
+               {"Item", "abc", "2230", false},
+               {"Item", "1,784.5", "1800", false},
+               {"Item", "1500,5", "1600", false},
+               {"Item", "1500", "", false},
+               {"Item", "1500 1600", "1700", false},
+               {"Item", "1500", "1e400", false},
+               // The completion file separates its fields with ",".
+               {"Packer,2", "1600", "1700", false}};
+  for (const auto& c : cases) page.AddRow(c.name, "Casing", c.top, c.bottom);
   FillSecondPage(&page, 0, "Main");
   ASSERT_TRUE(page.IsInputComplete());
   const CompPackage package = page.GetPackage();
-  std::vector<std::pair<double, double>> depths;
-  for (const CompItem& item : package.items) depths.emplace_back(item.top, item.bottom);
-  EXPECT_EQ(depths, (std::vector<std::pair<double, double>>{{0, 2230}, {1500, 1600}}));
-  EXPECT_EQ(page.CountRowsLeftOut(), 6);
+  std::vector<std::tuple<std::string, double, double>> items;
+  for (const CompItem& item : package.items)
+    items.emplace_back(Utf8(item.GetName()), item.top, item.bottom);
+  EXPECT_EQ(items, (std::vector<std::tuple<std::string, double, double>>{
+                       {"Item", 0, 2230}, {"Packer | 2", 1500, 1600}}));
+  EXPECT_EQ(page.CountRowsLeftOut(), 7);
 }
 
 TEST(dlgToolImportNext, AnEmptyTableWithAWellAndANameGivesAPackageWithoutItems) {
