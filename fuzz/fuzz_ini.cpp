@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const wxString savedPath = FuzzFolder() + "/setting.ini";
   FUZZ_CHECK(project.WriteSettings(savedPath));
   Project back;
-  back.ReadSettings(IniReader(savedPath));
+  // Whatever was taken in, what is written from it is read again.
+  FUZZ_CHECK(back.ReadSettings(IniReader(savedPath)));
   FUZZ_CHECK(back.logPlotShownZones == project.logPlotShownZones);
   FUZZ_CHECK(back.crossSectionShownZones == project.crossSectionShownZones);
   FUZZ_CHECK(back.crossSectionFlattening == project.crossSectionFlattening);

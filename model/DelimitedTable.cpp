@@ -62,8 +62,8 @@ enum ByteKind : uint8_t { kText = 0, kDelimiter = 1, kWideLead = 2, kLineEnd = 3
 
 DelimitedTable::DelimiterBytes MakeDelimiterBytes(const wxString& delimiters) {
   DelimitedTable::DelimiterBytes set;
-  set.kind['\n'] = kLineEnd;
-  set.kind['\r'] = kLineEnd;
+  set.kind[unsigned{'\n'}] = kLineEnd;
+  set.kind[unsigned{'\r'}] = kLineEnd;
   for (const wxUniChar c : delimiters) {
     const unsigned code = c.GetValue();
     if (code < 0x80) {

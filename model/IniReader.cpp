@@ -13,7 +13,7 @@ void IniReader::Load() {
   keys.clear();
   values.clear();
   bool tooMany = false;
-  ReadTextLines(path, [this, &tooMany](const wxString& rawLine) {
+  auto take = [this, &tooMany](const wxString& rawLine) {
     wxString line = Trimmed(rawLine);
     if (line.StartsWith("//")) return true;
     if (keys.size() == kMaxLines) {
@@ -26,7 +26,8 @@ void IniReader::Load() {
     keys.push_back(key.Trim(true).Trim(false));
     values.push_back(value.Trim(true).Trim(false));
     return true;
-  });
+  };
+  ReadTextLines(path, take, kMaxLineBytes);
   if (tooMany) {
     BasicUI::ShowError(wxString::Format("Can not read '%s': it holds more than %s lines.", path,
                                         IntToString(static_cast<long>(kMaxLines))));

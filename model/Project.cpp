@@ -7,6 +7,7 @@
 #include <charconv>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "BasicUI.h"
 #include "IniReader.h"
@@ -482,7 +483,18 @@ bool Project::WriteSettings(const wxString& filePath) const {
   return WriteTextFileChecked(text, filePath);
 }
 
-void Project::ReadSettings(const IniReader& reader) {
+// The longest lines a save writes fit what the reader takes: every plot
+// name of a full cross section at its longest, each character four UTF-8
+// bytes, and a flag per zone of a full project.
+static_assert(sizeof("crossplot_plot_name=") +
+                      Project::kMaxCrossSectionItems * (4 * Project::kMaxPlotName + 1) <=
+                  IniReader::kMaxLineBytes,
+              "a full cross section's plot names must fit one settings line");
+static_assert(sizeof("crossplot_shown_zones=") + Project::kMaxZones * sizeof("FALSE,") <=
+                  IniReader::kMaxLineBytes,
+              "a flag per zone must fit one settings line");
+
+bool Project::ReadSettings(const IniReader& reader, wxString* refusal) {
   auto intValue = [&reader](const char* key, const char* fallback) {
     return StringToInt(reader.GetValue(key, fallback));
   };
@@ -492,6 +504,26 @@ void Project::ReadSettings(const IniReader& reader) {
   auto realValue = [&reader](const char* key, const char* fallback) {
     return StringToDouble(reader.GetValue(key, fallback));
   };
+
+  // Checked before anything changes: what a page would write back from a
+  // longer list, the reader could not take again.
+  const std::vector<wxString> itemNames = SplitList(reader.GetValue("crossplot_plot_name", "0"));
+  std::vector<bool> logPlotFlags = ParseFlags(reader.GetValue("logplot_shown_zones", "0"));
+  std::vector<bool> crossSectionFlags = ParseFlags(reader.GetValue("crossplot_shown_zones", "0"));
+  wxString why;
+  if (itemNames.size() > kMaxCrossSectionItems)
+    why = "its cross section lists more than " +
+          IntToString(static_cast<long>(kMaxCrossSectionItems)) + " plots";
+  else if (logPlotFlags.size() > kMaxZones || crossSectionFlags.size() > kMaxZones)
+    why = "it lists more than " + IntToString(static_cast<long>(kMaxZones)) + " zones to show";
+  if (!why.empty()) {
+    if (refusal)
+      *refusal = why;
+    else
+      BasicUI::ShowError(
+          wxString::Format("Can not read the page state '%s': %s.", reader.path, why));
+    return false;
+  }
 
   logEditorWell = intValue("logeditor_well", "0");
   logEditorLas = intValue("logeditor_las", "0");
@@ -505,17 +537,10 @@ void Project::ReadSettings(const IniReader& reader) {
   logPlot.useCustomDepth = boolValue("logplot_use_custom_d", "0");
   logPlot.top = realValue("logplot_custom_d_top", "0");
   logPlot.bottom = realValue("logplot_custom_d_bot", "0");
-  logPlotShownZones = ParseFlags(reader.GetValue("logplot_shown_zones", "0"));
+  logPlotShownZones = std::move(logPlotFlags);
 
   crossSectionItems.clear();
-  const std::vector<wxString> itemNames = SplitList(reader.GetValue("crossplot_plot_name", "0"));
-  if (itemNames.size() > kMaxCrossSectionItems)
-    BasicUI::ShowError(wxString::Format(
-        "The cross section in '%s' lists %s plots: only the first %s are restored.", reader.path,
-        IntToString(static_cast<long>(itemNames.size())),
-        IntToString(static_cast<long>(kMaxCrossSectionItems))));
   for (const wxString& itemName : itemNames) {
-    if (crossSectionItems.size() == kMaxCrossSectionItems) break;
     PlotSetting item;
     item.name = itemName;
     // Files written before the shown flags were kept show every item.
@@ -561,7 +586,8 @@ void Project::ReadSettings(const IniReader& reader) {
   crossSectionUseGlobalDepth = boolValue("crossplot_global_depth_use", "false");
   crossSectionGlobalTop = realValue("crossplot_global_depth_top", "0");
   crossSectionGlobalBottom = realValue("crossplot_global_depth_bot", "1000");
-  crossSectionShownZones = ParseFlags(reader.GetValue("crossplot_shown_zones", "0"));
+  crossSectionShownZones = std::move(crossSectionFlags);
+  return true;
 }
 
 int FindWellIndexById(const std::vector<Well>& wellList, int wellId) {

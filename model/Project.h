@@ -80,10 +80,16 @@ class Project {
   // setting.ini: the saved page state as key=value lines.
   bool WriteSettings(const wxString& filePath) const;
   // Replaces the saved page state by the values of the reader, taking each
-  // missing key's default. Of a cross section listing more plots than
-  // kMaxCrossSectionItems (far more than a page shows) the first are taken.
+  // missing key's default. A cross section of more plots than
+  // kMaxCrossSectionItems (far more than a page shows), or a shown-zones
+  // list of more flags than kMaxZones, is more than the page lets a user
+  // make: the state is left as it was and false returned; refusal, when
+  // given, then says why, or else the user is shown an error.
+  // A plot name holds at most kMaxPlotName characters, so the longest list
+  // a save writes stays within a line the reader takes.
   static constexpr size_t kMaxCrossSectionItems = 1000;
-  void ReadSettings(const IniReader& reader);
+  static constexpr size_t kMaxPlotName = 256;
+  bool ReadSettings(const IniReader& reader, wxString* refusal = nullptr);
 
   // Writes the whole project as an archive at archivePath, replacing any file
   // there (ProjectSave.cpp): the logs, indexes and completion files straight

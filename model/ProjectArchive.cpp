@@ -219,6 +219,12 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
       reason = shown;
       return false;
     }
+    Project scratch;
+    wxString refusal;
+    if (!scratch.ReadSettings(settings, &refusal)) {
+      reason = "the page state (setting.ini) cannot be read: " + refusal;
+      return false;
+    }
   }
 
   // The logs are read on the workers, side by side, in the order they are

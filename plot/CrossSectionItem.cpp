@@ -99,6 +99,9 @@ wxString CheckItemInput(const wxString& name, int wellIndex, int lasIndex, int t
     return "Please select well, las file, and template!";
   if (Trimmed(name).empty() || name.Contains(",") || name.Contains("="))
     return "Plot name must not be empty, and must not contain \",\" or \"=\".";
+  if (name.length() > Project::kMaxPlotName)
+    return "Plot name must not be longer than " +
+           IntToString(static_cast<long>(Project::kMaxPlotName)) + " characters.";
   if (useCustomDepth && !(top < bottom)) return "Top Depth must be less than Bottom Depth.";
   return "";
 }

@@ -46,6 +46,7 @@ PlotSetting SettingFromItem(const Project& project, const CrossSectionItem& item
 wxString ItemUseOf(const Project& project, const std::vector<CrossSectionItem>& items, int id);
 
 // What is wrong with the input of the item dialog, empty when nothing is.
-// Plot names are joined with "," in setting.ini and a value stops at "=".
+// Plot names are joined with "," in setting.ini and a value stops at "=";
+// a full cross section's names fit one line there only when each is short.
 wxString CheckItemInput(const wxString& name, int wellIndex, int lasIndex, int templateIndex,
                         bool useCustomDepth, double top, double bottom);

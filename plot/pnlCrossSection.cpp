@@ -475,6 +475,12 @@ bool pnlCrossSection::AskItem(dlgCrossSection& dialog, CrossSectionItem& item) {
 
 void pnlCrossSection::OnAddPlot(wxCommandEvent&) {
   if (!project) return;
+  // setting.ini holds no more: a save would write what the open refuses.
+  if (items.size() >= Project::kMaxCrossSectionItems) {
+    BasicUI::ShowMessageBox(
+        ListFullMessage("A cross section", Project::kMaxCrossSectionItems, "plots"));
+    return;
+  }
   dlgCrossSection dialog(this, wxID_ANY);
   dialog.SetProject(project);
   CrossSectionItem item;

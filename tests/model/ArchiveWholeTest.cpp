@@ -280,6 +280,11 @@ TEST(ArchiveWhole, AFilePastItsReadersLimitRefusesTheOpen) {
     for (size_t i = 0; i < count; ++i) text += "key" + std::to_string(i) + "=0\n";
     return text;
   };
+  auto plots = [](size_t count) {
+    std::string text = "crossplot_plot_name=";
+    for (size_t i = 0; i < count; ++i) text += (i ? ",p" : "p") + std::to_string(i);
+    return text + "\n";
+  };
   const Entries base = WithProjectFiles({{"Well/well.ini", "1000|W1|0|0\n\r\n"},
                                          {"Well/1000/comp.ini", "1005|P|2013-05-21\n\r\n"},
                                          {"Well/1000/COMP/1005.comp", items(1)},
@@ -305,6 +310,12 @@ TEST(ArchiveWhole, AFilePastItsReadersLimitRefusesTheOpen) {
        with("setting.ini", settings(IniReader::kMaxLines)), nullptr},
       {"setting.ini of one line more", with("setting.ini", settings(IniReader::kMaxLines + 1)),
        "Can not read 'setting.ini': it holds more than 10000 lines"},
+      {"a cross section of as many plots as the limit",
+       with("setting.ini", plots(Project::kMaxCrossSectionItems)), nullptr},
+      {"a cross section of one plot more",
+       with("setting.ini", plots(Project::kMaxCrossSectionItems + 1)),
+       "the page state (setting.ini) cannot be read: its cross section lists more than 1000 "
+       "plots"},
       {"a template asking for more than it holds",
        with("TEMPLATE/1003.template", "All.nTrack=1000000\n"),
        "the template 'Plot' (TEMPLATE/1003.template) cannot be read: Can not read the template "

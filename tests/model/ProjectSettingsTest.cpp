@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "IniReader.h"
@@ -208,22 +209,67 @@ TEST(ProjectSettings, CrossSectionListsAreSpreadOverTheNamedItems) {
   }
 }
 
-TEST(ProjectSettings, ACrossSectionOfMorePlotsThanAPageShowsKeepsTheFirst) {
-  std::string names = "crossplot_plot_name=";
-  std::string wells = "crossplot_plot_well=";
-  for (size_t i = 0; i <= Project::kMaxCrossSectionItems; ++i) {
-    names += "p" + std::to_string(i) + ",";
-    wells += std::to_string(i) + ",";
+// The largest state the pages let a user make is written in lines the
+// reader takes, and comes back whole.
+TEST(ProjectSettings, TheLargestStateOfThePagesComesBackWhole) {
+  Project saved = SavedState();
+  // Four UTF-8 bytes a character, the most a name can cost.
+  const wxString longName(wxUniChar(0x1F600), Project::kMaxPlotName);
+  saved.crossSectionItems.assign(
+      Project::kMaxCrossSectionItems,
+      Item(longName, INT_MIN, -1, INT_MAX, 0, true, -1.2345678901234e+308, 1.2345678901234e-300));
+  saved.logPlotShownZones.assign(Project::kMaxZones, false);
+  saved.crossSectionShownZones.assign(Project::kMaxZones, false);
+  ASSERT_TRUE(saved.WriteSettings("setting.ini"));
+  Project reopened;
+  ASSERT_TRUE(reopened.ReadSettings(IniReader("setting.ini")));
+  ExpectSameSavedState(reopened, saved);
+}
+
+// A list longer than the pages make would be written back as a file the
+// reader refuses (a flag grows from "0" to "FALSE"): it is refused on
+// reading, and the state stays as it was.
+TEST(ProjectSettings, ListsLongerThanThePagesMakeAreRefusedChangingNothing) {
+  auto list = [](const char* key, size_t count, const char* piece, const char* tail = "") {
+    std::string text = std::string(key) + "=";
+    for (size_t i = 0; i < count; ++i) text += (i ? "," : "") + std::string(piece);
+    return text + tail + "\n";
+  };
+  const size_t plots = Project::kMaxCrossSectionItems;
+  const size_t zones = Project::kMaxZones;
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* refusal;  // nullptr: it is read
+  } cases[] = {
+      {"as many plots as a cross section holds", list("crossplot_plot_name", plots, "p"), nullptr},
+      {"one plot more", list("crossplot_plot_name", plots + 1, "p"),
+       "its cross section lists more than 1000 plots"},
+      {"empty names at the end, which make no plot", list("crossplot_plot_name", plots, "p", ",,"),
+       nullptr},
+      {"a flag for every zone a project holds",
+       list("logplot_shown_zones", zones, "1") + list("crossplot_shown_zones", zones, "0"),
+       nullptr},
+      {"one log plot flag more", list("logplot_shown_zones", zones + 1, "0"),
+       "it lists more than 10000 zones to show"},
+      {"one cross section flag more", list("crossplot_shown_zones", zones + 1, "FALSE"),
+       "it lists more than 10000 zones to show"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes("read.ini", c.bytes);
+    Project project = SavedState();
+    wxString refusal;
+    EXPECT_EQ(project.ReadSettings(IniReader("read.ini"), &refusal), c.refusal == nullptr);
+    EXPECT_EQ(refusal, c.refusal ? c.refusal : "");
+    if (c.refusal) ExpectSameSavedState(project, SavedState());
   }
+  // Without a caller to tell, the user is told.
   testsupport::ErrorLog log;
-  const Project project = ReadBack(names + "\n" + wells + "\n");
-  ASSERT_EQ(project.crossSectionItems.size(), Project::kMaxCrossSectionItems);
-  EXPECT_EQ(project.crossSectionItems.back().name, "p999");
-  EXPECT_EQ(project.crossSectionItems.back().wellIndex, 999);
-  ASSERT_EQ(log.errors.size(), 1u);
-  EXPECT_NE(log.errors[0].find("lists 1001 plots: only the first 1000 are restored"),
-            std::string::npos)
-      << log.errors[0];
+  Project project = SavedState();
+  EXPECT_FALSE(project.ReadSettings(IniReader("read.ini")));
+  log.ExpectOne("Can not read the page state 'read.ini': it lists more than 10000 zones to show.");
+  ExpectSameSavedState(project, SavedState());
 }
 
 TEST(ProjectSettings, MissingFileReadsAsNoKeys) {

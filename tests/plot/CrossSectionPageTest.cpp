@@ -232,6 +232,43 @@ TEST_F(CrossSectionPageTest, ItemsAreAddedEditedMovedAndRemovedThroughTheDialog)
   EXPECT_EQ(page->canvas->model.columns.size(), 2u);
 }
 
+// A save writes every plot name into one line of setting.ini, which the open
+// takes only up to a number of plots and a line length: a name longer than
+// the page keeps is told and the dialog shown again, and once the section
+// is full "+" refuses before asking anything, changing nothing.
+TEST_F(CrossSectionPageTest, AddPlotRefusesWhatASaveCouldNotStore) {
+  // The test is about the list, not about drawing a thousand wells.
+  ClickBox(page->autoRefreshBox, false);
+  ItemAnswer tooLong;
+  tooLong.name = wxString('n', Project::kMaxPlotName + 1);
+  tooLong.well = 0;
+  tooLong.log = 0;
+  tooLong.templ = 0;
+  ItemAnswer longest;
+  longest.name = wxString('n', Project::kMaxPlotName);
+  wxTEST_DIALOG(Click(page->addButton), AnswerItem(tooLong),
+                ExpectMessage("Plot name must not be longer than 256 characters."),
+                AnswerItem(longest));
+  ASSERT_EQ(page->items.size(), 1u);
+  EXPECT_EQ(page->items[0].name, longest.name);
+
+  page->items.resize(Project::kMaxCrossSectionItems - 1, page->items[0]);
+  page->RefreshLists();
+  Add("Last", 1, 1);
+  ASSERT_EQ(page->items.size(), Project::kMaxCrossSectionItems);
+  EXPECT_EQ(page->items.back().name, "Last");
+
+  wxTEST_DIALOG(
+      Click(page->addButton),
+      ExpectMessage("A cross section holds at most 1000 plots: delete one before adding another."));
+  EXPECT_EQ(page->items.size(), Project::kMaxCrossSectionItems);
+  EXPECT_EQ(page->plotList->GetCount(), Project::kMaxCrossSectionItems);
+  EXPECT_EQ(page->items.back().name, "Last");
+  EXPECT_EQ(page->selectedItem, static_cast<int>(Project::kMaxCrossSectionItems) - 1);
+  page->StoreState(project);
+  EXPECT_EQ(project.crossSectionItems.size(), Project::kMaxCrossSectionItems);
+}
+
 TEST_F(CrossSectionPageTest, InUseAnswersWriteTheirLogLines) {
   Add("One", 0, 1, 0);
   Add("Two", 2, 0);
