@@ -122,6 +122,6 @@ bool IsLasCurveLine(const wxString& line);
 // exactly as given: empty, a blank or a tab (LAS 2.0 mnemonics hold none), a
 // period or a colon (which end the mnemonic on reading), a leading "#" (a
 // comment line) or "~" (a section line), another control character (a line
-// break) or a character that has no UTF-8 form. Empty when the name is fine. Every place that names
-// a curve refuses with this message.
+// break) or a character that has no UTF-8 form. Empty when the name is fine.
+// Every place that names a curve refuses with this message.
 wxString MnemonicProblem(const wxString& name);

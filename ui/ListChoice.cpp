@@ -150,9 +150,10 @@ class ListChoicePopup : public wxPopupTransientWindow {
     if (now - lastTyped > kTypeAheadPauseMs) typed.clear();
     lastTyped = now;
     typed += letter;
+    const wxString wanted = typed.Lower();
     const int count = static_cast<int>(owner->entries.size());
     for (int i = 0; i < count; ++i) {
-      if (owner->entries[i].Lower().StartsWith(typed.Lower())) {
+      if (owner->entries[i].Lower().StartsWith(wanted)) {
         Highlight(i);
         return;
       }
