@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 #include <string>
@@ -246,29 +247,46 @@ const char* SkipLine(const char* p, const char* last) {
   return p;
 }
 
+// What a header of the text [first, last) may take once parsed: its lines
+// in wide characters several times over (the lines, the parameters, the
+// header text kept) and, per line, a parameter and a curve with their
+// strings.
+uint64_t ParsedHeaderBytes(const char* first, const char* last) {
+  const uint64_t lines = 1 + static_cast<uint64_t>(std::count(first, last, '\n')) +
+                         static_cast<uint64_t>(std::count(first, last, '\r'));
+  constexpr uint64_t kStringsPerLine = 10;
+  constexpr uint64_t kPerString = sizeof(wxString) + 32;
+  return 6 * sizeof(wchar_t) * static_cast<uint64_t>(last - first) +
+         lines * (sizeof(LasParam) + sizeof(LasCurve) + kStringsPerLine * kPerString);
+}
+
 // Appends data rows to the curves straight from the bytes of the data
 // section, fed in blocks of whole lines: no string per field, no line objects.
 class DataReader {
  public:
   DataReader(std::vector<LasCurve>& curves, double nullValue, bool wrapped, size_t expectedBytes,
-             std::vector<LasTextCells>* textCells)
+             std::vector<LasTextCells>* textCells, const LasLog::MemoryGrant* grant)
       : curves_(curves),
         nullValue_(nullValue),
         wrapped_(wrapped),
         expectedBytes_(expectedBytes),
         textCells_(textCells),
+        grant_(grant),
         row_(wrapped ? curves.size() : 0) {}
 
-  // False once the rows would need far more values than the file holds.
+  // False once the rows would need far more values than the file holds, or
+  // room for them was refused (NoRoom).
   bool Feed(const char* begin, const char* last) {
     feedBegin_ = begin;
+    if (!EnsureRoom()) return false;
     if (wrapped_)
       FeedWrapped(begin, last);
     else
       FeedUnwrapped(begin, last);
     fedBytes_ += static_cast<size_t>(last - begin);
-    return !tooSparse_;
+    return !tooSparse_ && !noRoom_;
   }
+  bool NoRoom() const { return noRoom_; }
 
   // Hands over the curves whose cells held text, in curve order.
   void TellTextCells() {
@@ -280,7 +298,7 @@ class DataReader {
  private:
   void FeedUnwrapped(const char* p, const char* last) {
     const size_t columns = curves_.size();
-    while (p < last && !tooSparse_) {
+    while (p < last && !tooSparse_ && !noRoom_) {
       if (!StartRow(p, last)) continue;
       size_t column = 0;
       for (;;) {
@@ -305,11 +323,12 @@ class DataReader {
   // gathered across lines into rows; an incomplete row at the end is dropped.
   void FeedWrapped(const char* p, const char* last) {
     const size_t columns = curves_.size();
-    while (p < last) {
+    while (p < last && !noRoom_) {
       if (!StartRow(p, last)) continue;
       for (;;) {
         row_[filled_] = ReadField(p, last, false, filled_);
         if (++filled_ == columns) {
+          if (noRoom_) return;
           for (size_t column = 0; column < columns; ++column) Append(column, row_[column]);
           filled_ = 0;
           // Text in a row dropped at the end is not told of.
@@ -407,7 +426,11 @@ class DataReader {
 
   // After a few rows, reserve room for the rest from their average length.
   void RowDone(const char* p) {
-    if (++rows_ != 64) return;
+    if (++rows_ == 64) ReserveForTheRest(p);
+    if (!EnsureRoom()) noRoom_ = true;
+  }
+
+  void ReserveForTheRest(const char* p) {
     const size_t done = fedBytes_ + static_cast<size_t>(p - feedBegin_);
     if (done == 0) return;
     const double bytesPerRow = static_cast<double>(done) / rows_;
@@ -420,7 +443,33 @@ class DataReader {
         std::min<uint64_t>(AvailableMemory() / 2, uint64_t(expectedBytes_) * 4) / perRow;
     if (expected > affordable) expected = static_cast<size_t>(affordable);
     if (expected <= rows_) return;
+    // A grant that refuses the guess may still give room row by row.
+    if (grant_) {
+      if (expected > roomRows_) Reserve(expected, false);
+      return;
+    }
     for (LasCurve& curve : curves_) ReserveLarge(curve.samples, expected);
+  }
+
+  // With a grant the samples grow only into room it gave: before each row
+  // every curve has room for it.
+  bool EnsureRoom() {
+    if (!grant_ || rows_ < roomRows_) return true;
+    return Reserve(std::max<size_t>(64, rows_ + rows_ / 2), true);
+  }
+
+  // Room for rows rows in every curve, asked of the grant; a refusal that
+  // is final (the next row has no room) stops the reading.
+  bool Reserve(size_t rows, bool final) {
+    const uint64_t columns = std::max<size_t>(curves_.size(), 1);
+    const uint64_t most = std::numeric_limits<uint64_t>::max() / sizeof(double) / columns;
+    if (rows - roomRows_ > most || !(*grant_)((rows - roomRows_) * sizeof(double) * columns)) {
+      if (final) noRoom_ = true;
+      return false;
+    }
+    for (LasCurve& curve : curves_) ReserveLarge(curve.samples, rows);
+    roomRows_ = rows;
+    return true;
   }
 
   std::vector<LasCurve>& curves_;
@@ -428,6 +477,10 @@ class DataReader {
   bool wrapped_;
   size_t expectedBytes_;
   std::vector<LasTextCells>* textCells_;
+  const LasLog::MemoryGrant* grant_;
+  // The rows every curve has room for, as the grant gave it.
+  size_t roomRows_ = 0;
+  bool noRoom_ = false;
   // The text cells of each column, once one has any.
   std::vector<LasTextCells> textOf_;
   // The text cells of the wrapped row being gathered.
@@ -782,24 +835,27 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError,
 }
 
 bool LasLog::Load(const wxString& path, const ByteBlocks& next, size_t length,
-                  const LasMessageSink& onError, bool* outOfMemory) {
-  return LoadFrom(path, &next, length, onError, outOfMemory, nullptr);
+                  const LasMessageSink& onError, bool* outOfMemory, const MemoryGrant& grant) {
+  return LoadFrom(path, &next, length, onError, outOfMemory, nullptr, grant ? &grant : nullptr);
 }
 
 bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t length,
                       const LasMessageSink& onError, bool* outOfMemory,
-                      std::vector<LasTextCells>* textCells) {
+                      std::vector<LasTextCells>* textCells, const MemoryGrant* grant) {
   if (outOfMemory) *outOfMemory = false;
   if (textCells) textCells->clear();
-  // A file larger than memory ends its own reading, not the program.
+  // A file larger than memory ends its own reading, not the program; so
+  // does memory the grant refused.
+  bool refused = false;
   try {
-    return Read(path, next, length, onError, textCells);
+    const bool read = Read(path, next, length, onError, textCells, grant, refused);
+    if (!refused) return read;
   } catch (const std::bad_alloc&) {
-    curves = std::vector<LasCurve>();
-    params = std::vector<LasParam>();
-    headerText = wxString();
-    loaded = false;
   }
+  curves = std::vector<LasCurve>();
+  params = std::vector<LasParam>();
+  headerText = wxString();
+  loaded = false;
   if (outOfMemory)
     *outOfMemory = true;
   else
@@ -808,7 +864,8 @@ bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t lengt
 }
 
 bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
-                  const LasMessageSink& onError, std::vector<LasTextCells>* textCells) {
+                  const LasMessageSink& onError, std::vector<LasTextCells>* textCells,
+                  const MemoryGrant* grant, bool& refused) {
   BasicUI::BusyCursor busy;
 
   Clear();
@@ -873,6 +930,10 @@ bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
     return false;
   }
 
+  if (grant && !(*grant)(ParsedHeaderBytes(bytes.data() + start, bytes.data() + dataLine))) {
+    refused = true;
+    return false;
+  }
   const wxArrayString rawLines = SplitLines(DecodeText(bytes.data() + start, dataLine - start));
   std::vector<wxString> lines;
   lines.reserve(rawLines.size());
@@ -953,7 +1014,7 @@ bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
   if (!curves.empty()) {
     const size_t expected =
         std::max(source.Length(), bytes.size()) - std::min(dataBegin, source.Length());
-    DataReader reader(curves, nullValue, wrap, expected, textCells);
+    DataReader reader(curves, nullValue, wrap, expected, textCells, grant);
     // Whole lines go to the reader; a partial last line waits for the next block.
     bytes.erase(0, dataBegin);
     size_t searched = 0;
@@ -970,6 +1031,10 @@ bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
       if (cut > 0) {
         if (!reader.Feed(bytes.data(), bytes.data() + cut)) {
           Clear();
+          if (reader.NoRoom()) {
+            refused = true;
+            return false;
+          }
           ReportLasError(onError, kTooFewValues, path);
           return false;
         }
