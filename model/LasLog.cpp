@@ -247,17 +247,18 @@ const char* SkipLine(const char* p, const char* last) {
   return p;
 }
 
-// What a header of the text [first, last) may take once parsed: its lines
-// in wide characters several times over (the lines, the parameters, the
-// header text kept) and, per line, a parameter and a curve with their
-// strings.
+// What a header of the text [first, last) may take while it is parsed: its
+// characters, wide, in the decoded text, the lines, the parameters and the
+// header text kept; per line two strings, a parameter and a curve, and the
+// heap blocks of their strings.
 uint64_t ParsedHeaderBytes(const char* first, const char* last) {
   const uint64_t lines = 1 + static_cast<uint64_t>(std::count(first, last, '\n')) +
                          static_cast<uint64_t>(std::count(first, last, '\r'));
-  constexpr uint64_t kStringsPerLine = 10;
-  constexpr uint64_t kPerString = sizeof(wxString) + 32;
-  return 6 * sizeof(wchar_t) * static_cast<uint64_t>(last - first) +
-         lines * (sizeof(LasParam) + sizeof(LasCurve) + kStringsPerLine * kPerString);
+  constexpr uint64_t kHeapBlocksPerLine = 10;
+  constexpr uint64_t kHeapBlock = 32;
+  return 5 * sizeof(wchar_t) * static_cast<uint64_t>(last - first) +
+         lines * (2 * sizeof(wxString) + sizeof(LasParam) + sizeof(LasCurve) +
+                  kHeapBlocksPerLine * kHeapBlock);
 }
 
 // Appends data rows to the curves straight from the bytes of the data

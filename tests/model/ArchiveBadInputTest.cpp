@@ -530,10 +530,20 @@ std::string ShortRowsLas(size_t rows) {
   return text;
 }
 
+// A LAS file of two curves and ten rows whose header holds parameters
+// lines of a dozen bytes, each of which takes hundreds once parsed.
+std::string ManyParametersLas(size_t parameters) {
+  std::string text = "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~P\n";
+  for (size_t p = 0; p < parameters; ++p) text += "P" + std::to_string(p) + ".M 1 : d\n";
+  text += "~C\nDEPT.M :\nGR.GAPI :\n~A\n";
+  for (int row = 0; row < 10; ++row) text += std::to_string(1000 + row) + " 50\n";
+  return text;
+}
+
 // The logs of an open may take no more than the memory there is, counted as
-// they will be held (rows times curves, and their headers), not as the text
-// they inflate from: the log that goes beyond is not read on, and is named;
-// one within it is read whole.
+// they will be held (rows times curves, and their headers as parsed), not as
+// the text they inflate from: the log that goes beyond is not read on, and
+// is named; one within it is read whole.
 TEST(ArchiveNoHang, LogsBeyondTheMemoryThereIsStopTheirReading) {
   const struct {
     const char* what;
@@ -546,6 +556,9 @@ TEST(ArchiveNoHang, LogsBeyondTheMemoryThereIsStopTheirReading) {
       // 500 KB of text, 40 MB of samples.
       {"short rows past the limit", ShortRowsLas(250000), uint64_t(16) << 20, 0},
       {"short rows within the limit", ShortRowsLas(250000), uint64_t(128) << 20, 250000},
+      // 700 KB of text, some tens of megabytes parsed.
+      {"a header past the limit", ManyParametersLas(50000), uint64_t(16) << 20, 0},
+      {"a header within the limit", ManyParametersLas(50000), uint64_t(256) << 20, 10},
   };
   wxFileName::Mkdir("unpacked", 0777, wxPATH_MKDIR_FULL);
   for (const auto& c : cases) {
