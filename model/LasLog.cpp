@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <new>
 #include <string>
@@ -279,7 +278,6 @@ class DataReader {
   // room for them was refused (NoRoom).
   bool Feed(const char* begin, const char* last) {
     feedBegin_ = begin;
-    if (!EnsureRoom()) return false;
     if (wrapped_)
       FeedWrapped(begin, last);
     else
@@ -299,8 +297,9 @@ class DataReader {
  private:
   void FeedUnwrapped(const char* p, const char* last) {
     const size_t columns = curves_.size();
-    while (p < last && !tooSparse_ && !noRoom_) {
+    while (p < last && !tooSparse_) {
       if (!StartRow(p, last)) continue;
+      if (!EnsureRoom()) return;
       size_t column = 0;
       for (;;) {
         ++fields_;
@@ -324,12 +323,12 @@ class DataReader {
   // gathered across lines into rows; an incomplete row at the end is dropped.
   void FeedWrapped(const char* p, const char* last) {
     const size_t columns = curves_.size();
-    while (p < last && !noRoom_) {
+    while (p < last) {
       if (!StartRow(p, last)) continue;
       for (;;) {
         row_[filled_] = ReadField(p, last, false, filled_);
         if (++filled_ == columns) {
-          if (noRoom_) return;
+          if (!EnsureRoom()) return;
           for (size_t column = 0; column < columns; ++column) Append(column, row_[column]);
           filled_ = 0;
           // Text in a row dropped at the end is not told of.
@@ -428,7 +427,6 @@ class DataReader {
   // After a few rows, reserve room for the rest from their average length.
   void RowDone(const char* p) {
     if (++rows_ == 64) ReserveForTheRest(p);
-    if (!EnsureRoom()) noRoom_ = true;
   }
 
   void ReserveForTheRest(const char* p) {
@@ -438,11 +436,12 @@ class DataReader {
     size_t expected = static_cast<size_t>(expectedBytes_ / bytesPerRow * 1.05) + 16;
     // Room for the rest is taken only as far as the text could fill it (a
     // value takes at least two bytes of it) and from memory there is (half
-    // of it); beyond that the samples grow as they are read.
+    // of it, or what the grant gives); beyond that the samples grow as they
+    // are read.
     const uint64_t perRow = sizeof(double) * std::max<size_t>(curves_.size(), 1);
-    const uint64_t affordable =
-        std::min<uint64_t>(AvailableMemory() / 2, uint64_t(expectedBytes_) * 4) / perRow;
-    if (expected > affordable) expected = static_cast<size_t>(affordable);
+    uint64_t affordable = uint64_t(expectedBytes_) * 4;
+    if (!grant_) affordable = std::min<uint64_t>(affordable, AvailableMemory() / 2);
+    if (expected > affordable / perRow) expected = static_cast<size_t>(affordable / perRow);
     if (expected <= rows_) return;
     // A grant that refuses the guess may still give room row by row.
     if (grant_) {
@@ -452,23 +451,36 @@ class DataReader {
     for (LasCurve& curve : curves_) ReserveLarge(curve.samples, expected);
   }
 
-  // With a grant the samples grow only into room it gave: before each row
-  // every curve has room for it.
+  // With a grant the samples grow only into room it gave: before a row is
+  // stored every curve has room for it. False (NoRoom) when the grant
+  // refused it.
   bool EnsureRoom() {
     if (!grant_ || rows_ < roomRows_) return true;
     return Reserve(std::max<size_t>(64, rows_ + rows_ / 2), true);
   }
 
-  // Room for rows rows in every curve, asked of the grant; a refusal that
-  // is final (the next row has no room) stops the reading.
+  // Room for rows rows in every curve, asked of the grant curve by curve:
+  // a curve's new room is asked for before it is taken and its old room
+  // given back once the samples moved, so the grant counts both while they
+  // are. A refusal that is final (the next row has no room) stops the
+  // reading.
   bool Reserve(size_t rows, bool final) {
-    const uint64_t columns = std::max<size_t>(curves_.size(), 1);
-    const uint64_t most = std::numeric_limits<uint64_t>::max() / sizeof(double) / columns;
-    if (rows - roomRows_ > most || !(*grant_)((rows - roomRows_) * sizeof(double) * columns)) {
+    // Past this many rows a curve's room is more than any memory.
+    constexpr size_t kMostRows = (size_t(1) << 60) / sizeof(double);
+    if (rows > kMostRows) {
       if (final) noRoom_ = true;
       return false;
     }
-    for (LasCurve& curve : curves_) ReserveLarge(curve.samples, rows);
+    for (LasCurve& curve : curves_) {
+      if (curve.samples.capacity() >= rows) continue;
+      const int64_t old = static_cast<int64_t>(curve.samples.capacity() * sizeof(double));
+      if (!(*grant_)(static_cast<int64_t>(rows * sizeof(double)))) {
+        if (final) noRoom_ = true;
+        return false;
+      }
+      ReserveLarge(curve.samples, rows);
+      (*grant_)(-old);
+    }
     roomRows_ = rows;
     return true;
   }
@@ -931,7 +943,8 @@ bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
     return false;
   }
 
-  if (grant && !(*grant)(ParsedHeaderBytes(bytes.data() + start, bytes.data() + dataLine))) {
+  if (grant && !(*grant)(static_cast<int64_t>(
+                   ParsedHeaderBytes(bytes.data() + start, bytes.data() + dataLine)))) {
     refused = true;
     return false;
   }

@@ -50,12 +50,13 @@ class LasLog {
   // text is said to have; path names the log's source. Reading stops where
   // the reader refuses the text, without asking for the rest. When
   // outOfMemory is given, a failure to allocate sets it instead of a message.
-  // When grant is given, the reader asks it for memory before it takes it
-  // for the parsed header (lines, parameters, curves) and for room for the
-  // samples, as they grow; a refusal ends the reading as running out of
+  // When grant is given, the reader asks it for memory (a count above 0)
+  // before it takes it for the parsed header (lines, parameters, curves)
+  // and for room for the samples as they grow, and tells it of room it gave
+  // back (a count below 0); a refusal ends the reading as running out of
   // memory does.
   using ByteBlocks = std::function<bool(std::string& text)>;
-  using MemoryGrant = std::function<bool(uint64_t bytes)>;
+  using MemoryGrant = std::function<bool(int64_t bytes)>;
   bool Load(const wxString& path, const ByteBlocks& next, size_t length,
             const LasMessageSink& onError = LasMessageSink(), bool* outOfMemory = nullptr,
             const MemoryGrant& grant = MemoryGrant());

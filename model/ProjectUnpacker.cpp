@@ -470,10 +470,15 @@ void ProjectUnpacker::Read(Job& job) {
   ZipEntryInflater source(archive, *job.entry);
   // The logs together may take no more than the memory limit: what each
   // holds once parsed (its header, its samples as they grow) and, while it
-  // is read, its text buffer. What the grant refuses is given back.
-  const auto take = [this, &job](uint64_t bytes) {
-    if (committed.fetch_add(bytes) + bytes <= memoryLimit) return true;
-    committed -= bytes;
+  // is read, its text buffer.
+  const auto take = [this, &job](int64_t bytes) {
+    if (bytes <= 0) {
+      committed -= static_cast<uint64_t>(-bytes);
+      return true;
+    }
+    const uint64_t asked = static_cast<uint64_t>(bytes);
+    if (committed.fetch_add(asked) + asked <= memoryLimit) return true;
+    committed -= asked;
     job.overLimit = true;
     return false;
   };
@@ -487,7 +492,7 @@ void ProjectUnpacker::Read(Job& job) {
     // between them, so the text never grows block by block.
     if (text.capacity() < before + kBlock) {
       const size_t wanted = 2 * (before + kBlock);
-      if (!take(wanted - text.capacity())) return false;
+      if (!take(static_cast<int64_t>(wanted - text.capacity()))) return false;
       buffer += wanted - text.capacity();
       text.reserve(wanted);
     }
