@@ -1,7 +1,8 @@
 // The pages' state saved with the project comes back when it is opened: the
 // cross section restored, given its global options and drawn once, in that
 // order; and every page's selection made with its controls shown again in a
-// fresh window as the user left it.
+// fresh window as the user left it; without setting.ini the pages stay as
+// the open's refresh left them.
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
