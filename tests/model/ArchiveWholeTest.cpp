@@ -221,9 +221,8 @@ Opened Open(const wxString& path, const Project& tools) {
 
 // Projects saved by the program, each damaged at seeded places (a bit of a
 // local header, of each kind of entry's data, of the directory, of the end
-// record, or the file cut short): each opens equal to what was saved (the
-// page state aside, where the damage left no setting.ini), or is refused
-// with a reason and nothing handed out or left behind.
+// record, or the file cut short): each opens equal to what was saved, or is
+// refused with a reason and nothing handed out or left behind.
 TEST(ArchiveWhole, ADamagedArchiveOpensAsSavedOrNotAtAll) {
   ScopedTempDir temp("tmp");
   const Project tools = ToolSource();
@@ -233,7 +232,6 @@ TEST(ArchiveWhole, ADamagedArchiveOpensAsSavedOrNotAtAll) {
   ASSERT_TRUE(SaveProjectArchive(project, "saved.pro++", progress, &error)) << error;
   const std::string saved = ReadBytes("saved.pro++");
   const std::string original = Dump(project);
-  const std::string unsettled = Dump(project, false);
   {
     const Opened whole = Open("saved.pro++", tools);
     ASSERT_TRUE(whole.read) << whole.reason;
@@ -264,12 +262,12 @@ TEST(ArchiveWhole, ADamagedArchiveOpensAsSavedOrNotAtAll) {
     const Opened opened = Open("damaged.pro++", tools);
     if (opened.read) {
       ++equal;
-      // Or, had the damage taken away no more than the page state, which
-      // nothing else depends on, every object as saved and the pages as
-      // the open leaves them.
-      if (opened.dump != unsettled) {
-        EXPECT_EQ(original, opened.dump) << "opened otherwise";
-      }
+      // Equal as saved, page state and styles included: a damage that
+      // takes away a file nothing depends on (the index of a well without
+      // logs) leaves the same project, but one that took away setting.ini
+      // or zones.ini, which the archive still holds under a damaged name,
+      // would drop what was saved.
+      EXPECT_EQ(original, opened.dump) << "opened otherwise";
     } else {
       ++refused;
       EXPECT_FALSE(opened.reason.empty());
