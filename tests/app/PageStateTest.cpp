@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/grid.h>
@@ -15,6 +14,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "CheckList.h"
 #include "ControlSupport.h"
 #include "FrameFixture.h"
 #include "SavedStateSupport.h"
@@ -44,7 +44,7 @@ wxItemContainer* ChoiceOf(wxWindow* page, const char* name) {
   return choice;
 }
 
-void Tick(wxCheckListBox* list, unsigned row, bool ticked) {
+void Tick(CheckList* list, unsigned row, bool ticked) {
   list->Check(row, ticked);
   SendCommand(list, wxEVT_CHECKLISTBOX, static_cast<int>(row));
 }
@@ -104,7 +104,7 @@ struct PagesShown {
   size_t sectionColumns;
 };
 
-std::vector<bool> Ticks(const wxCheckListBox* list) {
+std::vector<bool> Ticks(const CheckList* list) {
   std::vector<bool> ticks;
   for (unsigned i = 0; i < list->GetCount(); ++i) ticks.push_back(list->IsChecked(i));
   return ticks;

@@ -4,7 +4,6 @@
 // stores it.
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -13,6 +12,7 @@
 
 #include <cmath>
 
+#include "CheckList.h"
 #include "ControlSupport.h"
 #include "CrossSectionFixture.h"
 #include "ExpectMessage.h"
@@ -76,7 +76,7 @@ class CrossSectionPageTest : public testsupport::PageHostTest<pnlCrossSection> {
     page->plotList->SetSelection(row);
     Send(page->plotList, wxEVT_LISTBOX, row);
   }
-  void TickRow(wxCheckListBox* list, int row, bool ticked) {
+  void TickRow(CheckList* list, int row, bool ticked) {
     list->Check(row, ticked);
     Send(list, wxEVT_CHECKLISTBOX, row);
   }
