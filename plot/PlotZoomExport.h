@@ -15,7 +15,7 @@ class wxSizer;
 class wxWindow;
 
 // The space above and below each row of a plot page's column.
-constexpr int kPlotColumnGap = 3;
+constexpr int kPlotColumnGap = 2;
 
 // The left column of a plot page, the parent of its controls: it scrolls
 // where the page is lower than its rows, so that no row is squeezed away.
