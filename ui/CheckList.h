@@ -6,8 +6,8 @@
 // answers as GTK's wxCheckListBox does: the same rows and box, the same
 // keys and pointer moves, and the same events (wxEVT_CHECKLISTBOX when a
 // user ticks or unticks a row, wxEVT_LISTBOX when a user selects another
-// row, wxEVT_LISTBOX_DCLICK for a double click, Space or Return); nothing
-// for what the program does.
+// row, wxEVT_LISTBOX_DCLICK for a double click or Return); nothing for
+// what the program does.
 #pragma once
 
 #include <wx/vlbox.h>
@@ -35,7 +35,6 @@ class CheckList : public wxVListBox {
 
   unsigned int GetCount() const { return static_cast<unsigned int>(names.size()); }
   wxString GetString(unsigned int n) const;
-  const std::vector<wxString>& GetNames() const { return names; }
 
   bool IsChecked(unsigned int n) const;
   // Ticks set by the program send no event.
@@ -48,9 +47,6 @@ class CheckList : public wxVListBox {
   void SetSelection(int n);
   int GetSelection() const { return wxVListBox::GetSelection(); }
 
-  // The row a key moves from (GTK's cursor), wxNOT_FOUND before the list
-  // has one.
-  int GetCursorRow() const { return cursor; }
   int RowHeight() const { return rowHeight; }
 
  protected:
