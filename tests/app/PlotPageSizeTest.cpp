@@ -3,6 +3,10 @@
 // the window.
 #include <wx/aui/auibook.h>
 #include <wx/scrolwin.h>
+#include <wx/time.h>
+#include <wx/utils.h>
+
+#include <functional>
 
 #include "CheckList.h"
 #include "FrameFixture.h"
@@ -11,9 +15,18 @@
 
 namespace {
 
-// Lets the window lay itself out at its new size.
-void Settle() {
-  for (int i = 0; i < 5; ++i) wxYield();
+// Runs the event loop until done() holds or five seconds have passed. The
+// window manager answers a resize in its own time, and a scrolled column
+// lays itself out again once its scroll bar comes or goes: on a loaded
+// machine that is more than a few passes of the loop.
+bool WaitUntil(const std::function<bool()>& done) {
+  const wxLongLong giveUp = wxGetLocalTimeMillis() + 5000;
+  while (!done()) {
+    if (wxGetLocalTimeMillis() > giveUp) return false;
+    wxYield();
+    wxMilliSleep(5);
+  }
+  return true;
 }
 
 // The whole rows of a list a user sees: those inside its own window and
@@ -40,12 +53,22 @@ class PlotPageSizeTest : public FrameTest {
     frame->Show();
   }
 
-  // The page chosen in the notebook at the window's first client size.
-  void ShowAt(wxWindow* page, const wxSize& clientSize) {
+  // The page chosen in the notebook at this client size; returns the rows
+  // the list shows once they have held still for a tenth of a second.
+  int RowsAt(wxWindow* page, CheckList* list, const wxSize& clientSize) {
     frame->notebook->SetSelection(frame->notebook->GetPageIndex(page));
     frame->SetClientSize(clientSize);
+    WaitUntil([&] { return frame->GetClientSize() == clientSize; });
     frame->Layout();
-    Settle();
+    int rows = -1;
+    int stillFor = 0;
+    WaitUntil([&] {
+      const int now = RowsInView(list);
+      stillFor = now == rows ? stillFor + 1 : 0;
+      rows = now;
+      return stillFor >= 20;
+    });
+    return rows;
   }
 };
 
@@ -63,11 +86,9 @@ TEST_F(PlotPageSizeTest, ListsShowThreeRowsAtTheFirstSizeAndGrowWithTheWindow) {
   };
   for (const List& list : lists) {
     SCOPED_TRACE(list.what);
-    ShowAt(list.page, first);
-    const int rowsFirst = RowsInView(list.list);
+    const int rowsFirst = RowsAt(list.page, list.list, first);
     EXPECT_GE(rowsFirst, 3);
-    ShowAt(list.page, larger);
-    EXPECT_GT(RowsInView(list.list), rowsFirst + 3);
+    EXPECT_GT(RowsAt(list.page, list.list, larger), rowsFirst + 3);
   }
 }
 
