@@ -571,9 +571,15 @@ TEST(LasImportExport, AnOddFileImportedThenExportedReadsBackTheSame) {
   std::vector<AddedLog> calls;
   WellLogAnswer answer;
   answer.newWellName = "East 3";
+  // The short row is told of once the log is in.
   wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
                 wxExpectModal<wxFileDialog>(Fixture("east3-odd.las")),
-                lasio::AnswerWellLog(answer));
+                lasio::AnswerWellLog(answer),
+                ExpectMessage("Rows of the file with fewer values than curves were read from the "
+                              "left, and the curves they lack as missing (-999.25): after a value "
+                              "that is missing or runs into the next one, each curve holds its "
+                              "neighbour's value.\n1 row, row 4 with 2 values for 3 curves",
+                              "Stravik++"));
   ASSERT_EQ(project.wells.size(), 1u);
   ASSERT_EQ(project.wells[0].logs.size(), 1u);
   const LasLog imported = project.wells[0].logs[0];
