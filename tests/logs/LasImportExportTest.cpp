@@ -573,8 +573,7 @@ TEST(LasImportExport, AnOddFileImportedThenExportedReadsBackTheSame) {
   answer.newWellName = "East 3";
   // The short row is told of once the log is in.
   wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
-                wxExpectModal<wxFileDialog>(Fixture("east3-odd.las")),
-                lasio::AnswerWellLog(answer),
+                wxExpectModal<wxFileDialog>(Fixture("east3-odd.las")), lasio::AnswerWellLog(answer),
                 ExpectMessage("Rows of the file with fewer values than curves were read from the "
                               "left, and the curves they lack as missing (-999.25): after a value "
                               "that is missing or runs into the next one, each curve holds its "
