@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -17,6 +16,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "CheckList.h"
 #include "ControlSupport.h"
 #include "FrameFixture.h"
 #include "SavedStateSupport.h"
@@ -48,7 +48,7 @@ wxItemContainer* ChoiceOf(wxWindow* page, const char* name) {
   return choice;
 }
 
-void Tick(wxCheckListBox* list, unsigned row, bool ticked) {
+void Tick(CheckList* list, unsigned row, bool ticked) {
   list->Check(row, ticked);
   SendCommand(list, wxEVT_CHECKLISTBOX, static_cast<int>(row));
 }
@@ -108,7 +108,7 @@ struct PagesShown {
   size_t sectionColumns;
 };
 
-std::vector<bool> Ticks(const wxCheckListBox* list) {
+std::vector<bool> Ticks(const CheckList* list) {
   std::vector<bool> ticks;
   for (unsigned i = 0; i < list->GetCount(); ++i) ticks.push_back(list->IsChecked(i));
   return ticks;
