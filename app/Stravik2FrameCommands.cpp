@@ -32,6 +32,15 @@ wxString ScratchPath(int objectId, const wxString& suffix) {
   return "TEMP/" + IntToString(objectId) + suffix;
 }
 
+// A copy's name is its source's with a suffix: a source named near the
+// bound gives a copy a name too long, refused as a typed one is.
+bool CopyNameRefused(NameKind kind, const wxString& copyName) {
+  const wxString refusal = NameRefusal(kind, copyName);
+  if (refusal.empty()) return false;
+  BasicUI::ShowMessageBox(refusal);
+  return true;
+}
+
 // One message, naming the scratch file when the toolkit said why it failed.
 void TellCopyFailed(const wxString& name, const wxString& errors) {
   wxString text = "Could not duplicate " + name + ". The copy could not be written and read back.";
@@ -181,6 +190,9 @@ bool Stravik2Frame::DuplicateWell(int wellId) {
   // Every part is copied before anything is added, so a copy that fails
   // leaves no half-copied well behind.
   const Well& source = project.wells[wellIndex];
+  const wxString name = UniqueCopyName(
+      source.GetName(), [this](const wxString& n) { return project.WellNameExists(n); });
+  if (CopyNameRefused(NameKind::Well, name)) return false;
   std::vector<LasLog> logs;
   for (const LasLog& log : source.logs) {
     LasLog copy;
@@ -201,8 +213,6 @@ bool Stravik2Frame::DuplicateWell(int wellId) {
     copy.SetName(source.packages[p].GetName());
     packages.push_back(std::move(copy));
   }
-  const wxString name = UniqueCopyName(
-      source.GetName(), [this](const wxString& n) { return project.WellNameExists(n); });
   Well well(name, source.x, source.y);
   const int newWellId = well.GetID();
   AddWell(std::move(well));
@@ -218,14 +228,16 @@ bool Stravik2Frame::DuplicateLog(int logId) {
   wxString errors;
   const Well& well = project.wells[place.well];
   const LasLog& source = well.logs[place.log];
+  // Named here, not by the reader, which would take the file's WELL line.
+  const wxString name = UniqueCopyName(
+      source.GetName(), [&well](const wxString& n) { return HasName(well.logs, n); });
+  if (CopyNameRefused(NameKind::Log, name)) return false;
   LasLog copy;
   if (!CopyLogThroughFile(source, copy, errors)) {
     TellCopyFailed(source.GetName(), errors);
     return false;
   }
-  // Named here, not by the reader, which would take the file's WELL line.
-  copy.SetName(UniqueCopyName(source.GetName(),
-                              [&well](const wxString& n) { return HasName(well.logs, n); }));
+  copy.SetName(name);
   AddLog(well.GetID(), std::move(copy), well.GetName());
   return true;
 }
@@ -238,8 +250,10 @@ bool Stravik2Frame::DuplicateZone(int zoneId) {
     return false;
   }
   const Zone& source = project.zones[zoneIndex];
-  Zone copy(UniqueCopyName(source.GetName(),
-                           [this](const wxString& n) { return project.ZoneNameExists(n); }));
+  const wxString name = UniqueCopyName(
+      source.GetName(), [this](const wxString& n) { return project.ZoneNameExists(n); });
+  if (CopyNameRefused(NameKind::Zone, name)) return false;
+  Zone copy(name);
   copy.SetColour(source.GetColour());
   copy.SetLineStyle(source.GetLineStyle());
   copy.SetLineWidth(source.GetLineWidth());
@@ -263,14 +277,16 @@ bool Stravik2Frame::DuplicatePackage(int packageId) {
   if (packageIndex < 0) return false;
   const Well& well = project.wells[wellIndex];
   const CompPackage& source = well.packages[packageIndex];
+  const wxString name = UniqueCopyName(
+      source.GetName(), [&well](const wxString& n) { return HasName(well.packages, n); });
+  if (CopyNameRefused(NameKind::Package, name)) return false;
   wxString errors;
   CompPackage copy;
   if (!CopyPackageThroughFile(project, wellIndex, packageIndex, copy, errors)) {
     TellCopyFailed(source.GetName(), errors);
     return false;
   }
-  copy.SetName(UniqueCopyName(source.GetName(),
-                              [&well](const wxString& n) { return HasName(well.packages, n); }));
+  copy.SetName(name);
   AddPackage(well.GetID(), std::move(copy));
   return true;
 }
@@ -279,6 +295,9 @@ bool Stravik2Frame::DuplicateTemplate(int templateId) {
   const int templateIndex = project.FindTemplateById(templateId);
   if (templateIndex < 0) return false;
   const Template& source = project.templates[templateIndex];
+  const wxString name = UniqueCopyName(
+      source.GetName(), [this](const wxString& n) { return HasName(project.templates, n); });
+  if (CopyNameRefused(NameKind::Template, name)) return false;
   // Left in the scratch folder, which is emptied at the next start.
   const wxString path = ScratchPath(source.GetID(), "-Copy");
   Template copy;
@@ -293,8 +312,7 @@ bool Stravik2Frame::DuplicateTemplate(int templateId) {
     TellCopyFailed(source.GetName(), errors);
     return false;
   }
-  copy.SetName(UniqueCopyName(source.GetName(),
-                              [this](const wxString& n) { return HasName(project.templates, n); }));
+  copy.SetName(name);
   AddTemplate(std::move(copy));
   return true;
 }

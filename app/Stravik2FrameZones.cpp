@@ -96,9 +96,9 @@ void Stravik2Frame::ImportWells() {
     BasicUI::ShowMessageBox(
         LeftOutRowsMessage(
             dialog.GetRowsLeftOut(),
-            "each needs a well name without \"|\" or \",\", and a coordinate must be "
-            "one number, "
-            "such as 1784.5, with \".\" as the decimal point."),
+            "each needs a well name of at most " + IntToString(static_cast<long>(kMaxNameLength)) +
+                " characters without \"|\" or \",\", and a coordinate must be one number, such "
+                "as 1784.5, with \".\" as the decimal point."),
         BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
 }
 

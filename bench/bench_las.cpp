@@ -1,7 +1,7 @@
 // Reading and writing speed of LAS files: 100,000 rows of 30 curves, timed
 // against a bare std::from_chars pass over the same data text; and the
-// import of such a file whose second column is a time of day, read with the
-// account of its text cells beside the plain reading.
+// import of such a file, and of one whose second column is a time of day,
+// read with the account of its rows beside the plain reading.
 #include <wx/init.h>
 
 #include <algorithm>
@@ -119,15 +119,26 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The import reads with the account of what the rows met: on a clean file
+  // it finds nothing, and costs nothing beside the plain reading.
+  LasReadAccount clean;
+  const double loadTold =
+      Best([&] { log.Load(wxString::FromUTF8(source), LasMessageSink(), &clean); });
+  if (!clean.textCells.empty() || clean.shortRows != 0 || clean.noDepths) {
+    std::fprintf(stderr, "the clean file's account told something\n");
+    return 1;
+  }
+
   // The import reads a file asking which cells held text: a file of a time
   // column, read so and plainly.
   const std::string timed = (folder / "timed.las").string();
   std::ofstream(timed, std::ios::binary) << GenerateLas(true);
   LasLog timedLog;
   const double timedPlain = Best([&] { timedLog.Load(wxString::FromUTF8(timed)); });
-  std::vector<LasTextCells> textCells;
+  LasReadAccount account;
   const double timedTold =
-      Best([&] { timedLog.Load(wxString::FromUTF8(timed), LasMessageSink(), &textCells); });
+      Best([&] { timedLog.Load(wxString::FromUTF8(timed), LasMessageSink(), &account); });
+  const std::vector<LasTextCells>& textCells = account.textCells;
   if (textCells.size() != 1 || textCells[0].count != static_cast<size_t>(kRows)) {
     std::fprintf(stderr, "the time column's text cells were not all told\n");
     return 1;
@@ -149,6 +160,8 @@ int main(int argc, char** argv) {
   std::printf("LasLog::Save fixed   : %8.1f ms  %7.1f MB/s (%.1f MB)\n", saveFixed * 1e3,
               fixedMB / saveFixed, fixedMB);
   std::printf("load / bare          : %8.2f\n", load / bare);
+  std::printf("clean file, import   : %8.1f ms (account of the rows)\n", loadTold * 1e3);
+  std::printf("clean import / load  : %8.2f\n", loadTold / load);
   std::printf("time column, plain   : %8.1f ms\n", timedPlain * 1e3);
   std::printf("time column, import  : %8.1f ms (text cells told)\n", timedTold * 1e3);
   std::printf("import / plain       : %8.2f\n", timedTold / timedPlain);

@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const wxString path = FuzzWrite("input.las", data, size);
   LasLog log;
-  std::vector<LasTextCells> textCells;
-  if (!log.Load(path, Ignore, &textCells)) {
+  LasReadAccount account;
+  if (!log.Load(path, Ignore, &account)) {
     FUZZ_CHECK(log.curves.empty() && log.params.empty());
     return 0;
   }
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Cells told of as text: one entry per curve, in curve order, each cell
   // within the rows and holding the null value.
   int lastCurve = -1;
-  for (const LasTextCells& cells : textCells) {
+  for (const LasTextCells& cells : account.textCells) {
     FUZZ_CHECK(cells.curve > lastCurve && cells.curve < static_cast<int>(log.curves.size()));
     lastCurve = cells.curve;
     const std::vector<double>& samples = log.curves[cells.curve].samples;
@@ -45,6 +45,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(cells.row >= 1 && cells.row <= samples.size());
     FUZZ_CHECK(SameValue(samples[cells.row - 1], log.nullValue));
     FUZZ_CHECK(!cells.first.empty());
+  }
+  // Short rows: within the rows, the first one short of values indeed, its
+  // missing curves holding the null value.
+  FUZZ_CHECK(account.shortRows <= rows);
+  FUZZ_CHECK((account.shortRows == 0) == (account.firstShortRow == 0));
+  if (account.shortRows > 0) {
+    FUZZ_CHECK(!log.wrap && account.firstShortRow <= rows);
+    FUZZ_CHECK(account.firstShortRowValues < log.curves.size());
+    for (size_t c = account.firstShortRowValues; c < log.curves.size(); ++c)
+      FUZZ_CHECK(SameValue(log.curves[c].samples[account.firstShortRow - 1], log.nullValue));
+  }
+  // No depths: rows were read, and every depth is the null value.
+  if (account.noDepths) {
+    FUZZ_CHECK(rows > 0);
+    for (const double depth : log.curves[0].samples) FUZZ_CHECK(SameValue(depth, log.nullValue));
+  } else if (rows > 0) {
+    bool anyDepth = false;
+    for (const double depth : log.curves[0].samples) anyDepth |= !SameValue(depth, log.nullValue);
+    FUZZ_CHECK(anyDepth);
   }
 
   const wxString savedPath = FuzzFolder() + "/saved.las";

@@ -34,6 +34,8 @@ void NameImportedLog(LasLog& log, const wxString& typedName) {
   if (!Trimmed(typedName).empty()) log.SetName(Trimmed(typedName));
 }
 
+namespace {
+
 wxString TextCellsNotice(const LasLog& log, const std::vector<LasTextCells>& textCells) {
   if (textCells.empty()) return wxString();
   wxString notice = "Cells of the file that are not numbers were read as missing (" +
@@ -53,6 +55,41 @@ wxString TextCellsNotice(const LasLog& log, const std::vector<LasTextCells>& tex
   return notice;
 }
 
+// A row short of values gives them to the curves from the left: after a
+// value that is missing or run into the next one, each curve holds its
+// neighbour's value.
+wxString ShortRowsNotice(const LasLog& log, const LasReadAccount& account) {
+  if (account.shortRows == 0) return wxString();
+  const wxString row = "row " + IntToString(static_cast<long>(account.firstShortRow)) + " with " +
+                       IntToString(static_cast<long>(account.firstShortRowValues)) +
+                       (account.firstShortRowValues == 1 ? " value for " : " values for ") +
+                       IntToString(static_cast<long>(log.curves.size())) + " curves";
+  return "Rows of the file with fewer values than curves were read from the left, and the "
+         "curves they lack as missing (" +
+         DoubleToString(log.nullValue) +
+         "): after a value that is missing or runs into the next one, each curve holds its "
+         "neighbour's value.\n" +
+         (account.shortRows == 1
+              ? "1 row, " + row
+              : IntToString(static_cast<long>(account.shortRows)) + " rows, the first " + row);
+}
+
+}  // namespace
+
+wxString LasImportNotice(const LasLog& log, const LasReadAccount& account) {
+  wxString notice;
+  for (const wxString& part :
+       {TextCellsNotice(log, account.textCells), ShortRowsNotice(log, account),
+        account.noDepths ? "The depth column " + log.GetCurveName(0) +
+                               " holds no number in any row: the log has no depths."
+                         : wxString()}) {
+    if (part.empty()) continue;
+    if (!notice.empty()) notice += "\n\n";
+    notice += part;
+  }
+  return notice;
+}
+
 void ImportLasFile(wxWindow* parent, const Project& project, const wxString& path,
                    const AddLogFunction& addLog) {
   if (!wxFileExists(path)) {
@@ -61,8 +98,8 @@ void ImportLasFile(wxWindow* parent, const Project& project, const wxString& pat
     return;
   }
   LasLog log;
-  std::vector<LasTextCells> textCells;
-  if (!log.Load(path, LasMessageSink(), &textCells) || !log.loaded) return;
+  LasReadAccount account;
+  if (!log.Load(path, LasMessageSink(), &account) || !log.loaded) return;
 
   dlgWellLog dialog(parent);
   dialog.SetProject(project);
@@ -83,7 +120,7 @@ void ImportLasFile(wxWindow* parent, const Project& project, const wxString& pat
     switch (CheckLasImportTarget(project, target, logName)) {
       case LasTargetCheck::Accepted: {
         NameImportedLog(log, target.logName);
-        const wxString notice = TextCellsNotice(log, textCells);
+        const wxString notice = LasImportNotice(log, account);
         if (addLog) addLog(target.wellId, std::move(log), target.wellName);
         // Told once the log is in: what was read as missing, and where.
         if (!notice.empty()) BasicUI::ShowMessageBox(notice);

@@ -9,7 +9,7 @@
 #include <vector>
 
 class LasLog;
-struct LasTextCells;
+struct LasReadAccount;
 class ProgressSink;
 class Project;
 class wxWindow;
@@ -46,10 +46,12 @@ LasTargetCheck CheckLasImportTarget(const Project& project, const LasImportTarge
 // The typed name, trimmed, replaces the log's own unless it is blank.
 void NameImportedLog(LasLog& log, const wxString& typedName);
 
-// What an import tells of the cells of the file that held text instead of a
-// number, each read as missing: the curves, how many cells each, the first
-// one's text and row. Empty when there were none.
-wxString TextCellsNotice(const LasLog& log, const std::vector<LasTextCells>& textCells);
+// What an import tells of its file once the log is in: the cells that held
+// text instead of a number, each read as missing (the curves, how many cells
+// each, the first one's text and row); the rows with fewer values than
+// curves (how many, the first of them); and a depth column without a
+// depth. Empty when there was none of these.
+wxString LasImportNotice(const LasLog& log, const LasReadAccount& account);
 
 // The import from an already chosen path: checks the file, reads it, asks
 // for the target until it is accepted or cancelled and hands the log to

@@ -11,10 +11,12 @@
 
 #include "BasicUI.h"
 #include "DialogLayout.h"
+#include "ObjectName.h"
 #include "ParentWindow.h"
 #include "PartialLog.h"
 #include "ProgressSink.h"
 #include "Project.h"
+#include "TextHelpers.h"
 
 const long dlgPartialLog::ID_STATICTEXT1 = wxNewId();
 const long dlgPartialLog::ID_TEXTCTRL1 = wxNewId();
@@ -134,6 +136,14 @@ void dlgPartialLog::OnCreate(wxCommandEvent&) {
     EndModal(wxID_CANCEL);
     return;
   }
+  // The new log's name goes into the project's index as any log's does:
+  // trimmed, and refused as a typed one is; the dialog stays open.
+  const wxString name = Trimmed(GetName());
+  const wxString refusal = NameRefusal(NameKind::Log, name);
+  if (!refusal.empty()) {
+    BasicUI::ShowMessageBox(refusal, BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
+    return;
+  }
   // Entries stand in curve order, so a checked position is the curve's
   // position: curves of one mnemonic in other letter case stay apart.
   const std::vector<int> curves = GetCheckedPositions();
@@ -148,7 +158,7 @@ void dlgPartialLog::OnCreate(wxCommandEvent&) {
   }
   BasicUI::BusyCursor busy;
   NullProgressSink quiet;
-  CutPartialLog(*source, curves, firstRow, lastRow, GetName(), result, quiet);
+  CutPartialLog(*source, curves, firstRow, lastRow, name, result, quiet);
   EndModal(wxID_OK);
 }
 

@@ -17,6 +17,7 @@
 
 #include "BasicUI.h"
 #include "LargeMemory.h"
+#include "ObjectName.h"
 #include "function.h"
 
 namespace {
@@ -30,6 +31,9 @@ wxString CurveKey(const wxString& text) {
 const char kMissingSection[] = "Error! Missing log header section. Las File could not be opened.";
 const char kLongHeaderLine[] =
     "Error! A header line is longer than 1 MB: this is no LAS file. Las File could not be opened.";
+const char kHeaderLineUnwritable[] =
+    "Error! A header line is too long to be written back whole: this is no LAS file. Las File "
+    "could not be opened.";
 const char kOutOfMemory[] =
     "Error! There is not enough memory to read this file. Las File could not be opened.";
 const char kTooFewValues[] =
@@ -39,11 +43,40 @@ const char kTooFewValues[] =
 // Real header lines are at most a few hundred characters; a longer one means
 // the file is no LAS file, and reading on would hold all of it in memory.
 constexpr size_t kMaxHeaderLine = 1 << 20;
+// A header line is written back from its fields, never as it was read:
+// the mnemonic, unit, value and description with their separators, a
+// curve's mnemonic maybe renamed, the depth lines' value the data's number.
+// The fields of a line the reader takes are bounded so that the line a save
+// writes of them is never longer than the reader takes: the mnemonic has
+// room of its own, and a value at least the room of a number.
+constexpr size_t kMaxHeaderMnemonic = 1 << 16;
+constexpr size_t kValueRoom = 32;
+constexpr size_t kSeparatorRoom = 16;
+constexpr size_t kMaxHeaderFields = kMaxHeaderLine - kMaxHeaderMnemonic - kSeparatorRoom;
+static_assert(kMaxHeaderMnemonic + kMaxHeaderFields + sizeof(". \t \t:\t ") <= kMaxHeaderLine,
+              "a header line written from its fields must be read back");
+static_assert(kMaxNameBytes <= kMaxHeaderMnemonic, "a curve's name must fit its header line");
 // Short rows are padded with the null value for every curve. Beyond this
 // many stored values, rows x curves may not exceed the fields the file
 // really holds by more than the factor below.
 constexpr size_t kPaddingFloor = 1 << 18;
 constexpr size_t kPaddingFactor = 100;
+
+size_t Utf8Size(const wxString& text) { return text.utf8_str().length(); }
+
+// Whether the line a save writes of the fields could be longer than the
+// reader takes. A character is at most four bytes: most lines need no
+// counting.
+bool WrittenTooLong(const LasParam& param) {
+  const size_t characters = param.unit.length() + param.value.length() + param.description.length();
+  if (param.mnemonic.length() * 4 <= kMaxHeaderMnemonic &&
+      (characters + kValueRoom) * 4 <= kMaxHeaderFields)
+    return false;
+  return Utf8Size(param.mnemonic) > kMaxHeaderMnemonic ||
+         Utf8Size(param.unit) + std::max(Utf8Size(param.value), kValueRoom) +
+                 Utf8Size(param.description) >
+             kMaxHeaderFields;
+}
 
 // The message names the file: a user reading several files at once (a
 // merge, a project) must see which one failed.
@@ -294,6 +327,13 @@ class DataReader {
       if (cells.count > 0) textCells_->push_back(std::move(cells));
   }
 
+  // The rows that held fewer values than there are curves.
+  void TellShortRows(LasReadAccount& account) const {
+    account.shortRows = shortRows_;
+    account.firstShortRow = firstShortRow_;
+    account.firstShortRowValues = firstShortRowValues_;
+  }
+
  private:
   void FeedUnwrapped(const char* p, const char* last) {
     const size_t columns = curves_.size();
@@ -312,6 +352,7 @@ class DataReader {
         if (p >= last || IsLineEnd(*p)) break;
       }
       // A short row has no value for the rest: mark them missing.
+      if (column < columns) ShortRow(column);
       for (; column < columns; ++column) Append(column, nullValue_);
       stored_ += columns;
       if (stored_ > kPaddingFloor && stored_ / kPaddingFactor > fields_) tooSparse_ = true;
@@ -360,6 +401,14 @@ class DataReader {
     if (ParseDataField(field, p, value)) return value;
     if (textCells_) TextField(column, field, p);
     return nullValue_;
+  }
+
+  // Counts a row of the given number of values, fewer than the curves. Out
+  // of line, as TextField.
+  [[gnu::noinline]] void ShortRow(size_t values) {
+    if (shortRows_++ > 0) return;
+    firstShortRow_ = rows_ + 1;
+    firstShortRowValues_ = values;
   }
 
   // A field [first, last) of the column that holds text. Out of line: the
@@ -501,6 +550,9 @@ class DataReader {
   std::vector<double> row_;
   size_t filled_ = 0;
   size_t rows_ = 0;
+  size_t shortRows_ = 0;
+  size_t firstShortRow_ = 0;
+  size_t firstShortRowValues_ = 0;
   size_t fields_ = 0;
   size_t stored_ = 0;
   bool tooSparse_ = false;
@@ -842,9 +894,8 @@ LasLog ReverseLasLog(LasLog log) {
   return reversed;
 }
 
-bool LasLog::Load(const wxString& path, const LasMessageSink& onError,
-                  std::vector<LasTextCells>* textCells) {
-  return LoadFrom(path, nullptr, 0, onError, nullptr, textCells);
+bool LasLog::Load(const wxString& path, const LasMessageSink& onError, LasReadAccount* account) {
+  return LoadFrom(path, nullptr, 0, onError, nullptr, account);
 }
 
 bool LasLog::Load(const wxString& path, const ByteBlocks& next, size_t length,
@@ -853,18 +904,19 @@ bool LasLog::Load(const wxString& path, const ByteBlocks& next, size_t length,
 }
 
 bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t length,
-                      const LasMessageSink& onError, bool* outOfMemory,
-                      std::vector<LasTextCells>* textCells, const MemoryGrant* grant) {
+                      const LasMessageSink& onError, bool* outOfMemory, LasReadAccount* account,
+                      const MemoryGrant* grant) {
   if (outOfMemory) *outOfMemory = false;
-  if (textCells) textCells->clear();
+  if (account) *account = LasReadAccount();
   // A file larger than memory ends its own reading, not the program; so
   // does memory the grant refused.
   bool refused = false;
   try {
-    const bool read = Read(path, next, length, onError, textCells, grant, refused);
+    const bool read = Read(path, next, length, onError, account, grant, refused);
     if (!refused) return read;
   } catch (const std::bad_alloc&) {
   }
+  if (account) *account = LasReadAccount();
   curves = std::vector<LasCurve>();
   params = std::vector<LasParam>();
   headerText = wxString();
@@ -877,8 +929,8 @@ bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t lengt
 }
 
 bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
-                  const LasMessageSink& onError, std::vector<LasTextCells>* textCells,
-                  const MemoryGrant* grant, bool& refused) {
+                  const LasMessageSink& onError, LasReadAccount* account, const MemoryGrant* grant,
+                  bool& refused) {
   BasicUI::BusyCursor busy;
 
   Clear();
@@ -985,6 +1037,12 @@ bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
       // Held as a save writes it, so what depends on it (the start line
       // takes the index curve's unit) is the same after a save and an open.
       param = AsWritten(param, section == 2);
+      // The "~O" lines are written back as they were read.
+      if (section < 4 && WrittenTooLong(param)) {
+        Clear();
+        ReportLasError(onError, kHeaderLineUnwritable, path);
+        return false;
+      }
       params.push_back(param);
       if (section == 2) {
         // The curve keeps its own unit, value and description, so they go
@@ -1028,7 +1086,8 @@ bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
   if (!curves.empty()) {
     const size_t expected =
         std::max(source.Length(), bytes.size()) - std::min(dataBegin, source.Length());
-    DataReader reader(curves, nullValue, wrap, expected, textCells, grant);
+    DataReader reader(curves, nullValue, wrap, expected, account ? &account->textCells : nullptr,
+                      grant);
     // Whole lines go to the reader; a partial last line waits for the next block.
     bytes.erase(0, dataBegin);
     size_t searched = 0;
@@ -1060,6 +1119,13 @@ bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
       more = source.ReadMore(bytes);
     }
     reader.TellTextCells();
+    if (account) {
+      reader.TellShortRows(*account);
+      // The statistics were kept while reading: a curve without a value
+      // other than the null value has its maximum below its minimum.
+      const LasCurve& depth = curves[0];
+      account->noDepths = !depth.samples.empty() && !(depth.max >= depth.min);
+    }
   }
 
   loaded = true;
@@ -1258,6 +1324,9 @@ bool IsLasCurveLine(const wxString& text) {
 
 wxString MnemonicProblem(const wxString& name) {
   if (Trimmed(name).empty()) return "Empty column name is not allowed! Please set a column name.";
+  // Before the characters: the refusals below quote the whole name.
+  const wxString tooLong = NameLengthRefusal("Column name", name);
+  if (!tooLong.empty()) return tooLong;
   const wxString refused = "Column name \"" + name + "\" cannot be used: ";
   if (Trimmed(name) != name) return refused + "it begins or ends with a blank.";
   if (name[0] == '#') return refused + "a LAS file reads a line beginning with \"#\" as a comment.";

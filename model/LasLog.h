@@ -29,6 +29,20 @@ struct LasTextCells {
   size_t row = 0;  // its data row, counted from 1
 };
 
+// What reading the data rows met that the user must be told of: the cells
+// that held text, the rows that held fewer values than there are curves
+// (their values go to the curves from the left, the rest read as missing),
+// and a depth column without any value.
+struct LasReadAccount {
+  std::vector<LasTextCells> textCells;  // in curve order
+  size_t shortRows = 0;
+  size_t firstShortRow = 0;        // counted from 1; 0 when none
+  size_t firstShortRowValues = 0;  // the values that row held
+  // Rows were read, and the first (depth) curve holds nothing but the null
+  // value.
+  bool noDepths = false;
+};
+
 class LasLog {
  public:
   LasLog();
@@ -40,11 +54,12 @@ class LasLog {
   LasLog& operator=(LasLog&& other) noexcept;
 
   // Reads a LAS 2.0 file, replacing curves and parameters. False (after the
-  // message) when the file lacks a required section, cannot be read, or
-  // needs more memory than there is. textCells, when given, receives the
-  // curves whose cells held text, in curve order.
+  // message) when the file lacks a required section, cannot be read, holds a
+  // header line too long for a LAS file or to be written back whole, or needs
+  // more memory than there is. account, when given, receives what the data
+  // rows met.
   bool Load(const wxString& path, const LasMessageSink& onError = LasMessageSink(),
-            std::vector<LasTextCells>* textCells = nullptr);
+            LasReadAccount* account = nullptr);
   // The same from text that next hands over block by block: it appends the
   // next block and returns false when none is left. length is the size the
   // text is said to have; path names the log's source. Reading stops where
@@ -108,12 +123,12 @@ class LasLog {
 
  private:
   bool LoadFrom(const wxString& path, const ByteBlocks* next, size_t length,
-                const LasMessageSink& onError, bool* outOfMemory,
-                std::vector<LasTextCells>* textCells, const MemoryGrant* grant = nullptr);
+                const LasMessageSink& onError, bool* outOfMemory, LasReadAccount* account,
+                const MemoryGrant* grant = nullptr);
   // refused is set when the grant refused memory.
   bool Read(const wxString& path, const ByteBlocks* next, size_t length,
-            const LasMessageSink& onError, std::vector<LasTextCells>* textCells,
-            const MemoryGrant* grant, bool& refused);
+            const LasMessageSink& onError, LasReadAccount* account, const MemoryGrant* grant,
+            bool& refused);
 };
 
 // A log whose curves hold the samples of the given one in reverse order;
@@ -129,7 +144,8 @@ LasParam ParseLasHeaderLine(const wxString& line);
 bool IsLasCurveLine(const wxString& line);
 
 // Why a LAS file could not carry the name as a curve mnemonic that reads back
-// exactly as given: empty, a blank or a tab (LAS 2.0 mnemonics hold none), a
+// exactly as given: empty, longer than an object's name may be
+// (kMaxNameLength), a blank or a tab (LAS 2.0 mnemonics hold none), a
 // period or a colon (which end the mnemonic on reading), a leading "#" (a
 // comment line) or "~" (a section line), another control character (a line
 // break) or a character that has no UTF-8 form. Empty when the name is fine.

@@ -1,8 +1,43 @@
 #include "ObjectName.h"
 
+#include "DelimitedTable.h"
 #include "function.h"
 
 namespace {
+
+// The longest text DoubleToString writes ("-2.2250738585072e-308" is 21
+// characters) and IntToString of an int.
+constexpr size_t kMaxNumberText = 24;
+constexpr size_t kMaxIntText = 11;
+constexpr size_t kLineEnd = 2;
+
+// Every line a save writes with names at the bound is read back whole: the
+// longest line of each file that holds names, beside its reader's bound.
+// The index files: "<id>|<name>|<x>|<y>" is the longest (well.ini; the
+// others hold one name and at most a date).
+static_assert(kMaxIntText + 1 + kMaxNameBytes + 2 * (1 + kMaxNumberText) + kLineEnd <= kMaxTextLine,
+              "a well.ini record with a name at the bound must be read back");
+// A completion file: "#<well>", "#<package>", and the item lines
+// "<item>\t,<tool>\t,<top>\t,<bottom>".
+static_assert(2 * kMaxNameBytes + 3 * 2 + 2 * kMaxNumberText + kLineEnd <= kMaxTextLine,
+              "a completion item line with names at the bound must be read back");
+// The tool database: "<number>;<name>;<picture>;FALSE;<od>;<id>;<z-order>".
+static_assert(3 * kMaxIntText + kMaxNameBytes + sizeof("FALSE") + 2 * kMaxNumberText + 6 +
+                      kLineEnd <=
+                  kMaxTextLine,
+              "a tool record with a name at the bound must be read back");
+// A template file names curves: "Track<n>.Area<m>.CurveRight=<curve name>" is
+// its longest such line.
+static_assert(sizeof("Track.Area.CurveRight=") + 2 * kMaxIntText + kMaxNameBytes + kLineEnd <=
+                  kMaxTextLine,
+              "a template line with a curve name at the bound must be read back");
+// The tables the imports read back from the exports: a wells header row
+// "<name>, <x>, <y>" and a completion line as above. (The well-tops table's
+// lines grow with the number of wells; the archive reads its own without a
+// line bound.)
+static_assert(2 * kMaxNameBytes + 3 * 2 + 2 * kMaxNumberText + kLineEnd <=
+                  DelimitedText::kMaxLineBytes,
+              "an exported row with names at the bound must be imported back");
 
 struct Separator {
   wxUniChar character;
@@ -56,7 +91,19 @@ wxString KindLabel(NameKind kind) {
 
 }  // namespace
 
+wxString NameLengthRefusal(const wxString& label, const wxString& name) {
+  if (name.length() <= kMaxNameLength) return wxString();
+  // The start is enough to tell which name it is.
+  constexpr size_t kShown = 40;
+  return label + " \"" + name.Left(kShown) + "...\" cannot be used: a name holds at most " +
+         IntToString(static_cast<long>(kMaxNameLength)) + " characters, and this one holds " +
+         IntToString(static_cast<long>(name.length())) + ".";
+}
+
 wxString NameRefusal(NameKind kind, const wxString& name) {
+  // Before the characters: the refusals below quote the whole name.
+  const wxString tooLong = NameLengthRefusal(KindLabel(kind), name);
+  if (!tooLong.empty()) return tooLong;
   const wxString refused = KindLabel(kind) + " \"" + name + "\" cannot be used: ";
   for (const wxUniChar c : name) {
     // Every file of the project is read line by line.

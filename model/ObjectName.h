@@ -1,17 +1,32 @@
 // The naming rule of the project's objects: a name given to a well, log,
-// package, template, zone, completion item or tool record is trimmed and
-// may not hold a character that splits a field of a file it is written to,
-// nor be another object's of its kind once both are trimmed.
+// package, template, zone, completion item or tool record is trimmed, holds
+// at most kMaxNameLength characters, and may not hold a character that
+// splits a field of a file it is written to, nor be another object's of its
+// kind once both are trimmed.
 #pragma once
 
 #include <wx/string.h>
 
+#include <cstddef>
+
 enum class NameKind { Well, Log, Package, Template, Zone, CompletionItem, Tool };
 
-// Why the name cannot be given to an object of this kind because of a
-// character it holds ("" when it can); the text names the character and
-// the file. The name is taken as it will be stored, trimmed.
+// The most characters a name holds (curve names too): far past any name a
+// user gives, and short enough that every line a save writes with names this
+// long is read back whole (checked in ObjectName.cpp against each reader).
+constexpr size_t kMaxNameLength = 1000;
+// A name's UTF-8 bytes at most: a character takes up to four.
+constexpr size_t kMaxNameBytes = 4 * kMaxNameLength;
+
+// Why the name cannot be given to an object of this kind because of its
+// length or a character it holds ("" when it can); the text names the
+// bound, or the character and the file. The name is taken as it will be
+// stored, trimmed.
 wxString NameRefusal(NameKind kind, const wxString& name);
+
+// Why a name is longer than kMaxNameLength ("" when it is not); label says
+// what it names ("Well name").
+wxString NameLengthRefusal(const wxString& label, const wxString& name);
 
 // Whether two names are one name to the files: equal once trimmed.
 bool SameObjectName(const wxString& a, const wxString& b);

@@ -208,7 +208,10 @@ WellTopImportResult ImportWellTopTable(Project& project, const DelimitedTable& t
 wxString WellTopImportMessage(const WellTopImportResult& result) {
   wxString message;
   if (result.rowsLeftOut > 0)
-    message = LeftOutRowsMessage(result.rowsLeftOut, "each needs a zone name without \",\".");
+    message =
+        LeftOutRowsMessage(result.rowsLeftOut, "each needs a zone name of at most " +
+                                                   IntToString(static_cast<long>(kMaxNameLength)) +
+                                                   " characters without \",\".");
   if (result.cellsLeftOut == 0) return message;
   if (!message.empty()) message += "\n\n";
   message += IntToString(result.cellsLeftOut) +

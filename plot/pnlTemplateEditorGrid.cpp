@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "BasicUI.h"
+#include "ObjectName.h"
 #include "PenStyle.h"
 #include "PlotFunctions.h"
 #include "Project.h"
@@ -308,6 +309,10 @@ void pnlTemplateEditor::ApplyPageValues() {
 
 wxString pnlTemplateEditor::CheckChangedValue(const wxString& name, const wxVariant& value) const {
   if (IsWholeNumber(name) && value.IsNull()) return name + " needs a whole number.";
+  // A curve named here is written into the template's file, whose lines are
+  // read back only up to a bound.
+  if (name == "Depth" || name == "Curve" || name == "Curve Left" || name == "Curve Right")
+    return NameLengthRefusal("Curve name", value.IsNull() ? wxString() : value.GetString());
   for (const PropertyRule& entry : kRules) {
     if (name != entry.name) continue;
     if (value.IsNull()) return name + " needs a number.";

@@ -96,11 +96,12 @@ void dlgToolImport::OnNext(wxCommandEvent&) {
     package = next.GetPackage();
     const int leftOut = next.CountRowsLeftOut();
     if (leftOut > 0)
-      BasicUI::ShowMessageBox(
-          LeftOutRowsMessage(leftOut,
-                             "an item name cannot hold \",\", and a Top Depth or Bottom "
-                             "Depth must be one number, such as 1784.5, with \".\" as the "
-                             "decimal point."));
+      BasicUI::ShowMessageBox(LeftOutRowsMessage(
+          leftOut, "an item name cannot hold \",\" or more than " +
+                       IntToString(static_cast<long>(kMaxNameLength)) +
+                       " characters, and a Top Depth or Bottom "
+                       "Depth must be one number, such as 1784.5, with \".\" as the "
+                       "decimal point."));
     // Shown without a modal loop (a test hook answering for it), the page
     // only records its result.
     if (IsModal())

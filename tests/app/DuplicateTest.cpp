@@ -4,6 +4,7 @@
 
 #include "CommandFixture.h"
 #include "CopyName.h"
+#include "ObjectName.h"
 
 using commands::ExpectBox;
 
@@ -178,6 +179,42 @@ TEST_F(DuplicateTest, ACopyThatCannotBeReadBackIsNotAddedAndSaysSoOnceNamingTheF
   EXPECT_EQ(W(0).packages.size(), 1u);
   EXPECT_EQ(project().templates.size(), 2u);
   EXPECT_EQ(project().treeLinks.size(), links);
+}
+
+// A copy's name adds "-Copy" to its source's: a source named at the bound
+// gives one past it, which is refused as a typed one is, nothing copied.
+TEST_F(DuplicateTest, ACopyWhoseNameWouldPassTheBoundIsRefused) {
+  const wxString atBound(kMaxNameLength, 'N');
+  W(0).SetName(atBound);
+  W(0).logs[0].SetName(atBound);
+  W(0).packages[0].SetName(atBound);
+  project().zones[0].SetName(atBound);
+  project().templates[0].SetName(atBound);
+  const size_t links = project().treeLinks.size();
+  const struct {
+    const char* what;
+    int id;
+    const char* label;
+  } cases[] = {{"well", W(0).GetID(), "Well name"},
+               {"log", W(0).logs[0].GetID(), "Log name"},
+               {"package", W(0).packages[0].GetID(), "Completion package name"},
+               {"zone", project().zones[0].GetID(), "Zone name"},
+               {"template", project().templates[0].GetID(), "Template name"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    wxTEST_DIALOG(Duplicate(c.id),
+                  ExpectBox(wxString(c.label) + " \"" + wxString(40, 'N') +
+                                "...\" cannot be used: a name holds at most 1000 characters, and "
+                                "this one holds 1005.",
+                            "Stravik++"));
+  }
+  EXPECT_EQ(project().wells.size(), 2u);
+  EXPECT_EQ(W(0).logs.size(), 2u);
+  EXPECT_EQ(W(0).packages.size(), 1u);
+  EXPECT_EQ(project().zones.size(), 1u);
+  EXPECT_EQ(project().templates.size(), 2u);
+  EXPECT_EQ(project().treeLinks.size(), links);
+  EXPECT_TRUE(ScratchFolderEmpty());
 }
 
 TEST_F(DuplicateTest, WithoutAValidLinkNothingIsCopied) {

@@ -153,6 +153,38 @@ TEST_F(LasCommandsTest, ImportRefusesNamesTheFilesCannotHold) {
   EXPECT_EQ(frame->project.wells[1].logs.size(), 1u);
 }
 
+// Once the log is in, the import tells what its rows did: a cell that runs
+// two values together leaves its row short, so the next curve takes its
+// neighbour's value; a depth column of text leaves the log without depths.
+TEST_F(LasCommandsTest, ImportTellsShortRowsAndALostDepthColumn) {
+  wxTEST_DIALOG(
+      ClickLogData("Import"), wxExpectModal<wxFileDialog>(Fixture("run-on.las")),
+      lasio::AnswerWellLog(WellLogAnswer()),
+      ExpectMessage("Cells of the file that are not numbers were read as missing (-999.25):\n"
+                    "CALI: 1 cell, \"7.020101130.188\" in row 2\n\n"
+                    "Rows of the file with fewer values than curves were read from the left, and "
+                    "the curves they lack as missing (-999.25): after a value that is missing or "
+                    "runs into the next one, each curve holds its neighbour's value.\n"
+                    "1 row, row 2 with 6 values for 7 curves",
+                    "Stravik++"));
+  wxTEST_DIALOG(ClickLogData("Import"), wxExpectModal<wxFileDialog>(Fixture("text-depth.las")),
+                lasio::AnswerWellLog(WellLogAnswer()),
+                ExpectMessage("Cells of the file that are not numbers were read as missing "
+                              "(-999.25):\nDEPT: 3 cells, the first \"TOP\" in row 1\n\n"
+                              "The depth column DEPT holds no number in any row: the log has no "
+                              "depths.",
+                              "Stravik++"));
+  // Both logs are in, as read.
+  const Project& project = frame->project;
+  ASSERT_EQ(project.wells.size(), 2u);
+  ASSERT_EQ(project.wells[0].logs.size(), 1u);
+  EXPECT_EQ(project.wells[0].logs[0].GetCurveDataByName("DT"),
+            (std::vector<double>{131.5, -42.5, 129.7}));
+  ASSERT_EQ(project.wells[1].logs.size(), 1u);
+  EXPECT_EQ(project.wells[1].logs[0].GetCurveDataByName("DEPT"),
+            (std::vector<double>{-999.25, -999.25, -999.25}));
+}
+
 TEST_F(LasCommandsTest, ExportWritesTheChosenLogThatReadsBack) {
   LasLog log;
   ASSERT_TRUE(log.Load(Fixture("south2-wrapped.las")));

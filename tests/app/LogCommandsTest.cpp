@@ -1,5 +1,6 @@
 // Log Data/Delete, and the popup's Setting and Delete on a log.
 #include "CommandFixture.h"
+#include "ObjectName.h"
 #include "pnlLogEditor.h"
 #include "pnlLogPlot.h"
 
@@ -132,6 +133,25 @@ TEST_F(LogCommandsTest, RenameTrimsAndRefusesEmptyAndTakenNames) {
   EXPECT_EQ(TreeText(grId), "GR main");
   EXPECT_EQ(commands::ChildTexts<wxString>(frame->dataTree, W(0).logFolderItem),
             (std::vector<wxString>{"GR main", "RES"}));
+}
+
+// A log name holds at most kMaxNameLength characters: one more is refused
+// naming the bound, and the prompt comes back.
+TEST_F(LogCommandsTest, RenameRefusesANameOnePastTheBound) {
+  const int grId = W(0).logs[0].GetID();
+  RightClick(grId);
+  const wxString atBound(kMaxNameLength, 'L');
+  wxString shownAgain;
+  wxTEST_DIALOG(Popup(Stravik2Frame::ID_MENUITEM_SETTING),
+                choosers::AnswerName(NameAnswer{atBound + "L"}),
+                ExpectBox("Log name \"" + wxString(40, 'L') +
+                              "...\" cannot be used: a name holds at most 1000 characters, and "
+                              "this one holds 1001.",
+                          "Stravik++"),
+                choosers::AnswerName(NameAnswer{" " + atBound + " ", wxID_OK, &shownAgain}));
+  EXPECT_EQ(shownAgain, atBound + "L");
+  EXPECT_EQ(W(0).logs[0].GetName(), atBound);
+  EXPECT_EQ(TreeText(grId), atBound);
 }
 
 TEST_F(LogCommandsTest, RenameAcceptsOtherCaseAndNamesOfOtherWells) {

@@ -14,6 +14,7 @@
 #include "FrameFixture.h"
 #include "ImportDialogSupport.h"
 #include "ModalSupport.h"
+#include "ObjectName.h"
 #include "RibbonSupport.h"
 #include "TreeSupport.h"
 #include "dlgWellImport.h"
@@ -92,7 +93,8 @@ TEST_F(ZoneCommandsTest, WellImportUpdatesExistingWellsAndAddsTheRestOnce) {
   wxTEST_DIALOG(
       Click("Well", "Import"), Answered<dlgWellImport>(Parsed(path)),
       Question(
-          "5 rows of the table were left out: each needs a well name without "
+          "5 rows of the table were left out: each needs a well name of at most 1000 characters "
+          "without "
           "\"|\" or \",\", and a coordinate must be one number, such as 1784.5, with \".\" as the "
           "decimal point.",
           "Stravik++", wxICON_INFORMATION, wxID_OK));
@@ -109,6 +111,38 @@ TEST_F(ZoneCommandsTest, WellImportUpdatesExistingWellsAndAddsTheRestOnce) {
   EXPECT_EQ(ChildTexts(Tree(), P().wellRootItem), (std::vector<std::string>{"W1", "NEW"}));
   EXPECT_EQ(P().treeLinks.size(), 2u);
   EXPECT_EQ(ZoneGrid()->GetNumberCols(), 2);
+}
+
+// A well name holds at most kMaxNameLength characters: a row one past the
+// bound is left out and told of; one at the bound is taken, and comes back
+// whole from the saved project.
+TEST_F(ZoneCommandsTest, WellImportLeavesOutANameOnePastTheBoundAndKeepsOneAtIt) {
+  // Four bytes a character: the longest such a name can be in a file.
+  std::string atBound;
+  for (size_t i = 0; i < kMaxNameLength; ++i) atBound += "\xF0\x9F\x98\x80";
+  const std::string pastBound(kMaxNameLength + 1, 'B');
+  const wxString path =
+      WriteTable("long.txt", pastBound + ",1,2\n" + atBound + ",3,4\n" + pastBound + "B,5,6\n");
+  wxTEST_DIALOG(
+      Click("Well", "Import"), Answered<dlgWellImport>(Parsed(path)),
+      Question("2 rows of the table were left out: each needs a well name of at most 1000 "
+               "characters without \"|\" or \",\", and a coordinate must be one number, such as "
+               "1784.5, with \".\" as the decimal point.",
+               "Stravik++", wxICON_INFORMATION, wxID_OK));
+  const wxString name = wxString::FromUTF8(atBound.data(), atBound.size());
+  ASSERT_EQ(P().wells.size(), 1u);
+  EXPECT_EQ(P().wells[0].GetName(), name);
+  EXPECT_EQ(P().wells[0].x, 3);
+
+  const wxString archive = wxGetCwd() + "/long.pro++";
+  P().path = archive;
+  ASSERT_TRUE(frame->SaveProject());
+  auto* opened = new Stravik2Frame(nullptr);
+  opened->OpenProject(archive);
+  ASSERT_EQ(opened->project.wells.size(), 1u);
+  EXPECT_EQ(opened->project.wells[0].GetName(), name);
+  EXPECT_EQ(opened->project.wells[0].y, 4);
+  opened->Destroy();
 }
 
 // A field's table: every well reaches the tree and the pages, under one
@@ -169,7 +203,8 @@ TEST_F(ZoneCommandsTest, WellImportWithTabsKeepsAnEmptyFirstCellInItsColumn) {
   wxTEST_DIALOG(
       Click("Well", "Import"), Answered<dlgWellImport>(answer),
       Question(
-          "2 rows of the table were left out: each needs a well name without "
+          "2 rows of the table were left out: each needs a well name of at most 1000 characters "
+          "without "
           "\"|\" or \",\", and a coordinate must be one number, such as 1784.5, with \".\" as the "
           "decimal point.",
           "Stravik++", wxICON_INFORMATION, wxID_OK));
@@ -432,7 +467,8 @@ TEST_F(ZoneCommandsTest, ZoneImportWithTabsKeepsEveryDepthWithItsWell) {
       columns->SetCellValue(well, 1, wxString::Format("%d", well + 2));
   };
   wxTEST_DIALOG(Click("Zonation", "Import"), Answered<dlgZoneImport>(answer),
-                Question("1 row of the table was left out: each needs a zone name without \",\".",
+                Question("1 row of the table was left out: each needs a zone name of at most 1000 "
+                         "characters without \",\".",
                          "Stravik++", wxICON_INFORMATION, wxID_OK));
   EXPECT_EQ(ChildTexts(Tree(), P().wellTopRootItem), (std::vector<std::string>{"TopH"}));
   EXPECT_EQ(Depth("TopH", "A"), 1900);

@@ -292,7 +292,7 @@ TEST(LasImport, CellsThatAreNotNumbersAreToldOfOnce) {
 TEST(LasImport, TheNoticeNamesTheFirstTenColumnsAndCountsTheRest) {
   LasLog log;
   log.nullValue = -9999;
-  std::vector<LasTextCells> textCells;
+  LasReadAccount account;
   for (int i = 0; i < 12; ++i) {
     log.AddCurve("C" + IntToString(i));
     LasTextCells cells;
@@ -300,14 +300,84 @@ TEST(LasImport, TheNoticeNamesTheFirstTenColumnsAndCountsTheRest) {
     cells.count = 5;
     cells.first = "n/a";
     cells.row = 2;
-    textCells.push_back(cells);
+    account.textCells.push_back(cells);
   }
   wxString expected = "Cells of the file that are not numbers were read as missing (-9999):";
   for (int i = 0; i < 10; ++i)
     expected += "\nC" + IntToString(i) + ": 5 cells, the first \"n/a\" in row 2";
   expected += "\nand 2 more columns.";
-  EXPECT_EQ(TextCellsNotice(log, textCells), expected);
-  EXPECT_EQ(TextCellsNotice(log, {}), "");
+  EXPECT_EQ(LasImportNotice(log, account), expected);
+  EXPECT_EQ(LasImportNotice(log, LasReadAccount()), "");
+}
+
+// A row short of values (two run into one cell) gives its values to the
+// curves from the left, and a depth column of text leaves the log without
+// depths: the import tells both, in its one message after the log is in.
+TEST(LasImport, TheNoticeTellsShortRowsAndALostDepthColumn) {
+  const std::string header = "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\nWELL. Told :\n~C\n";
+  const std::string sevenCurves =
+      header + "DEPT.M :\nGR.GAPI :\nRHOB.G/C3 :\nNPHI.V/V :\nCALI.IN :\nDT.US/F :\nSP.MV :\n~A\n";
+  const wxString shortRows =
+      "Rows of the file with fewer values than curves were read from the left, and the curves "
+      "they lack as missing (-999.25): after a value that is missing or runs into the next one, "
+      "each curve holds its neighbour's value.\n";
+  const struct {
+    const char* what;
+    std::string text;
+    wxString notice;
+    // The last curve's samples as read.
+    std::vector<double> last;
+  } cases[] = {
+      {"a run-on cell in a seven-curve file",
+       sevenCurves + "1000 45.2 2.31 0.25 7.01 131.5 -40.5\n"
+                     "1000.5 45.9 2.30 0.26 7.020101130.188 -42.5\n"
+                     "1001 46.1 2.32 0.24 7.03 129.7 -41\n",
+       "Cells of the file that are not numbers were read as missing (-999.25):\n"
+       "CALI: 1 cell, \"7.020101130.188\" in row 2\n\n" +
+           shortRows + "1 row, row 2 with 6 values for 7 curves",
+       {-40.5, -999.25, -41}},
+      {"short rows counted, the first named",
+       sevenCurves + "1000 1 2 3 4 5 6\n1001 1 2 3 4 5\n1002 1 2 3 4 5 6\n1003\n1004 1\n",
+       shortRows + "3 rows, the first row 2 with 6 values for 7 curves",
+       {6, -999.25, 6, -999.25, -999.25}},
+      {"a depth column of text",
+       header + "DEPT.M :\nGR.GAPI :\n~A\nA1 50\nA2 51\n",
+       "Cells of the file that are not numbers were read as missing (-999.25):\n"
+       "DEPT: 2 cells, the first \"A1\" in row 1\n\n"
+       "The depth column DEPT holds no number in any row: the log has no depths.",
+       {50, 51}},
+      {"a depth column of the null value only",
+       header + "DEPT.M :\nGR.GAPI :\n~A\n-999.25 50\n-999.25 51\n",
+       "The depth column DEPT holds no number in any row: the log has no depths.",
+       {50, 51}},
+      {"a clean file tells nothing",
+       header + "DEPT.M :\nGR.GAPI :\n~A\n1 50\n2 51\n",
+       "",
+       {50, 51}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::WriteBytes("told.las", c.text);
+    Project project = TwoWells();
+    std::vector<AddedLog> calls;
+    size_t addedWhenTold = 0;
+    if (c.notice.empty()) {
+      wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
+                    wxExpectModal<wxFileDialog>("told.las"), lasio::AnswerWellLog(WellLogAnswer()));
+    } else {
+      wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
+                    wxExpectModal<wxFileDialog>("told.las"), lasio::AnswerWellLog(WellLogAnswer()),
+                    testsupport::Answer<wxMessageDialog>([&](wxMessageDialog* box) {
+                      EXPECT_EQ(Utf8(box->GetMessage()), Utf8(c.notice));
+                      EXPECT_EQ(box->GetCaption(), "Stravik++");
+                      addedWhenTold = calls.size();
+                    }));
+      EXPECT_EQ(addedWhenTold, 1u);
+    }
+    ASSERT_EQ(calls.size(), 1u);
+    const LasLog& log = calls[0].log;
+    EXPECT_EQ(log.curves.back().samples, c.last);
+  }
 }
 
 TEST(LasImport, CancelAtEitherDialogAddsNothing) {
@@ -501,9 +571,14 @@ TEST(LasImportExport, AnOddFileImportedThenExportedReadsBackTheSame) {
   std::vector<AddedLog> calls;
   WellLogAnswer answer;
   answer.newWellName = "East 3";
+  // The short row is told of once the log is in.
   wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
-                wxExpectModal<wxFileDialog>(Fixture("east3-odd.las")),
-                lasio::AnswerWellLog(answer));
+                wxExpectModal<wxFileDialog>(Fixture("east3-odd.las")), lasio::AnswerWellLog(answer),
+                ExpectMessage("Rows of the file with fewer values than curves were read from the "
+                              "left, and the curves they lack as missing (-999.25): after a value "
+                              "that is missing or runs into the next one, each curve holds its "
+                              "neighbour's value.\n1 row, row 4 with 2 values for 3 curves",
+                              "Stravik++"));
   ASSERT_EQ(project.wells.size(), 1u);
   ASSERT_EQ(project.wells[0].logs.size(), 1u);
   const LasLog imported = project.wells[0].logs[0];

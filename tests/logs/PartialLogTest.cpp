@@ -325,6 +325,39 @@ TEST_F(PartialLogDialogTest, FirstRowAfterLastRowIsRefusedAndTheDialogStaysOpen)
   EXPECT_EQ(part.curves[1].samples, Range(1020, 1500));
 }
 
+// The new log's name goes into the project's index: trimmed, and refused
+// as a typed log name is (a separator of the index, one past the bound)
+// with the dialog left open.
+TEST_F(PartialLogDialogTest, ANameTheIndexCannotHoldIsRefusedAndTheDialogStaysOpen) {
+  dlgPartialLog dialog(nullptr);
+  dialog.SetProject(&project);
+  dialog.SetSource(0, 1);
+  const wxString atBound(1000, 'P');
+  dialog.CallAfter([&dialog, &atBound, this] {
+    NameBox(dialog)->ChangeValue("Main|PART");
+    wxTEST_DIALOG(testsupport::ClickButton(&dialog, "ID_BUTTON1"),
+                  testsupport::ExpectMessage("Log name \"Main|PART\" cannot be used: the "
+                                             "project's index files separate their fields with "
+                                             "\"|\"."));
+    EXPECT_TRUE(dialog.IsModal());
+    NameBox(dialog)->ChangeValue(atBound + "P");
+    wxTEST_DIALOG(testsupport::ClickButton(&dialog, "ID_BUTTON1"),
+                  testsupport::ExpectMessage("Log name \"" + wxString(40, 'P') +
+                                             "...\" cannot be used: a name holds at most 1000 "
+                                             "characters, and this one holds 1001."));
+    EXPECT_TRUE(dialog.IsModal());
+    EXPECT_FALSE(dialog.GetLog().loaded);
+    NameBox(dialog)->ChangeValue("  " + atBound + " ");
+    testsupport::ClickButton(&dialog, "ID_BUTTON1");
+    if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
+  });
+  {
+    const testsupport::ShownForReal forReal;
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  }
+  EXPECT_EQ(dialog.GetLog().GetName(), atBound);
+}
+
 TEST_F(PartialLogDialogTest, WithoutASourceCreateCancelsAndABareLogStartsAtOneRow) {
   for (const std::pair<int, int>& source :
        std::vector<std::pair<int, int>>{{-1, -1}, {0, 3}, {1, 0}}) {

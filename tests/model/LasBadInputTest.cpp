@@ -203,6 +203,9 @@ TEST(LasBadInput, OversizedInputsAreRefusedWithAMessage) {
   const char kLongLine[] =
       "Error! A header line is longer than 1 MB: this is no LAS file. Las File could not be "
       "opened.";
+  const char kUnwritable[] =
+      "Error! A header line is too long to be written back whole: this is no LAS file. Las File "
+      "could not be opened.";
   const char kTooFew[] =
       "Error! The data rows hold far fewer values than the curves need: padding them would take "
       "more memory than the file could ever fill. Las File could not be opened.";
@@ -225,6 +228,17 @@ TEST(LasBadInput, OversizedInputsAreRefusedWithAMessage) {
       {"1.5 MB of zeros", std::string(3 << 19, '\0'), kLongLine},
       {"a 900 kB header line",
        "~V\nVERS. 2.0 : " + std::string(900 << 10, 'v') + "\n~W\n~C\nDEPT. : d\n~A\n1\n", nullptr},
+      // Within 1 MB as read, but longer once written back with the separators
+      // of a save: read, it could be saved and never read again.
+      {"a well line 1 MB long once written",
+       "~V\nVERS. 2.0 : v\n~W\nCOMP.:" + std::string((1 << 20) - 8, 'c') +
+           "\n~C\nDEPT. : d\n~A\n1\n",
+       kUnwritable},
+      {"a curve line 1 MB long once written",
+       "~V\nVERS. 2.0 : v\n~W\n~C\nDEPT.M:" + std::string((1 << 20) - 10, 'd') + "\n~A\n1\n",
+       kUnwritable},
+      {"a mnemonic of 65 kB",
+       "~V\nVERS. 2.0 : v\n~W\n~C\n" + std::string(65 << 10, 'D') + ". : d\n~A\n1\n", kUnwritable},
       {"rows of one value for 2,000 curves", sparse(200), kTooFew},
       {"a few short rows for 2,000 curves", sparse(100), nullptr},
   };
@@ -245,6 +259,13 @@ TEST(LasBadInput, OversizedInputsAreRefusedWithAMessage) {
       EXPECT_TRUE(read);
       EXPECT_TRUE(messages.empty());
       EXPECT_FALSE(log.curves.empty());
+      // What is read is saved and read back.
+      ASSERT_TRUE(log.Save(false, "saved.las"));
+      LasLog back;
+      EXPECT_TRUE(
+          back.Load("saved.las", [](const wxString& message) { ADD_FAILURE() << message; }));
+      EXPECT_EQ(back.curves.size(), log.curves.size());
+      EXPECT_EQ(back.params[0].description, log.params[0].description);
     }
   }
 }

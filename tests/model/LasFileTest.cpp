@@ -330,8 +330,9 @@ TEST(LasFile, DataValueIsAWholeNumberOrMissing) {
                              " : w\n~W\nNULL. -999.25 : n\n~C\nDEPT.M : d\nV. : v\n~A\n" + data;
     WriteBytes("fields.las", text);
     LasLog log;
-    std::vector<LasTextCells> textCells;
-    ASSERT_TRUE(log.Load("fields.las", LasMessageSink(), &textCells));
+    LasReadAccount account;
+    ASSERT_TRUE(log.Load("fields.las", LasMessageSink(), &account));
+    const std::vector<LasTextCells>& textCells = account.textCells;
     ASSERT_EQ(log.curves[1].samples.size(), std::size(cases));
     size_t missing = 0;
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -380,8 +381,10 @@ TEST(LasFile, CellsThatHoldTextAreToldOfByCurveWithTheFirstOnesTextAndRow) {
     SCOPED_TRACE(c.what);
     WriteBytes("text.las", c.text);
     LasLog log;
-    std::vector<LasTextCells> textCells = {LasTextCells()};  // replaced, not added to
-    ASSERT_TRUE(log.Load("text.las", LasMessageSink(), &textCells));
+    LasReadAccount account;
+    account.textCells = {LasTextCells()};  // replaced, not added to
+    ASSERT_TRUE(log.Load("text.las", LasMessageSink(), &account));
+    const std::vector<LasTextCells>& textCells = account.textCells;
     std::vector<std::tuple<int, size_t, std::string, size_t>> told;
     for (const LasTextCells& cells : textCells)
       told.emplace_back(cells.curve, cells.count, Utf8(cells.first), cells.row);

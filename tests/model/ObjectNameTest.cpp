@@ -335,4 +335,125 @@ TEST(ObjectName, AcceptedToolNamesComeBackFromTheDatabase) {
   for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(Utf8(read.tools[i].name), Utf8(names[i]));
 }
 
+// A name's length is bounded where it enters: one past the bound is refused
+// naming the bound (before its characters, whose refusal would quote it
+// whole); the curve-name rule has the same bound.
+TEST(ObjectName, ANameOnePastTheBoundIsRefusedNamingTheBound) {
+  const wxString atBound(kMaxNameLength, 'N');
+  const wxString pastBound = atBound + "N";
+  const wxString shown = "\"" + wxString(40, 'N') +
+                         "...\" cannot be used: a name holds at most "
+                         "1000 characters, and this one holds 1001.";
+  const struct {
+    NameKind kind;
+    const char* label;
+  } kinds[] = {{NameKind::Well, "Well name"},
+               {NameKind::Log, "Log name"},
+               {NameKind::Package, "Completion package name"},
+               {NameKind::Template, "Template name"},
+               {NameKind::Zone, "Zone name"},
+               {NameKind::CompletionItem, "Item name"},
+               {NameKind::Tool, "Tool name"}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.label);
+    EXPECT_EQ(NameRefusal(k.kind, atBound), "");
+    EXPECT_EQ(NameRefusal(k.kind, pastBound), k.label + (" " + shown));
+    // A separator in a name past the bound: the length is told.
+    const wxString separated = NameRefusal(k.kind, "|,;" + pastBound);
+    EXPECT_TRUE(separated.StartsWith(wxString(k.label) + " \"|,;")) << Utf8(separated.Left(60));
+    EXPECT_TRUE(separated.EndsWith("this one holds 1004.")) << Utf8(separated.Right(60));
+  }
+  EXPECT_EQ(MnemonicProblem(atBound), "");
+  EXPECT_EQ(MnemonicProblem(pastBound), "Column name " + shown);
+  EXPECT_TRUE(MnemonicProblem(pastBound + ".").EndsWith("this one holds 1002."));
+  // Characters, not bytes: a bound of four-byte characters is a name.
+  wxString wide;
+  for (size_t i = 0; i < kMaxNameLength; ++i) wide += U("\U0001F600");
+  EXPECT_EQ(NameRefusal(NameKind::Well, wide), "");
+  EXPECT_EQ(MnemonicProblem(wide), "");
+}
+
+// Names at the bound, every character four bytes in UTF-8, in every file a
+// save writes them to: each comes back whole after a save and an open.
+TEST(ObjectName, NamesAtTheBoundComeBackAfterSaveAndOpen) {
+  ScopedTempDir temp("tmp");
+  // Each its own: the bound of four-byte characters, the last one telling
+  // the names apart.
+  auto longest = [](const char* last) {
+    wxString name;
+    for (size_t i = 1; i < kMaxNameLength; ++i) name += U("\U0001F600");
+    return name + last;
+  };
+  Project project = WithToolDB();
+  ASSERT_FALSE(project.tools.empty());
+  Tool tool = project.tools[0];
+  tool.name = longest("T");
+  project.tools.push_back(tool);
+  ASSERT_TRUE(project.SaveToolDB(0, "image.list", "db.tdb"));
+  ASSERT_TRUE(project.LoadToolDB("image.list", "db.tdb"));
+  ASSERT_EQ(Utf8(project.tools.back().name), Utf8(longest("T")));
+
+  Well well(longest("W"), 1.0 / 3, -2.0 / 3);
+  LasLog log;
+  log.AddCurve(longest("D"));
+  log.curves[0].samples = {1, 2};
+  log.AddCurve(longest("G"));
+  log.curves[1].samples = {3, 4};
+  log.SetName(longest("L"));
+  well.logs.push_back(log);
+  CompPackage package;
+  package.SetName(longest("P"));
+  CompItem item;
+  item.Set(longest("I"), project.tools.back(), 100, 200);
+  package.items.push_back(item);
+  well.packages.push_back(package);
+  project.wells.push_back(well);
+  project.zones.emplace_back(longest("Z"));
+  project.zones.back().SetDepth(project.wells[0].id, 1234.5);
+  Template plotTemplate;
+  plotTemplate.SetName(longest("M"));
+  plotTemplate.AxisY = longest("D");
+  TemplateTrack track = Template::NewLogTrack();
+  TemplateCurve curve = plotTemplate.NewCurve();
+  curve.NameX = longest("G");
+  track.curves.push_back(curve);
+  track.nCurve = 1;
+  TemplateArea area = Template::NewArea();
+  area.CurveLeft = longest("G");
+  area.CurveRight = longest("R");
+  track.areas.push_back(area);
+  track.nArea = 1;
+  plotTemplate.tracks.push_back(track);
+  plotTemplate.nTrack = 1;
+  project.templates.push_back(plotTemplate);
+
+  const ProjectContents back = SaveAndOpen(project, "longest.pro++");
+  ASSERT_EQ(back.wells.size(), 1u);
+  const ProjectContents::WellEntry& read = back.wells[0];
+  EXPECT_EQ(Utf8(read.well.name), Utf8(longest("W")));
+  ASSERT_EQ(read.logs.size(), 1u);
+  EXPECT_EQ(Utf8(read.logs[0].name), Utf8(longest("L")));
+  ASSERT_EQ(read.logs[0].curves.size(), 2u);
+  EXPECT_EQ(Utf8(read.logs[0].curves[0].mnemonic), Utf8(longest("D")));
+  EXPECT_EQ(Utf8(read.logs[0].curves[1].mnemonic), Utf8(longest("G")));
+  EXPECT_EQ(read.logs[0].curves[1].samples, (std::vector<double>{3, 4}));
+  ASSERT_EQ(read.packages.size(), 1u);
+  EXPECT_EQ(Utf8(read.packages[0].name), Utf8(longest("P")));
+  ASSERT_EQ(read.packages[0].items.size(), 1u);
+  EXPECT_EQ(Utf8(read.packages[0].items[0].name), Utf8(longest("I")));
+  EXPECT_EQ(Utf8(read.packages[0].items[0].tool.name), Utf8(longest("T")));
+  ASSERT_EQ(back.zones.size(), 1u);
+  EXPECT_EQ(Utf8(back.zones[0].name), Utf8(longest("Z")));
+  EXPECT_EQ(DepthOf(back.zones[0], read.well.id), 1234.5);
+  ASSERT_EQ(back.templates.size(), 1u);
+  const Template& readTemplate = back.templates[0];
+  EXPECT_EQ(Utf8(readTemplate.name), Utf8(longest("M")));
+  EXPECT_EQ(Utf8(readTemplate.AxisY), Utf8(longest("D")));
+  ASSERT_EQ(readTemplate.tracks.size(), 1u);
+  ASSERT_EQ(readTemplate.tracks[0].curves.size(), 1u);
+  EXPECT_EQ(Utf8(readTemplate.tracks[0].curves[0].NameX), Utf8(longest("G")));
+  ASSERT_EQ(readTemplate.tracks[0].areas.size(), 1u);
+  EXPECT_EQ(Utf8(readTemplate.tracks[0].areas[0].CurveRight), Utf8(longest("R")));
+}
+
 }  // namespace

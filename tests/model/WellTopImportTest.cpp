@@ -231,14 +231,16 @@ TEST(WellTopImport, TheMessageCountsRowsWithoutANameThenTheCells) {
   EXPECT_EQ(result.rowsLeftOut, 2);
   EXPECT_EQ(DepthOf(project, "New", 0), 2);
   EXPECT_EQ(WellTopImportMessage(result),
-            "2 rows of the table were left out: each needs a zone name without \",\".\n\n"
+            "2 rows of the table were left out: each needs a zone name of at most 1000 characters "
+            "without \",\".\n\n"
             "1 cell of the table was left out: a depth must be one number, such as 1784.5, with "
             "\".\" as the decimal point.\n"
             "Zone \"New\", well \"W2\": \"abc\"");
   WellTopImportResult rowsOnly;
   rowsOnly.rowsLeftOut = 1;
   EXPECT_EQ(WellTopImportMessage(rowsOnly),
-            "1 row of the table was left out: each needs a zone name without \",\".");
+            "1 row of the table was left out: each needs a zone name of at most 1000 characters "
+            "without \",\".");
 }
 
 TEST(WellTopImport, WithoutCreationARowOfAnUnknownZoneIsSkipped) {

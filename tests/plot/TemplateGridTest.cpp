@@ -219,6 +219,36 @@ TEST_F(TemplateGridTest, ValuesThatCannotBeDrawnAreRefused) {
   EXPECT_EQ(Copy().tracks[1].Width, 150);
 }
 
+// A curve named in the grid is written into the template's file: one past
+// the name bound is refused and the old name stays; one at it is taken.
+TEST_F(TemplateGridTest, CurveNamesPastTheNameBoundAreRefused) {
+  const wxString atBound(1000, 'C');
+  const wxString refusal = "Curve name \"" + wxString(40, 'C') +
+                           "...\" cannot be used: a name holds at most 1000 characters, and this "
+                           "one holds 1001.";
+  const struct {
+    const char* item;
+    const char* property;
+  } cases[] = {{"Alpha", "Depth"},
+               {"Curve-1", "Curve"},
+               {"Area-1", "Curve Left"},
+               {"Area-1", "Curve Right"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.property);
+    Select(c.item);
+    const wxVariant before = page->propertyGrid->GetPropertyValue(c.property);
+    bool changed = true;
+    wxTEST_DIALOG(changed = Change(c.property, wxVariant(atBound + "C")), ExpectMessage(refusal));
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(page->propertyGrid->GetPropertyValue(c.property), before);
+    EXPECT_TRUE(Change(c.property, wxVariant(atBound)));
+  }
+  EXPECT_EQ(Copy().AxisY, atBound);
+  EXPECT_EQ(Copy().tracks[0].curves[0].NameX, atBound);
+  EXPECT_EQ(Copy().tracks[0].areas[0].CurveLeft, atBound);
+  EXPECT_EQ(Copy().tracks[0].areas[0].CurveRight, atBound);
+}
+
 TEST_F(TemplateGridTest, ALogarithmicScaleKeepsItsEndsAboveZero) {
   Select("Curve-2");  // RHOB from 2 to 3
   ASSERT_TRUE(Change("Logaritmic Scale", wxVariant(true)));

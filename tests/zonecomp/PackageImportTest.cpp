@@ -437,7 +437,8 @@ TEST_F(ToolImportTest, LeftOutRowsAreCountedForTheUser) {
   wxTEST_DIALOG(
       ClickButton(page, "ID_BUTTON3"),
       Answer<dlgToolImportNext>([](dlgToolImportNext* next) { FillSecondPage(next, 0, "Main"); }),
-      ExpectMessage("2 rows of the table were left out: an item name cannot hold \",\", and a "
+      ExpectMessage("2 rows of the table were left out: an item name cannot hold \",\" or more "
+                    "than 1000 characters, and a "
                     "Top Depth or Bottom Depth must be one number, such as 1784.5, with \".\" "
                     "as the decimal point."));
   ASSERT_EQ(page->GetPackage().items.size(), 1u);
