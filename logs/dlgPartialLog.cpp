@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+#include <wx/wupdlock.h>
 
 #include "BasicUI.h"
 #include "DialogLayout.h"
@@ -58,6 +59,8 @@ dlgPartialLog::dlgPartialLog(wxWindow* parent, wxWindowID, const wxPoint&, const
   StaticText4 = new wxStaticText(this, ID_STATICTEXT4, "Column included", wxDefaultPosition,
                                  wxDefaultSize, 0, "ID_STATICTEXT4");
   curveRow->Add(StaticText4, 0, wxALL | wxALIGN_TOP, 5);
+  // A log may have thousands of curves: the size given is the list's least
+  // size in both directions, so no layout measures every name.
   CheckListBox1 = new wxCheckListBox(this, ID_CHECKLISTBOX1, wxDefaultPosition, wxSize(200, 100), 0,
                                      nullptr, 0, wxDefaultValidator, "ID_CHECKLISTBOX1");
   curveRow->Add(CheckListBox1, 1, wxALL | wxEXPAND, 5);
@@ -110,8 +113,8 @@ void dlgPartialLog::SetName(const wxString& name) { TextCtrl1->ChangeValue(name)
 wxString dlgPartialLog::GetName() const { return TextCtrl1->GetValue(); }
 
 void dlgPartialLog::SetCurves(const wxArrayString& names) {
-  CheckListBox1->Clear();
-  if (!names.empty()) CheckListBox1->Append(names);
+  wxWindowUpdateLocker frozen(CheckListBox1);
+  CheckListBox1->Set(names);
 }
 
 wxArrayString dlgPartialLog::GetCheckedCurves() const {

@@ -1,7 +1,6 @@
 #include "pnlLogEditor.h"
 
 #include <wx/artprov.h>
-#include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -81,8 +80,7 @@ pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
   choices->Add(new wxStaticText(this, ID_STATICTEXT4, "Log Name:", wxDefaultPosition, wxDefaultSize,
                                 0, "ID_STATICTEXT4"),
                0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  logChoice = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                           wxDefaultValidator, "ID_CHOICE1");
+  logChoice = new ListChoice(this, ID_CHOICE1, wxDefaultSize, "ID_CHOICE1");
   choices->Add(logChoice, 1, wxALL | wxEXPAND, 5);
   choices->AddGrowableCol(1);
   left->Add(choices, 0, wxEXPAND, 0);
@@ -173,7 +171,7 @@ void pnlLogEditor::RefreshLists(Project* newProject) {
       wellChoice->SetSelection(foundWell);
       wellIndex = foundWell;
       const Well& well = project->wells[foundWell];
-      logChoice->Set(NamesOf(well.logs));
+      logChoice->SetEntries(NamesOf(well.logs));
       foundLog = well.FindLogById(logId);
       if (foundLog >= 0) {
         logChoice->SetSelection(foundLog);
@@ -315,7 +313,7 @@ void pnlLogEditor::DropShownLog() {
 }
 
 void pnlLogEditor::FillLogChoice(int wellPosition) {
-  logChoice->Set(NamesOf(project->wells[wellPosition].logs));
+  logChoice->SetEntries(NamesOf(project->wells[wellPosition].logs));
 }
 
 void pnlLogEditor::OnWellSelect(wxCommandEvent& event) {

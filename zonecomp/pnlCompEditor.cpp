@@ -1,7 +1,6 @@
 #include "pnlCompEditor.h"
 
 #include <wx/button.h>
-#include <wx/choice.h>
 #include <wx/font.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
@@ -56,8 +55,7 @@ pnlCompEditor::pnlCompEditor(wxWindow* parent, wxWindowID, const wxPoint& pos, c
                                  wxDefaultSize, 0, "ID_STATICTEXT2");
   StaticText2->SetFont(captionFont);
   choices->Add(StaticText2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  Choice2 = new wxChoice(this, ID_CHOICE2, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE2");
+  Choice2 = new ListChoice(this, ID_CHOICE2, wxDefaultSize, "ID_CHOICE2");
   choices->Add(Choice2, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   left->Add(choices, 0, wxEXPAND, 0);
 
@@ -143,7 +141,7 @@ void pnlCompEditor::RefreshLists(Project* newProject) {
   }
   const Well& well = project->wells[wellIndex];
   Choice1->SetSelection(wellIndex);
-  Choice2->Set(NamesOf(well.packages));
+  Choice2->SetEntries(NamesOf(well.packages));
   if (packageId != -1) {
     packageIndex = well.FindPackageById(packageId);
     if (packageIndex >= 0) {
@@ -163,8 +161,7 @@ void pnlCompEditor::SetSelection(int wellPosition, int packagePosition) {
     Choice1->SetSelection(wellPosition);
     wellIndex = wellPosition;
     wellId = well.GetID();
-    Choice2->Clear();
-    Choice2->Set(NamesOf(well.packages));
+    Choice2->SetEntries(NamesOf(well.packages));
     ForgetPackage();
     if (packagePosition >= 0 && packagePosition < static_cast<int>(Choice2->GetCount())) {
       Choice2->SetSelection(packagePosition);
@@ -215,10 +212,9 @@ void pnlCompEditor::OnWellSelect(wxCommandEvent& event) {
   if (position == wellIndex) return;
   if (!project || position < 0 || position >= static_cast<int>(project->wells.size())) return;
   const Well& well = project->wells[position];
-  Choice2->Clear();
   wellIndex = position;
   wellId = well.GetID();
-  Choice2->Set(NamesOf(well.packages));
+  Choice2->SetEntries(NamesOf(well.packages));
   ForgetPackage();
 }
 

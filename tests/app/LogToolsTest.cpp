@@ -99,7 +99,7 @@ TEST_F(LogToolsTest, PartialLogOfTheChosenLogIsAddedLastToItsWell) {
   EXPECT_EQ(part.curves[1].mnemonic, "RHOB");
   EXPECT_EQ(Children(frame->dataTree, w.logFolderItem),
             (std::vector<wxString>{"Run1", "Main", "Main_PART"}));
-  auto* logChoice = dynamic_cast<wxChoice*>(frame->logEditor->FindWindow("ID_CHOICE1"));
+  auto* logChoice = dynamic_cast<wxControlWithItems*>(frame->logEditor->FindWindow("ID_CHOICE1"));
   ASSERT_NE(logChoice, nullptr);
   EXPECT_EQ(logChoice->GetCount(), 3u);
   EXPECT_EQ(logChoice->GetString(2), "Main_PART");

@@ -50,7 +50,7 @@ struct ColumnAnswer {
 
 template <typename Dialog>
 int AnswerColumnDialog(Dialog* dialog, const ColumnAnswer& answer) {
-  auto* choice = dynamic_cast<wxChoice*>(dialog->FindWindow("ID_CHOICE1"));
+  auto* choice = dynamic_cast<wxControlWithItems*>(dialog->FindWindow("ID_CHOICE1"));
   auto* text = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL1"));
   if (!choice) {
     ADD_FAILURE() << "curve choice not found";
@@ -235,6 +235,28 @@ TEST_F(CurveCommandsTest, RenamePicksAnotherCurveByPositionAndCopiesItsName) {
   ExpectNames({"DEPT", "GR", "RHOB", "NPHI"});
   EXPECT_EQ(Log().curves[1].samples[0], 50);
   EXPECT_EQ(Log().curves[3].samples, (std::vector<double>{0.1, 0.2}));
+}
+
+// A log of 5,000 curves: both dialogs list every curve and open on the one
+// given, and rename copies the curve picked into the name.
+TEST(CurveDialogs, ListEveryCurveOfAWideLog) {
+  const wxArrayString names = testsupport::NumberedNames("C", 5000);
+  LasLog log;
+  for (const wxString& name : names) log.AddCurve(name);
+  dlgLasColumnRename rename(nullptr);
+  rename.SetLog(log);
+  rename.SetColumn(4999);
+  testsupport::ExpectLongList(&rename, "ID_CHOICE1", names);
+  EXPECT_EQ(rename.GetColumn(), 4999);
+  testsupport::ChooseEntry(&rename, "ID_CHOICE1", 2499);
+  EXPECT_EQ(testsupport::TextField(&rename, "ID_TEXTCTRL1")->GetValue(), "C2500");
+  EXPECT_EQ(rename.GetColumn(), 2499);
+
+  dlgLasColumnDelete remove(nullptr);
+  remove.SetLog(log);
+  remove.SetColumn(4999);
+  testsupport::ExpectLongList(&remove, "ID_CHOICE1", names);
+  EXPECT_EQ(remove.GetColumn(), 4999);
 }
 
 TEST_F(CurveCommandsTest, ARefusedRenameShowsTheDialogAgainWithWhatWasTyped) {
