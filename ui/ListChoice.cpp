@@ -386,6 +386,7 @@ void ListChoice::ListClosed() {
     SetFocus();
     Refresh();
   }
+  if (onListClosed) onListClosed();
 }
 
 void ListChoice::Pick(int entry) {
