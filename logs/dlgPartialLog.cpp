@@ -1,16 +1,15 @@
 #include "dlgPartialLog.h"
 
 #include <wx/button.h>
-#include <wx/checklst.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
-#include <wx/wupdlock.h>
 
 #include "BasicUI.h"
+#include "CheckList.h"
 #include "DialogLayout.h"
 #include "ParentWindow.h"
 #include "PartialLog.h"
@@ -59,11 +58,10 @@ dlgPartialLog::dlgPartialLog(wxWindow* parent, wxWindowID, const wxPoint&, const
   StaticText4 = new wxStaticText(this, ID_STATICTEXT4, "Column included", wxDefaultPosition,
                                  wxDefaultSize, 0, "ID_STATICTEXT4");
   curveRow->Add(StaticText4, 0, wxALL | wxALIGN_TOP, 5);
-  // A log may have thousands of curves: the size given is the list's least
-  // size in both directions, so no layout measures every name.
-  CheckListBox1 = new wxCheckListBox(this, ID_CHECKLISTBOX1, wxDefaultPosition, wxSize(200, 100), 0,
-                                     nullptr, 0, wxDefaultValidator, "ID_CHECKLISTBOX1");
-  curveRow->Add(CheckListBox1, 1, wxALL | wxEXPAND, 5);
+  // A log may have thousands of curves: the program's own check list fills
+  // in one step and is laid out at its least size, never measuring a name.
+  CheckListBox1 = new CheckList(this, ID_CHECKLISTBOX1, wxSize(200, 100), "ID_CHECKLISTBOX1");
+  curveRow->Add(CheckListBox1->GetFrame(), 1, wxALL | wxEXPAND, 5);
   outer->Add(curveRow, 1, wxALL | wxEXPAND, 5);
 
   StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
@@ -112,10 +110,7 @@ void dlgPartialLog::SetName(const wxString& name) { TextCtrl1->ChangeValue(name)
 
 wxString dlgPartialLog::GetName() const { return TextCtrl1->GetValue(); }
 
-void dlgPartialLog::SetCurves(const wxArrayString& names) {
-  wxWindowUpdateLocker frozen(CheckListBox1);
-  CheckListBox1->Set(names);
-}
+void dlgPartialLog::SetCurves(const wxArrayString& names) { CheckListBox1->Set(names); }
 
 wxArrayString dlgPartialLog::GetCheckedCurves() const {
   wxArrayString names;

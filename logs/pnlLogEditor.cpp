@@ -160,25 +160,23 @@ pnlLogEditor::~pnlLogEditor() {
 
 void pnlLogEditor::RefreshLists(Project* newProject) {
   project = newProject;
-  wellChoice->Clear();
-  logChoice->Clear();
   int foundWell = -1;
   int foundLog = -1;
-  if (project) {
-    wellChoice->SetEntries(NamesOf(project->wells));
-    foundWell = project->FindWellById(wellId);
-    if (foundWell >= 0) {
-      wellChoice->SetSelection(foundWell);
-      wellIndex = foundWell;
-      const Well& well = project->wells[foundWell];
-      logChoice->SetEntries(NamesOf(well.logs));
-      foundLog = well.FindLogById(logId);
-      if (foundLog >= 0) {
-        logChoice->SetSelection(foundLog);
-        logIndex = foundLog;
-      }
-    }
+  // The lists are refilled only when their names changed; what they show
+  // chosen is set in every case.
+  wellChoice->ShowEntries(project ? NamesOf(project->wells) : wxArrayString());
+  if (project) foundWell = project->FindWellById(wellId);
+  if (foundWell >= 0) {
+    wellIndex = foundWell;
+    const Well& well = project->wells[foundWell];
+    logChoice->ShowEntries(NamesOf(well.logs));
+    foundLog = well.FindLogById(logId);
+    if (foundLog >= 0) logIndex = foundLog;
+  } else {
+    logChoice->Clear();
   }
+  wellChoice->SetSelection(foundWell);
+  logChoice->SetSelection(foundLog);
   if (foundWell >= 0 && foundLog >= 0) return;
 
   // Positions left over from a well or log that has gone would name another

@@ -225,12 +225,12 @@ void pnlTemplateEditor::Reset() {
 
 void pnlTemplateEditor::RefreshLists(Project* newProject) {
   project = newProject;
-  templateChoice->Clear();
-  if (!project) return;
-  templateChoice->SetEntries(NamesOf(project->templates));
-  const int found = project->FindTemplateById(templateId);
-  if (found < 0) return;
+  // Refilled only when a name changed; what it shows chosen is set in every
+  // case.
+  templateChoice->ShowEntries(project ? NamesOf(project->templates) : wxArrayString());
+  const int found = project ? project->FindTemplateById(templateId) : -1;
   templateChoice->SetSelection(found);
+  if (found < 0) return;
   templateIndex = found;
   // A name given in the data tree shows here at once and is what a save keeps.
   const wxString name = project->templates[found].GetName();

@@ -127,21 +127,26 @@ void pnlCompEditor::RestoreState(const Project& saved) {
 
 void pnlCompEditor::RefreshLists(Project* newProject) {
   project = newProject;
-  Choice1->Clear();
-  Choice2->Clear();
-  if (!project) return;
-  Choice1->SetEntries(NamesOf(project->wells));
-  if (wellId == -1) return;
+  // The lists are refilled only when their names changed; what they show
+  // chosen is set in every case.
+  Choice1->ShowEntries(project ? NamesOf(project->wells) : wxArrayString());
+  Choice1->SetSelection(wxNOT_FOUND);
+  if (!project || wellId == -1) {
+    Choice2->Clear();
+    return;
+  }
 
   wellIndex = project->FindWellById(wellId);
   if (wellIndex < 0) {
     // The shown well is gone: nothing is shown, and nothing stored for it.
+    Choice2->Clear();
     Reset();
     return;
   }
   const Well& well = project->wells[wellIndex];
   Choice1->SetSelection(wellIndex);
-  Choice2->SetEntries(NamesOf(well.packages));
+  Choice2->ShowEntries(NamesOf(well.packages));
+  Choice2->SetSelection(wxNOT_FOUND);
   if (packageId != -1) {
     packageIndex = well.FindPackageById(packageId);
     if (packageIndex >= 0) {

@@ -1,6 +1,5 @@
 // The ribbon's Create Partial Log and Combine LAS Files on a real main window.
 #include <gtest/gtest.h>
-#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/spinctrl.h>
@@ -10,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "CheckList.h"
 #include "ChooserAnswers.h"
 #include "ControlSupport.h"
 #include "FrameFixture.h"
@@ -81,7 +81,7 @@ TEST_F(LogToolsTest, PartialLogOfTheChosenLogIsAddedLastToItsWell) {
   WhenModal<dlgPartialLog>(frame, [&](dlgPartialLog* dialog) {
     shownName = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL1"))->GetValue();
     shownLast = dynamic_cast<wxSpinCtrl*>(dialog->FindWindow("ID_SPINCTRL2"))->GetValue();
-    auto* curves = dynamic_cast<wxCheckListBox*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
+    auto* curves = dynamic_cast<CheckList*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
     curves->Check(0);
     curves->Check(2);
     testsupport::ClickButton(dialog, "ID_BUTTON1");

@@ -1,7 +1,6 @@
 // The Log Editor's popup commands on the shown log: rename and delete a curve,
 // cut a partial log.
 #include <gtest/gtest.h>
-#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
@@ -16,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "CheckList.h"
 #include "ControlSupport.h"
 #include "ExpectMessage.h"
 #include "LasDialogAnswers.h"
@@ -371,7 +371,7 @@ TEST_F(CurveCommandsTest, UnitsFollowTheirCurveThroughDeleteRenameExportCutAndPr
   {
     SCOPED_TRACE("partial log");
     testsupport::WhenModal<dlgPartialLog>(frame, [](dlgPartialLog* dialog) {
-      auto* curves = dynamic_cast<wxCheckListBox*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
+      auto* curves = dynamic_cast<CheckList*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
       curves->Check(0);
       curves->Check(1);
       testsupport::ClickButton(dialog, "ID_BUTTON1");
@@ -449,7 +449,7 @@ TEST_F(CurveCommandsTest, DeletingEveryCurveLeavesRowsRootAndCount) {
 TEST_F(CurveCommandsTest, PartialLogOfTheShownLogGoesToItsWellThroughAddLog) {
   Log().curves[1].unit = "GAPI";
   testsupport::WhenModal<dlgPartialLog>(frame, [](dlgPartialLog* dialog) {
-    auto* curves = dynamic_cast<wxCheckListBox*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
+    auto* curves = dynamic_cast<CheckList*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
     auto* first = dynamic_cast<wxSpinCtrl*>(dialog->FindWindow("ID_SPINCTRL1"));
     auto* last = dynamic_cast<wxSpinCtrl*>(dialog->FindWindow("ID_SPINCTRL2"));
     ASSERT_TRUE(curves && first && last);
