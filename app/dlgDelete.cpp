@@ -32,15 +32,15 @@ dlgDelete::dlgDelete(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
   Choice2 = DialogLayout::AddLabelledListChoice(
       this, grid, {ID_STATICTEXT2, "Well name            ", "ID_STATICTEXT2", wxSize(100, -1)},
       ID_CHOICE2, "ID_CHOICE2", wxSize(300, -1), &StaticText2);
-  Choice3 =
-      DialogLayout::AddLabelledChoice(this, grid, {ID_STATICTEXT3, "Log data ", "ID_STATICTEXT3"},
-                                      ID_CHOICE3, "ID_CHOICE3", wxSize(300, -1), &StaticText3);
-  Choice1 =
-      DialogLayout::AddLabelledChoice(this, grid, {ID_STATICTEXT1, "Template ", "ID_STATICTEXT1"},
-                                      ID_CHOICE1, "ID_CHOICE1", wxSize(300, -1), &StaticText1);
-  Choice4 =
-      DialogLayout::AddLabelledChoice(this, grid, {ID_STATICTEXT4, "Well top ", "ID_STATICTEXT4"},
-                                      ID_CHOICE4, "ID_CHOICE4", wxDefaultSize, &StaticText4);
+  Choice3 = DialogLayout::AddLabelledListChoice(
+      this, grid, {ID_STATICTEXT3, "Log data ", "ID_STATICTEXT3"}, ID_CHOICE3, "ID_CHOICE3",
+      wxSize(300, -1), &StaticText3);
+  Choice1 = DialogLayout::AddLabelledListChoice(
+      this, grid, {ID_STATICTEXT1, "Template ", "ID_STATICTEXT1"}, ID_CHOICE1, "ID_CHOICE1",
+      wxSize(300, -1), &StaticText1);
+  Choice4 = DialogLayout::AddLabelledListChoice(
+      this, grid, {ID_STATICTEXT4, "Well top ", "ID_STATICTEXT4"}, ID_CHOICE4, "ID_CHOICE4",
+      wxDefaultSize, &StaticText4);
   Choice5 =
       DialogLayout::AddLabelledChoice(this, grid, {ID_STATICTEXT5, "Map ", "ID_STATICTEXT5"},
                                       ID_CHOICE5, "ID_CHOICE5", wxSize(300, -1), &StaticText5);
@@ -64,14 +64,12 @@ dlgDelete::dlgDelete(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
 void dlgDelete::SetProject(Project* newProject) { project = newProject; }
 
 void dlgDelete::SetMode(int newMode) {
-  wxChoice* choices[] = {Choice1, Choice3, Choice4, Choice5};
+  wxControlWithItems* choices[] = {Choice1, Choice2, Choice3, Choice4, Choice5};
   wxStaticText* labels[] = {StaticText1, StaticText2, StaticText3, StaticText4, StaticText5};
-  for (wxChoice* choice : choices) {
+  for (wxControlWithItems* choice : choices) {
     choice->Clear();
     choice->Disable();
   }
-  Choice2->Clear();
-  Choice2->Disable();
   for (wxStaticText* label : labels) label->Disable();
   mode = newMode;
 
@@ -84,11 +82,11 @@ void dlgDelete::SetMode(int newMode) {
   } else if (mode == 4) {
     StaticText1->Enable();
     Choice1->Enable();
-    if (project) Choice1->Set(NamesOf(project->templates));
+    if (project) Choice1->SetEntries(NamesOf(project->templates));
   } else if (mode == 2) {
     StaticText4->Enable();
     Choice4->Enable();
-    if (project) Choice4->Set(NamesOf(project->zones));
+    if (project) Choice4->SetEntries(NamesOf(project->zones));
   }
   GetSizer()->Fit(this);
 }
@@ -104,7 +102,7 @@ void dlgDelete::OnWellSelect(wxCommandEvent&) {
   // with none.
   logIndex = -1;
   if (wellIndex >= static_cast<int>(project->wells.size())) return;
-  Choice3->Set(NamesOf(project->wells[wellIndex].logs));
+  Choice3->SetEntries(NamesOf(project->wells[wellIndex].logs));
 }
 
 void dlgDelete::OnLogSelect(wxCommandEvent&) { logIndex = Choice3->GetSelection(); }

@@ -48,11 +48,11 @@ class dlgDelete : public wxDialog {
   wxStaticText* StaticText2 = nullptr;
   ListChoice* Choice2 = nullptr;
   wxStaticText* StaticText3 = nullptr;
-  wxChoice* Choice3 = nullptr;
+  ListChoice* Choice3 = nullptr;
   wxStaticText* StaticText1 = nullptr;
-  wxChoice* Choice1 = nullptr;
+  ListChoice* Choice1 = nullptr;
   wxStaticText* StaticText4 = nullptr;
-  wxChoice* Choice4 = nullptr;
+  ListChoice* Choice4 = nullptr;
   wxStaticText* StaticText5 = nullptr;
   wxChoice* Choice5 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;

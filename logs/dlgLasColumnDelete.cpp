@@ -1,12 +1,12 @@
 #include "dlgLasColumnDelete.h"
 
-#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
 #include "DialogLayout.h"
 #include "LasLog.h"
+#include "ListChoice.h"
 
 const long dlgLasColumnDelete::ID_STATICTEXT1 = wxNewId();
 const long dlgLasColumnDelete::ID_CHOICE1 = wxNewId();
@@ -19,8 +19,7 @@ dlgLasColumnDelete::dlgLasColumnDelete(wxWindow* parent, wxWindowID, const wxPoi
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   StaticText1 =
       DialogLayout::AddLabel(this, row, {ID_STATICTEXT1, "Delete Column       ", "ID_STATICTEXT1"});
-  Choice1 = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE1");
+  Choice1 = DialogLayout::NewListChoice(this, "ID_CHOICE1", -1, ID_CHOICE1);
   row->Add(Choice1, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   outer->Add(row, 1, wxALL | wxEXPAND, 5);
   StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
@@ -29,11 +28,7 @@ dlgLasColumnDelete::dlgLasColumnDelete(wxWindow* parent, wxWindowID, const wxPoi
   Centre();
 }
 
-void dlgLasColumnDelete::SetLog(const LasLog& log) {
-  Choice1->Clear();
-  for (int i = 0; i < static_cast<int>(log.curves.size()); ++i)
-    Choice1->Append(log.GetCurveName(i));
-}
+void dlgLasColumnDelete::SetLog(const LasLog& log) { Choice1->SetEntries(log.GetCurveNames()); }
 
 void dlgLasColumnDelete::SetColumn(int position) {
   if (position >= 0 && position < static_cast<int>(Choice1->GetCount()))

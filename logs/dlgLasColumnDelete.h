@@ -4,7 +4,7 @@
 #include <wx/dialog.h>
 
 class LasLog;
-class wxChoice;
+class ListChoice;
 class wxStaticLine;
 class wxStaticText;
 
@@ -27,6 +27,6 @@ class dlgLasColumnDelete : public wxDialog {
 
  private:
   wxStaticText* StaticText1 = nullptr;
-  wxChoice* Choice1 = nullptr;
+  ListChoice* Choice1 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;
 };

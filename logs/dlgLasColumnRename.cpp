@@ -1,6 +1,5 @@
 #include "dlgLasColumnRename.h"
 
-#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -8,6 +7,7 @@
 
 #include "DialogLayout.h"
 #include "LasLog.h"
+#include "ListChoice.h"
 
 const long dlgLasColumnRename::ID_STATICTEXT1 = wxNewId();
 const long dlgLasColumnRename::ID_CHOICE1 = wxNewId();
@@ -22,8 +22,8 @@ dlgLasColumnRename::dlgLasColumnRename(wxWindow* parent, wxWindowID, const wxPoi
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);
   Choice1 =
-      DialogLayout::AddLabelledChoice(this, grid, {ID_STATICTEXT1, "Column", "ID_STATICTEXT1"},
-                                      ID_CHOICE1, "ID_CHOICE1", wxDefaultSize, &StaticText1);
+      DialogLayout::AddLabelledListChoice(this, grid, {ID_STATICTEXT1, "Column", "ID_STATICTEXT1"},
+                                          ID_CHOICE1, "ID_CHOICE1", wxDefaultSize, &StaticText1);
   TextCtrl1 = DialogLayout::AddLabelledText(
       this, grid, {ID_STATICTEXT2, "New Column Name", "ID_STATICTEXT2"}, ID_TEXTCTRL1, "",
       "ID_TEXTCTRL1", wxDefaultSize, &StaticText2);
@@ -37,10 +37,8 @@ dlgLasColumnRename::dlgLasColumnRename(wxWindow* parent, wxWindowID, const wxPoi
 }
 
 void dlgLasColumnRename::SetLog(const LasLog& log) {
-  Choice1->Clear();
+  Choice1->SetEntries(log.GetCurveNames());
   TextCtrl1->Clear();
-  for (int i = 0; i < static_cast<int>(log.curves.size()); ++i)
-    Choice1->Append(log.GetCurveName(i));
 }
 
 void dlgLasColumnRename::SetColumn(int position) {

@@ -4,7 +4,7 @@
 #include <wx/dialog.h>
 
 class LasLog;
-class wxChoice;
+class ListChoice;
 class wxStaticLine;
 class wxStaticText;
 class wxTextCtrl;
@@ -34,7 +34,7 @@ class dlgLasColumnRename : public wxDialog {
   void OnColumnSelect(wxCommandEvent& event);
 
   wxStaticText* StaticText1 = nullptr;
-  wxChoice* Choice1 = nullptr;
+  ListChoice* Choice1 = nullptr;
   wxStaticText* StaticText2 = nullptr;
   wxTextCtrl* TextCtrl1 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;

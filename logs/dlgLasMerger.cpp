@@ -14,6 +14,7 @@
 
 #include "BasicUI.h"
 #include "DialogLayout.h"
+#include "ListChoice.h"
 #include "ParentWindow.h"
 #include "dlgLasMergerAdd.h"
 #include "function.h"
@@ -114,8 +115,7 @@ dlgLasMerger::dlgLasMerger(wxWindow* parent, wxWindowID, const wxPoint&, const w
   auto* keyRow = new wxBoxSizer(wxHORIZONTAL);
   StaticText6 = DialogLayout::NewLabel(Panel2, "Key Column", "ID_STATICTEXT6", -1, ID_STATICTEXT6);
   keyRow->Add(StaticText6, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  Choice1 = new wxChoice(Panel2, ID_CHOICE1, wxDefaultPosition, wxSize(200, -1), 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE1");
+  Choice1 = DialogLayout::NewListChoice(Panel2, "ID_CHOICE1", 200, ID_CHOICE1);
   keyRow->Add(Choice1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   side->Add(keyRow, 0, wxEXPAND, 0);
   columns->Add(side, 0, wxEXPAND, 0);
@@ -192,8 +192,10 @@ void dlgLasMerger::ForgetSelectedRow() {
 }
 
 void dlgLasMerger::RefillKeyChoice() {
-  Choice1->Clear();
-  for (const MergeColumn& column : mergeColumns) Choice1->Append(column.name);
+  wxArrayString names;
+  names.reserve(mergeColumns.size());
+  for (const MergeColumn& column : mergeColumns) names.Add(column.name);
+  Choice1->SetEntries(names);
   keyColumn = -1;
 }
 

@@ -11,6 +11,7 @@
 #include "LasMerge.h"
 
 class wxButton;
+class ListChoice;
 class wxChoice;
 class wxListBox;
 class wxPanel;
@@ -76,7 +77,7 @@ class dlgLasMerger : public wxDialog {
   wxButton* Button4 = nullptr;
   wxButton* Button5 = nullptr;
   wxStaticText* StaticText6 = nullptr;
-  wxChoice* Choice1 = nullptr;
+  ListChoice* Choice1 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;
   wxButton* Button3 = nullptr;
 

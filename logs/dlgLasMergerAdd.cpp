@@ -1,6 +1,5 @@
 #include "dlgLasMergerAdd.h"
 
-#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -8,6 +7,7 @@
 
 #include "DialogLayout.h"
 #include "LasLog.h"
+#include "ListChoice.h"
 
 const long dlgLasMergerAdd::ID_STATICTEXT1 = wxNewId();
 const long dlgLasMergerAdd::ID_CHOICE1 = wxNewId();
@@ -19,10 +19,10 @@ const long dlgLasMergerAdd::ID_STATICLINE1 = wxNewId();
 
 namespace {
 
-void FillColumns(wxChoice* choice, const LasLog& log) {
-  choice->Clear();
-  for (int i = 0; i < static_cast<int>(log.curves.size()); ++i) choice->Append(log.GetCurveName(i));
-  choice->Append("NULL");
+void FillColumns(ListChoice* choice, const LasLog& log) {
+  wxArrayString entries = log.GetCurveNames();
+  entries.Add("NULL");
+  choice->SetEntries(entries);
 }
 
 }  // namespace
@@ -33,10 +33,10 @@ dlgLasMergerAdd::dlgLasMergerAdd(wxWindow* parent, wxWindowID, const wxPoint&, c
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);
-  Choice1 = DialogLayout::AddLabelledChoice(
+  Choice1 = DialogLayout::AddLabelledListChoice(
       this, grid, {ID_STATICTEXT1, "Column in LAS File-1", "ID_STATICTEXT1"}, ID_CHOICE1,
       "ID_CHOICE1", wxSize(150, -1), &StaticText1);
-  Choice2 = DialogLayout::AddLabelledChoice(
+  Choice2 = DialogLayout::AddLabelledListChoice(
       this, grid, {ID_STATICTEXT2, "Column in LAS File-2", "ID_STATICTEXT2"}, ID_CHOICE2,
       "ID_CHOICE2", wxSize(150, -1), &StaticText2);
   TextCtrl1 = DialogLayout::AddLabelledText(
@@ -60,7 +60,7 @@ void dlgLasMergerAdd::SetLogs(const LasLog& log1, const LasLog& log2) {
   column2 = -1;
 }
 
-void dlgLasMergerAdd::ProposeName(const wxChoice* choice) {
+void dlgLasMergerAdd::ProposeName(const ListChoice* choice) {
   const int chosen = choice->GetSelection();
   // SetValue sends the text event, which keeps the name.
   if (chosen >= 0 && TextCtrl1->IsEmpty()) TextCtrl1->SetValue(choice->GetString(chosen));

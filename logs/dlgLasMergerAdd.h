@@ -5,7 +5,7 @@
 #include <wx/dialog.h>
 
 class LasLog;
-class wxChoice;
+class ListChoice;
 class wxStaticLine;
 class wxStaticText;
 class wxTextCtrl;
@@ -37,12 +37,12 @@ class dlgLasMergerAdd : public wxDialog {
   void OnColumn2Select(wxCommandEvent& event);
   void OnNameChange(wxCommandEvent& event);
   // A chosen entry names the column while no name is typed.
-  void ProposeName(const wxChoice* choice);
+  void ProposeName(const ListChoice* choice);
 
   wxStaticText* StaticText1 = nullptr;
-  wxChoice* Choice1 = nullptr;
+  ListChoice* Choice1 = nullptr;
   wxStaticText* StaticText2 = nullptr;
-  wxChoice* Choice2 = nullptr;
+  ListChoice* Choice2 = nullptr;
   wxStaticText* StaticText3 = nullptr;
   wxTextCtrl* TextCtrl1 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;

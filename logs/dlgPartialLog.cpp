@@ -1,7 +1,6 @@
 #include "dlgPartialLog.h"
 
 #include <wx/button.h>
-#include <wx/checklst.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/statline.h>
@@ -10,6 +9,7 @@
 #include <wx/utils.h>
 
 #include "BasicUI.h"
+#include "CheckList.h"
 #include "DialogLayout.h"
 #include "ObjectName.h"
 #include "ParentWindow.h"
@@ -60,9 +60,10 @@ dlgPartialLog::dlgPartialLog(wxWindow* parent, wxWindowID, const wxPoint&, const
   StaticText4 = new wxStaticText(this, ID_STATICTEXT4, "Column included", wxDefaultPosition,
                                  wxDefaultSize, 0, "ID_STATICTEXT4");
   curveRow->Add(StaticText4, 0, wxALL | wxALIGN_TOP, 5);
-  CheckListBox1 = new wxCheckListBox(this, ID_CHECKLISTBOX1, wxDefaultPosition, wxSize(200, 100), 0,
-                                     nullptr, 0, wxDefaultValidator, "ID_CHECKLISTBOX1");
-  curveRow->Add(CheckListBox1, 1, wxALL | wxEXPAND, 5);
+  // A log may have thousands of curves: the program's own check list fills
+  // in one step and is laid out at its least size, never measuring a name.
+  CheckListBox1 = new CheckList(this, ID_CHECKLISTBOX1, wxSize(200, 100), "ID_CHECKLISTBOX1");
+  curveRow->Add(CheckListBox1->GetFrame(), 1, wxALL | wxEXPAND, 5);
   outer->Add(curveRow, 1, wxALL | wxEXPAND, 5);
 
   StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
@@ -111,10 +112,7 @@ void dlgPartialLog::SetName(const wxString& name) { TextCtrl1->ChangeValue(name)
 
 wxString dlgPartialLog::GetName() const { return TextCtrl1->GetValue(); }
 
-void dlgPartialLog::SetCurves(const wxArrayString& names) {
-  CheckListBox1->Clear();
-  if (!names.empty()) CheckListBox1->Append(names);
-}
+void dlgPartialLog::SetCurves(const wxArrayString& names) { CheckListBox1->Set(names); }
 
 wxArrayString dlgPartialLog::GetCheckedCurves() const {
   wxArrayString names;

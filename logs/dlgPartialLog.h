@@ -11,7 +11,7 @@
 
 class Project;
 class wxButton;
-class wxCheckListBox;
+class CheckList;
 class wxSpinCtrl;
 class wxStaticLine;
 class wxStaticText;
@@ -64,7 +64,7 @@ class dlgPartialLog : public wxDialog {
   wxStaticText* StaticText3 = nullptr;
   wxSpinCtrl* SpinCtrl2 = nullptr;
   wxStaticText* StaticText4 = nullptr;
-  wxCheckListBox* CheckListBox1 = nullptr;
+  CheckList* CheckListBox1 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;
   wxButton* Button1 = nullptr;
   wxButton* Button2 = nullptr;

@@ -1,7 +1,6 @@
 #include "pnlLogEditor.h"
 
 #include <wx/artprov.h>
-#include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -81,8 +80,7 @@ pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
   choices->Add(new wxStaticText(this, ID_STATICTEXT4, "Log Name:", wxDefaultPosition, wxDefaultSize,
                                 0, "ID_STATICTEXT4"),
                0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  logChoice = new wxChoice(this, ID_CHOICE1, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                           wxDefaultValidator, "ID_CHOICE1");
+  logChoice = new ListChoice(this, ID_CHOICE1, wxDefaultSize, "ID_CHOICE1");
   choices->Add(logChoice, 1, wxALL | wxEXPAND, 5);
   choices->AddGrowableCol(1);
   left->Add(choices, 0, wxEXPAND, 0);
@@ -162,25 +160,23 @@ pnlLogEditor::~pnlLogEditor() {
 
 void pnlLogEditor::RefreshLists(Project* newProject) {
   project = newProject;
-  wellChoice->Clear();
-  logChoice->Clear();
   int foundWell = -1;
   int foundLog = -1;
-  if (project) {
-    wellChoice->SetEntries(NamesOf(project->wells));
-    foundWell = project->FindWellById(wellId);
-    if (foundWell >= 0) {
-      wellChoice->SetSelection(foundWell);
-      wellIndex = foundWell;
-      const Well& well = project->wells[foundWell];
-      logChoice->Set(NamesOf(well.logs));
-      foundLog = well.FindLogById(logId);
-      if (foundLog >= 0) {
-        logChoice->SetSelection(foundLog);
-        logIndex = foundLog;
-      }
-    }
+  // The lists are refilled only when their names changed; what they show
+  // chosen is set in every case.
+  wellChoice->ShowEntries(project ? NamesOf(project->wells) : wxArrayString());
+  if (project) foundWell = project->FindWellById(wellId);
+  if (foundWell >= 0) {
+    wellIndex = foundWell;
+    const Well& well = project->wells[foundWell];
+    logChoice->ShowEntries(NamesOf(well.logs));
+    foundLog = well.FindLogById(logId);
+    if (foundLog >= 0) logIndex = foundLog;
+  } else {
+    logChoice->Clear();
   }
+  wellChoice->SetSelection(foundWell);
+  logChoice->SetSelection(foundLog);
   if (foundWell >= 0 && foundLog >= 0) return;
 
   // Positions left over from a well or log that has gone would name another
@@ -315,7 +311,7 @@ void pnlLogEditor::DropShownLog() {
 }
 
 void pnlLogEditor::FillLogChoice(int wellPosition) {
-  logChoice->Set(NamesOf(project->wells[wellPosition].logs));
+  logChoice->SetEntries(NamesOf(project->wells[wellPosition].logs));
 }
 
 void pnlLogEditor::OnWellSelect(wxCommandEvent& event) {

@@ -16,7 +16,6 @@
 class Project;
 class ProgressSink;
 class ListChoice;
-class wxChoice;
 class wxCommandEvent;
 class wxGrid;
 class wxTextCtrl;
@@ -100,7 +99,7 @@ class pnlLogEditor : public wxPanel {
   AddLogFunction addLog;
 
   ListChoice* wellChoice = nullptr;
-  wxChoice* logChoice = nullptr;
+  ListChoice* logChoice = nullptr;
   wxTreeCtrl* curveTree = nullptr;
   wxGrid* dataGrid = nullptr;
   wxTextCtrl* numberField = nullptr;

@@ -1,7 +1,8 @@
 #include "dlgAreaList.h"
 
-#include <wx/choice.h>
 #include <wx/stattext.h>
+
+#include "ListChoice.h"
 
 dlgAreaList::dlgAreaList(wxWindow* parent, wxWindowID id) : dlgCurveList(parent, id) {
   StaticText2->SetLabel("Area");

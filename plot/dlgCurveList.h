@@ -6,7 +6,7 @@
 
 #include "TemplateLayout.h"
 
-class wxChoice;
+class ListChoice;
 class wxStaticLine;
 class wxStaticText;
 
@@ -34,9 +34,9 @@ class dlgCurveList : public wxDialog {
   void FillSecondListWith(const wxString& prefix, int count);
 
   wxStaticText* StaticText1 = nullptr;
-  wxChoice* Choice1 = nullptr;
+  ListChoice* Choice1 = nullptr;
   wxStaticText* StaticText2 = nullptr;
-  wxChoice* Choice2 = nullptr;
+  ListChoice* Choice2 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;
   TemplateLayout layout;
 

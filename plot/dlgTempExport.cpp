@@ -1,12 +1,12 @@
 #include "dlgTempExport.h"
 
 #include <wx/button.h>
-#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
 #include "DialogLayout.h"
+#include "ListChoice.h"
 #include "Project.h"
 
 const long dlgTempExport::ID_STATICTEXT1 = wxNewId();
@@ -18,7 +18,7 @@ dlgTempExport::dlgTempExport(wxWindow* parent, wxWindowID id, const wxPoint&, co
                wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  Choice1 = DialogLayout::AddLabelledChoice(
+  Choice1 = DialogLayout::AddLabelledListChoice(
       this, row, {ID_STATICTEXT1, "Template        ", "ID_STATICTEXT1"}, ID_CHOICE1, "ID_CHOICE1",
       wxSize(200, -1), &StaticText1);
   outer->Add(row, 1, wxALL | wxEXPAND, 5);
@@ -32,8 +32,7 @@ dlgTempExport::dlgTempExport(wxWindow* parent, wxWindowID id, const wxPoint&, co
 void dlgTempExport::SetProject(Project* newProject) {
   project = newProject;
   Choice1->Clear();
-  if (project)
-    for (const Template& plotTemplate : project->templates) Choice1->Append(plotTemplate.GetName());
+  if (project) Choice1->SetEntries(NamesOf(project->templates));
   selectedTemplate = -1;
 }
 

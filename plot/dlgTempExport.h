@@ -3,7 +3,7 @@
 
 #include <wx/dialog.h>
 
-class wxChoice;
+class ListChoice;
 class wxStaticLine;
 class wxStaticText;
 class Project;
@@ -27,7 +27,7 @@ class dlgTempExport : public wxDialog {
   void OnTemplateSelect(wxCommandEvent& event);
 
   wxStaticText* StaticText1 = nullptr;
-  wxChoice* Choice1 = nullptr;
+  ListChoice* Choice1 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;
 
   Project* project = nullptr;

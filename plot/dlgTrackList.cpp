@@ -1,11 +1,11 @@
 #include "dlgTrackList.h"
 
 #include <wx/button.h>
-#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "DialogLayout.h"
+#include "ListChoice.h"
 
 const long dlgTrackList::ID_STATICTEXT1 = wxNewId();
 const long dlgTrackList::ID_CHOICE1 = wxNewId();
@@ -16,7 +16,7 @@ dlgTrackList::dlgTrackList(wxWindow* parent, wxWindowID id, const wxPoint&, cons
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   // Wide enough for the names that are filled in after the dialog is sized.
-  Choice1 = DialogLayout::AddLabelledChoice(
+  Choice1 = DialogLayout::AddLabelledListChoice(
       this, row, {ID_STATICTEXT1, "Selected Track", "ID_STATICTEXT1"}, ID_CHOICE1, "ID_CHOICE1",
       wxSize(150, -1), &StaticText1);
   outer->Add(row, 1, wxALL | wxEXPAND, 5);
@@ -24,9 +24,6 @@ dlgTrackList::dlgTrackList(wxWindow* parent, wxWindowID id, const wxPoint&, cons
   Centre();
 }
 
-void dlgTrackList::SetTrackNames(wxArrayString names) {
-  Choice1->Clear();
-  if (!names.empty()) Choice1->Append(names);
-}
+void dlgTrackList::SetTrackNames(wxArrayString names) { Choice1->SetEntries(names); }
 
 int dlgTrackList::GetSelectedTrack() const { return Choice1->GetSelection(); }

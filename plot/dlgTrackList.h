@@ -4,7 +4,7 @@
 #include <wx/arrstr.h>
 #include <wx/dialog.h>
 
-class wxChoice;
+class ListChoice;
 class wxStaticText;
 
 class dlgTrackList : public wxDialog {
@@ -22,5 +22,5 @@ class dlgTrackList : public wxDialog {
 
  private:
   wxStaticText* StaticText1 = nullptr;
-  wxChoice* Choice1 = nullptr;
+  ListChoice* Choice1 = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "pnlTemplateEditor.h"
 
 #include <wx/button.h>
-#include <wx/choice.h>
 #include <wx/imaglist.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
@@ -14,6 +13,7 @@
 #include <algorithm>
 
 #include "BasicUI.h"
+#include "ListChoice.h"
 #include "Project.h"
 #include "Resources.h"
 #include "function.h"
@@ -118,8 +118,7 @@ pnlTemplateEditor::pnlTemplateEditor(wxWindow* parent, wxWindowID, const wxPoint
   choiceRow->Add(new wxStaticText(topPanel, ID_STATICTEXT1, "Template:     ", wxDefaultPosition,
                                   wxDefaultSize, 0, "ID_STATICTEXT1"),
                  0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  templateChoice = new wxChoice(topPanel, ID_CHOICE1, wxDefaultPosition, wxSize(200, -1), 0,
-                                nullptr, 0, wxDefaultValidator, "ID_CHOICE1");
+  templateChoice = new ListChoice(topPanel, ID_CHOICE1, wxSize(200, -1), "ID_CHOICE1");
   choiceRow->Add(templateChoice, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   topSizer->Add(choiceRow, 0, wxEXPAND, 0);
   tree = new wxTreeCtrl(topPanel, ID_TREECTRL1, wxDefaultPosition, wxSize(300, 200),
@@ -226,13 +225,12 @@ void pnlTemplateEditor::Reset() {
 
 void pnlTemplateEditor::RefreshLists(Project* newProject) {
   project = newProject;
-  templateChoice->Clear();
-  if (!project) return;
-  for (const Template& plotTemplate : project->templates)
-    templateChoice->Append(plotTemplate.GetName());
-  const int found = project->FindTemplateById(templateId);
-  if (found < 0) return;
+  // Refilled only when a name changed; what it shows chosen is set in every
+  // case.
+  templateChoice->ShowEntries(project ? NamesOf(project->templates) : wxArrayString());
+  const int found = project ? project->FindTemplateById(templateId) : -1;
   templateChoice->SetSelection(found);
+  if (found < 0) return;
   templateIndex = found;
   // A name given in the data tree shows here at once and is what a save keeps.
   const wxString name = project->templates[found].GetName();

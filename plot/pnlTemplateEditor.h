@@ -14,7 +14,7 @@
 class Project;
 class myStravik;
 class wxButton;
-class wxChoice;
+class ListChoice;
 class wxImageList;
 class wxPGChoices;
 class wxPropertyGrid;
@@ -127,7 +127,7 @@ class pnlTemplateEditor : public wxPanel {
 
   wxSplitterWindow* outerSplitter = nullptr;
   wxSplitterWindow* innerSplitter = nullptr;
-  wxChoice* templateChoice = nullptr;
+  ListChoice* templateChoice = nullptr;
   wxTreeCtrl* tree = nullptr;
   wxPropertyGrid* propertyGrid = nullptr;
   myStravik* preview = nullptr;

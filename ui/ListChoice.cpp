@@ -394,6 +394,7 @@ void ListChoice::ListClosed() {
     SetFocus();
     Refresh();
   }
+  if (onListClosed) onListClosed();
 }
 
 void ListChoice::Pick(int entry) {

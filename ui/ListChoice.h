@@ -9,6 +9,7 @@
 
 #include <wx/ctrlsub.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,10 @@ class ListChoice : public wxControlWithItems {
   // The rows of the open list; the highlighted row is the one Return
   // would pick.
   wxVListBox* GetListRows() const;
+
+  // Called each time the open list closes, picked or not, before the pick
+  // is chosen and sent; a grid's cell editor ends its edit there.
+  std::function<void()> onListClosed;
 
  protected:
   int DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,

@@ -1,6 +1,5 @@
 #include "WellLogChooser.h"
 
-#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -24,9 +23,9 @@ WellLogChooser::WellLogChooser(wxWindow* parent, const Look& look)
   Choice1 = DialogLayout::AddLabelledListChoice(
       this, grid, {ID_STATICTEXT1, look.wellLabel, "ID_STATICTEXT1"}, ID_CHOICE1, "ID_CHOICE1",
       look.wellSize, &StaticText1);
-  Choice2 =
-      DialogLayout::AddLabelledChoice(this, grid, {ID_STATICTEXT2, look.logLabel, "ID_STATICTEXT2"},
-                                      ID_CHOICE2, "ID_CHOICE2", look.logSize, &StaticText2);
+  Choice2 = DialogLayout::AddLabelledListChoice(
+      this, grid, {ID_STATICTEXT2, look.logLabel, "ID_STATICTEXT2"}, ID_CHOICE2, "ID_CHOICE2",
+      look.logSize, &StaticText2);
   rows->Add(grid, 1, wxALL | wxEXPAND, 5);
   StaticLine1 = DialogLayout::AddSeparator(this, rows, ID_STATICLINE1, "ID_STATICLINE1");
 
@@ -49,7 +48,7 @@ void WellLogChooser::OnWellSelect(wxCommandEvent&) {
   if (!wells || entry >= static_cast<int>(wells->size())) return;
   wellIndex = entry;
   // Another well's logs: none of them is chosen yet, as the list shows.
-  Choice2->Set(NamesOf((*wells)[entry].logs));
+  Choice2->SetEntries(NamesOf((*wells)[entry].logs));
   logIndex = -1;
 }
 

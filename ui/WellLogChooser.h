@@ -9,7 +9,6 @@
 
 class wxBoxSizer;
 class ListChoice;
-class wxChoice;
 class wxStaticLine;
 class wxStaticText;
 class Well;
@@ -47,7 +46,7 @@ class WellLogChooser : public wxDialog {
   wxStaticText* StaticText1 = nullptr;
   ListChoice* Choice1 = nullptr;
   wxStaticText* StaticText2 = nullptr;
-  wxChoice* Choice2 = nullptr;
+  ListChoice* Choice2 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;
 
  private:

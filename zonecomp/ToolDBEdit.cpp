@@ -11,10 +11,6 @@
 #include "Project.h"
 #include "function.h"
 
-namespace {
-constexpr int kThumbnailSize = 200;
-}
-
 wxString FindToolUse(const Project& project, int toolId) {
   for (const Well& well : project.wells)
     for (const CompPackage& package : well.packages)
@@ -45,16 +41,16 @@ void RebindToolPictures(Project& project) {
 }
 
 wxBitmap MakeToolThumbnail(const wxImage& picture) {
-  wxBitmap thumbnail(kThumbnailSize, kThumbnailSize);
+  wxBitmap thumbnail(kToolThumbnailSize, kToolThumbnailSize);
   wxMemoryDC dc(thumbnail);
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
   if (picture.IsOk()) {
-    const int width = std::min(kThumbnailSize, picture.GetWidth());
-    const int height = std::min(kThumbnailSize, picture.GetHeight());
+    const int width = std::min(kToolThumbnailSize, picture.GetWidth());
+    const int height = std::min(kToolThumbnailSize, picture.GetHeight());
     // Larger pictures are cut, not scaled, so a tool keeps its real look.
     const wxBitmap part(picture.GetSubImage(wxRect(0, 0, width, height)));
-    dc.DrawBitmap(part, (kThumbnailSize - width) / 2, (kThumbnailSize - height) / 2, false);
+    dc.DrawBitmap(part, (kToolThumbnailSize - width) / 2, (kToolThumbnailSize - height) / 2, false);
   }
   dc.SelectObject(wxNullBitmap);
   return thumbnail;

@@ -17,6 +17,8 @@ int FindPictureUse(const Project& project, int picturePosition);
 bool IsToolNameTaken(const Project& project, const wxString& name, int exceptToolId);
 // Gives every record the position and the picture of its picture id.
 void RebindToolPictures(Project& project);
+// The side of a thumbnail.
+constexpr int kToolThumbnailSize = 200;
 // 200 x 200 white square with the picture's top left part centred on it.
 wxBitmap MakeToolThumbnail(const wxImage& picture);
 // Reads a PNG file; an image that is not IsOk when it does not decode.

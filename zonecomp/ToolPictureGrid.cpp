@@ -28,12 +28,8 @@ ToolPictureGrid::ToolPictureGrid(wxWindow* parent, wxWindowID id, const wxSize& 
 }
 
 wxSize ToolPictureGrid::CellSize() const {
-  int width = 0, height = 0;
-  for (const wxBitmap& picture : pictures) {
-    width = std::max(width, picture.GetWidth());
-    height = std::max(height, picture.GetHeight());
-  }
-  return wxSize(width + 2 * kMargin, height + GetCharHeight() + 3 * kMargin);
+  if (count == 0) return wxSize(2 * kMargin, GetCharHeight() + 3 * kMargin);
+  return wxSize(thumbnailSize.x + 2 * kMargin, thumbnailSize.y + GetCharHeight() + 3 * kMargin);
 }
 
 void ToolPictureGrid::UpdateLayout() {
@@ -46,8 +42,11 @@ void ToolPictureGrid::UpdateLayout() {
   SetVirtualSize(columns * cellWidth, rows * cell.y);
 }
 
-void ToolPictureGrid::SetPictures(std::vector<wxBitmap> thumbnails) {
-  pictures = std::move(thumbnails);
+void ToolPictureGrid::SetPictures(int newCount, const wxSize& size, ThumbnailMaker make) {
+  count = std::max(0, newCount);
+  thumbnailSize = size;
+  makeThumbnail = std::move(make);
+  thumbnails.assign(count, wxBitmap());
   selection = -1;
   UpdateLayout();
   Scroll(0, 0);
@@ -95,25 +94,43 @@ int ToolPictureGrid::HitTest(const wxPoint& point) const {
   return item < GetCount() ? item : -1;
 }
 
+const wxBitmap& ToolPictureGrid::Thumbnail(int item) const {
+  wxBitmap& thumbnail = thumbnails[item];
+  if (!thumbnail.IsOk() && makeThumbnail) thumbnail = makeThumbnail(item);
+  return thumbnail;
+}
+
 void ToolPictureGrid::Draw(wxDC& dc) const {
+  const wxSize area = GetVirtualSize();
+  Draw(dc, wxRect(0, 0, area.x, area.y));
+}
+
+void ToolPictureGrid::Draw(wxDC& dc, const wxRect& area) const {
   dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX)));
   dc.Clear();
+  if (count == 0 || area.IsEmpty()) return;
   dc.SetFont(GetFont());
   const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
-  for (int i = 0; i < GetCount(); ++i) {
+  const wxSize cellSize = CellSize();
+  const int firstRow = std::max(0, area.y / cellSize.y);
+  const int lastRow = area.GetBottom() / cellSize.y;
+  const int first = firstRow * columns;
+  const int end = std::min(count, (lastRow + 1) * columns);
+  for (int i = first; i < end; ++i) {
     const wxRect cell = GetItemRect(i);
-    const wxBitmap& picture = pictures[i];
-    const int x = cell.x + (cell.width - picture.GetWidth()) / 2;
+    if (!cell.Intersects(area)) continue;
+    const wxBitmap& picture = Thumbnail(i);
+    const int x = cell.x + (cell.width - thumbnailSize.x) / 2;
     const int y = cell.y + kMargin;
     const wxString number = IntToString(i);
     const wxSize text = dc.GetTextExtent(number);
-    const wxRect label(cell.x + (cell.width - text.x) / 2 - 4,
-                       y + picture.GetHeight() + kMargin / 2, text.x + 8, text.y);
+    const wxRect label(cell.x + (cell.width - text.x) / 2 - 4, y + thumbnailSize.y + kMargin / 2,
+                       text.x + 8, text.y);
     if (i == selection) {
       // The chosen picture is framed and its number shown as selected text.
       dc.SetPen(wxPen(highlight, 3));
       dc.SetBrush(*wxTRANSPARENT_BRUSH);
-      dc.DrawRectangle(x - 3, y - 3, picture.GetWidth() + 6, picture.GetHeight() + 6);
+      dc.DrawRectangle(x - 3, y - 3, thumbnailSize.x + 6, thumbnailSize.y + 6);
       dc.SetPen(*wxTRANSPARENT_PEN);
       dc.SetBrush(wxBrush(highlight));
       dc.DrawRectangle(label);
@@ -129,7 +146,9 @@ void ToolPictureGrid::Draw(wxDC& dc) const {
 void ToolPictureGrid::OnPaint(wxPaintEvent&) {
   wxAutoBufferedPaintDC dc(this);
   DoPrepareDC(dc);
-  Draw(dc);
+  wxRect area = GetUpdateRegion().GetBox();
+  area.SetPosition(CalcUnscrolledPosition(area.GetPosition()));
+  Draw(dc, area);
 }
 
 void ToolPictureGrid::OnSize(wxSizeEvent& event) {

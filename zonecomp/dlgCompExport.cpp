@@ -1,7 +1,6 @@
 #include "dlgCompExport.h"
 
 #include <wx/button.h>
-#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -24,7 +23,7 @@ dlgCompExport::dlgCompExport(wxWindow* parent, wxWindowID, const wxPoint&, const
   Choice1 = DialogLayout::AddLabelledListChoice(
       this, fields, {ID_STATICTEXT1, "Well Name                   ", "ID_STATICTEXT1"}, ID_CHOICE1,
       "ID_CHOICE1", wxSize(200, -1), &StaticText1);
-  Choice2 = DialogLayout::AddLabelledChoice(
+  Choice2 = DialogLayout::AddLabelledListChoice(
       this, fields, {ID_STATICTEXT2, "Completion Package", "ID_STATICTEXT2"}, ID_CHOICE2,
       "ID_CHOICE2", wxDefaultSize, &StaticText2);
   outer->Add(fields, 0, wxALL | wxEXPAND, 5);
@@ -54,5 +53,5 @@ void dlgCompExport::OnWellSelect(wxCommandEvent& event) {
   listedWell = position;
   Choice2->Clear();
   if (!wellList || position < 0 || position >= static_cast<int>(wellList->size())) return;
-  Choice2->Set(NamesOf((*wellList)[position].packages));
+  Choice2->SetEntries(NamesOf((*wellList)[position].packages));
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 class ListChoice;
-class wxChoice;
 class wxStaticLine;
 class wxStaticText;
 class Well;
@@ -40,6 +39,6 @@ class dlgCompExport : public wxDialog {
   wxStaticText* StaticText1 = nullptr;
   ListChoice* Choice1 = nullptr;
   wxStaticText* StaticText2 = nullptr;
-  wxChoice* Choice2 = nullptr;
+  ListChoice* Choice2 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;
 };

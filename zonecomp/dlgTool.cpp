@@ -1,7 +1,6 @@
 #include "dlgTool.h"
 
 #include <wx/button.h>
-#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -10,6 +9,7 @@
 #include "BasicUI.h"
 #include "CompItem.h"
 #include "DialogLayout.h"
+#include "ListChoice.h"
 #include "ObjectName.h"
 #include "ParentWindow.h"
 #include "Project.h"
@@ -33,9 +33,9 @@ dlgTool::dlgTool(wxWindow* parent, wxWindowID)
   TextCtrl1 = DialogLayout::AddLabelledText(
       this, fields, {ID_STATICTEXT1, "Tool Name                      ", "ID_STATICTEXT1"},
       ID_TEXTCTRL1, "Toolname", "ID_TEXTCTRL1", wxSize(200, -1), &StaticText1);
-  Choice1 =
-      DialogLayout::AddLabelledChoice(this, fields, {ID_STATICTEXT2, "Tool Type", "ID_STATICTEXT2"},
-                                      ID_CHOICE1, "ID_CHOICE1", wxDefaultSize, &StaticText2);
+  Choice1 = DialogLayout::AddLabelledListChoice(
+      this, fields, {ID_STATICTEXT2, "Tool Type", "ID_STATICTEXT2"}, ID_CHOICE1, "ID_CHOICE1",
+      wxDefaultSize, &StaticText2);
   TextCtrl2 =
       DialogLayout::AddLabelledText(this, fields, {ID_STATICTEXT3, "Top Depth", "ID_STATICTEXT3"},
                                     ID_TEXTCTRL2, "0", "ID_TEXTCTRL2", wxDefaultSize, &StaticText3);
@@ -51,8 +51,7 @@ dlgTool::dlgTool(wxWindow* parent, wxWindowID)
 void dlgTool::SetProject(Project* newProject) {
   project = newProject;
   Choice1->Clear();
-  if (!project) return;
-  for (const Tool& tool : project->tools) Choice1->Append(tool.GetName());
+  if (project) Choice1->SetEntries(NamesOf(project->tools));
 }
 
 void dlgTool::SetItem(CompItem item) {

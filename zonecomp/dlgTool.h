@@ -5,7 +5,7 @@
 
 #include <wx/dialog.h>
 
-class wxChoice;
+class ListChoice;
 class wxStaticLine;
 class wxStaticText;
 class wxTextCtrl;
@@ -50,7 +50,7 @@ class dlgTool : public wxDialog {
   wxStaticText* StaticText1 = nullptr;
   wxTextCtrl* TextCtrl1 = nullptr;
   wxStaticText* StaticText2 = nullptr;
-  wxChoice* Choice1 = nullptr;
+  ListChoice* Choice1 = nullptr;
   wxStaticText* StaticText3 = nullptr;
   wxTextCtrl* TextCtrl2 = nullptr;
   wxStaticText* StaticText4 = nullptr;

@@ -66,11 +66,14 @@ dlgToolImageList::dlgToolImageList(wxWindow* parent, wxWindowID, const wxPoint&,
 }
 
 void dlgToolImageList::RefreshList() {
-  std::vector<wxBitmap> thumbnails;
-  if (project)
-    for (const wxImage& picture : project->toolPictures)
-      thumbnails.push_back(MakeToolThumbnail(picture));
-  pictureGrid->SetPictures(std::move(thumbnails));
+  // The grid keeps its own copy (the images share their data), so a
+  // thumbnail made later shows the picture as it is now.
+  std::vector<wxImage> pictures;
+  if (project) pictures = project->toolPictures;
+  const int count = static_cast<int>(pictures.size());
+  pictureGrid->SetPictures(
+      count, wxSize(kToolThumbnailSize, kToolThumbnailSize),
+      [pictures = std::move(pictures)](int i) { return MakeToolThumbnail(pictures[i]); });
   // The buttons act on the remembered picture, so it stays highlighted.
   if (HasValidSelection()) pictureGrid->SetSelection(selection);
 }

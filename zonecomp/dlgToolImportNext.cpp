@@ -2,7 +2,6 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/combobox.h>
 #include <wx/datectrl.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
@@ -30,22 +29,102 @@ const long dlgToolImportNext::ID_STATICLINE2 = wxNewId();
 namespace {
 enum { kNameColumn, kTypeColumn, kTopColumn, kBottomColumn };
 
-// A type cell offers the tool records' names only and never chooses one by
+// A type cell offers the tool records' names and never chooses one by
 // itself: the toolkit's editor would select the first record for a type it
-// does not list, and leaving the cell would store it.
-class ToolTypeEditor : public wxGridCellChoiceEditor {
+// does not list, and leaving the cell would store it. A database holds up to
+// 10,000 records, so the names are the program's own list, which the
+// toolkit's drop-down would measure one by one; as the toolkit's editor, it
+// ends the edit when its open list closes.
+class ToolTypeEditor : public wxGridCellEditor {
  public:
-  explicit ToolTypeEditor(const wxArrayString& choices) : wxGridCellChoiceEditor(choices, false) {}
+  explicit ToolTypeEditor(std::shared_ptr<const wxArrayString> names) : names(std::move(names)) {}
+  ~ToolTypeEditor() override { ForgetKeeper(); }
 
-  void Reset() override { Combo()->SetSelection(Combo()->FindString(m_value, true)); }
-
-  bool EndEdit(int row, int col, const wxGrid* grid, const wxString& oldval,
-               wxString* newval) override {
-    if (Combo()->GetSelection() == wxNOT_FOUND) return false;
-    return wxGridCellChoiceEditor::EndEdit(row, col, grid, oldval, newval);
+  void Create(wxWindow* parent, wxWindowID id, wxEvtHandler* evtHandler) override {
+    auto* list = new ListChoice(parent, id, wxDefaultSize, "ID_TOOLTYPE");
+    list->SetEntries(*names);
+    list->onListClosed = [this] {
+      // After the pick the list is closing for: the grid then takes it.
+      if (wxGrid* editing = grid)
+        editing->CallAfter([editing] {
+          if (editing->IsCellEditControlEnabled()) editing->DisableCellEditControl();
+        });
+    };
+    m_control = list;
+    wxGridCellEditor::Create(parent, id, evtHandler);
+    // The open list takes the keyboard from the control; the grid would take
+    // that for leaving the cell and end the edit before the pick.
+    keeper = new wxEvtHandler;
+    keeper->Bind(wxEVT_KILL_FOCUS, [list](wxFocusEvent& event) {
+      if (list->IsPopupShown())
+        list->Refresh();
+      else
+        event.Skip();
+    });
+    list->PushEventHandler(keeper);
   }
 
-  wxGridCellEditor* Clone() const override { return new ToolTypeEditor(*this); }
+  void Destroy() override {
+    ForgetKeeper();
+    wxGridCellEditor::Destroy();
+  }
+
+  // As tall as a drop-down, centred on the cell.
+  void SetSize(const wxRect& rect) override {
+    wxRect tallEnough = rect;
+    const int missing = m_control->GetBestSize().y - rect.height;
+    if (missing > 0) {
+      tallEnough.height += missing;
+      tallEnough.y -= missing / 2;
+    }
+    wxGridCellEditor::SetSize(tallEnough);
+  }
+
+  void BeginEdit(int row, int col, wxGrid* owner) override {
+    grid = owner;
+    value = owner->GetTable()->GetValue(row, col);
+    Reset();
+    List()->SetFocus();
+  }
+
+  bool EndEdit(int, int, const wxGrid*, const wxString& oldval, wxString* newval) override {
+    grid = nullptr;
+    const int chosen = List()->GetSelection();
+    if (chosen == wxNOT_FOUND) return false;
+    const wxString text = List()->GetString(chosen);
+    if (text == oldval) return false;
+    value = text;
+    if (newval) *newval = text;
+    return true;
+  }
+
+  void ApplyEdit(int row, int col, wxGrid* owner) override {
+    owner->GetTable()->SetValue(row, col, value);
+  }
+
+  void Reset() override { List()->SetSelection(List()->FindString(value, true)); }
+
+  wxString GetValue() const override {
+    const int chosen = List()->GetSelection();
+    return chosen == wxNOT_FOUND ? wxString() : List()->GetString(chosen);
+  }
+
+  wxGridCellEditor* Clone() const override { return new ToolTypeEditor(names); }
+
+ private:
+  ListChoice* List() const { return static_cast<ListChoice*>(m_control); }
+  void ForgetKeeper() {
+    if (!keeper) return;
+    if (m_control) m_control->RemoveEventHandler(keeper);
+    delete keeper;
+    keeper = nullptr;
+  }
+
+  std::shared_ptr<const wxArrayString> names;
+  wxString value;
+  wxEvtHandler* keeper = nullptr;
+  // The grid while a cell is edited.
+  wxGrid* grid = nullptr;
 };
 
 // A type no tool record has is drawn in red, marked " (unknown)".
@@ -116,6 +195,7 @@ void dlgToolImportNext::SetProject(Project* newProject) {
   project = newProject;
   Choice1->Clear();
   toolNames.clear();
+  typeEntries.reset();
   if (!project) return;
   Choice1->SetEntries(NamesOf(project->wells));
   for (const Tool& tool : project->tools) toolNames.push_back(tool.GetName());
@@ -129,9 +209,13 @@ void dlgToolImportNext::AddRow(const wxString& name, const wxString& type, const
   Grid1->AppendRows(1);
   const int row = Grid1->GetNumberRows() - 1;
   Grid1->SetCellValue(row, kNameColumn, name);
-  wxArrayString choices;
-  for (const wxString& toolName : toolNames) choices.Add(toolName);
-  Grid1->SetCellEditor(row, kTypeColumn, new ToolTypeEditor(choices));
+  if (!typeEntries) {
+    auto entries = std::make_shared<wxArrayString>();
+    entries->reserve(toolNames.size());
+    for (const wxString& toolName : toolNames) entries->Add(toolName);
+    typeEntries = std::move(entries);
+  }
+  Grid1->SetCellEditor(row, kTypeColumn, new ToolTypeEditor(typeEntries));
   Grid1->SetCellValue(row, kTypeColumn, type);
   Grid1->SetCellValue(row, kTopColumn, top);
   Grid1->SetCellValue(row, kBottomColumn, bottom);

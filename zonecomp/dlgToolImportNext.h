@@ -5,6 +5,7 @@
 
 #include <wx/dialog.h>
 
+#include <memory>
 #include <vector>
 
 #include "CompPackage.h"
@@ -65,6 +66,8 @@ class dlgToolImportNext : public wxDialog {
 
   Project* project = nullptr;
   std::vector<wxString> toolNames;
+  // The names each type cell's editor lists, shared by all of them.
+  std::shared_ptr<const wxArrayString> typeEntries;
 
   wxStaticText* StaticText1 = nullptr;
   ListChoice* Choice1 = nullptr;

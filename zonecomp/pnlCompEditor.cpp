@@ -1,7 +1,6 @@
 #include "pnlCompEditor.h"
 
 #include <wx/button.h>
-#include <wx/choice.h>
 #include <wx/font.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
@@ -56,8 +55,7 @@ pnlCompEditor::pnlCompEditor(wxWindow* parent, wxWindowID, const wxPoint& pos, c
                                  wxDefaultSize, 0, "ID_STATICTEXT2");
   StaticText2->SetFont(captionFont);
   choices->Add(StaticText2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  Choice2 = new wxChoice(this, ID_CHOICE2, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                         wxDefaultValidator, "ID_CHOICE2");
+  Choice2 = new ListChoice(this, ID_CHOICE2, wxDefaultSize, "ID_CHOICE2");
   choices->Add(Choice2, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   left->Add(choices, 0, wxEXPAND, 0);
 
@@ -129,21 +127,26 @@ void pnlCompEditor::RestoreState(const Project& saved) {
 
 void pnlCompEditor::RefreshLists(Project* newProject) {
   project = newProject;
-  Choice1->Clear();
-  Choice2->Clear();
-  if (!project) return;
-  Choice1->SetEntries(NamesOf(project->wells));
-  if (wellId == -1) return;
+  // The lists are refilled only when their names changed; what they show
+  // chosen is set in every case.
+  Choice1->ShowEntries(project ? NamesOf(project->wells) : wxArrayString());
+  Choice1->SetSelection(wxNOT_FOUND);
+  if (!project || wellId == -1) {
+    Choice2->Clear();
+    return;
+  }
 
   wellIndex = project->FindWellById(wellId);
   if (wellIndex < 0) {
     // The shown well is gone: nothing is shown, and nothing stored for it.
+    Choice2->Clear();
     Reset();
     return;
   }
   const Well& well = project->wells[wellIndex];
   Choice1->SetSelection(wellIndex);
-  Choice2->Set(NamesOf(well.packages));
+  Choice2->ShowEntries(NamesOf(well.packages));
+  Choice2->SetSelection(wxNOT_FOUND);
   if (packageId != -1) {
     packageIndex = well.FindPackageById(packageId);
     if (packageIndex >= 0) {
@@ -163,8 +166,7 @@ void pnlCompEditor::SetSelection(int wellPosition, int packagePosition) {
     Choice1->SetSelection(wellPosition);
     wellIndex = wellPosition;
     wellId = well.GetID();
-    Choice2->Clear();
-    Choice2->Set(NamesOf(well.packages));
+    Choice2->SetEntries(NamesOf(well.packages));
     ForgetPackage();
     if (packagePosition >= 0 && packagePosition < static_cast<int>(Choice2->GetCount())) {
       Choice2->SetSelection(packagePosition);
@@ -215,10 +217,9 @@ void pnlCompEditor::OnWellSelect(wxCommandEvent& event) {
   if (position == wellIndex) return;
   if (!project || position < 0 || position >= static_cast<int>(project->wells.size())) return;
   const Well& well = project->wells[position];
-  Choice2->Clear();
   wellIndex = position;
   wellId = well.GetID();
-  Choice2->Set(NamesOf(well.packages));
+  Choice2->SetEntries(NamesOf(well.packages));
   ForgetPackage();
 }
 

@@ -6,7 +6,6 @@
 
 class wxButton;
 class ListChoice;
-class wxChoice;
 class wxGrid;
 class wxGridEvent;
 class wxStaticLine;
@@ -74,7 +73,7 @@ class pnlCompEditor : public wxPanel {
   wxStaticText* StaticText1 = nullptr;
   ListChoice* Choice1 = nullptr;
   wxStaticText* StaticText2 = nullptr;
-  wxChoice* Choice2 = nullptr;
+  ListChoice* Choice2 = nullptr;
   wxGrid* Grid1 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;
   wxButton* Button1 = nullptr;

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 
 #include "BasicUI.h"
 #include "LabelSizedGrid.h"
 #include "Project.h"
+#include "ZoneDepthTable.h"
 #include "function.h"
 
 const long pnlZoneEditor::ID_STATICTEXT1 = wxNewId();
@@ -91,31 +91,9 @@ void pnlZoneEditor::Rebuild() {
   shownWells.reserve(project->wells.size());
   for (const Well& well : project->wells) shownWells.emplace_back(well.GetID(), well.GetName());
   shownZones = project->zones;
-  const int rows = static_cast<int>(project->zones.size());
-  const int cols = static_cast<int>(project->wells.size());
-
-  // The cells are filled in the table itself and the grid shown once: a
-  // project of 500 wells and 50 zones has 25,000 cells.
-  auto* table = new wxGridStringTable(rows, cols);
-  std::unordered_map<int, int> columnOfWell;
-  for (int i = 0; i < cols; ++i) {
-    columnOfWell.emplace(project->wells[i].GetID(), i);
-    table->SetColLabelValue(i, project->wells[i].GetName());
-  }
-  std::vector<char> seen(cols);
-  for (int k = 0; k < rows; ++k) {
-    const Zone& zone = project->zones[k];
-    table->SetRowLabelValue(k, zone.GetName());
-    std::fill(seen.begin(), seen.end(), 0);
-    // Only the first entry of a well counts.
-    for (const ZoneDepth& entry : zone.depths) {
-      const auto column = columnOfWell.find(entry.wellId);
-      if (column == columnOfWell.end() || seen[column->second]) continue;
-      seen[column->second] = 1;
-      if (entry.depth != kNullDepth)
-        table->SetValue(k, column->second, DoubleToString(entry.depth));
-    }
-  }
+  // The grid reads the depths where they are kept: a million cells are
+  // written as text only when drawn.
+  auto* table = new ZoneDepthTable(project->wells, project->zones);
   grid->BeginBatch();
   grid->SetTable(table, true);
   grid->SetRowLabelSize(200);
@@ -127,8 +105,13 @@ void pnlZoneEditor::Rebuild() {
 wxGrid* pnlZoneEditor::GetGrid() const { return grid; }
 
 void pnlZoneEditor::Reset() {
-  if (grid->GetNumberCols() > 0) grid->DeleteCols(0, grid->GetNumberCols());
-  if (grid->GetNumberRows() > 0) grid->DeleteRows(0, grid->GetNumberRows());
+  // The open editor and the cursor belong to a cell of the table that goes:
+  // the grid keeps the cursor's place for the next table, so it goes to the
+  // first cell, which every table but an empty one has.
+  if (grid->IsCellEditControlEnabled()) grid->DisableCellEditControl();
+  grid->ClearSelection();
+  if (grid->GetNumberRows() > 0 && grid->GetNumberCols() > 0) grid->SetGridCursor(0, 0);
+  grid->SetTable(new ZoneDepthTable({}, {}), true);
   shownWells.clear();
   shownZones.clear();
 }

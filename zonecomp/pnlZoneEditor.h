@@ -27,7 +27,7 @@ class pnlZoneEditor : public wxPanel {
   // rebuilt only when the wells or zones it shows changed, and a hidden page
   // waits until it is shown.
   void RefreshLists(Project* newProject);
-  // Removes all columns, then all rows; the project pointer stays.
+  // Empties the grid of rows and columns; the project pointer stays.
   void Reset();
   wxGrid* GetGrid() const;
 

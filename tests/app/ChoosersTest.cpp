@@ -171,6 +171,46 @@ TEST(dlgDelete, HandsBackWhatWasPickedInTheShownDialog) {
   }
 }
 
+// A field of 10,000 zones, templates, or logs of one well: each list of the
+// chooser holds them all in order with none chosen, shows the dialog at its
+// fill, and hands back the last entry picked.
+TEST(dlgDelete, EachListHoldsTenThousandEntriesAndHandsBackTheLast) {
+  const int count = 10000;
+  const wxArrayString zoneNames = testsupport::NumberedNames("Zone ", count);
+  const wxArrayString templateNames = testsupport::NumberedNames("Template ", count);
+  const wxArrayString logNames = testsupport::NumberedNames("Run ", count);
+  Project project;
+  project.wells.emplace_back("W1");
+  for (int i = 0; i < count; ++i) {
+    project.zones.emplace_back(zoneNames[i]);
+    Template plotTemplate;
+    plotTemplate.SetName(templateNames[i]);
+    project.templates.push_back(plotTemplate);
+    project.wells[0].logs.push_back(testsupport::NamedLog(logNames[i]));
+  }
+  const struct {
+    int mode;
+    const char* list;
+    const wxArrayString& entries;
+    int (dlgDelete::*picked)() const;
+  } cases[] = {{2, "ID_CHOICE4", zoneNames, &dlgDelete::GetWellTopIndex},
+               {4, "ID_CHOICE1", templateNames, &dlgDelete::GetTemplateIndex},
+               {1, "ID_CHOICE3", logNames, &dlgDelete::GetLogIndex}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    dlgDelete dialog(nullptr);
+    dialog.SetProject(&project);
+    dialog.SetMode(c.mode);
+    if (c.mode == 1) ChooseEntry(&dialog, "ID_CHOICE2", 0);
+    testsupport::ExpectLongList(&dialog, c.list, c.entries);
+    EXPECT_EQ(ChoiceNamed(&dialog, c.list)->GetSelection(), wxNOT_FOUND);
+    dialog.Show();
+    testsupport::Settle();
+    ChooseEntry(&dialog, c.list, count - 1);
+    EXPECT_EQ((dialog.*c.picked)(), count - 1);
+  }
+}
+
 TEST(dlgDelete, LogModeWithoutWellsOffersNothing) {
   Project project;
   dlgDelete dialog(nullptr);
@@ -247,6 +287,22 @@ TEST(dlgCompExport, PickingTheListedWellAgainKeepsThePackagePick) {
   EXPECT_EQ(ChoiceEntries(&dialog, "ID_CHOICE2"), Strings({"Upper", "Lower"}));
 }
 
+TEST(dlgCompExport, ListsTenThousandPackagesOfAWell) {
+  const wxArrayString names = testsupport::NumberedNames("Package ", 10000);
+  std::vector<Well> wells{Well("W1")};
+  for (const wxString& name : names) {
+    CompPackage package;
+    package.SetName(name);
+    wells[0].packages.push_back(package);
+  }
+  dlgCompExport dialog(nullptr);
+  dialog.SetWells(&wells);
+  ChooseEntry(&dialog, "ID_CHOICE1", 0);
+  testsupport::ExpectLongList(&dialog, "ID_CHOICE2", names);
+  ChooseEntry(&dialog, "ID_CHOICE2", 9999);
+  EXPECT_EQ(dialog.GetPackageIndex(), 9999);
+}
+
 TEST(dlgFindWellLog, ListsWellsThenThePickedWellsLogs) {
   Project project = SampleProject();
   dlgFindWellLog dialog(nullptr);
@@ -270,6 +326,18 @@ TEST(dlgFindWellLog, ListsWellsThenThePickedWellsLogs) {
   EXPECT_EQ(ChoiceEntries(&dialog, "ID_CHOICE2"), Strings({"DEN", "NEU"}));
   EXPECT_EQ(dialog.GetWellIndex(), 1);
   EXPECT_EQ(dialog.GetLogIndex(), -1);
+}
+
+TEST(dlgFindWellLog, ListsTenThousandLogsOfAWell) {
+  const wxArrayString logNames = testsupport::NumberedNames("Run ", 10000);
+  std::vector<Well> wells{Well("W1")};
+  for (const wxString& name : logNames) wells[0].logs.push_back(testsupport::NamedLog(name));
+  dlgFindWellLog dialog(nullptr);
+  dialog.SetWells(&wells);
+  ChooseEntry(&dialog, "ID_CHOICE1", 0);
+  testsupport::ExpectLongList(&dialog, "ID_CHOICE2", logNames);
+  ChooseEntry(&dialog, "ID_CHOICE2", 9999);
+  EXPECT_EQ(dialog.GetLogIndex(), 9999);
 }
 
 TEST(dlgFindWellLog, HandsBackThePickedPositionsOrMinusOne) {

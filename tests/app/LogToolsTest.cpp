@@ -1,6 +1,5 @@
 // The ribbon's Create Partial Log and Combine LAS Files on a real main window.
 #include <gtest/gtest.h>
-#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/spinctrl.h>
@@ -10,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "CheckList.h"
 #include "ChooserAnswers.h"
 #include "ControlSupport.h"
 #include "FrameFixture.h"
@@ -81,7 +81,7 @@ TEST_F(LogToolsTest, PartialLogOfTheChosenLogIsAddedLastToItsWell) {
   WhenModal<dlgPartialLog>(frame, [&](dlgPartialLog* dialog) {
     shownName = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL1"))->GetValue();
     shownLast = dynamic_cast<wxSpinCtrl*>(dialog->FindWindow("ID_SPINCTRL2"))->GetValue();
-    auto* curves = dynamic_cast<wxCheckListBox*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
+    auto* curves = dynamic_cast<CheckList*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
     curves->Check(0);
     curves->Check(2);
     testsupport::ClickButton(dialog, "ID_BUTTON1");
@@ -99,7 +99,7 @@ TEST_F(LogToolsTest, PartialLogOfTheChosenLogIsAddedLastToItsWell) {
   EXPECT_EQ(part.curves[1].mnemonic, "RHOB");
   EXPECT_EQ(Children(frame->dataTree, w.logFolderItem),
             (std::vector<wxString>{"Run1", "Main", "Main_PART"}));
-  auto* logChoice = dynamic_cast<wxChoice*>(frame->logEditor->FindWindow("ID_CHOICE1"));
+  auto* logChoice = dynamic_cast<wxControlWithItems*>(frame->logEditor->FindWindow("ID_CHOICE1"));
   ASSERT_NE(logChoice, nullptr);
   EXPECT_EQ(logChoice->GetCount(), 3u);
   EXPECT_EQ(logChoice->GetString(2), "Main_PART");

@@ -71,6 +71,25 @@ inline wxArrayString ChoiceEntries(wxWindow* window, const wxString& name) {
   return choice ? choice->GetStrings() : wxArrayString();
 }
 
+// prefix followed by 1 to count: the names of a long list.
+inline wxArrayString NumberedNames(const wxString& prefix, int count) {
+  wxArrayString names;
+  names.reserve(count);
+  for (int i = 1; i <= count; ++i) names.Add(prefix + wxString::Format("%d", i));
+  return names;
+}
+
+// A list that may hold thousands of entries (a field's zones, a log's
+// curves, the tool database) is the program's own list, which fills in one
+// call and lays out without measuring every entry, and holds these entries
+// in this order.
+inline void ExpectLongList(wxWindow* window, const wxString& name, const wxArrayString& entries) {
+  auto* list = dynamic_cast<ListChoice*>(window->FindWindow(name));
+  ASSERT_NE(list, nullptr) << name << " is not the program's own list";
+  ASSERT_EQ(list->GetCount(), entries.size()) << name;
+  EXPECT_TRUE(list->GetStrings() == entries) << name;
+}
+
 // Types into a grid cell through the grid's own text editor, as a user does;
 // the grid must be on a shown window.
 inline void TypeIntoCell(wxGrid* grid, int row, int col, const wxString& text) {

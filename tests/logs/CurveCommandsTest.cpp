@@ -1,7 +1,6 @@
 // The Log Editor's popup commands on the shown log: rename and delete a curve,
 // cut a partial log.
 #include <gtest/gtest.h>
-#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
@@ -16,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "CheckList.h"
 #include "ControlSupport.h"
 #include "ExpectMessage.h"
 #include "LasDialogAnswers.h"
@@ -50,7 +50,7 @@ struct ColumnAnswer {
 
 template <typename Dialog>
 int AnswerColumnDialog(Dialog* dialog, const ColumnAnswer& answer) {
-  auto* choice = dynamic_cast<wxChoice*>(dialog->FindWindow("ID_CHOICE1"));
+  auto* choice = dynamic_cast<wxControlWithItems*>(dialog->FindWindow("ID_CHOICE1"));
   auto* text = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL1"));
   if (!choice) {
     ADD_FAILURE() << "curve choice not found";
@@ -237,6 +237,28 @@ TEST_F(CurveCommandsTest, RenamePicksAnotherCurveByPositionAndCopiesItsName) {
   EXPECT_EQ(Log().curves[3].samples, (std::vector<double>{0.1, 0.2}));
 }
 
+// A log of 5,000 curves: both dialogs list every curve and open on the one
+// given, and rename copies the curve picked into the name.
+TEST(CurveDialogs, ListEveryCurveOfAWideLog) {
+  const wxArrayString names = testsupport::NumberedNames("C", 5000);
+  LasLog log;
+  for (const wxString& name : names) log.AddCurve(name);
+  dlgLasColumnRename rename(nullptr);
+  rename.SetLog(log);
+  rename.SetColumn(4999);
+  testsupport::ExpectLongList(&rename, "ID_CHOICE1", names);
+  EXPECT_EQ(rename.GetColumn(), 4999);
+  testsupport::ChooseEntry(&rename, "ID_CHOICE1", 2499);
+  EXPECT_EQ(testsupport::TextField(&rename, "ID_TEXTCTRL1")->GetValue(), "C2500");
+  EXPECT_EQ(rename.GetColumn(), 2499);
+
+  dlgLasColumnDelete remove(nullptr);
+  remove.SetLog(log);
+  remove.SetColumn(4999);
+  testsupport::ExpectLongList(&remove, "ID_CHOICE1", names);
+  EXPECT_EQ(remove.GetColumn(), 4999);
+}
+
 TEST_F(CurveCommandsTest, ARefusedRenameShowsTheDialogAgainWithWhatWasTyped) {
   struct Case {
     const char* what;
@@ -349,7 +371,7 @@ TEST_F(CurveCommandsTest, UnitsFollowTheirCurveThroughDeleteRenameExportCutAndPr
   {
     SCOPED_TRACE("partial log");
     testsupport::WhenModal<dlgPartialLog>(frame, [](dlgPartialLog* dialog) {
-      auto* curves = dynamic_cast<wxCheckListBox*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
+      auto* curves = dynamic_cast<CheckList*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
       curves->Check(0);
       curves->Check(1);
       testsupport::ClickButton(dialog, "ID_BUTTON1");
@@ -427,7 +449,7 @@ TEST_F(CurveCommandsTest, DeletingEveryCurveLeavesRowsRootAndCount) {
 TEST_F(CurveCommandsTest, PartialLogOfTheShownLogGoesToItsWellThroughAddLog) {
   Log().curves[1].unit = "GAPI";
   testsupport::WhenModal<dlgPartialLog>(frame, [](dlgPartialLog* dialog) {
-    auto* curves = dynamic_cast<wxCheckListBox*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
+    auto* curves = dynamic_cast<CheckList*>(dialog->FindWindow("ID_CHECKLISTBOX1"));
     auto* first = dynamic_cast<wxSpinCtrl*>(dialog->FindWindow("ID_SPINCTRL1"));
     auto* last = dynamic_cast<wxSpinCtrl*>(dialog->FindWindow("ID_SPINCTRL2"));
     ASSERT_TRUE(curves && first && last);

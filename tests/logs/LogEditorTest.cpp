@@ -286,6 +286,21 @@ TEST_F(LogEditorTest, ChoosingAnotherWellEmptiesTheTableAndRepeatsDoNothing) {
   EXPECT_EQ(project.logEditorLas, -1);
 }
 
+// A well of 10,000 logs: the log list holds them all, and the last one
+// picked is shown.
+TEST_F(LogEditorTest, LogListHoldsTenThousandLogsOfAWell) {
+  const wxArrayString names = testsupport::NumberedNames("Run ", 10000);
+  Well well("Big");
+  for (const wxString& name : names) well.logs.push_back(testsupport::NamedLog(name));
+  well.logs.back() = SmallLog(names.back());
+  project.wells.push_back(std::move(well));
+  Show(0, 9999);
+  testsupport::ExpectLongList(page, "ID_CHOICE1", names);
+  EXPECT_EQ(logChoice->GetSelection(), 9999);
+  EXPECT_EQ(page->GetLogId(), project.wells[0].logs[9999].id);
+  EXPECT_EQ(TreeTexts().front(), "Run 10000");
+}
+
 TEST_F(LogEditorTest, SetSelectionShowsByPositionAndIgnoresPositionsOutOfRange) {
   project.wells.push_back(WellWithLogs("First", {SmallLog("A")}));
   project.wells.push_back(WellWithLogs("Second", {SmallLog("B"), SmallLog("C")}));

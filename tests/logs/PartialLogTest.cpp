@@ -1,7 +1,6 @@
 // Partial logs: the cut itself, the dialog, and the Log Editor's entry.
 #include <gtest/gtest.h>
 #include <wx/button.h>
-#include <wx/checklst.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "CheckList.h"
 #include "ControlSupport.h"
 #include "ExpectMessage.h"
 #include "LogSupport.h"
@@ -234,8 +234,8 @@ class PartialLogDialogTest : public ::testing::Test {
   wxSpinCtrl* Spin(wxDialog& dialog, const char* name) {
     return dynamic_cast<wxSpinCtrl*>(dialog.FindWindow(name));
   }
-  wxCheckListBox* Curves(wxDialog& dialog) {
-    return dynamic_cast<wxCheckListBox*>(dialog.FindWindow("ID_CHECKLISTBOX1"));
+  CheckList* Curves(wxDialog& dialog) {
+    return dynamic_cast<CheckList*>(dialog.FindWindow("ID_CHECKLISTBOX1"));
   }
 
   Project project;
@@ -260,7 +260,7 @@ TEST_F(PartialLogDialogTest, OpensOnTheSourceAndBuildsTheCheckedRows) {
   EXPECT_EQ(NameBox(dialog)->GetValue(), "Main_PART");
   EXPECT_EQ(Spin(dialog, "ID_SPINCTRL1")->GetValue(), 1);
   EXPECT_EQ(Spin(dialog, "ID_SPINCTRL2")->GetValue(), 500);
-  wxCheckListBox* curves = Curves(dialog);
+  CheckList* curves = Curves(dialog);
   ASSERT_EQ(curves->GetCount(), 3u);
   // The index alone starts ticked.
   EXPECT_TRUE(curves->IsChecked(0));
@@ -380,11 +380,34 @@ TEST_F(PartialLogDialogTest, WithoutASourceCreateCancelsAndABareLogStartsAtOneRo
   EXPECT_TRUE(bare.GetLog().curves.empty());
 }
 
+// A log of 5,000 curves: the list holds them all in the program's own check
+// list, laid out at its least size, with the index ticked.
+TEST_F(PartialLogDialogTest, ListsEveryCurveOfAWideLog) {
+  const wxArrayString names = testsupport::NumberedNames("C", 5000);
+  LasLog wide;
+  for (const wxString& name : names) {
+    wide.AddCurve(name);
+    wide.curves.back().samples = {1, 2};
+  }
+  project.wells[0].logs.push_back(wide);
+  dlgPartialLog dialog(nullptr);
+  const wxSize least = dialog.GetMinSize();
+  dialog.SetProject(&project);
+  dialog.SetSource(0, 3);
+  CheckList* curves = Curves(dialog);
+  ASSERT_NE(curves, nullptr) << "not the program's own check list";
+  ASSERT_EQ(curves->GetCount(), 5000u);
+  EXPECT_EQ(curves->GetString(4999), "C5000");
+  EXPECT_TRUE(curves->IsChecked(0));
+  dialog.Layout();
+  EXPECT_EQ(dialog.GetSizer()->CalcMin(), least) << "the names changed the dialog's least size";
+}
+
 TEST_F(PartialLogDialogTest, TheIndexIsAlwaysThePartialLogsFirstCurve) {
   dlgPartialLog dialog(nullptr);
   dialog.SetProject(&project);
   dialog.SetSource(0, 1);
-  wxCheckListBox* curves = Curves(dialog);
+  CheckList* curves = Curves(dialog);
   // Unticking the index, as a click would, leaves it ticked.
   curves->Check(0, false);
   testsupport::SendCommand(curves, wxEVT_CHECKLISTBOX, 0);

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "ControlSupport.h"
 #include "ExpectMessage.h"
 #include "LasDialogAnswers.h"
 #include "LasLog.h"
@@ -43,7 +44,7 @@ inline testsupport::Answer<dlgLasMergerAdd> AnswerAdd(AddAnswer answer) {
         EXPECT_EQ(dialog->GetTitle(), "Add New Column");
         if (answer.entries1)
           *answer.entries1 =
-              dynamic_cast<wxChoice*>(dialog->FindWindow("ID_CHOICE1"))->GetStrings();
+              dynamic_cast<wxControlWithItems*>(dialog->FindWindow("ID_CHOICE1"))->GetStrings();
         if (answer.column1) lasio::ChooseEntry(dialog, "ID_CHOICE1", *answer.column1);
         if (answer.column2) lasio::ChooseEntry(dialog, "ID_CHOICE2", *answer.column2);
         if (answer.name) lasio::Text(dialog, "ID_TEXTCTRL1")->SetValue(*answer.name);
@@ -115,7 +116,7 @@ void AddColumn(dlgLasMerger& merger, AddAnswer answer) {
 wxArrayString Entries(dlgLasMerger& merger, const char* name) {
   wxWindow* window = merger.FindWindow(name);
   if (auto* list = dynamic_cast<wxListBox*>(window)) return list->GetStrings();
-  if (auto* choice = dynamic_cast<wxChoice*>(window)) return choice->GetStrings();
+  if (auto* choice = dynamic_cast<wxControlWithItems*>(window)) return choice->GetStrings();
   return wxArrayString();
 }
 
@@ -290,6 +291,26 @@ TEST_F(LasMergerTest, NewColumnDialogListsNullLastAndProposesTheFirstChosenName)
   EXPECT_EQ(add.GetColumnName(), "typed");
 }
 
+// Two logs of 5,000 and 3 curves: each list holds its log's curves and
+// "NULL" last, and "NULL" picked names the column.
+TEST_F(LasMergerTest, NewColumnDialogListsEveryCurveOfAWideLog) {
+  wxArrayString wideNames = testsupport::NumberedNames("C", 5000);
+  wxArrayString narrowNames;
+  for (const char* name : {"DEPT", "GR", "RHOB"}) narrowNames.Add(name);
+  LasLog wide, narrow;
+  for (const wxString& name : wideNames) wide.AddCurve(name);
+  for (const wxString& name : narrowNames) narrow.AddCurve(name);
+  dlgLasMergerAdd add(nullptr);
+  add.SetLogs(wide, narrow);
+  wideNames.Add("NULL");
+  testsupport::ExpectLongList(&add, "ID_CHOICE1", wideNames);
+  narrowNames.Add("NULL");
+  testsupport::ExpectLongList(&add, "ID_CHOICE2", narrowNames);
+  lasio::ChooseEntry(&add, "ID_CHOICE1", 5000);
+  EXPECT_EQ(add.GetColumn1(), 5000);
+  EXPECT_EQ(add.GetColumnName(), "NULL");
+}
+
 TEST_F(LasMergerTest, DeletingAColumnOrReadingAFileAgainClearsTheKey) {
   dlgLasMerger merger(nullptr);
   RunMerger(merger, [](dlgLasMerger& m) {
@@ -306,7 +327,8 @@ TEST_F(LasMergerTest, DeletingAColumnOrReadingAFileAgainClearsTheKey) {
     Press(&m, "ID_BUTTON5");
     EXPECT_EQ(Names(list->GetStrings()), (std::vector<wxString>{"DEPT", "RHOB"}));
     EXPECT_EQ(Names(Entries(m, "ID_CHOICE1")), (std::vector<wxString>{"DEPT", "RHOB"}));
-    EXPECT_EQ(dynamic_cast<wxChoice*>(m.FindWindow("ID_CHOICE1"))->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(dynamic_cast<wxControlWithItems*>(m.FindWindow("ID_CHOICE1"))->GetSelection(),
+              wxNOT_FOUND);
     // The key went with the change of columns.
     wxTEST_DIALOG(Press(&m, "ID_BUTTON3"),
                   ExpectMessage("Please choose a Key Column.", "Stravik++"));
@@ -444,7 +466,7 @@ TEST_F(LasMergerTest, TheKeyBoxShowsTheKeyInUseAfterARefusal) {
     Browse(m, 2, "two.las");
     AddColumn(m, {1, 2, std::nullopt});  // GR, only in file 1
     AddColumn(m, {0, 0, std::nullopt});  // DEPT, in both
-    auto* key = dynamic_cast<wxChoice*>(m.FindWindow("ID_CHOICE1"));
+    auto* key = dynamic_cast<wxControlWithItems*>(m.FindWindow("ID_CHOICE1"));
     const char* refusal = "This column cannot be used as key because one of the source is null.";
     // No key yet: the refused entry does not stay shown.
     wxTEST_DIALOG(lasio::ChooseEntry(&m, "ID_CHOICE1", 0), ExpectMessage(refusal, "Stravik++"));

@@ -35,6 +35,24 @@ TEST_F(TemplateEditorTest, ChoosingATemplateShowsItsStructureExpanded) {
   EXPECT_EQ(project.templateEditorTemplate, 0);
 }
 
+// A project of 10,000 templates: the page's list holds them all and opens
+// the last one picked.
+TEST_F(TemplateEditorTest, TemplateListHoldsTenThousandTemplates) {
+  wxArrayString names = testsupport::NumberedNames("Template ", 10000);
+  names[0] = "Alpha";
+  names[1] = "Beta";
+  for (int i = 2; i < 10000; ++i) {
+    Template plotTemplate = i == 9999 ? AlphaTemplate() : Template();
+    plotTemplate.SetName(names[i]);
+    project.templates.push_back(plotTemplate);
+  }
+  page->RefreshLists(&project);
+  testsupport::ExpectLongList(page, "ID_CHOICE1", names);
+  ChooseTemplate(9999);
+  EXPECT_EQ(page->GetTemplateId(), project.templates[9999].GetID());
+  EXPECT_EQ(page->tree->GetItemText(page->tree->GetRootItem()), "Template 10000");
+}
+
 // A fresh page restored from what the page stores opens the same template,
 // and stores the same again; a saved position beyond the templates is
 // stored back unchanged.

@@ -59,6 +59,40 @@ TEST(TemplatePickersTest, SecondListFollowsTheChosenTrack) {
 }
 
 // A count that no track backs lists nothing rather than reading past the list.
+// A template of 5,000 tracks whose first track holds 5,000 curves and 5,000
+// areas: each list holds them all, and the last ones picked are handed back.
+TEST(TemplatePickersTest, ListsHoldThousandsOfTracksCurvesAndAreas) {
+  const int count = 5000;
+  Template layout;
+  layout.tracks.resize(count);
+  layout.nTrack = count;
+  layout.tracks[0].nCurve = count;
+  layout.tracks[0].nArea = count;
+  dlgTrackList tracks(nullptr);
+  tracks.SetTrackNames(testsupport::NumberedNames("Track-", count));
+  testsupport::ExpectLongList(&tracks, "ID_CHOICE1", testsupport::NumberedNames("Track-", count));
+  ChooseEntry(&tracks, "ID_CHOICE1", count - 1);
+  EXPECT_EQ(tracks.GetSelectedTrack(), count - 1);
+
+  dlgCurveList curves(nullptr);
+  dlgAreaList areas(nullptr);
+  const struct {
+    dlgCurveList* picker;
+    const char* prefix;
+  } cases[] = {{&curves, "Curve-"}, {&areas, "Area-"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.prefix);
+    c.picker->SetLayout(layout);
+    testsupport::ExpectLongList(c.picker, "ID_CHOICE1",
+                                testsupport::NumberedNames("Track-", count));
+    ChooseEntry(c.picker, "ID_CHOICE1", 0);
+    testsupport::ExpectLongList(c.picker, "ID_CHOICE2",
+                                testsupport::NumberedNames(c.prefix, count));
+    ChooseEntry(c.picker, "ID_CHOICE2", count - 1);
+    EXPECT_EQ(c.picker->GetItemIndex(), count - 1);
+  }
+}
+
 TEST(TemplatePickersTest, ACountBeyondTheTracksListsNothing) {
   Template layout = AlphaTemplate();
   layout.nTrack = 5;

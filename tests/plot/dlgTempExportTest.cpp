@@ -15,11 +15,11 @@ namespace {
 // Runs a user's gestures on the shown dialog, then presses a button.
 using AnswerTempExport = testsupport::Answer<dlgTempExport>;
 
-wxChoice* TemplateChoice(wxWindow* dialog) {
-  return dynamic_cast<wxChoice*>(dialog->FindWindow("ID_CHOICE1"));
+wxControlWithItems* TemplateChoice(wxWindow* dialog) {
+  return dynamic_cast<wxControlWithItems*>(dialog->FindWindow("ID_CHOICE1"));
 }
 
-void Choose(wxChoice* choice, int entry) { testsupport::ChooseEntry(choice, entry); }
+void Choose(wxControlWithItems* choice, int entry) { testsupport::ChooseEntry(choice, entry); }
 
 Project ThreeTemplates() {
   Project project;
@@ -39,13 +39,28 @@ TEST(dlgTempExport, ListsTheTemplatesInProjectOrderWithNoneChosen) {
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->GetLabel(), "Template        ");
   dialog.SetProject(&project);
-  wxChoice* choice = TemplateChoice(&dialog);
+  wxControlWithItems* choice = TemplateChoice(&dialog);
   ASSERT_NE(choice, nullptr);
   ASSERT_EQ(choice->GetCount(), 3u);
   EXPECT_EQ(choice->GetString(0), "Gamma");
   EXPECT_EQ(choice->GetString(2), "Porosity");
   EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
   EXPECT_EQ(dialog.GetSelectedTemplate(), -1);
+}
+
+TEST(dlgTempExport, ListsTenThousandTemplatesAndGivesTheLastPicked) {
+  const wxArrayString names = testsupport::NumberedNames("Template ", 10000);
+  Project project;
+  for (const wxString& name : names) {
+    Template t;
+    t.SetName(name);
+    project.templates.push_back(t);
+  }
+  dlgTempExport dialog(nullptr);
+  dialog.SetProject(&project);
+  testsupport::ExpectLongList(&dialog, "ID_CHOICE1", names);
+  Choose(TemplateChoice(&dialog), 9999);
+  EXPECT_EQ(dialog.GetSelectedTemplate(), 9999);
 }
 
 TEST(dlgTempExport, OkAfterChoosingGivesThePositionInTheProject) {

@@ -80,7 +80,7 @@ struct ToolShown {
 inline testsupport::Answer<dlgTool> AnswerTool(ToolAnswer answer, ToolShown* shown = nullptr) {
   return testsupport::Answer<dlgTool>::Returning([answer, shown](dlgTool* dialog) {
     auto* name = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL1"));
-    auto* type = dynamic_cast<wxChoice*>(dialog->FindWindow("ID_CHOICE1"));
+    auto* type = dynamic_cast<wxControlWithItems*>(dialog->FindWindow("ID_CHOICE1"));
     auto* top = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL2"));
     auto* bottom = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL3"));
     if (!name || !type || !top || !bottom) {

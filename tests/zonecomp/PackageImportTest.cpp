@@ -3,6 +3,7 @@
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
 
@@ -15,6 +16,7 @@
 #include "ExpectMessage.h"
 #include "ImportDialogSupport.h"
 #include "PackageImport.h"
+#include "ScreenInput.h"
 #include "dlgToolImport.h"
 #include "dlgToolImportNext.h"
 
@@ -92,11 +94,6 @@ TEST(dlgToolImportNext, RowsKeepTheFilesTypesAndCompletenessNeedsEveryTypeToBeAR
   EXPECT_EQ(GridCells(Table(&page)), (Rows{{"Surface", "Casing", "0", "1500"},
                                            {"Lower", "casing", "1500", "2000 m"},
                                            {"", "Default", "", "x"}}));
-  // The grid hands out a reference of its own.
-  wxGridCellEditor* editor = Table(&page)->GetCellEditor(1, 1);
-  EXPECT_NE(dynamic_cast<wxGridCellChoiceEditor*>(editor), nullptr);
-  editor->DecRef();
-
   FillSecondPage(&page, 0, "  Main ");
   EXPECT_FALSE(page.IsInputComplete());
   Table(&page)->SetCellValue(1, 1, "Casing");
@@ -162,9 +159,46 @@ TEST(dlgToolImportNext, AnEmptyTableWithAWellAndANameGivesAPackageWithoutItems) 
   EXPECT_TRUE(page.GetPackage().items.empty());
 }
 
+namespace {
+
+// The type cell's editor before the database's names went into the
+// program's own list: the toolkit's choice editor, which never chooses a
+// record by itself.
+class ToolkitTypeEditor : public wxGridCellChoiceEditor {
+ public:
+  explicit ToolkitTypeEditor(const wxArrayString& choices)
+      : wxGridCellChoiceEditor(choices, false) {}
+  void Reset() override { Combo()->SetSelection(Combo()->FindString(m_value, true)); }
+  bool EndEdit(int row, int col, const wxGrid* grid, const wxString& oldval,
+               wxString* newval) override {
+    if (Combo()->GetSelection() == wxNOT_FOUND) return false;
+    return wxGridCellChoiceEditor::EndEdit(row, col, grid, oldval, newval);
+  }
+  wxGridCellEditor* Clone() const override { return new ToolkitTypeEditor(*this); }
+};
+
+// Opens the type cell of a row, shows what its list chose, picks an entry
+// (or none) as the list's selection and leaves the cell.
+int OpenPickAndLeave(wxGrid* grid, int row, int choice) {
+  grid->SetGridCursor(row, 1);
+  grid->EnableCellEditControl();
+  EXPECT_TRUE(grid->IsCellEditControlShown());
+  wxGridCellEditor* editor = grid->GetCellEditor(row, 1);
+  auto* list = dynamic_cast<wxItemContainer*>(editor->GetControl());
+  editor->DecRef();
+  EXPECT_NE(list, nullptr);
+  const int shown = list ? list->GetSelection() : -2;
+  if (list && choice != wxNOT_FOUND) list->SetSelection(choice);
+  grid->DisableCellEditControl();
+  return shown;
+}
+
+}  // namespace
+
 // Opening the type cell of a type the database lacks, and leaving it, once
 // put the first record there (a casing of another size); a choice made in
-// the cell is still taken.
+// the cell is still taken. The page's cells answer as the toolkit's choice
+// editor beside them does.
 TEST(dlgToolImportNext, OpeningTheCellOfAnUnknownTypeChoosesNoRecord) {
   Project project = SampleProject();
   dlgToolImportNext page(nullptr);
@@ -173,26 +207,113 @@ TEST(dlgToolImportNext, OpeningTheCellOfAnUnknownTypeChoosesNoRecord) {
   page.AddRow("Tubing", "Tubing", "0", "2000");
   page.Show();
   wxGrid* grid = Table(&page);
-  const auto openAndLeave = [grid](int row, int choice) {
-    grid->SetGridCursor(row, 1);
-    grid->EnableCellEditControl();
-    EXPECT_TRUE(grid->IsCellEditControlShown());
-    wxGridCellEditor* editor = grid->GetCellEditor(row, 1);
-    auto* combo = dynamic_cast<wxComboBox*>(editor->GetControl());
-    EXPECT_NE(combo, nullptr);
-    const int shown = combo ? combo->GetSelection() : -2;
-    if (combo && choice != wxNOT_FOUND) combo->SetSelection(choice);
-    editor->DecRef();
-    grid->DisableCellEditControl();
-    return shown;
+
+  wxFrame frame(nullptr, wxID_ANY, "toolkit");
+  auto* toolkit = new wxGrid(&frame, wxID_ANY);
+  toolkit->CreateGrid(2, 2);
+  wxArrayString names;
+  for (const Tool& tool : project.tools) names.Add(tool.GetName());
+  for (int row = 0; row < 2; ++row) {
+    toolkit->SetCellEditor(row, 1, new ToolkitTypeEditor(names));
+    toolkit->SetCellValue(row, 1, grid->GetCellValue(row, 1));
+  }
+  frame.Show();
+
+  const struct {
+    int row, choice;
+    int shown;
+    const char* stored;
+  } steps[] = {{0, wxNOT_FOUND, wxNOT_FOUND, "7in Casing"},
+               {1, wxNOT_FOUND, 1, "Tubing"},
+               {0, 2, wxNOT_FOUND, "Packer"},
+               {1, 0, 1, "Casing"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.stored);
+    EXPECT_EQ(OpenPickAndLeave(toolkit, step.row, step.choice), step.shown);
+    EXPECT_EQ(toolkit->GetCellValue(step.row, 1), step.stored);
+    EXPECT_EQ(OpenPickAndLeave(grid, step.row, step.choice), step.shown);
+    EXPECT_EQ(grid->GetCellValue(step.row, 1), step.stored);
+  }
+  page.Hide();
+}
+
+// A database of 10,000 records: a type cell offers them all in the
+// program's own list.
+TEST(dlgToolImportNext, ATypeCellOffersTenThousandRecords) {
+  const wxArrayString names = NumberedNames("Tool ", 10000);
+  Project project;
+  for (const wxString& name : names) project.tools.push_back(MakeTool(name));
+  dlgToolImportNext page(nullptr);
+  page.SetProject(&project);
+  page.AddRow("Shoe", "Tool 9999", "0", "2230");
+  page.Show();
+  wxGrid* grid = Table(&page);
+  grid->SetGridCursor(0, 1);
+  grid->EnableCellEditControl();
+  ExpectLongList(grid, "ID_TOOLTYPE", names);
+  grid->DisableCellEditControl();
+  EXPECT_EQ(grid->GetCellValue(0, 1), "Tool 9999");
+  page.Hide();
+}
+
+// As the user does it: the type cell opened, its list opened with the
+// pointer, an entry clicked; then the list opened again and closed with
+// Escape. The cell keeps its edit while the list is open, takes the entry
+// clicked, and the edit ends with the list, as the toolkit's choice editor's
+// does beside it.
+TEST(dlgToolImportNextOnScreen, TheEditEndsWithTheOpenListAsTheToolkitsDoes) {
+  Project project = SampleProject();
+  dlgToolImportNext page(nullptr);
+  page.SetProject(&project);
+  page.AddRow("Shoe", "7in Casing", "0", "2230");
+  ShowForKeys(&page);
+  wxGrid* grid = Table(&page);
+  grid->SetGridCursor(0, 1);
+  grid->EnableCellEditControl();
+  Settle();
+  auto* list = dynamic_cast<ListChoice*>(grid->FindWindow("ID_TOOLTYPE"));
+  ASSERT_NE(list, nullptr);
+  ClickAt(CentreOf(list));
+  ASSERT_TRUE(list->IsPopupShown());
+  EXPECT_TRUE(grid->IsCellEditControlShown()) << "the open list ended the edit";
+  ClickAt(ListEntryPoint(list, 2));
+  EXPECT_FALSE(list->IsPopupShown());
+  EXPECT_FALSE(grid->IsCellEditControlShown());
+  EXPECT_EQ(grid->GetCellValue(0, 1), "Packer");
+
+  const auto openAndEscape = [](wxGrid* cells, const std::function<void()>& openList) {
+    cells->SetFocus();
+    cells->SetGridCursor(0, 1);
+    cells->EnableCellEditControl();
+    Settle();
+    openList();
+    PressKey(WXK_ESCAPE);
+    Settle(30);
+    return cells->IsCellEditControlShown();
   };
-  EXPECT_EQ(openAndLeave(0, wxNOT_FOUND), wxNOT_FOUND);
-  EXPECT_EQ(grid->GetCellValue(0, 1), "7in Casing");
-  EXPECT_EQ(openAndLeave(1, wxNOT_FOUND), 1);
-  EXPECT_EQ(grid->GetCellValue(1, 1), "Tubing");
-  EXPECT_EQ(openAndLeave(0, 2), wxNOT_FOUND);
+  const bool pageEditing = openAndEscape(grid, [list] { ClickAt(CentreOf(list)); });
   EXPECT_EQ(grid->GetCellValue(0, 1), "Packer");
   page.Hide();
+
+  wxFrame frame(nullptr, wxID_ANY, "toolkit", wxDefaultPosition, wxSize(400, 200));
+  auto* toolkit = new wxGrid(&frame, wxID_ANY);
+  toolkit->CreateGrid(1, 2);
+  wxArrayString names;
+  for (const Tool& tool : project.tools) names.Add(tool.GetName());
+  toolkit->SetCellEditor(0, 1, new ToolkitTypeEditor(names));
+  toolkit->SetCellValue(0, 1, "Packer");
+  ShowForKeys(&frame);
+  const bool toolkitEditing = openAndEscape(toolkit, [toolkit] {
+    wxGridCellEditor* editor = toolkit->GetCellEditor(0, 1);
+    auto* combo = dynamic_cast<wxComboBox*>(editor->GetControl());
+    editor->DecRef();
+    ASSERT_NE(combo, nullptr);
+    combo->Popup();
+    Settle(30);
+  });
+  EXPECT_EQ(toolkit->GetCellValue(0, 1), "Packer");
+  EXPECT_EQ(pageEditing, toolkitEditing);
+  EXPECT_FALSE(toolkitEditing);
 }
 
 // An unknown type is drawn in red, marked; a record's name as it is.

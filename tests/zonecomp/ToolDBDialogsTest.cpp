@@ -6,12 +6,14 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
+#include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "ControlSupport.h"
@@ -221,6 +223,36 @@ TEST(ToolImageList, PicturesWrapInRowsWithTheirNumbers) {
   up.m_keyCode = WXK_UP;
   grid->ProcessWindowEvent(up);
   EXPECT_EQ(list.GetSelection(), 14 - columns);
+}
+
+// A database of 1,000 pictures: the list makes the thumbnails of the pictures
+// it shows, each once, and those of the last row when scrolled to the end.
+TEST(ToolImageList, MakesAThumbnailOnlyWhenItsPictureComesIntoView) {
+  std::vector<int> made;
+  wxFrame frame(nullptr, wxID_ANY, "pictures", wxDefaultPosition, wxSize(900, 520));
+  auto* grid = new ToolPictureGrid(&frame, wxID_ANY, wxSize(800, 480), "ID_LISTCTRL1");
+  frame.Show();
+  grid->SetPictures(1000, wxSize(200, 200), [&made](int i) {
+    made.push_back(i);
+    return MakeToolThumbnail(SolidPicture(40, 40, wxColour(i % 256, 0, 0)));
+  });
+  grid->Update();
+  wxYield();
+  ASSERT_FALSE(made.empty());
+  EXPECT_LT(made.size(), 30u) << "more thumbnails than the window shows";
+  EXPECT_EQ(*std::max_element(made.begin(), made.end()), static_cast<int>(made.size()) - 1);
+
+  made.clear();
+  grid->Scroll(0, grid->GetVirtualSize().y);
+  grid->Update();
+  wxYield();
+  ASSERT_FALSE(made.empty());
+  EXPECT_LT(made.size(), 30u);
+  EXPECT_EQ(*std::max_element(made.begin(), made.end()), 999);
+  const size_t before = made.size();
+  grid->Refresh();
+  grid->Update();
+  EXPECT_EQ(made.size(), before) << "a thumbnail is made once";
 }
 
 TEST(ToolImageList, DeletingAnUnusedPictureMovesTheOthersAndOkWritesThemInStep) {

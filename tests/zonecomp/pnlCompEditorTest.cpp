@@ -382,6 +382,46 @@ TEST(dlgTool, ShowsItsFieldsAndReadsDepthsThatAreOneNumber) {
   EXPECT_EQ(dialog.GetBottom(), 0) << "no number, never its leading digits";
 }
 
+// A tool database of 10,000 records: the type list holds them all and an item
+// opens on its own record, the last.
+TEST(dlgTool, TypeListHoldsTenThousandTools) {
+  const wxArrayString names = NumberedNames("Tool ", 10000);
+  Project project;
+  for (const wxString& name : names) {
+    Tool tool;
+    tool.SetName(name);
+    project.tools.push_back(tool);
+  }
+  dlgTool dialog(nullptr);
+  dialog.SetProject(&project);
+  ExpectLongList(&dialog, "ID_CHOICE1", names);
+  EXPECT_EQ(dialog.GetToolTypeIndex(), -1);
+  dialog.SetItem(MakeItem("x", project.tools.back(), 1, 2));
+  EXPECT_EQ(dialog.GetToolTypeIndex(), 9999);
+}
+
+// A well of 10,000 packages: the page's package list holds them all and
+// shows the last one picked.
+TEST_F(CompEditorTest, PackageListHoldsTenThousandPackagesOfAWell) {
+  const wxArrayString names = NumberedNames("Package ", 10000);
+  Well& well = project.wells[0];
+  well.packages.resize(1);
+  for (int i = 1; i < 10000; ++i) {
+    well.packages.emplace_back();
+    well.packages.back().SetName(names[i]);
+  }
+  well.packages[0].SetName(names[0]);
+  page->RefreshLists(&project);
+  Pick("ID_CHOICE1", 0);
+  ExpectLongList(page, "ID_CHOICE2", names);
+  Pick("ID_CHOICE2", 0);
+  EXPECT_EQ(Table().size(), well.packages[0].items.size());
+  Pick("ID_CHOICE2", 9999);
+  EXPECT_TRUE(Table().empty());
+  page->StoreState(project);
+  EXPECT_EQ(project.compEditorPackage, 9999);
+}
+
 // A package of more items than its completion file may hold would come back
 // without them: the ten thousand and first is refused before the dialog.
 TEST_F(CompEditorTest, AddingPastTheItemLimitIsRefused) {
