@@ -251,8 +251,9 @@ class Session {
                     wxExpectModal<wxFileDialog>(wxString::FromUTF8(archive)));
     });
     if (!Check(std::filesystem::exists(archive), "the project was not saved")) return;
-    std::printf("  [%s %d] archive: %.1f MB\n", part.Name().c_str(), count,
-                std::filesystem::file_size(archive) / 1e6);
+    if (part.recording)
+      std::printf("  [%s %d] archive: %.2f MB\n", part.Name().c_str(), count,
+                  std::filesystem::file_size(archive) / 1e6);
     Time("Project > Close (not saved)", [&] {
       // The save question, then perhaps the Template Editor's about its edits.
       wxTEST_DIALOG(ClickRibbon(frame->ribbon, "Project", "Close"),
@@ -293,15 +294,18 @@ void AddWells(Stravik2Frame* frame) {
   Paint(frame);
 }
 
-// A log of these curves over kRows rows from 1000 m, the first the depth.
+// A log of these curves over kRows rows from 1000 m, the first the depth,
+// the others random readings, which pack no better than real ones.
 LasLog MakeLog(const std::vector<wxString>& curves, const wxString& name) {
+  std::mt19937 random(17);
+  std::uniform_real_distribution<double> reading(0, 150);
   LasLog log;
   for (const wxString& curve : curves) log.AddCurve(curve);
   for (size_t c = 0; c < curves.size(); ++c) {
     std::vector<double>& samples = log.curves[c].samples;
     samples.reserve(kRows);
     for (int row = 0; row < kRows; ++row)
-      samples.push_back(c == 0 ? 1000 + row * 0.5 : 10 + (row * 7 + c * 13) % 90);
+      samples.push_back(c == 0 ? 1000 + row * 0.5 : std::round(reading(random) * 1e4) / 1e4);
   }
   log.UpdateMinMax();
   log.SetName(name);
@@ -569,7 +573,8 @@ void Curves(Session& s) {
 
   s.SaveCloseOpen([&] {
     return frame->project.wells.size() == 1 && frame->project.wells[0].logs.size() == 1 &&
-           static_cast<int>(frame->project.wells[0].logs[0].curves.size()) == curves;
+           static_cast<int>(frame->project.wells[0].logs[0].curves.size()) == curves &&
+           frame->project.wells[0].logs[0].GetSampleCount(curves - 1) == kRows;
   });
 }
 
