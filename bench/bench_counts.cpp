@@ -66,6 +66,7 @@
 #include "dlgWellLog.h"
 #include "dlgZone.h"
 #include "dlgZoneImport.h"
+#include "myCrossView.h"
 #include "pnlCompEditor.h"
 #include "pnlCrossSection.h"
 #include "pnlLogEditor.h"
@@ -722,7 +723,8 @@ void Plots(Session& s) {
   s.Time("Cross Section > + (plot N-1, Auto Refresh off)", [&] { addPlot(plots - 2); });
   setAutoRefresh(true);
   s.Time("Cross Section > + (plot N, Auto Refresh on: drawn)", [&] { addPlot(plots - 1); });
-  if (!s.Check(static_cast<int>(page->items.size()) == plots && !page->plotEmpty,
+  if (!s.Check(static_cast<int>(page->items.size()) == plots && !page->plotEmpty &&
+                   static_cast<int>(page->canvas->model.columns.size()) == plots,
                "the page holds " + std::to_string(page->items.size()) + " plots, not drawn"))
     return;
   s.Time("Cross Section > Update Plot", [&] { Click(page, "ID_BUTTON5"); });
