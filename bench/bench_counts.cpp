@@ -383,8 +383,9 @@ void Zones(Session& s) {
     return;
 
   Project* project = &frame->project;
-  s.Time("Zone Editor shown", [&] { s.ShowPage(frame->zoneEditor); });
-  s.Time("Zone Editor refreshed", [&] { frame->zoneEditor->RefreshLists(project); });
+  s.Time("Zone Editor shown (grid rebuilt)", [&] { s.ShowPage(frame->zoneEditor); });
+  s.Time("Zone Editor refreshed (nothing changed)",
+         [&] { frame->zoneEditor->RefreshLists(project); });
 
   s.Time("Log Plot shown", [&] { s.ShowPage(frame->logPlot); });
   s.Time("Log Plot refreshed (its well-top list)", [&] { frame->logPlot->RefreshLists(project); });
