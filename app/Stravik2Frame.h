@@ -109,12 +109,17 @@ class Stravik2Frame : public wxFrame {
   void DeletePackage(int packageId);
 
   // Project lifecycle.
+  // Reads the archive whole first; only an accepted one replaces the project
+  // (closed as Close closes it), a refused one leaves everything as it was.
   void OpenProject(wxString path);
   // False when nothing was saved (cancelled or failed).
   bool SaveProject();
   bool SaveProjectAs();
   void CloseProject();
+  // The same with the empty project to install, tool database loaded.
+  void CloseProject(Project emptyProject);
   void ResetProject();
+  void ResetProject(Project emptyProject);
   bool IsProjectEmpty() const;
   void LoadProjectSettings(wxString path);
 

@@ -28,8 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   project.LoadToolDB(imageList, path);
   FUZZ_CHECK(!project.toolPictures.empty());
   for (const Tool& tool : project.tools) {
-    FUZZ_CHECK(tool.pictureIndex >= 0 &&
-               tool.pictureIndex < static_cast<int>(project.toolPictures.size()));
+    // Either no picture at all, or one of the list.
+    if (tool.pictureIndex == Tool::kNoPicture) {
+      FUZZ_CHECK(!tool.picture.IsOk() && project.FindPictureById(tool.pictureId) < 0);
+    } else {
+      FUZZ_CHECK(tool.pictureIndex >= 0 &&
+                 tool.pictureIndex < static_cast<int>(project.toolPictures.size()));
+    }
   }
   return 0;
 }

@@ -110,10 +110,19 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
     tool.number = StringToInt(fields[0]);
     tool.name = fields[1];
     int pictureIndex = StringToInt(fields[2]);
-    if (pictureIndex < 0 || pictureIndex >= static_cast<int>(toolPictures.size())) pictureIndex = 0;
-    tool.pictureIndex = pictureIndex;
-    tool.picture = toolPictures[pictureIndex];
-    tool.pictureId = toolPictureIds[pictureIndex];
+    if (pictureIndex == Tool::kNoPicture) {
+      // A tool stored without a picture keeps none: no image, and an id no
+      // picture has, so the next write stores -1 again.
+      tool.pictureIndex = Tool::kNoPicture;
+      tool.pictureId = Tool::kNoPicture;
+      tool.picture = wxImage();
+    } else {
+      if (pictureIndex < 0 || pictureIndex >= static_cast<int>(toolPictures.size()))
+        pictureIndex = 0;
+      tool.pictureIndex = pictureIndex;
+      tool.picture = toolPictures[pictureIndex];
+      tool.pictureId = toolPictureIds[pictureIndex];
+    }
     tool.centered = StringToBool(fields[3]);
     tool.outerDiameter = StringToDouble(fields[4]);
     tool.innerDiameter = StringToDouble(fields[5]);

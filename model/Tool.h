@@ -23,6 +23,11 @@ class Tool {
   int id;
   // Lower values are drawn first, higher ones over them.
   int zOrder = 0;
+  // The picture position and id of a tool stored without a picture: it
+  // shows and draws none.
+  static constexpr int kNoPicture = -1;
+  bool HasPicture() const { return pictureIndex >= 0 && picture.IsOk(); }
+
   // Id and position of the picture in the project's picture lists.
   int pictureId = 0;
   int pictureIndex = 0;

@@ -205,6 +205,7 @@ uint64_t PictureSignature(const PlotObject& plot, const Project* project,
       hash.Number(tool.outerDiameter);
       hash.Number(tool.innerDiameter);
       hash.Integer(tool.zOrder);
+      hash.Integer(tool.HasPicture());
       const void* shared = tool.picture.IsOk() ? tool.picture.GetRefData() : nullptr;
       if (pictureHashes && shared) {
         auto known = pictureHashes->find(shared);

@@ -711,7 +711,8 @@ void PlotObject::DrawCompletion(wxGraphicsContext* gc, int k) {
           break;
         }
       }
-      if (!tool || !tool->picture.IsOk()) continue;
+      // A tool without a picture is not drawn, whatever blank stands in for it.
+      if (!tool || !tool->HasPicture()) continue;
       const ToolPlacement place =
           PlaceTool(track.PosX, track.Width, track.WidthComp, tool->outerDiameter,
                     tool->innerDiameter, maxOD, tool->centered);

@@ -5,6 +5,8 @@
 #include <wx/treectrl.h>
 #include <wx/wupdlock.h>
 
+#include <utility>
+
 #include "BasicUI.h"
 #include "IniReader.h"
 #include "ParentWindow.h"
@@ -29,12 +31,21 @@ bool OfferToSave(Stravik2Frame& frame) {
   return !BasicUI::AskYesNo("Do you want to save the project?") || frame.SaveProject();
 }
 
+// An empty project holding the tool database of the working folder, read
+// again (its tools and pictures get new ids), as every reset installs it.
+Project EmptyProjectWithToolDB() {
+  Project fresh;
+  fresh.LoadToolDB(RuntimePath("./ToolDB/image.list"), RuntimePath("./ToolDB/db.tdb"));
+  return fresh;
+}
+
 }  // namespace
 
-void Stravik2Frame::ResetProject() {
+void Stravik2Frame::ResetProject() { ResetProject(EmptyProjectWithToolDB()); }
+
+void Stravik2Frame::ResetProject(Project emptyProject) {
   project.Clear();
-  project = Project();
-  project.LoadToolDB(RuntimePath("./ToolDB/image.list"), RuntimePath("./ToolDB/db.tdb"));
+  project = std::move(emptyProject);
   BuildTreeRoots();
   popupLink = -1;
   RefreshPanels();
@@ -45,14 +56,24 @@ bool Stravik2Frame::IsProjectEmpty() const {
   return project.templates.empty() && project.zones.empty() && project.wells.empty();
 }
 
-void Stravik2Frame::CloseProject() {
+void Stravik2Frame::CloseProject() { CloseProject(EmptyProjectWithToolDB()); }
+
+void Stravik2Frame::CloseProject(Project emptyProject) {
   ResetPages();
-  ResetProject();
+  ResetProject(std::move(emptyProject));
   RefreshAllPanels();
 }
 
 void Stravik2Frame::OpenProject(wxString path) {
   loading = true;
+  // A loaded project stays until the archive is accepted. Closing it reads
+  // the tool database again, with new ids: the archive's packages are read
+  // against that database, and the close installs that very one, so every
+  // item names a tool the project has.
+  const bool replacing = !IsProjectEmpty();
+  Project replacement;
+  if (replacing) replacement = EmptyProjectWithToolDB();
+  const Project& toolSource = replacing ? replacement : project;
   ProjectContents contents;
   bool read = false;
   wxString reason;
@@ -67,9 +88,14 @@ void Stravik2Frame::OpenProject(wxString path) {
       // The toolkit's complaints about a damaged archive are for the program
       // log; the user gets one message below.
       ProgramLogScope toProgramLog;
-      read = ReadProjectArchive(path, project, contents, *progress, LasMessageSink(), &reason);
+      read = ReadProjectArchive(path, toolSource, contents, *progress, LasMessageSink(), &reason);
     }
     if (read) {
+      if (replacing) {
+        CloseProject(std::move(replacement));
+        // The close ends with the flag cleared; the adds below need it.
+        loading = true;
+      }
       project.path = path;
       {
         // The tree lays itself out once, when it thaws: every item added
@@ -98,10 +124,9 @@ void Stravik2Frame::OpenProject(wxString path) {
     if (!unknownTools.empty()) BasicUI::ShowMessageBox(unknownTools);
   }
   if (!read) {
+    // Nothing was added or closed: the project, its path and the pages stay
+    // as they were.
     loading = false;
-    // Without a path a later Save cannot write this empty project over the
-    // archive that failed to open.
-    project.path = "";
     wxString message = "Unable to open the project\n" + path;
     if (!reason.empty()) message += "\n(" + reason + ")";
     BasicUI::ShowMessageBox(message, BasicUI::MessageBoxOptions().Caption("Message"));
@@ -156,14 +181,12 @@ void Stravik2Frame::OnRibbonClose(wxRibbonButtonBarEvent&) {
 }
 
 void Stravik2Frame::OnRibbonOpen(wxRibbonButtonBarEvent&) {
-  const bool hasProject = !IsProjectEmpty();
-  if (hasProject && !OfferToSave(*this)) return;
+  if (!IsProjectEmpty() && !OfferToSave(*this)) return;
   // The file is chosen before anything is closed: cancelling keeps the
-  // current project.
+  // current project, and so does an archive the open refuses.
   const wxString path = BasicUI::ChooseFile(
       BasicUI::FileChoice::Open("Open File", kProjectFilter).Parent(ParentWindow(this)));
   if (path.empty()) return;
-  if (hasProject) CloseProject();
   OpenProject(path);
 }
 

@@ -1,15 +1,21 @@
 // The project commands of the main window: Open, Save, Save As and Close with
 // their questions and file dialogs, and what a saved project gives back.
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
 #include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/testing.h>
+#include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,10 +29,12 @@
 #include "ZipDirectory.h"
 #include "ZipSupport.h"
 #include "function.h"
+#include "pnlCompEditor.h"
 #include "pnlCrossSection.h"
 #include "pnlLogEditor.h"
 #include "pnlLogPlot.h"
 #include "pnlTemplateEditor.h"
+#include "pnlZoneEditor.h"
 
 namespace {
 
@@ -142,6 +150,101 @@ class LifecycleTest : public FrameTest {
     const wxTreeItemId root = target->dataTree->GetRootItem();
     EXPECT_EQ(Children(target->dataTree, root), (Names{"Well", "WellTop", "Template"}));
     EXPECT_EQ(target->dataTree->GetCount(), 4u);
+  }
+
+  // Everything a refused open must leave as it was, as one text: the objects
+  // with their ids, the tool database, the links and the tree, the path, the
+  // saved page state and what every page shows in its lists, tables and
+  // fields.
+  static std::string Snapshot(Stravik2Frame* target) {
+    std::ostringstream out;
+    auto text = [](const wxString& value) { return std::string(value.utf8_str()); };
+    Project& project = target->project;
+    out << "path " << text(project.path) << " loading " << target->loading << " popup "
+        << target->popupLink << "\n";
+    for (const Well& well : project.wells) {
+      out << "well " << well.id << " " << text(well.name) << " " << well.x << " " << well.y << "\n";
+      for (const LasLog& log : well.logs) {
+        out << " log " << log.id << " " << text(log.name);
+        for (const LasCurve& curve : log.curves)
+          out << " " << text(curve.mnemonic) << "/" << curve.samples.size();
+        out << "\n";
+      }
+      for (const CompPackage& package : well.packages) {
+        out << " package " << package.id << " " << text(package.name) << "\n";
+        for (const CompItem& item : package.items)
+          out << "  item " << item.id << " " << text(item.name) << " tool " << item.toolId << " "
+              << item.top << " " << item.bottom << "\n";
+      }
+    }
+    for (const Zone& zone : project.zones) {
+      out << "zone " << zone.id << " " << text(zone.name);
+      for (const ZoneDepth& depth : zone.depths) out << " " << depth.wellId << "@" << depth.depth;
+      out << "\n";
+    }
+    for (const Template& plotTemplate : project.templates)
+      out << "template " << plotTemplate.id << " " << text(plotTemplate.name) << "\n";
+    for (const Tool& tool : project.tools)
+      out << "tool " << tool.id << " " << text(tool.name) << " " << tool.pictureIndex << "\n";
+    for (int id : project.toolPictureIds) out << "picture " << id << "\n";
+    for (const TreeLink& link : project.treeLinks)
+      out << "link " << link.item.GetID() << " " << static_cast<int>(link.kind) << " "
+          << link.objectId << "\n";
+
+    wxTreeCtrl* tree = target->dataTree;
+    std::function<void(const wxTreeItemId&, int)> treeBelow = [&](const wxTreeItemId& item,
+                                                                  int depth) {
+      out << std::string(depth, ' ') << "tree " << item.GetID() << " "
+          << text(tree->GetItemText(item)) << "\n";
+      wxTreeItemIdValue cookie;
+      for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk();
+           child = tree->GetNextChild(item, cookie))
+        treeBelow(child, depth + 1);
+    };
+    treeBelow(tree->GetRootItem(), 0);
+
+    // The saved page state as a save would store it.
+    target->StorePageStates();
+    out << "editors " << project.logEditorWell << " " << project.logEditorLas << " "
+        << project.compEditorWell << " " << project.compEditorPackage << " "
+        << project.templateEditorTemplate << "\n";
+    for (const PlotSetting& plot : project.crossSectionItems)
+      out << "section " << text(plot.name) << " " << plot.wellIndex << " " << plot.lasIndex << "\n";
+    out << "log plot " << project.logPlot.wellIndex << " " << project.logPlot.lasIndex << " "
+        << project.logPlot.top << " " << project.logPlot.bottom << "\n";
+    out << "pages " << target->logEditor->GetWellId() << " " << target->logEditor->GetLogId() << " "
+        << target->logPlot->GetWellId() << " " << target->logPlot->GetLasId() << " "
+        << target->templateEditor->GetTemplateId() << "\n";
+
+    // What the pages show.
+    std::function<void(wxWindow*)> shown = [&](wxWindow* window) {
+      const std::string name = text(window->GetName());
+      if (auto* grid = dynamic_cast<wxGrid*>(window)) {
+        out << "grid " << name << " " << grid->GetNumberRows() << "x" << grid->GetNumberCols();
+        for (int row = 0; row < grid->GetNumberRows(); ++row)
+          for (int col = 0; col < grid->GetNumberCols(); ++col)
+            out << " " << text(grid->GetCellValue(row, col));
+        out << "\n";
+        return;
+      }
+      if (auto* list = dynamic_cast<wxItemContainer*>(window)) {
+        out << "list " << name << " " << list->GetSelection();
+        for (const wxString& entry : list->GetStrings()) out << " " << text(entry);
+        if (auto* ticks = dynamic_cast<wxCheckListBox*>(window))
+          for (unsigned i = 0; i < ticks->GetCount(); ++i) out << " " << ticks->IsChecked(i);
+        out << "\n";
+      } else if (auto* field = dynamic_cast<wxTextCtrl*>(window)) {
+        out << "field " << name << " " << text(field->GetValue()) << "\n";
+      } else if (auto* box = dynamic_cast<wxCheckBox*>(window)) {
+        out << "box " << name << " " << box->GetValue() << "\n";
+      }
+      for (wxWindow* child : window->GetChildren()) shown(child);
+    };
+    for (wxWindow* page :
+         std::vector<wxWindow*>{target->logEditor, target->zoneEditor, target->compEditor,
+                                target->templateEditor, target->logPlot, target->crossSection})
+      shown(page);
+    return out.str();
   }
 
   // Ids of every object of the project.
@@ -381,17 +484,40 @@ TEST_F(LifecycleTest, OpenAsksToSaveAndReplacesTheProject) {
   SaveAs(Here("lonely.pro++"));
   const std::string lonelyBefore = ReadBytes(Here("lonely.pro++"));
 
+  std::set<int> toolIdsBefore;
+  for (const Tool& tool : frame->project.tools) toolIdsBefore.insert(tool.id);
+
   wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_OPEN), ExpectSaveQuestion(wxYES),
                 ExpectProjectFile("Open File", Here("sample.pro++")));
   // Yes saved the project before it was closed.
   EXPECT_TRUE(wxFileExists(Here("lonely.pro++.bak")));
   EXPECT_EQ(ReadBytes(Here("lonely.pro++.bak")), lonelyBefore);
-  ASSERT_EQ(frame->project.wells.size(), 2u);
-  EXPECT_EQ(Utf8(frame->project.wells[0].name), "North 1");
-  EXPECT_EQ(frame->project.wells[0].logs.size(), 2u);
-  EXPECT_EQ(frame->project.zones.size(), 2u);
-  EXPECT_EQ(Utf8(frame->project.GetPath()), Utf8(Here("sample.pro++")));
-  EXPECT_EQ(Children(frame->dataTree, frame->project.wellRootItem), (Names{"North 1", "South 2"}));
+  const Project& project = frame->project;
+  ASSERT_EQ(project.wells.size(), 2u);
+  EXPECT_EQ(Utf8(project.wells[0].name), "North 1");
+  EXPECT_EQ(project.wells[0].logs.size(), 2u);
+  EXPECT_EQ(project.zones.size(), 2u);
+  EXPECT_EQ(Utf8(project.GetPath()), Utf8(Here("sample.pro++")));
+  EXPECT_EQ(Children(frame->dataTree, project.wellRootItem), (Names{"North 1", "South 2"}));
+  // Only the opened project's objects are linked.
+  EXPECT_EQ(project.treeLinks.size(), AllIds(project).size());
+  EXPECT_FALSE(frame->loading);
+
+  // The close read the tool database again, and the packages were read
+  // against that very database: every item names a tool the project has.
+  ASSERT_FALSE(project.tools.empty());
+  for (const Tool& tool : project.tools) EXPECT_EQ(toolIdsBefore.count(tool.id), 0u);
+  size_t items = 0;
+  for (const Well& well : project.wells)
+    for (const CompPackage& package : well.packages)
+      for (const CompItem& item : package.items) {
+        ++items;
+        bool named = false;
+        for (const Tool& tool : project.tools) named = named || tool.id == item.toolId;
+        EXPECT_TRUE(named) << Utf8(item.name) << " " << item.toolId;
+        EXPECT_EQ(item.tool.id, item.toolId);
+      }
+  EXPECT_GT(items, 0u);
 }
 
 TEST_F(LifecycleTest, CancellingOpenLeavesTheProjectOpen) {
@@ -500,25 +626,31 @@ struct DamagedCase {
 class LifecycleDamagedTest : public LifecycleTest,
                              public ::testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(LifecycleDamagedTest, SaysItAndLeavesAnEmptyProjectWithoutAPath) {
+TEST_P(LifecycleDamagedTest, SaysItAndKeepsTheLoadedProject) {
   const DamagedCase& c = GetParam();
   BuildSampleProject(frame);
   SaveAs(Here("sound.pro++"));
   const std::string damaged = c.damage(ReadBytes(Here("sound.pro++")));
   const wxString target = Here("damaged.pro++");
   if (!damaged.empty()) WriteBytes(target, damaged);
+  const std::string before = Snapshot(frame);
 
   // One message, naming the file and what is wrong with it.
   wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_OPEN), ExpectSaveQuestion(wxNO),
                 ExpectProjectFile("Open File", target), OpenRefused(target, c.reason));
-  ExpectEmptyWithoutPath(frame);
+  EXPECT_EQ(Snapshot(frame), before);
   if (!damaged.empty()) {
     EXPECT_EQ(ReadBytes(target), damaged);
   }
 
-  // A later Save asks for a file rather than writing over the damaged one.
-  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVE),
-                ExpectProjectFile("Save File", target, wxID_CANCEL));
+  // A later Save writes the kept project to its own file, not over the
+  // damaged one.
+  Click(frame, Stravik2Frame::ID_RIBBON_SAVE);
+  EXPECT_TRUE(wxFileExists(Here("sound.pro++.bak")));
+  EXPECT_EQ(wxFileExists(target), !damaged.empty());
+  if (!damaged.empty()) {
+    EXPECT_EQ(ReadBytes(target), damaged);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -599,6 +731,8 @@ TEST_F(LifecycleTest, ADamagedLogOfASavedProjectRefusesTheOpenNamingIt) {
   const wxString target = Here("damaged.pro++");
   WriteBytes(target, bytes);
 
+  const std::string before = Snapshot(frame);
+
   wxTEST_DIALOG(
       Click(frame, Stravik2Frame::ID_RIBBON_OPEN), ExpectSaveQuestion(wxNO),
       ExpectProjectFile("Open File", target),
@@ -606,7 +740,8 @@ TEST_F(LifecycleTest, ADamagedLogOfASavedProjectRefusesTheOpenNamingIt) {
                               ") cannot be read: the archive's entry '" + logEntry +
                               "' is damaged: its data does not unpack to what the directory "
                               "states"));
-  ExpectEmptyWithoutPath(frame);
+  // Refused late, after other files were read: still nothing of it entered.
+  EXPECT_EQ(Snapshot(frame), before);
 }
 
 // A package from a colleague's database: its items keep their tool names,

@@ -94,3 +94,60 @@ TEST_F(CommandTest, ToolDbAddsUpToTheToolLimitAndRefusesTheNext) {
   EXPECT_TRUE(reread.LoadToolDB("./ToolDB/image.list", "./ToolDB/db.tdb"));
   EXPECT_EQ(reread.tools.size(), Project::kMaxTools);
 }
+
+namespace {
+
+// The manager's "Bitmap" cell of its last row, and that row's record edited
+// with OK and nothing changed.
+testsupport::Answer<dlgToolDB> ShowAndKeepLastTool(wxString* bitmapCell) {
+  return testsupport::Answer<dlgToolDB>([bitmapCell](dlgToolDB* manager) {
+    auto* grid = dynamic_cast<wxGrid*>(manager->FindWindow("ID_GRID1"));
+    const int last = grid->GetNumberRows() - 1;
+    *bitmapCell = grid->GetCellValue(last, 3);
+    wxGridEvent select(grid->GetId(), wxEVT_GRID_SELECT_CELL, grid, last, 0);
+    grid->GetEventHandler()->ProcessEvent(select);
+    wxTEST_DIALOG(testsupport::ClickButton(manager, "ID_BUTTON2"),
+                  testsupport::Answer<dlgToolDBEditor>(nullptr));
+  });
+}
+
+}  // namespace
+
+// Added without a picture, a tool has none after the database is read again,
+// by Close or by the next start, and editing it keeps none.
+TEST_F(CommandTest, AToolAddedWithoutAPictureHasNoneAfterTheDatabaseIsReadAgain) {
+  const size_t before = project().tools.size();
+  wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_TOOLDB),
+                testsupport::Answer<dlgToolDB>([](dlgToolDB* manager) {
+                  wxTEST_DIALOG(testsupport::ClickButton(manager, "ID_BUTTON1"),
+                                testsupport::Answer<dlgToolDBEditor>(nullptr));
+                }));
+  ASSERT_EQ(project().tools.size(), before + 1);
+  ASSERT_EQ(project().tools.back().pictureIndex, Tool::kNoPicture);
+
+  auto expectNoPicture = [](const Project& project) {
+    ASSERT_FALSE(project.tools.empty());
+    const Tool& tool = project.tools.back();
+    EXPECT_EQ(tool.name, "NewTool");
+    EXPECT_EQ(tool.pictureIndex, Tool::kNoPicture);
+    EXPECT_EQ(project.FindPictureById(tool.pictureId), -1);
+    EXPECT_FALSE(tool.HasPicture());
+  };
+  wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_CLOSE),
+                commands::ExpectBox("Do you want to save the project?", "Stravik++", wxID_NO));
+  ASSERT_EQ(project().tools.size(), before + 1);
+  expectNoPicture(project());
+  // Picture 0 is no longer taken for it: nothing uses it.
+  EXPECT_NE(project().tools.back().pictureId, project().toolPictureIds[0]);
+
+  wxString bitmapCell;
+  wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_TOOLDB), ShowAndKeepLastTool(&bitmapCell));
+  EXPECT_EQ(bitmapCell, "Bitmap[-1]");
+  expectNoPicture(project());
+
+  // The next start reads what the edit wrote.
+  auto* restarted = new Stravik2Frame(nullptr);
+  expectNoPicture(restarted->project);
+  restarted->Destroy();
+  wxTheApp->ProcessIdle();
+}

@@ -191,11 +191,17 @@ TEST(ToolDB, HostileRecordFilesGiveDefaults) {
       {"header only", "#ID ;NAME ;BITMAP ;CENTER ;OD ;ID ;ZORDER\n\r\n", {}},
       {"complete record", "5;A;2;TRUE;1.5;1.25;3\n", {{5, "A", 2, true, 1.5, 1.25, 3}}},
       {"picture index out of range or no number",
-       "0;seven;7;F;0;0;0\n0;minus;-2;F;0;0;0\n0;text;x;F;0;0;0\n0;empty;;F;0;0;0\n",
+       "0;seven;7;F;0;0;0\n0;count;3;F;0;0;0\n0;minus;-2;F;0;0;0\n0;text;x;F;0;0;0\n"
+       "0;empty;;F;0;0;0\n0;last;2;F;0;0;0\n",
        {{0, "seven", 0, false, 0, 0, 0},
+        {0, "count", 0, false, 0, 0, 0},
         {0, "minus", 0, false, 0, 0, 0},
         {0, "text", 0, false, 0, 0, 0},
-        {0, "empty", 0, false, 0, 0, 0}}},
+        {0, "empty", 0, false, 0, 0, 0},
+        {0, "last", 2, false, 0, 0, 0}}},
+      {"no picture",
+       "0;none;-1;TRUE;1;0;0\n0;spaced; -1 ;TRUE;1;0;0\n",
+       {{0, "none", -1, true, 1, 0, 0}, {0, "spaced", -1, true, 1, 0, 0}}},
       {"plot mode words",
        "0;a;0;TRUE\n0;b;0;true\n0;c;0;Yes\n0;d;0;1\n0;e;0;Y\n0;f;0;on\n0;g;0;FALSE\n0;h;0;\n",
        {{0, "a", 0, true, 0, 0, 0},
@@ -233,10 +239,46 @@ TEST(ToolDB, HostileRecordFilesGiveDefaults) {
     ASSERT_EQ(project.toolPictures.size(), 3u);
     EXPECT_EQ(Records(project), c.records);
     for (const Tool& tool : project.tools) {
+      if (tool.pictureIndex == Tool::kNoPicture) {
+        EXPECT_FALSE(tool.picture.IsOk());
+        EXPECT_EQ(project.FindPictureById(tool.pictureId), -1);
+        continue;
+      }
       EXPECT_TRUE(tool.picture.IsSameAs(project.toolPictures[tool.pictureIndex]));
       EXPECT_EQ(tool.pictureId, project.toolPictureIds[tool.pictureIndex]);
     }
   }
+}
+
+// A tool added without a picture is stored as -1; every read and write after
+// that keeps it without one.
+TEST(ToolDB, AToolWithoutAPictureKeepsNoneThroughWritesAndReads) {
+  Project saved = GoldenProject();
+  // As the record editor builds it.
+  Tool& bare = saved.tools[2];
+  bare.pictureIndex = Tool::kNoPicture;
+  bare.pictureId = Tool::kNoPicture;
+  bare.picture = CreateBlankImage();
+  ASSERT_TRUE(saved.SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  const std::string written = ReadBytes("./ToolDB/db.tdb");
+  EXPECT_NE(written.find("\n2;;-1;FALSE;0;0;0\n"), std::string::npos) << written;
+
+  Project read;
+  ASSERT_TRUE(read.LoadToolDB("./ToolDB/image.list", "./ToolDB/db.tdb"));
+  ASSERT_EQ(read.tools.size(), 4u);
+  EXPECT_EQ(read.tools[2].pictureIndex, Tool::kNoPicture);
+  EXPECT_EQ(read.FindPictureById(read.tools[2].pictureId), -1);
+  EXPECT_FALSE(read.tools[2].picture.IsOk());
+  EXPECT_FALSE(read.tools[2].HasPicture());
+  // The others keep theirs.
+  EXPECT_EQ(read.tools[1].pictureIndex, 1);
+  EXPECT_TRUE(read.tools[1].HasPicture());
+
+  // Written again, records alone or with the pictures: still -1.
+  ASSERT_TRUE(read.SaveToolDB(2, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  EXPECT_EQ(ReadBytes("./ToolDB/db.tdb"), written);
+  ASSERT_TRUE(read.SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  EXPECT_EQ(ReadBytes("./ToolDB/db.tdb"), written);
 }
 
 TEST(ToolDB, BinaryGarbageReadsWithoutCrashing) {
@@ -352,7 +394,9 @@ TEST(ToolDB, MissingFilesGiveOneWhitePictureAndNoTools) {
   ASSERT_EQ(project.tools.size(), 1u);
   EXPECT_EQ(project.tools[0].pictureIndex, 0);
   EXPECT_TRUE(IsWhite(project.tools[0].picture));
-  EXPECT_EQ(log.errors, (std::vector<std::string>{"can't open file 'nowhere/image.list' (No such file or directory)", "can't open file 'nowhere/db.tdb' (No such file or directory)"}));
+  EXPECT_EQ(log.errors, (std::vector<std::string>{
+                            "can't open file 'nowhere/image.list' (No such file or directory)",
+                            "can't open file 'nowhere/db.tdb' (No such file or directory)"}));
 }
 
 TEST(ToolDB, UndecodablePictureIsWrittenAsAValidBlankPng) {

@@ -138,6 +138,8 @@ TEST(ColumnPictures, PictureNumberFollowsWhatIsDrawn) {
        },
        true},
       {"the tool's plot mode", [](PlotObject&, Project& pr) { pr.tools[0].centered = true; }, true},
+      {"the tool's picture taken away, its image kept",
+       [](PlotObject&, Project& pr) { pr.tools[0].pictureIndex = Tool::kNoPicture; }, true},
       {"a plot that cannot be drawn", [](PlotObject& p, Project&) { p.ready = false; }, true},
   };
   for (const Case& c : cases) {

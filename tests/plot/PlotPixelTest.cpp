@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "Colours.h"
 #include "PlotFixtures.h"
 #include "Project.h"
 
@@ -395,6 +396,28 @@ TEST_F(PlotCompletion, UndrawableItemsAreSkipped) {
   const wxImage image = Render();
   for (int x : {80, 100, 120}) EXPECT_TRUE(IsWhite(image, x, DepthY(1100))) << x;
   EXPECT_TRUE(HasColour(image, 57, DepthY(1350), kBlue));
+}
+
+// A tool stored without a picture draws nothing: not the white stand-in the
+// record editor gives it, which would cover the tools below it until the
+// tool database is read again.
+TEST_F(PlotCompletion, AToolWithoutAPictureDrawsNothingOverTheToolsBelow) {
+  Tool under = MakeTool("green", 4.5, 0, true, 0, SolidPicture(kGreen));
+  Tool bare = MakeTool("bare", 4.5, 0, true, 5, CreateBlankImage());
+  bare.pictureIndex = Tool::kNoPicture;
+  bare.pictureId = Tool::kNoPicture;
+  Tool read = bare;  // as the tool database reads it back
+  read.picture = wxImage();
+  project.tools.push_back(under);
+  project.tools.push_back(bare);
+  project.tools.push_back(read);
+  AddItem(package, under, 1050, 1250);
+  AddItem(package, bare, 1050, 1150);
+  AddItem(package, read, 1150, 1250);
+  AddItem(package, project.tools[1], 1300, 1400);
+  const wxImage image = Render();
+  for (double depth : {1100.0, 1200.0})
+    for (int x : {81, 100, 119}) EXPECT_TRUE(HasColour(image, x, DepthY(depth), kGreen)) << x;
 }
 
 TEST_F(PlotCompletion, DiagramCentredInAWiderTrack) {

@@ -254,6 +254,39 @@ TEST(ToolImageList, DeletingAnUnusedPictureMovesTheOthersAndOkWritesThemInStep) 
   EXPECT_EQ(PixelOf(reread.tools[2].picture, 1, 1), *wxGREEN);
 }
 
+// A tool without a picture uses none: the picture the others do not use can
+// be deleted, and the tool keeps none while the other pictures move up.
+TEST(ToolImageList, AToolWithoutAPictureUsesNoneAndKeepsNoneWhenPicturesMove) {
+  Project start = ThreePictureProject();  // Casing 1, Tubing 2, Packer 1
+  Tool& casing = start.tools[0];
+  casing.pictureIndex = Tool::kNoPicture;
+  casing.pictureId = Tool::kNoPicture;
+  casing.picture = CreateBlankImage();
+  ASSERT_TRUE(start.SaveToolDB(0, kList, kRecords));
+  Project project;
+  project.LoadToolDB(kList, kRecords);
+  dlgToolImageList list(nullptr);
+  list.project = &project;
+  list.RefreshList();
+  SelectPicture(&list, 1);
+  wxTEST_DIALOG(Click(&list, "ID_BUTTON2"),
+                Box("Cannot delete the picture. Selected picture is still used in tool "
+                    "number 3!",
+                    wxID_OK));
+  SelectPicture(&list, 0);
+  wxTEST_DIALOG(Click(&list, "ID_BUTTON2"), Box("Are you sure to delete picture?", wxID_YES));
+  EXPECT_EQ(project.tools[0].pictureIndex, Tool::kNoPicture);
+  EXPECT_FALSE(project.tools[0].HasPicture());
+  EXPECT_EQ(project.tools[1].pictureIndex, 1);
+  EXPECT_EQ(project.tools[2].pictureIndex, 0);
+  Click(&list, "ID_BUTTON3");
+  EXPECT_EQ(ReadBytes(kRecords),
+            "#ID ;NAME ;BITMAP ;CENTER ;OD ;ID ;ZORDER\n"
+            "0;Casing;-1;TRUE;7;6.276;0\n"
+            "1;Tubing;1;FALSE;6;5.276;1\n"
+            "2;Packer;0;TRUE;5;4.276;2\n\r\n");
+}
+
 TEST(ToolImageList, NoAnswerAfterNoAndNothingChanged) {
   Project project = ThreePictureProject();
   dlgToolImageList list(nullptr);
@@ -447,6 +480,11 @@ TEST(ToolDBManager, ListsTheRecordsAndAddsOneWithTheEditorsDefaults) {
   reread.LoadToolDB(kList, kRecords);
   ASSERT_EQ(reread.tools.size(), before + 1);
   EXPECT_EQ(reread.tools.back().name, "NewTool");
+  // Read again it still has no picture.
+  EXPECT_EQ(reread.tools.back().pictureIndex, Tool::kNoPicture);
+  manager.project = &reread;
+  manager.RefreshGrid();
+  EXPECT_EQ(Row(&manager, static_cast<int>(before))[3], "Bitmap[-1]");
   EXPECT_TRUE(ReadBytes(kRecords).find("\nNewTool") == std::string::npos);
   EXPECT_NE(ReadBytes(kRecords).find(";NewTool;"), std::string::npos);
 }
