@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -32,6 +33,7 @@
 #include "Project.h"
 #include "ProjectArchive.h"
 #include "ProjectContents.h"
+#include "ProjectUnpacker.h"
 #include "Template.h"
 #include "WorkerPool.h"
 #include "ZipArchiveWriter.h"
@@ -136,6 +138,49 @@ size_t WriteFieldArchive() {
   put("setting.ini", "\r\n");
   zip.Finish();
   return table.size();
+}
+
+// A project archive of one well whose log holds 150 MB of rows that give
+// one value each ("1"), some 400 KB packed: once parsed, a sample of eight
+// bytes per two bytes of text.
+size_t WriteShortRowsArchive() {
+  WorkerPool pool;
+  ZipArchiveWriter zip(PathOf("rows.pro++"), pool);
+  auto put = [&zip](const std::string& name, const std::string& bytes) {
+    zip.AddEntry(name, [&bytes](const ZipArchiveWriter::Sink& sink) {
+      return sink(bytes.data(), bytes.size());
+    });
+  };
+  put("Well/well.ini", "1000|Short rows|0|0\n\r\n");
+  put("Well/1000/asci.ini", "1001|Rows\n\r\n");
+  // A digit of its own every thousand rows keeps it within what deflate
+  // packs of real text: no bomb, about 400 to 1.
+  std::string las = "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~C\nDEPT.M :\n~A\n";
+  las.reserve(las.size() + 150000000);
+  unsigned state = 7;
+  for (int row = 0; row < 75000000; ++row) {
+    state = state * 1103515245u + 12345u;
+    las += row % 1000 == 0 ? static_cast<char>('0' + (state >> 16) % 10) : '1';
+    las += '\n';
+  }
+  put("Well/1000/ASCI/1001.las", las);
+  zip.Finish();
+  return static_cast<size_t>(std::filesystem::file_size(folder / "rows.pro++"));
+}
+
+// The log of that archive read as the open reads it, with memory free for
+// the logs given: how many rows it holds, or why it was refused.
+void ReadShortRowsLog(uint64_t memoryLimit) {
+  WorkerPool pool;
+  ProjectUnpacker unpacker(pool, memoryLimit);
+  const wxString unpacked = PathOf("unpacked");
+  wxMkdir(unpacked);
+  LasLog log;
+  if (unpacker.Unpack(PathOf("rows.pro++"), unpacked) &&
+      unpacker.ReadLog("Well/1000/ASCI/1001.las", log, LasMessageSink()))
+    std::printf("  read: %d rows\n", log.GetSampleCount(0));
+  else
+    std::printf("  refused: %s\n", unpacker.GetFailure().utf8_str().data());
 }
 
 struct Case {
@@ -273,6 +318,19 @@ std::vector<Case> Cases() {
          std::printf("  %s: %zu wells, %zu zones\n", read ? "opened" : reason.utf8_str().data(),
                      contents.wells.size(), contents.zones.size());
        }});
+  // The archive's size beside the memory its log takes once parsed: as the
+  // open reads it, and with 256 MB free, where the open is refused before
+  // it takes more.
+  cases.push_back({"project: a log of 150 MB of one-value rows, open", WriteShortRowsArchive, [] {
+                     ProjectContents contents;
+                     NullProgressSink quiet;
+                     wxString reason;
+                     const bool read = ReadProjectArchive(PathOf("rows.pro++"), Project(), contents,
+                                                          quiet, LasMessageSink(), &reason);
+                     std::printf("  %s\n", read ? "opened" : reason.utf8_str().data());
+                   }});
+  cases.push_back({"project: the same log read with 256 MB free", WriteShortRowsArchive,
+                   [] { ReadShortRowsLog(uint64_t(256) << 20); }});
   for (size_t rows : {20000, 100000, 2000000}) {
     const std::string name =
         "merge: two logs of " + std::to_string(rows) + " rows, one depth out of order";

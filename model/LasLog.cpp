@@ -246,20 +246,36 @@ const char* SkipLine(const char* p, const char* last) {
   return p;
 }
 
+// What a header of the text [first, last) may take while it is parsed: its
+// characters, wide, in the decoded text, the lines, the parameters and the
+// header text kept; per line two strings, a parameter and a curve, and the
+// heap blocks of their strings.
+uint64_t ParsedHeaderBytes(const char* first, const char* last) {
+  const uint64_t lines = 1 + static_cast<uint64_t>(std::count(first, last, '\n')) +
+                         static_cast<uint64_t>(std::count(first, last, '\r'));
+  constexpr uint64_t kHeapBlocksPerLine = 10;
+  constexpr uint64_t kHeapBlock = 32;
+  return 5 * sizeof(wchar_t) * static_cast<uint64_t>(last - first) +
+         lines * (2 * sizeof(wxString) + sizeof(LasParam) + sizeof(LasCurve) +
+                  kHeapBlocksPerLine * kHeapBlock);
+}
+
 // Appends data rows to the curves straight from the bytes of the data
 // section, fed in blocks of whole lines: no string per field, no line objects.
 class DataReader {
  public:
   DataReader(std::vector<LasCurve>& curves, double nullValue, bool wrapped, size_t expectedBytes,
-             std::vector<LasTextCells>* textCells)
+             std::vector<LasTextCells>* textCells, const LasLog::MemoryGrant* grant)
       : curves_(curves),
         nullValue_(nullValue),
         wrapped_(wrapped),
         expectedBytes_(expectedBytes),
         textCells_(textCells),
+        grant_(grant),
         row_(wrapped ? curves.size() : 0) {}
 
-  // False once the rows would need far more values than the file holds.
+  // False once the rows would need far more values than the file holds, or
+  // room for them was refused (NoRoom).
   bool Feed(const char* begin, const char* last) {
     feedBegin_ = begin;
     if (wrapped_)
@@ -267,8 +283,9 @@ class DataReader {
     else
       FeedUnwrapped(begin, last);
     fedBytes_ += static_cast<size_t>(last - begin);
-    return !tooSparse_;
+    return !tooSparse_ && !noRoom_;
   }
+  bool NoRoom() const { return noRoom_; }
 
   // Hands over the curves whose cells held text, in curve order.
   void TellTextCells() {
@@ -282,6 +299,7 @@ class DataReader {
     const size_t columns = curves_.size();
     while (p < last && !tooSparse_) {
       if (!StartRow(p, last)) continue;
+      if (!EnsureRoom()) return;
       size_t column = 0;
       for (;;) {
         ++fields_;
@@ -310,6 +328,7 @@ class DataReader {
       for (;;) {
         row_[filled_] = ReadField(p, last, false, filled_);
         if (++filled_ == columns) {
+          if (!EnsureRoom()) return;
           for (size_t column = 0; column < columns; ++column) Append(column, row_[column]);
           filled_ = 0;
           // Text in a row dropped at the end is not told of.
@@ -407,20 +426,63 @@ class DataReader {
 
   // After a few rows, reserve room for the rest from their average length.
   void RowDone(const char* p) {
-    if (++rows_ != 64) return;
+    if (++rows_ == 64) ReserveForTheRest(p);
+  }
+
+  void ReserveForTheRest(const char* p) {
     const size_t done = fedBytes_ + static_cast<size_t>(p - feedBegin_);
     if (done == 0) return;
     const double bytesPerRow = static_cast<double>(done) / rows_;
     size_t expected = static_cast<size_t>(expectedBytes_ / bytesPerRow * 1.05) + 16;
     // Room for the rest is taken only as far as the text could fill it (a
     // value takes at least two bytes of it) and from memory there is (half
-    // of it); beyond that the samples grow as they are read.
+    // of it, or what the grant gives); beyond that the samples grow as they
+    // are read.
     const uint64_t perRow = sizeof(double) * std::max<size_t>(curves_.size(), 1);
-    const uint64_t affordable =
-        std::min<uint64_t>(AvailableMemory() / 2, uint64_t(expectedBytes_) * 4) / perRow;
-    if (expected > affordable) expected = static_cast<size_t>(affordable);
+    uint64_t affordable = uint64_t(expectedBytes_) * 4;
+    if (!grant_) affordable = std::min<uint64_t>(affordable, AvailableMemory() / 2);
+    if (expected > affordable / perRow) expected = static_cast<size_t>(affordable / perRow);
     if (expected <= rows_) return;
+    // A grant that refuses the guess may still give room row by row.
+    if (grant_) {
+      if (expected > roomRows_) Reserve(expected, false);
+      return;
+    }
     for (LasCurve& curve : curves_) ReserveLarge(curve.samples, expected);
+  }
+
+  // With a grant the samples grow only into room it gave: before a row is
+  // stored every curve has room for it. False (NoRoom) when the grant
+  // refused it.
+  bool EnsureRoom() {
+    if (!grant_ || rows_ < roomRows_) return true;
+    return Reserve(std::max<size_t>(64, rows_ + rows_ / 2), true);
+  }
+
+  // Room for rows rows in every curve, asked of the grant curve by curve:
+  // a curve's new room is asked for before it is taken and its old room
+  // given back once the samples moved, so the grant counts both while they
+  // are. A refusal that is final (the next row has no room) stops the
+  // reading.
+  bool Reserve(size_t rows, bool final) {
+    // Past this many rows a curve's room is more than any memory.
+    constexpr size_t kMostRows = (size_t(1) << 60) / sizeof(double);
+    if (rows > kMostRows) {
+      if (final) noRoom_ = true;
+      return false;
+    }
+    for (LasCurve& curve : curves_) {
+      if (curve.samples.capacity() >= rows) continue;
+      const int64_t old = static_cast<int64_t>(curve.samples.capacity() * sizeof(double));
+      if (!(*grant_)(static_cast<int64_t>(rows * sizeof(double)))) {
+        if (final) noRoom_ = true;
+        return false;
+      }
+      ReserveLarge(curve.samples, rows);
+      (*grant_)(-old);
+    }
+    roomRows_ = rows;
+    return true;
   }
 
   std::vector<LasCurve>& curves_;
@@ -428,6 +490,10 @@ class DataReader {
   bool wrapped_;
   size_t expectedBytes_;
   std::vector<LasTextCells>* textCells_;
+  const LasLog::MemoryGrant* grant_;
+  // The rows every curve has room for, as the grant gave it.
+  size_t roomRows_ = 0;
+  bool noRoom_ = false;
   // The text cells of each column, once one has any.
   std::vector<LasTextCells> textOf_;
   // The text cells of the wrapped row being gathered.
@@ -782,24 +848,27 @@ bool LasLog::Load(const wxString& path, const LasMessageSink& onError,
 }
 
 bool LasLog::Load(const wxString& path, const ByteBlocks& next, size_t length,
-                  const LasMessageSink& onError, bool* outOfMemory) {
-  return LoadFrom(path, &next, length, onError, outOfMemory, nullptr);
+                  const LasMessageSink& onError, bool* outOfMemory, const MemoryGrant& grant) {
+  return LoadFrom(path, &next, length, onError, outOfMemory, nullptr, grant ? &grant : nullptr);
 }
 
 bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t length,
                       const LasMessageSink& onError, bool* outOfMemory,
-                      std::vector<LasTextCells>* textCells) {
+                      std::vector<LasTextCells>* textCells, const MemoryGrant* grant) {
   if (outOfMemory) *outOfMemory = false;
   if (textCells) textCells->clear();
-  // A file larger than memory ends its own reading, not the program.
+  // A file larger than memory ends its own reading, not the program; so
+  // does memory the grant refused.
+  bool refused = false;
   try {
-    return Read(path, next, length, onError, textCells);
+    const bool read = Read(path, next, length, onError, textCells, grant, refused);
+    if (!refused) return read;
   } catch (const std::bad_alloc&) {
-    curves = std::vector<LasCurve>();
-    params = std::vector<LasParam>();
-    headerText = wxString();
-    loaded = false;
   }
+  curves = std::vector<LasCurve>();
+  params = std::vector<LasParam>();
+  headerText = wxString();
+  loaded = false;
   if (outOfMemory)
     *outOfMemory = true;
   else
@@ -808,7 +877,8 @@ bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t lengt
 }
 
 bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
-                  const LasMessageSink& onError, std::vector<LasTextCells>* textCells) {
+                  const LasMessageSink& onError, std::vector<LasTextCells>* textCells,
+                  const MemoryGrant* grant, bool& refused) {
   BasicUI::BusyCursor busy;
 
   Clear();
@@ -873,6 +943,11 @@ bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
     return false;
   }
 
+  if (grant && !(*grant)(static_cast<int64_t>(
+                   ParsedHeaderBytes(bytes.data() + start, bytes.data() + dataLine)))) {
+    refused = true;
+    return false;
+  }
   const wxArrayString rawLines = SplitLines(DecodeText(bytes.data() + start, dataLine - start));
   std::vector<wxString> lines;
   lines.reserve(rawLines.size());
@@ -953,7 +1028,7 @@ bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
   if (!curves.empty()) {
     const size_t expected =
         std::max(source.Length(), bytes.size()) - std::min(dataBegin, source.Length());
-    DataReader reader(curves, nullValue, wrap, expected, textCells);
+    DataReader reader(curves, nullValue, wrap, expected, textCells, grant);
     // Whole lines go to the reader; a partial last line waits for the next block.
     bytes.erase(0, dataBegin);
     size_t searched = 0;
@@ -970,6 +1045,10 @@ bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
       if (cut > 0) {
         if (!reader.Feed(bytes.data(), bytes.data() + cut)) {
           Clear();
+          if (reader.NoRoom()) {
+            refused = true;
+            return false;
+          }
           ReportLasError(onError, kTooFewValues, path);
           return false;
         }

@@ -8,6 +8,7 @@ enum class ReplaceStatus;
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,9 +50,16 @@ class LasLog {
   // text is said to have; path names the log's source. Reading stops where
   // the reader refuses the text, without asking for the rest. When
   // outOfMemory is given, a failure to allocate sets it instead of a message.
+  // When grant is given, the reader asks it for memory (a count above 0)
+  // before it takes it for the parsed header (lines, parameters, curves)
+  // and for room for the samples as they grow, and tells it of room it gave
+  // back (a count below 0); a refusal ends the reading as running out of
+  // memory does.
   using ByteBlocks = std::function<bool(std::string& text)>;
+  using MemoryGrant = std::function<bool(int64_t bytes)>;
   bool Load(const wxString& path, const ByteBlocks& next, size_t length,
-            const LasMessageSink& onError = LasMessageSink(), bool* outOfMemory = nullptr);
+            const LasMessageSink& onError = LasMessageSink(), bool* outOfMemory = nullptr,
+            const MemoryGrant& grant = MemoryGrant());
   // Writes unwrapped LAS 2.0; formatted writes samples as "%15.5lf", else as
   // "%.14g". False when the file could not be written; status tells why.
   bool Save(bool formatted, const wxString& path, ReplaceStatus* status = nullptr) const;
@@ -101,9 +109,11 @@ class LasLog {
  private:
   bool LoadFrom(const wxString& path, const ByteBlocks* next, size_t length,
                 const LasMessageSink& onError, bool* outOfMemory,
-                std::vector<LasTextCells>* textCells);
+                std::vector<LasTextCells>* textCells, const MemoryGrant* grant = nullptr);
+  // refused is set when the grant refused memory.
   bool Read(const wxString& path, const ByteBlocks* next, size_t length,
-            const LasMessageSink& onError, std::vector<LasTextCells>* textCells);
+            const LasMessageSink& onError, std::vector<LasTextCells>* textCells,
+            const MemoryGrant* grant, bool& refused);
 };
 
 // A log whose curves hold the samples of the given one in reverse order;

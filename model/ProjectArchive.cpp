@@ -157,13 +157,23 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
     if (!present) missing.push_back(entry);
     return present;
   };
+  // An index the archive lacks lists nothing, unless files it would list
+  // are there: they would be lost.
+  auto index = [&](const wxString& entry, const wxString& listedBelow) {
+    const bool held = unpacker.FindHeld(entry) != nullptr;
+    if (held)
+      read.insert(Utf8Name(entry));
+    else if (unpacker.HoldsFileBelow(listedBelow))
+      missing.push_back(entry);
+    return held;
+  };
   need("Well/well.ini", true);
   const size_t wellCount = out.wells.size();
   std::vector<std::vector<Record>> logRecords(wellCount), packageRecords(wellCount);
   std::vector<Record> templateRecords;
   for (size_t i = 0; i < wellCount; ++i) {
     const wxString logIndex = wellFolders[i] + "/asci.ini";
-    if (need(logIndex, unpacker.FindHeld(logIndex) != nullptr)) {
+    if (index(logIndex, wellFolders[i] + "/ASCI/")) {
       if (!ReadIndex(unpacker, errors, logIndex, logRecords[i], reason)) return false;
       for (const Record& record : logRecords[i]) {
         if (!IsPlainId(Field(record, 0))) return badId(logIndex, Field(record, 0));
@@ -172,7 +182,7 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
       }
     }
     const wxString packageIndex = wellFolders[i] + "/comp.ini";
-    if (need(packageIndex, unpacker.FindHeld(packageIndex) != nullptr)) {
+    if (index(packageIndex, wellFolders[i] + "/COMP/")) {
       if (!ReadIndex(unpacker, errors, packageIndex, packageRecords[i], reason)) return false;
       for (const Record& record : packageRecords[i]) {
         if (!IsPlainId(Field(record, 0))) return badId(packageIndex, Field(record, 0));
@@ -181,7 +191,7 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
       }
     }
   }
-  if (need("TEMPLATE/template.ini", unpacker.FindHeld("TEMPLATE/template.ini") != nullptr)) {
+  if (index("TEMPLATE/template.ini", "TEMPLATE/")) {
     if (!ReadIndex(unpacker, errors, "TEMPLATE/template.ini", templateRecords, reason))
       return false;
     for (const Record& record : templateRecords) {
@@ -190,11 +200,29 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
       need(entry, wxFileExists(root + "/" + entry));
     }
   }
-  need("ZONES/zones.zone", unpacker.FindHeld("ZONES/zones.zone") != nullptr);
-  need("ZONES/zones.ini", wxFileExists(root + "/ZONES/zones.ini"));
-  // Every save writes the page state too: without it the pages would come
-  // back on their defaults, and the next save would store those.
-  need("setting.ini", wxFileExists(root + "/setting.ini"));
+  // Without the well-tops table there are no zones, so styles in zones.ini
+  // would be lost; without zones.ini the zones keep their own styles.
+  const bool hasWellTops = unpacker.FindHeld("ZONES/zones.zone") != nullptr;
+  const bool hasZoneStyles = wxFileExists(root + "/ZONES/zones.ini");
+  if (hasWellTops) need("ZONES/zones.zone", true);
+  if (hasZoneStyles) {
+    need("ZONES/zones.ini", true);
+    bool styled = false;
+    if (!hasWellTops)
+      ReadTextLines(root + "/ZONES/zones.ini", [&styled](const wxString& line) {
+        styled = !Trimmed(line).empty();
+        return !styled;
+      });
+    const wxString shown = errors.Take();
+    if (!shown.empty()) {
+      reason = "the zones' styles (ZONES/zones.ini) cannot be read: " + shown;
+      return false;
+    }
+    if (styled) need("ZONES/zones.zone", false);
+  }
+  // Without setting.ini the pages stay as the open leaves them.
+  const bool hasSettings = wxFileExists(root + "/setting.ini");
+  if (hasSettings) need("setting.ini", true);
   if (!missing.empty()) {
     // Named one by one, a few at most: the count says the rest.
     constexpr size_t kNamed = 5;
@@ -212,7 +240,7 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
   }
   // setting.ini is read by the main window once the objects are in, but
   // refused here, before any is.
-  {
+  if (hasSettings) {
     const IniReader settings(root + "/setting.ini");
     const wxString shown = errors.Take();
     if (!shown.empty()) {
@@ -298,22 +326,26 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
   // does not hand its style to the next zone.
   std::vector<size_t> zoneLines;
   wxString refusal;
-  scratch.zones = scratch.ReadWellTopsOf(unpacker.TakeHeld("ZONES/zones.zone"), "ZONES/zones.zone",
-                                         &zoneLines, &refusal);
-  if (refusal.empty()) refusal = errors.Take();
-  if (!refusal.empty()) {
-    reason = "the well tops (ZONES/zones.zone) cannot be read: " + refusal;
-    return false;
+  if (hasWellTops) {
+    scratch.zones = scratch.ReadWellTopsOf(unpacker.TakeHeld("ZONES/zones.zone"),
+                                           "ZONES/zones.zone", &zoneLines, &refusal);
+    if (refusal.empty()) refusal = errors.Take();
+    if (!refusal.empty()) {
+      reason = "the well tops (ZONES/zones.zone) cannot be read: " + refusal;
+      return false;
+    }
   }
-  scratch.ReadZoneStyles(root + "/ZONES/zones.ini", &zoneLines);
-  refusal = errors.Take();
-  if (!refusal.empty()) {
-    reason = "the zones' styles (ZONES/zones.ini) cannot be read: " + refusal;
-    return false;
+  if (hasZoneStyles) {
+    scratch.ReadZoneStyles(root + "/ZONES/zones.ini", &zoneLines);
+    refusal = errors.Take();
+    if (!refusal.empty()) {
+      reason = "the zones' styles (ZONES/zones.ini) cannot be read: " + refusal;
+      return false;
+    }
   }
   out.zones = std::move(scratch.zones);
 
-  out.settingsPath = root + "/setting.ini";
+  if (hasSettings) out.settingsPath = root + "/setting.ini";
   return true;
 }
 

@@ -103,24 +103,27 @@ wxString Count(uint64_t value) {
   return wxString::Format("%llu", static_cast<unsigned long long>(value));
 }
 
-// The folders an entry of the project may stand in; every file below them
-// is one the reader opens.
-bool InLayout(const std::string& name) {
-  return name.compare(0, 5, "Well/") == 0 || name.compare(0, 9, "TEMPLATE/") == 0 ||
-         name.compare(0, 6, "ZONES/") == 0;
-}
-
-// A folder entry, as other zip tools write them, of a folder of the layout:
-// "Well/", "Well/{id}/" with its "ASCI/" and "COMP/", "TEMPLATE/", "ZONES/".
-bool IsLayoutFolder(const ZipDirectory::Entry& entry) {
-  const std::string& name = entry.name;
-  if (name.empty() || name.back() != '/' || entry.size != 0) return false;
-  if (name == "Well/" || name == "TEMPLATE/" || name == "ZONES/") return true;
-  if (name.compare(0, 5, "Well/") != 0) return false;
-  const size_t slash = name.find('/', 5);
-  if (!IsDigits(name.substr(5, slash - 5))) return false;
-  const std::string rest = name.substr(slash + 1);
-  return rest.empty() || rest == "ASCI/" || rest == "COMP/";
+// The name with its "." parts, empty parts and ".." parts (with the part each
+// climbs back over) taken out: what another zip tool unpacks the entry as.
+// The name must stay below its folder (IsSafeEntryName).
+std::string PlainForm(const std::string& name) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (;;) {
+    const size_t slash = name.find('/', start);
+    const std::string part = name.substr(start, slash - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  std::string plain;
+  for (const std::string& part : parts) plain += (plain.empty() ? "" : "/") + part;
+  if (!plain.empty() && !name.empty() && name.back() == '/') plain += '/';
+  return plain;
 }
 
 wxString EntryText(const std::string& name) { return "the archive's entry '" + Shown(name) + "'"; }
@@ -198,19 +201,36 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
   std::map<std::string, size_t> smallEntries, heldEntries;
   std::unordered_set<std::string> names;
   names.reserve(entries.size());
+  std::vector<size_t> ignored;
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::string& name = entries[i].name;
-    // One name twice: either copy could be the one read, the other lost.
-    if (!names.insert(name).second) {
-      failure = "the archive holds the entry '" + Shown(name) + "' twice";
-      return false;
-    }
     // A name of plain ASCII reads the same in every encoding: it is checked
     // as it stands, without turning tens of thousands of names into text.
     const bool ascii = std::all_of(name.begin(), name.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!(ascii ? IsSafeEntryName(name) : IsSafeEntryName(Shown(name)))) {
       failure = EntryText(name) + " names a place outside the folder it is unpacked into";
+      return false;
+    }
+    const Kind kind = KindOf(name);
+    if (kind == Kind::None) {
+      // Another tool unpacks "Well/./well.ini" as the well list: such a file
+      // of the project would be lost here, where the name is read as it
+      // stands.
+      const std::string plain = PlainForm(name);
+      if (plain != name && KindOf(plain) != Kind::None) {
+        failure = "the archive holds '" + Shown(name) + "', which names '" + Shown(plain) +
+                  "' in another form";
+        return false;
+      }
+      // No file of a project (".DS_Store", a backup, a folder entry): it is
+      // never unpacked, and the next save does not write it.
+      ignored.push_back(i);
+      continue;
+    }
+    // One name twice: either copy could be the one read, the other lost.
+    if (!names.insert(name).second) {
+      failure = "the archive holds the entry '" + Shown(name) + "' twice";
       return false;
     }
     // No size is taken on trust beyond what the file can hold.
@@ -221,17 +241,19 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
                 " packed bytes, more than the archive's " + Count(length);
       return false;
     }
-    const Kind kind = KindOf(name);
-    // A file of the project's folders that the reader would not open is a
-    // part of the project that would be lost.
-    if (kind == Kind::None && InLayout(name) && !IsLayoutFolder(entries[i])) {
-      failure = "the archive holds '" + Shown(name) + "', which is no file of a project";
-      return false;
-    }
+    projectFiles.emplace(name, i);
     if (kind == Kind::Small) smallEntries[name] = i;
     if (kind == Kind::Held) heldEntries[name] = i;
     if (kind == Kind::Log) logEntries[name] = i;
   }
+  // A file of the project whose name was damaged in the directory alone
+  // would pass for one of no project and be lost: the local header, which
+  // still names it, tells.
+  for (const size_t i : ignored)
+    if (archive.CheckLocalName(entries[i]) == ZipArchiveReader::Result::Misnamed) {
+      failure = DamagedText(entries[i].name, ZipArchiveReader::Result::Misnamed);
+      return false;
+    }
 
   // No index may list more objects than kMaxObjects: more files of a kind
   // than that are refused before any is unpacked.
@@ -275,7 +297,7 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
     return false;
   }
   // What the logs may take is what is left.
-  inflated = heldTotal;
+  committed = heldTotal;
   if (!InflateHeld(heldEntries)) return false;
 
   // The small files must fit on the disk before any is unpacked.
@@ -420,9 +442,15 @@ std::string ProjectUnpacker::TakeHeld(const wxString& entryName) {
 
 wxString ProjectUnpacker::FirstUnread(const std::unordered_set<std::string>& read) const {
   for (const ZipDirectory::Entry& entry : archive.GetEntries())
-    if (InLayout(entry.name) && !IsLayoutFolder(entry) && read.count(entry.name) == 0)
-      return Shown(entry.name);
+    if (KindOf(entry.name) != Kind::None && read.count(entry.name) == 0) return Shown(entry.name);
   return wxString();
+}
+
+bool ProjectUnpacker::HoldsFileBelow(const wxString& folderName) const {
+  const wxScopedCharBuffer utf8 = folderName.utf8_str();
+  const std::string prefix(utf8.data(), utf8.length());
+  const auto next = projectFiles.lower_bound(prefix);
+  return next != projectFiles.end() && next->first.compare(0, prefix.size(), prefix) == 0;
 }
 
 void ProjectUnpacker::Prefetch(const wxString& entryName) {
@@ -440,37 +468,50 @@ void ProjectUnpacker::Prefetch(const wxString& entryName) {
 
 void ProjectUnpacker::Read(Job& job) {
   ZipEntryInflater source(archive, *job.entry);
+  // The logs together may take no more than the memory limit: what each
+  // holds once parsed (its header, its samples as they grow) and, while it
+  // is read, its text buffer.
+  const auto take = [this, &job](int64_t bytes) {
+    if (bytes <= 0) {
+      committed -= static_cast<uint64_t>(-bytes);
+      return true;
+    }
+    const uint64_t asked = static_cast<uint64_t>(bytes);
+    if (committed.fetch_add(asked) + asked <= memoryLimit) return true;
+    committed -= asked;
+    job.overLimit = true;
+    return false;
+  };
+  uint64_t buffer = 0;
   // A log of fewer bytes than a block is read in one.
   constexpr size_t kBlock = size_t(1) << 18;
-  const LasLog::ByteBlocks next = [this, &job, &source](std::string& text) {
+  const LasLog::ByteBlocks next = [this, &source, &take, &buffer](std::string& text) {
     if (cancelled) return false;
     const size_t before = text.size();
     // Room for the next blocks at once: the reader keeps only a part line
     // between them, so the text never grows block by block.
-    if (text.capacity() < before + kBlock) text.reserve(2 * (before + kBlock));
-    if (!source.Append(text, kBlock)) return false;
-    // The logs together may take no more than the memory limit, counted on
-    // the bytes actually inflated; the size an entry states sizes nothing
-    // beyond it.
-    const uint64_t got = text.size() - before;
-    if (inflated.fetch_add(got) + got <= memoryLimit) return true;
-    job.overLimit = true;
-    return false;
+    if (text.capacity() < before + kBlock) {
+      const size_t wanted = 2 * (before + kBlock);
+      if (!take(static_cast<int64_t>(wanted - text.capacity()))) return false;
+      buffer += wanted - text.capacity();
+      text.reserve(wanted);
+    }
+    return source.Append(text, kBlock);
   };
   const LasMessageSink keep = [&job](const wxString& message) {
     job.messages.push_back(message.Clone());
   };
-  const uint64_t used = inflated.load();
-  const uint64_t room = memoryLimit > used ? memoryLimit - used : 0;
+  const LasLog::MemoryGrant grant = take;
   try {
-    job.read =
-        job.log.Load(job.path, next, static_cast<size_t>(std::min<uint64_t>(job.entry->size, room)),
-                     keep, &job.outOfMemory);
+    job.read = job.log.Load(job.path, next, static_cast<size_t>(job.entry->size), keep,
+                            &job.outOfMemory, grant);
   } catch (const std::bad_alloc&) {
     job.outOfMemory = true;
   } catch (...) {
     job.threw = true;
   }
+  // The text buffer went with the reader.
+  committed -= buffer;
   job.result = source.GetResult();
 }
 
@@ -506,13 +547,13 @@ bool ProjectUnpacker::ReadLog(const wxString& entryName, LasLog& log,
     failure = shown + " could not be read";
     return false;
   }
-  if (job->outOfMemory) {
-    failure = "there is not enough memory to read " + shown;
+  if (job->overLimit) {
+    failure = "the logs would take more than the " + Count(memoryLimit >> 20) +
+              " MB of memory free for them (reached at " + shown + ")";
     return false;
   }
-  if (job->overLimit) {
-    failure = "the logs unpack to more than the " + Count(memoryLimit >> 20) +
-              " MB of memory free for them (reached at " + shown + ")";
+  if (job->outOfMemory) {
+    failure = "there is not enough memory to read " + shown;
     return false;
   }
   if (job->result == ZipArchiveReader::Result::Damaged ||

@@ -37,7 +37,9 @@ class ProjectUnpacker {
   // folder of the archive may hold more files of one kind.
   static constexpr size_t kMaxObjects = 200000;
 
-  // The logs read may inflate to memoryLimit bytes in all; 0 takes what the
+  // The held files and the logs read may take memoryLimit bytes in all (a
+  // log counted as it will be held: its parsed header and its samples,
+  // rows times curves, and its text while it is read); 0 takes what the
   // machine has free when the archive is unpacked.
   explicit ProjectUnpacker(WorkerPool& pool, uint64_t memoryLimit = 0);
   // Waits for the workers still inflating.
@@ -47,12 +49,14 @@ class ProjectUnpacker {
 
   // Checks every entry and unpacks the small files below folder. False when
   // the file is missing or no zip archive, its directory does not read
-  // whole, it holds a name twice, names a place outside the folder or a
-  // file below "Well/", "TEMPLATE/" or "ZONES/" that no project holds,
+  // whole, it names a place outside the folder, names a file of the project
+  // in another form ("Well/./well.ini"), holds a file of the project twice,
   // states more packed bytes than it holds, holds more files of a kind than
   // an index may list, or holds an entry the reader would open that is
   // damaged, named otherwise in its local header, or larger than its bound;
-  // GetFailure then says why, naming the entry.
+  // GetFailure then says why, naming the entry. Entries that are no file of
+  // a project (other names, folder entries) are left alone, unless their
+  // local header names another file than the directory.
   bool Unpack(const wxString& archivePath, const wxString& folder);
   // Why Unpack or ReadLog failed.
   const wxString& GetFailure() const { return failure; }
@@ -66,10 +70,13 @@ class ProjectUnpacker {
   const std::string* FindHeld(const wxString& entry) const;
   // The held bytes of the entry, handed over; empty when it lacks the entry.
   std::string TakeHeld(const wxString& entry);
-  // The first entry below "Well/", "TEMPLATE/" or "ZONES/" (in the archive's
-  // order) that is not among read, the UTF-8 names of the entries the reader
-  // opens, and no folder of the layout; "" when there is none.
+  // The first file of the project (in the archive's order) that is not
+  // among read, the UTF-8 names of the entries the reader opens; "" when
+  // there is none.
   wxString FirstUnread(const std::unordered_set<std::string>& read) const;
+  // Whether the archive holds a file of the project below the folder (a
+  // name that ends with "/").
+  bool HoldsFileBelow(const wxString& folder) const;
 
   // Starts reading the log of this entry (a path below the folder, "/"
   // between its parts) on a worker for ReadLog; the workers take the logs in
@@ -79,8 +86,8 @@ class ProjectUnpacker {
   // folder, its complaints handed to onError (when given) here, in the order
   // of the calls. The log keeps its own id. False when the archive lacks the
   // entry or its data is damaged, the reader refuses it (GetFailure then is
-  // the reader's message, without the path), the logs read so far inflate
-  // beyond the memory limit, or memory runs out while it is read.
+  // the reader's message, without the path), the logs read so far would
+  // take more than the memory limit, or memory runs out while it is read.
   bool ReadLog(const wxString& entry, LasLog& log, const LasMessageSink& onError);
 
  private:
@@ -94,12 +101,13 @@ class ProjectUnpacker {
   ZipArchiveReader archive;
   wxString folder;
   uint64_t memoryLimit;
-  // Bytes of logs inflated into the readers so far, on all workers.
-  std::atomic<uint64_t> inflated{0};
+  // Bytes the held files and the logs take so far, on all workers.
+  std::atomic<uint64_t> committed{0};
   // Set when the unpacker goes: the workers stop reading.
   std::atomic<bool> cancelled{false};
   wxString failure;
-  // The log entries of the archive by name, the last of a repeated name.
+  // The files of the project by name, and among them the logs.
+  std::map<std::string, size_t> projectFiles;
   std::map<std::string, size_t> logEntries;
   std::unordered_map<std::string, std::string> held;
   std::map<std::string, std::deque<std::unique_ptr<Job>>> prefetched;

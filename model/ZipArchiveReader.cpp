@@ -33,6 +33,13 @@ ZipArchiveReader::Result ZipArchiveReader::Inflate(const ZipDirectory::Entry& en
   return inflater.GetResult();
 }
 
+ZipArchiveReader::Result ZipArchiveReader::CheckLocalName(const ZipDirectory::Entry& entry) const {
+  uint64_t offset = 0;
+  bool misnamed = false;
+  if (ZipEntryDataOffset(fd, entry, offset, &misnamed)) return Result::Done;
+  return misnamed ? Result::Misnamed : Result::Damaged;
+}
+
 struct ZipEntryInflater::Stream {
   z_stream z{};
 };

@@ -40,6 +40,10 @@ class ZipArchiveReader {
     Stopped,
   };
   Result Inflate(const ZipDirectory::Entry& entry, const Sink& sink) const;
+  // Whether the entry's local header names it as the directory does:
+  // Misnamed when it names another file, Damaged when no local header is
+  // where the directory says, Done otherwise. Nothing is inflated.
+  Result CheckLocalName(const ZipDirectory::Entry& entry) const;
 
  private:
   friend class ZipEntryInflater;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 #include "BasicUI.h"
@@ -35,6 +36,12 @@ CrossSectionModel::~CrossSectionModel() = default;
 
 void CrossSectionModel::AddZoneFlag(int zoneId, bool shown) {
   zoneFlags.push_back(ZoneFlag{zoneId, shown});
+  for (CrossSectionColumn& column : columns) column.marksDirty = true;
+  RebuildWellTopMarks();
+}
+
+void CrossSectionModel::SetZoneFlags(std::vector<ZoneFlag> flags) {
+  zoneFlags = std::move(flags);
   for (CrossSectionColumn& column : columns) column.marksDirty = true;
   RebuildWellTopMarks();
 }
@@ -78,28 +85,44 @@ void CrossSectionModel::FindColumnLogs() {
 
 void CrossSectionModel::RebuildWellTopMarks() {
   if (zoneFlags.empty() || columns.empty() || !project) return;
-  for (CrossSectionColumn& column : columns) {
-    column.plot.marks.clear();
-    for (const ZoneFlag& flag : zoneFlags) {
-      const int zoneIndex = project->FindZoneById(flag.zoneId);
-      // Mark j belongs to flag j in every column: a zone that is gone keeps
-      // its place with a mark that draws nothing.
-      if (zoneIndex < 0) {
-        column.plot.AddMark(flag.zoneId, 1, 0, false, "", kNullDepth, "rgb(0,0,0)");
-        continue;
-      }
-      const Zone& zone = project->zones[zoneIndex];
-      double depth = kNullDepth;
-      for (const ZoneDepth& entry : zone.depths)
-        if (entry.wellId == column.wellId) {
-          depth = entry.depth;
-          break;
-        }
-      column.plot.AddMark(flag.zoneId, zone.GetLineWidth(), zone.GetLineStyle(), flag.shown,
-                          zone.GetName(), depth, zone.GetColour());
-    }
-    column.marksDirty = true;
+  // Every zone and every depth is looked at once, whatever the number of
+  // zones, wells and columns: ten thousand zones are marked in a moment.
+  std::unordered_map<int, size_t> zoneOfId;
+  zoneOfId.reserve(project->zones.size());
+  for (size_t i = 0; i < project->zones.size(); ++i) zoneOfId.emplace(project->zones[i].GetID(), i);
+  std::unordered_map<int, std::vector<size_t>> columnsOfWell;
+  for (size_t c = 0; c < columns.size(); ++c) {
+    columns[c].plot.marks.clear();
+    columns[c].plot.marks.reserve(zoneFlags.size());
+    columnsOfWell[columns[c].wellId].push_back(c);
   }
+  std::vector<char> depthFound(columns.size(), 0);
+  for (const ZoneFlag& flag : zoneFlags) {
+    const auto found = zoneOfId.find(flag.zoneId);
+    // Mark j belongs to flag j in every column: a zone that is gone keeps
+    // its place with a mark that draws nothing.
+    if (found == zoneOfId.end()) {
+      for (CrossSectionColumn& column : columns)
+        column.plot.AddMark(flag.zoneId, 1, 0, false, "", kNullDepth, "rgb(0,0,0)");
+      continue;
+    }
+    const Zone& zone = project->zones[found->second];
+    for (CrossSectionColumn& column : columns)
+      column.plot.AddMark(flag.zoneId, zone.GetLineWidth(), zone.GetLineStyle(), flag.shown,
+                          zone.GetName(), kNullDepth, zone.GetColour());
+    // The first depth the zone holds for a column's well is its mark's.
+    std::fill(depthFound.begin(), depthFound.end(), 0);
+    for (const ZoneDepth& entry : zone.depths) {
+      const auto wellColumns = columnsOfWell.find(entry.wellId);
+      if (wellColumns == columnsOfWell.end()) continue;
+      for (size_t c : wellColumns->second) {
+        if (depthFound[c]) continue;
+        depthFound[c] = 1;
+        columns[c].plot.marks.back().depth = entry.depth;
+      }
+    }
+  }
+  for (CrossSectionColumn& column : columns) column.marksDirty = true;
 }
 
 double CrossSectionModel::DepthToY(const CrossSectionColumn& column, double depth) const {

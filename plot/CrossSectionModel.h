@@ -23,6 +23,9 @@ class CrossSectionModel {
   ~CrossSectionModel();
 
   void AddZoneFlag(int zoneId, bool shown);
+  // Replaces every zone flag and builds the columns' marks once, as adding
+  // them one by one would.
+  void SetZoneFlags(std::vector<ZoneFlag> flags);
   void ClearZoneFlags();
   void AddColumn(CrossSectionColumn column);
   void RebuildWellTopMarks();

@@ -2,8 +2,12 @@
 
 #include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
+
+#include <algorithm>
 
 #include "BasicUI.h"
 #include "ParentWindow.h"
@@ -29,8 +33,16 @@ wxButton* PlotPictureButton(wxWindow* parent, const wxString& label, const wxStr
   return button;
 }
 
-void PlotZoomExport::LayOutPlotPage(wxWindow* page, wxSizer* column, wxWindow* plotPanel,
-                                    wxWindow* canvas, wxSizer* buttons, const Controls& controls) {
+wxScrolledWindow* NewPlotColumn(wxWindow* page) {
+  auto* column = new wxScrolledWindow(page, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxVSCROLL | wxTAB_TRAVERSAL);
+  column->SetScrollRate(0, 10);
+  return column;
+}
+
+void PlotZoomExport::LayOutPlotPage(wxWindow* page, wxScrolledWindow* columnPanel, wxSizer* column,
+                                    wxWindow* plotPanel, wxWindow* canvas, wxSizer* buttons,
+                                    const Controls& controls) {
   page_ = page;
   exportTitle_ = controls.exportTitle;
   exportFailure_ = controls.exportFailure;
@@ -54,8 +66,12 @@ void PlotZoomExport::LayOutPlotPage(wxWindow* page, wxSizer* column, wxWindow* p
   plotSizer->Add(canvas, 1, wxEXPAND);
   plotSizer->Add(buttons, 0, wxEXPAND);
   plotPanel->SetSizer(plotSizer);
+  columnPanel->SetSizer(column);
+  // As wide as its widest row beside a scroll bar; as low as the page is.
+  const int scrollBar = std::max(0, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, columnPanel));
+  columnPanel->SetMinSize(wxSize(column->GetMinSize().x + scrollBar, 1));
   auto* pageSizer = new wxBoxSizer(wxHORIZONTAL);
-  pageSizer->Add(column, 0, wxALL | wxEXPAND, 5);
+  pageSizer->Add(columnPanel, 0, wxALL | wxEXPAND, 5);
   pageSizer->Add(plotPanel, 1, wxALL | wxEXPAND, 5);
   page->SetSizer(pageSizer);
 

@@ -10,8 +10,16 @@
 
 class wxButton;
 class wxCommandEvent;
+class wxScrolledWindow;
 class wxSizer;
 class wxWindow;
+
+// The space above and below each row of a plot page's column.
+constexpr int kPlotColumnGap = 2;
+
+// The left column of a plot page, the parent of its controls: it scrolls
+// where the page is lower than its rows, so that no row is squeezed away.
+wxScrolledWindow* NewPlotColumn(wxWindow* page);
 
 // A button with the program's picture of that name left of its label, else
 // the toolkit's stock picture (a wxArtID).
@@ -54,12 +62,14 @@ class PlotZoomExport {
   double zoom = 1.0;
 
  protected:
-  // Lays the page out: its own column on the left, and right of it the
-  // panel with the canvas, which takes all free space, and a column of
-  // buttons: what the page put into buttons, then "Zoom In", "Zoom Out",
-  // "Normal View", a line and the export button, made here and bound.
-  void LayOutPlotPage(wxWindow* page, wxSizer* column, wxWindow* plotPanel, wxWindow* canvas,
-                      wxSizer* buttons, const Controls& controls);
+  // Lays the page out: its own column (the rows of columnPanel) on the
+  // left, and right of it the panel with the canvas, which takes all free
+  // space, and a column of buttons: what the page put into buttons, then
+  // "Zoom In", "Zoom Out", "Normal View", a line and the export button, made
+  // here and bound.
+  void LayOutPlotPage(wxWindow* page, wxScrolledWindow* columnPanel, wxSizer* column,
+                      wxWindow* plotPanel, wxWindow* canvas, wxSizer* buttons,
+                      const Controls& controls);
 
  private:
   virtual void ShowZoom(double factor) = 0;

@@ -1,7 +1,6 @@
 #include "dlgCrossSection.h"
 
 #include <wx/checkbox.h>
-#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
@@ -28,11 +27,11 @@ dlgCrossSection::dlgCrossSection(wxWindow* parent, wxWindowID) {
   addRow(DialogLayout::NewLabel(this, "Plot Name", "ID_STATICTEXT4"), nameText);
   wellChoice = DialogLayout::NewListChoice(this, "ID_CHOICE1", 200);
   addRow(DialogLayout::NewLabel(this, "Well Name             ", "ID_STATICTEXT1"), wellChoice);
-  logChoice = DialogLayout::NewChoice(this, "ID_CHOICE2");
+  logChoice = DialogLayout::NewListChoice(this, "ID_CHOICE2");
   addRow(DialogLayout::NewLabel(this, "Log", "ID_STATICTEXT2"), logChoice);
-  packageChoice = DialogLayout::NewChoice(this, "ID_CHOICE4");
+  packageChoice = DialogLayout::NewListChoice(this, "ID_CHOICE4");
   addRow(DialogLayout::NewLabel(this, "Completion Package", "ID_STATICTEXT7"), packageChoice);
-  templateChoice = DialogLayout::NewChoice(this, "ID_CHOICE3");
+  templateChoice = DialogLayout::NewListChoice(this, "ID_CHOICE3");
   addRow(DialogLayout::NewLabel(this, "Template", "ID_STATICTEXT3"), templateChoice);
 
   customDepthBox = new wxCheckBox(this, wxID_ANY, "Use Custom Depth", wxDefaultPosition,
@@ -76,7 +75,7 @@ void dlgCrossSection::SetProject(Project* newProject) {
   templateChoice->Clear();
   if (!project) return;
   wellChoice->SetEntries(NamesOf(project->wells));
-  templateChoice->Set(NamesOf(project->templates));
+  templateChoice->SetEntries(NamesOf(project->templates));
 }
 
 void dlgCrossSection::TakeWell(int position) {
@@ -87,8 +86,8 @@ void dlgCrossSection::TakeWell(int position) {
   packageChoice->Clear();
   if (!project || position < 0 || position >= static_cast<int>(project->wells.size())) return;
   const Well& well = project->wells[position];
-  logChoice->Set(NamesOf(well.logs));
-  packageChoice->Set(NamesOf(well.packages));
+  logChoice->SetEntries(NamesOf(well.logs));
+  packageChoice->SetEntries(NamesOf(well.packages));
 }
 
 void dlgCrossSection::SelectWellById(int wellId) {

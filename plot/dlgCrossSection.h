@@ -8,7 +8,6 @@
 class Project;
 class wxCheckBox;
 class ListChoice;
-class wxChoice;
 class wxCommandEvent;
 class wxTextCtrl;
 
@@ -42,9 +41,9 @@ class dlgCrossSection : public wxDialog {
 
   wxTextCtrl* nameText = nullptr;
   ListChoice* wellChoice = nullptr;
-  wxChoice* logChoice = nullptr;
-  wxChoice* packageChoice = nullptr;
-  wxChoice* templateChoice = nullptr;
+  ListChoice* logChoice = nullptr;
+  ListChoice* packageChoice = nullptr;
+  ListChoice* templateChoice = nullptr;
   wxCheckBox* customDepthBox = nullptr;
   wxTextCtrl* topText = nullptr;
   wxTextCtrl* bottomText = nullptr;

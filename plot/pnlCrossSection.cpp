@@ -3,18 +3,20 @@
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/checklst.h>
-#include <wx/choice.h>
 #include <wx/log.h>
 #include <wx/radiobut.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "BasicUI.h"
+#include "CheckList.h"
 #include "DialogLayout.h"
 #include "ListChoice.h"
 #include "ParentWindow.h"
@@ -29,81 +31,84 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
                                  const wxSize& size) {
   Create(parent, id, pos, size, wxTAB_TRAVERSAL, "id");
 
+  // The column scrolls where the page is too low for it, so that its two
+  // lists keep their least height of three rows at the window's first size.
+  wxScrolledWindow* columnPanel = NewPlotColumn(this);
   auto* column = new wxBoxSizer(wxVERTICAL);
-  column->Add(DialogLayout::NewLabel(this, "log plot:", "ID_STATICTEXT1"), 0,
-              wxLEFT | wxRIGHT | wxTOP, 5);
-  plotList = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 150), 0, nullptr, 0,
-                                wxDefaultValidator, "ID_CHECKLISTBOX1");
-  column->Add(plotList, 1, wxALL | wxEXPAND, 5);
+  column->Add(DialogLayout::NewLabel(columnPanel, "log plot:", "ID_STATICTEXT1"), 0,
+              wxLEFT | wxRIGHT | wxTOP, kPlotColumnGap);
+  plotList = new CheckList(columnPanel, wxID_ANY, wxDefaultSize, "ID_CHECKLISTBOX1");
+  column->Add(plotList->GetFrame(), 1, wxALL | wxEXPAND, kPlotColumnGap);
   auto* itemButtons = new wxBoxSizer(wxHORIZONTAL);
-  addButton = DialogLayout::NewButton(this, "+", "ID_BUTTON1", wxSize(40, 30));
-  editButton = DialogLayout::NewButton(this, "...", "ID_BUTTON2", wxSize(40, 30));
-  deleteButton = DialogLayout::NewButton(this, "x", "ID_BUTTON3", wxSize(40, 30));
-  upButton = DialogLayout::NewButton(this, "Up", "ID_BUTTON9", wxSize(40, 30));
-  downButton = DialogLayout::NewButton(this, "Down", "ID_BUTTON10", wxSize(40, 30));
+  addButton = DialogLayout::NewButton(columnPanel, "+", "ID_BUTTON1", wxSize(40, 30));
+  editButton = DialogLayout::NewButton(columnPanel, "...", "ID_BUTTON2", wxSize(40, 30));
+  deleteButton = DialogLayout::NewButton(columnPanel, "x", "ID_BUTTON3", wxSize(40, 30));
+  upButton = DialogLayout::NewButton(columnPanel, "Up", "ID_BUTTON9", wxSize(40, 30));
+  downButton = DialogLayout::NewButton(columnPanel, "Down", "ID_BUTTON10", wxSize(40, 30));
   for (wxButton* button : {addButton, editButton, deleteButton})
     itemButtons->Add(button, 0, wxRIGHT, 2);
   itemButtons->AddStretchSpacer();
   itemButtons->Add(upButton, 0, wxLEFT, 2);
   itemButtons->Add(downButton, 0, wxLEFT, 2);
-  column->Add(itemButtons, 0, wxLEFT | wxRIGHT | wxEXPAND, 5);
-  column->Add(DialogLayout::NewLine(this, "ID_STATICLINE4"), 0, wxALL | wxEXPAND, 5);
+  column->Add(itemButtons, 0, wxLEFT | wxRIGHT | wxEXPAND, kPlotColumnGap);
+  column->Add(DialogLayout::NewLine(columnPanel, "ID_STATICLINE4"), 0, wxALL | wxEXPAND,
+              kPlotColumnGap);
 
   auto* templateRow = new wxBoxSizer(wxHORIZONTAL);
-  globalTemplateBox = new wxCheckBox(this, wxID_ANY, "Use Global Template", wxDefaultPosition,
-                                     wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX2");
-  globalTemplateChoice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(120, -1), 0,
-                                      nullptr, 0, wxDefaultValidator, "ID_CHOICE2");
+  globalTemplateBox =
+      new wxCheckBox(columnPanel, wxID_ANY, "Use Global Template", wxDefaultPosition, wxDefaultSize,
+                     0, wxDefaultValidator, "ID_CHECKBOX2");
+  globalTemplateChoice = DialogLayout::NewListChoice(columnPanel, "ID_CHOICE2", 120);
   templateRow->Add(globalTemplateBox, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
   templateRow->Add(globalTemplateChoice, 1, wxEXPAND);
-  column->Add(templateRow, 0, wxALL | wxEXPAND, 5);
-  globalDepthBox = new wxCheckBox(this, wxID_ANY, "Use Global Custom Depth", wxDefaultPosition,
-                                  wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX3");
-  column->Add(globalDepthBox, 0, wxALL | wxEXPAND, 5);
+  column->Add(templateRow, 0, wxALL | wxEXPAND, kPlotColumnGap);
+  globalDepthBox =
+      new wxCheckBox(columnPanel, wxID_ANY, "Use Global Custom Depth", wxDefaultPosition,
+                     wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX3");
+  column->Add(globalDepthBox, 0, wxALL | wxEXPAND, kPlotColumnGap);
   auto* depthGrid = new wxFlexGridSizer(3, 5, 5);
   depthGrid->AddGrowableCol(2);
-  globalTopText = new wxTextCtrl(this, wxID_ANY, "0", wxDefaultPosition, wxSize(100, -1), 0,
+  globalTopText = new wxTextCtrl(columnPanel, wxID_ANY, "0", wxDefaultPosition, wxSize(100, -1), 0,
                                  wxDefaultValidator, "ID_TEXTCTRL2");
-  globalBottomText = new wxTextCtrl(this, wxID_ANY, "1000", wxDefaultPosition, wxSize(100, -1), 0,
-                                    wxDefaultValidator, "ID_TEXTCTRL3");
-  depthGrid->Add(
-      new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(10, -1), wxTAB_TRAVERSAL, "ID_PANEL3"));
-  depthGrid->Add(DialogLayout::NewLabel(this, "Global Top Depth", "ID_STATICTEXT5", 100), 0,
+  globalBottomText = new wxTextCtrl(columnPanel, wxID_ANY, "1000", wxDefaultPosition,
+                                    wxSize(100, -1), 0, wxDefaultValidator, "ID_TEXTCTRL3");
+  depthGrid->Add(new wxPanel(columnPanel, wxID_ANY, wxDefaultPosition, wxSize(10, -1),
+                             wxTAB_TRAVERSAL, "ID_PANEL3"));
+  depthGrid->Add(DialogLayout::NewLabel(columnPanel, "Global Top Depth", "ID_STATICTEXT5", 100), 0,
                  wxALIGN_CENTER_VERTICAL);
   depthGrid->Add(globalTopText, 1, wxEXPAND);
-  depthGrid->Add(
-      new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(10, -1), wxTAB_TRAVERSAL, "ID_PANEL4"));
-  depthGrid->Add(DialogLayout::NewLabel(this, "Global Bottom Depth", "ID_STATICTEXT6", 100), 0,
-                 wxALIGN_CENTER_VERTICAL);
+  depthGrid->Add(new wxPanel(columnPanel, wxID_ANY, wxDefaultPosition, wxSize(10, -1),
+                             wxTAB_TRAVERSAL, "ID_PANEL4"));
+  depthGrid->Add(DialogLayout::NewLabel(columnPanel, "Global Bottom Depth", "ID_STATICTEXT6", 100),
+                 0, wxALIGN_CENTER_VERTICAL);
   depthGrid->Add(globalBottomText, 1, wxEXPAND);
-  column->Add(depthGrid, 0, wxALL | wxEXPAND, 5);
-  column->Add(DialogLayout::NewLine(this, "ID_STATICLINE5"), 0, wxALL | wxEXPAND, 5);
+  column->Add(depthGrid, 0, wxALL | wxEXPAND, kPlotColumnGap);
+  column->Add(DialogLayout::NewLine(columnPanel, "ID_STATICLINE5"), 0, wxALL | wxEXPAND,
+              kPlotColumnGap);
 
-  column->Add(DialogLayout::NewLabel(this, "Well Tops:", "ID_STATICTEXT2"), 0,
-              wxLEFT | wxRIGHT | wxTOP, 5);
-  wellTopsList = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 100), 0, nullptr,
-                                    0, wxDefaultValidator, "ID_CHECKLISTBOX2");
-  column->Add(wellTopsList, 1, wxALL | wxEXPAND, 5);
-  column->Add(DialogLayout::NewLabel(this, "Flattening:", "ID_STATICTEXT3"), 0,
-              wxLEFT | wxRIGHT | wxTOP, 5);
-  noFlatRadio = new wxRadioButton(this, wxID_ANY, "No Flattening", wxDefaultPosition, wxDefaultSize,
-                                  wxRB_GROUP, wxDefaultValidator, "ID_RADIOBUTTON3");
-  column->Add(noFlatRadio, 0, wxALL, 5);
+  column->Add(DialogLayout::NewLabel(columnPanel, "Well Tops:", "ID_STATICTEXT2"), 0,
+              wxLEFT | wxRIGHT | wxTOP, kPlotColumnGap);
+  wellTopsList = new CheckList(columnPanel, wxID_ANY, wxDefaultSize, "ID_CHECKLISTBOX2");
+  column->Add(wellTopsList->GetFrame(), 1, wxALL | wxEXPAND, kPlotColumnGap);
+  column->Add(DialogLayout::NewLabel(columnPanel, "Flattening:", "ID_STATICTEXT3"), 0,
+              wxLEFT | wxRIGHT | wxTOP, kPlotColumnGap);
+  noFlatRadio = new wxRadioButton(columnPanel, wxID_ANY, "No Flattening", wxDefaultPosition,
+                                  wxDefaultSize, wxRB_GROUP, wxDefaultValidator, "ID_RADIOBUTTON3");
+  column->Add(noFlatRadio, 0, wxALL, kPlotColumnGap);
   auto* flatGrid = new wxFlexGridSizer(2, 5, 5);
   flatGrid->AddGrowableCol(1);
-  flatDepthRadio = new wxRadioButton(this, wxID_ANY, "Flat at Depth", wxDefaultPosition,
+  flatDepthRadio = new wxRadioButton(columnPanel, wxID_ANY, "Flat at Depth", wxDefaultPosition,
                                      wxDefaultSize, 0, wxDefaultValidator, "ID_RADIOBUTTON1");
-  flatDepthText = new wxTextCtrl(this, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize, 0,
+  flatDepthText = new wxTextCtrl(columnPanel, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize, 0,
                                  wxDefaultValidator, "ID_TEXTCTRL1");
-  flatZoneRadio = new wxRadioButton(this, wxID_ANY, "Flat at Zone", wxDefaultPosition,
+  flatZoneRadio = new wxRadioButton(columnPanel, wxID_ANY, "Flat at Zone", wxDefaultPosition,
                                     wxDefaultSize, 0, wxDefaultValidator, "ID_RADIOBUTTON2");
-  flatZoneChoice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                                wxDefaultValidator, "ID_CHOICE1");
+  flatZoneChoice = DialogLayout::NewListChoice(columnPanel, "ID_CHOICE1");
   flatGrid->Add(flatDepthRadio, 0, wxALIGN_CENTER_VERTICAL);
   flatGrid->Add(flatDepthText, 1, wxEXPAND);
   flatGrid->Add(flatZoneRadio, 0, wxALIGN_CENTER_VERTICAL);
   flatGrid->Add(flatZoneChoice, 1, wxEXPAND);
-  column->Add(flatGrid, 0, wxALL | wxEXPAND, 5);
+  column->Add(flatGrid, 0, wxALL | wxEXPAND, kPlotColumnGap);
 
   auto* plotPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxBORDER_THEME | wxTAB_TRAVERSAL, "ID_PANEL1");
@@ -117,7 +122,7 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
   buttons->Add(autoRefreshBox, 0, wxALL | wxEXPAND, 5);
   buttons->Add(updateButton, 0, wxALL | wxEXPAND, 5);
   buttons->Add(DialogLayout::NewLine(plotPanel, "ID_STATICLINE1"), 0, wxALL | wxEXPAND, 5);
-  LayOutPlotPage(this, column, plotPanel, canvas, buttons,
+  LayOutPlotPage(this, columnPanel, column, plotPanel, canvas, buttons,
                  {"ID_BUTTON8", "ID_BUTTON7", "ID_BUTTON6", "ID_BUTTON4", "Export Picture",
                   "Export Cross Section", "Unable to save the picture to "});
 
@@ -190,37 +195,51 @@ void pnlCrossSection::RefreshLists() {
   // The canvas's columns find their logs again at once, so nothing drawn or
   // measured later reads a log that this change moved or removed.
   canvas->model.FindColumnLogs();
-  wellTopsList->Clear();
-  plotList->Clear();
-  globalTemplateChoice->Clear();
-  flatZoneChoice->Clear();
-  if (!project) return;
-
-  const std::vector<ZoneFlag> kept = zoneFlags;
-  zoneFlags.clear();
-  for (const Zone& zone : project->zones) {
-    ZoneFlag flag{zone.GetID(), true};
-    for (const ZoneFlag& old : kept)
-      if (old.zoneId == flag.zoneId) flag.shown = old.shown;
-    zoneFlags.push_back(flag);
+  if (!project) {
+    wellTopsList->Clear();
+    plotList->Clear();
+    globalTemplateChoice->Clear();
+    flatZoneChoice->Clear();
+    return;
   }
-  for (size_t i = 0; i < zoneFlags.size(); ++i)
-    wellTopsList->Check(wellTopsList->Append(project->zones[i].GetName()), zoneFlags[i].shown);
 
+  // Each list is refilled only when its names changed: a refresh that
+  // changed nothing here costs a comparison of the names.
+  std::unordered_map<int, bool> kept;
+  kept.reserve(zoneFlags.size());
+  for (const ZoneFlag& flag : zoneFlags) kept.emplace(flag.zoneId, flag.shown);
+  zoneFlags.clear();
+  zoneFlags.reserve(project->zones.size());
+  std::vector<bool> zoneTicks;
+  zoneTicks.reserve(project->zones.size());
+  for (const Zone& zone : project->zones) {
+    const auto old = kept.find(zone.GetID());
+    zoneFlags.push_back(ZoneFlag{zone.GetID(), old == kept.end() || old->second});
+    zoneTicks.push_back(zoneFlags.back().shown);
+  }
+  const wxArrayString zoneNames = NamesOf(project->zones);
+  wellTopsList->ShowNames(zoneNames);
+  wellTopsList->SetChecks(zoneTicks);
+
+  wxArrayString itemNames;
+  std::vector<bool> itemTicks;
   for (CrossSectionItem& item : items) {
     UpdatePositions(*project, item);
-    plotList->Check(plotList->Append(item.name), item.shown);
+    itemNames.push_back(item.name);
+    itemTicks.push_back(item.shown);
   }
-  if (selectedItem >= 0 && selectedItem < static_cast<int>(items.size()))
-    plotList->SetSelection(selectedItem);
-  else
-    selectedItem = -1;
+  plotList->ShowNames(itemNames);
+  plotList->SetChecks(itemTicks);
+  if (selectedItem < 0 || selectedItem >= static_cast<int>(items.size())) selectedItem = -1;
+  plotList->SetSelection(selectedItem);
 
-  globalTemplateChoice->Set(NamesOf(project->templates));
+  globalTemplateChoice->ShowEntries(NamesOf(project->templates));
+  int globalTemplate = wxNOT_FOUND;
   if (useGlobalTemplate) {
     globalTemplateIndex = project->FindTemplateById(globalTemplateId);
-    if (globalTemplateIndex >= 0) globalTemplateChoice->SetSelection(globalTemplateIndex);
+    globalTemplate = globalTemplateIndex;
   }
+  globalTemplateChoice->SetSelection(globalTemplate);
   globalTemplateBox->SetValue(useGlobalTemplate);
 
   // SetValue runs the text handlers, which read the values back.
@@ -228,12 +247,10 @@ void pnlCrossSection::RefreshLists() {
   globalBottomText->SetValue(DoubleToString(globalBottom));
   globalDepthBox->SetValue(useGlobalDepth);
 
-  flatZoneChoice->Set(NamesOf(project->zones));
+  flatZoneChoice->ShowEntries(zoneNames);
   const int flatZone = project->FindZoneById(flatZoneId);
-  if (flatZone >= 0)
-    flatZoneChoice->SetSelection(flatZone);
-  else
-    flatZoneId = -1;
+  flatZoneChoice->SetSelection(flatZone);
+  if (flatZone < 0) flatZoneId = -1;
 }
 
 void pnlCrossSection::ChosenFlattening(int& mode, double& depth, int& zonePosition) const {
@@ -325,9 +342,14 @@ void pnlCrossSection::UpdatePlot() {
     plot.customBottom = useGlobalDepth ? globalBottom : item.bottom;
     model.AddColumn(std::move(column));
   }
-  model.ClearZoneFlags();
+  std::unordered_set<int> zoneIds;
+  zoneIds.reserve(project->zones.size());
+  for (const Zone& zone : project->zones) zoneIds.insert(zone.GetID());
+  std::vector<ZoneFlag> flags;
+  flags.reserve(zoneFlags.size());
   for (const ZoneFlag& flag : zoneFlags)
-    if (project->FindZoneById(flag.zoneId) >= 0) model.AddZoneFlag(flag.zoneId, flag.shown);
+    if (zoneIds.count(flag.zoneId)) flags.push_back(flag);
+  model.SetZoneFlags(std::move(flags));
 
   int mode = 1000, zonePosition = -1;
   double depth = 0;

@@ -14,10 +14,10 @@
 
 class Project;
 class myCrossView;
+class CheckList;
+class ListChoice;
 class wxButton;
 class wxCheckBox;
-class wxCheckListBox;
-class wxChoice;
 class wxCommandEvent;
 class wxRadioButton;
 class wxTextCtrl;
@@ -84,23 +84,23 @@ class pnlCrossSection : public wxPanel, public PlotZoomExport {
   int flattening = 1000;
   int flatZoneId = -1;
 
-  wxCheckListBox* plotList = nullptr;
+  CheckList* plotList = nullptr;
   wxButton* addButton = nullptr;
   wxButton* editButton = nullptr;
   wxButton* deleteButton = nullptr;
   wxButton* upButton = nullptr;
   wxButton* downButton = nullptr;
   wxCheckBox* globalTemplateBox = nullptr;
-  wxChoice* globalTemplateChoice = nullptr;
+  ListChoice* globalTemplateChoice = nullptr;
   wxCheckBox* globalDepthBox = nullptr;
   wxTextCtrl* globalTopText = nullptr;
   wxTextCtrl* globalBottomText = nullptr;
-  wxCheckListBox* wellTopsList = nullptr;
+  CheckList* wellTopsList = nullptr;
   wxRadioButton* noFlatRadio = nullptr;
   wxRadioButton* flatDepthRadio = nullptr;
   wxTextCtrl* flatDepthText = nullptr;
   wxRadioButton* flatZoneRadio = nullptr;
-  wxChoice* flatZoneChoice = nullptr;
+  ListChoice* flatZoneChoice = nullptr;
   wxCheckBox* autoRefreshBox = nullptr;
   wxButton* updateButton = nullptr;
   myCrossView* canvas = nullptr;

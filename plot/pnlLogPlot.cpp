@@ -3,17 +3,18 @@
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/checklst.h>
-#include <wx/choice.h>
 #include <wx/log.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "BasicUI.h"
+#include "CheckList.h"
 #include "CompPackage.h"
 #include "DialogLayout.h"
 #include "ListChoice.h"
@@ -26,40 +27,43 @@
 pnlLogPlot::pnlLogPlot(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size) {
   Create(parent, id, pos, size, wxTAB_TRAVERSAL);
 
+  // The column scrolls where the page is too low for it, so that the zone
+  // list keeps its least height of three rows.
+  wxScrolledWindow* columnPanel = NewPlotColumn(this);
   auto* column = new wxBoxSizer(wxVERTICAL);
   auto addLabelled = [&](wxWindow* label, wxWindow* control) {
-    column->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, 5);
-    column->Add(control, 0, wxALL | wxEXPAND, 5);
+    column->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, kPlotColumnGap);
+    column->Add(control, 0, wxALL | wxEXPAND, kPlotColumnGap);
   };
-  wellChoice = DialogLayout::NewListChoice(this, "ID_CHOICE1");
-  addLabelled(DialogLayout::NewLabel(this, "Well name:", "ID_STATICTEXT1"), wellChoice);
-  lasChoice = DialogLayout::NewChoice(this, "ID_CHOICE2");
-  addLabelled(DialogLayout::NewLabel(this, "Las name:", "ID_STATICTEXT2"), lasChoice);
-  templateChoice = DialogLayout::NewChoice(this, "ID_CHOICE3", 150);
-  addLabelled(DialogLayout::NewLabel(this, "Template:", "ID_STATICTEXT4"), templateChoice);
-  packageChoice = DialogLayout::NewChoice(this, "ID_CHOICE4");
-  addLabelled(DialogLayout::NewLabel(this, "Completion Package", "ID_STATICTEXT5"), packageChoice);
-  column->Add(DialogLayout::NewLabel(this, "Included welltop:", "ID_STATICTEXT3"), 0,
-              wxLEFT | wxRIGHT | wxTOP, 5);
-  wellTopList = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 200), 0, nullptr,
-                                   0, wxDefaultValidator, "ID_CHECKLISTBOX1");
-  column->Add(wellTopList, 1, wxALL | wxEXPAND, 5);
-  customDepthBox = new wxCheckBox(this, wxID_ANY, "Use Custom Depth", wxDefaultPosition,
+  wellChoice = DialogLayout::NewListChoice(columnPanel, "ID_CHOICE1");
+  addLabelled(DialogLayout::NewLabel(columnPanel, "Well name:", "ID_STATICTEXT1"), wellChoice);
+  lasChoice = DialogLayout::NewListChoice(columnPanel, "ID_CHOICE2");
+  addLabelled(DialogLayout::NewLabel(columnPanel, "Las name:", "ID_STATICTEXT2"), lasChoice);
+  templateChoice = DialogLayout::NewListChoice(columnPanel, "ID_CHOICE3", 150);
+  addLabelled(DialogLayout::NewLabel(columnPanel, "Template:", "ID_STATICTEXT4"), templateChoice);
+  packageChoice = DialogLayout::NewListChoice(columnPanel, "ID_CHOICE4");
+  addLabelled(DialogLayout::NewLabel(columnPanel, "Completion Package", "ID_STATICTEXT5"),
+              packageChoice);
+  column->Add(DialogLayout::NewLabel(columnPanel, "Included welltop:", "ID_STATICTEXT3"), 0,
+              wxLEFT | wxRIGHT | wxTOP, kPlotColumnGap);
+  wellTopList = new CheckList(columnPanel, wxID_ANY, wxDefaultSize, "ID_CHECKLISTBOX1");
+  column->Add(wellTopList->GetFrame(), 1, wxALL | wxEXPAND, kPlotColumnGap);
+  customDepthBox = new wxCheckBox(columnPanel, wxID_ANY, "Use Custom Depth", wxDefaultPosition,
                                   wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX1");
-  column->Add(customDepthBox, 0, wxALL | wxEXPAND, 5);
+  column->Add(customDepthBox, 0, wxALL | wxEXPAND, kPlotColumnGap);
   auto* depthGrid = new wxFlexGridSizer(2, 5, 5);
   depthGrid->AddGrowableCol(1);
-  topText = new wxTextCtrl(this, wxID_ANY, "0", wxDefaultPosition, wxSize(80, -1), 0,
+  topText = new wxTextCtrl(columnPanel, wxID_ANY, "0", wxDefaultPosition, wxSize(80, -1), 0,
                            wxDefaultValidator, "ID_TEXTCTRL1");
-  bottomText = new wxTextCtrl(this, wxID_ANY, "1000", wxDefaultPosition, wxSize(80, -1), 0,
+  bottomText = new wxTextCtrl(columnPanel, wxID_ANY, "1000", wxDefaultPosition, wxSize(80, -1), 0,
                               wxDefaultValidator, "ID_TEXTCTRL2");
-  depthGrid->Add(DialogLayout::NewLabel(this, "Custom Top Depth", "ID_STATICTEXT7"), 0,
+  depthGrid->Add(DialogLayout::NewLabel(columnPanel, "Custom Top Depth", "ID_STATICTEXT7"), 0,
                  wxALIGN_CENTER_VERTICAL);
   depthGrid->Add(topText, 1, wxEXPAND);
-  depthGrid->Add(DialogLayout::NewLabel(this, "Custom Bottom Depth", "ID_STATICTEXT8"), 0,
+  depthGrid->Add(DialogLayout::NewLabel(columnPanel, "Custom Bottom Depth", "ID_STATICTEXT8"), 0,
                  wxALIGN_CENTER_VERTICAL);
   depthGrid->Add(bottomText, 1, wxEXPAND);
-  column->Add(depthGrid, 0, wxALL | wxEXPAND, 5);
+  column->Add(depthGrid, 0, wxALL | wxEXPAND, kPlotColumnGap);
 
   auto* plotPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxBORDER_THEME | wxTAB_TRAVERSAL, "ID_PANEL1");
@@ -71,7 +75,7 @@ pnlLogPlot::pnlLogPlot(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
   buttons->Add(new wxStaticLine(plotPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxLI_HORIZONTAL, "ID_STATICLINE2"),
                0, wxALL | wxEXPAND, 5);
-  LayOutPlotPage(this, column, plotPanel, canvas, buttons,
+  LayOutPlotPage(this, columnPanel, column, plotPanel, canvas, buttons,
                  {"ID_BUTTON3", "ID_BUTTON4", "ID_BUTTON5", "ID_BUTTON2", "Export Plot",
                   "Export Log Plot", "Unable to save the plot picture to "});
 
@@ -127,36 +131,47 @@ void pnlLogPlot::RefreshLists(Project* newProject) {
   const int oldTemplateId = templateIndex >= 0 ? templateId : -1;
 
   project = newProject;
-  wellChoice->Clear();
-  lasChoice->Clear();
-  templateChoice->Clear();
-  packageChoice->Clear();
-  wellTopList->Clear();
-  if (!project) return;
+  if (!project) {
+    wellChoice->Clear();
+    lasChoice->Clear();
+    templateChoice->Clear();
+    packageChoice->Clear();
+    wellTopList->Clear();
+    return;
+  }
 
+  // The lists are refilled only when their names changed; what they choose
+  // is chosen again below, as after a refill.
+  std::unordered_set<int> zoneIds;
+  zoneIds.reserve(project->zones.size());
+  for (const Zone& zone : project->zones) zoneIds.insert(zone.GetID());
   std::vector<int> kept;
   for (int zoneId : tickedZoneIds)
-    if (project->FindZoneById(zoneId) >= 0) kept.push_back(zoneId);
+    if (zoneIds.count(zoneId)) kept.push_back(zoneId);
   tickedZoneIds = kept;
 
   PlotSetting setting;
-  wellChoice->SetEntries(NamesOf(project->wells));
+  wellChoice->ShowEntries(NamesOf(project->wells));
+  wellChoice->SetSelection(wxNOT_FOUND);
   setting.wellIndex = project->FindWellById(oldWellId);
   if (setting.wellIndex >= 0) {
     const Well& well = project->wells[setting.wellIndex];
     setting.lasIndex = well.FindLogById(oldLasId);
     setting.packageIndex = well.FindPackageById(oldPackageId);
+  } else {
+    lasChoice->Clear();
+    packageChoice->Clear();
   }
-  templateChoice->Set(NamesOf(project->templates));
+  templateChoice->ShowEntries(NamesOf(project->templates));
+  templateChoice->SetSelection(wxNOT_FOUND);
   setting.templateIndex = project->FindTemplateById(oldTemplateId);
 
+  const std::unordered_set<int> ticked(tickedZoneIds.begin(), tickedZoneIds.end());
   std::vector<bool> ticks;
-  for (const Zone& zone : project->zones) {
-    const bool ticked =
-        std::find(tickedZoneIds.begin(), tickedZoneIds.end(), zone.GetID()) != tickedZoneIds.end();
-    wellTopList->Check(wellTopList->Append(zone.GetName()), ticked);
-    ticks.push_back(ticked);
-  }
+  ticks.reserve(project->zones.size());
+  for (const Zone& zone : project->zones) ticks.push_back(ticked.count(zone.GetID()) > 0);
+  wellTopList->ShowNames(NamesOf(project->zones));
+  wellTopList->SetChecks(ticks);
 
   canvas->project = project;
   canvas->plot.project = project;
@@ -207,8 +222,7 @@ void pnlLogPlot::LoadState(PlotSetting setting, std::vector<bool> shownZones) {
     canvas->SetTemplate(project->templates[templateIndex]);
   }
 
-  for (size_t i = 0; i < shownZones.size(); ++i)
-    if (i < wellTopList->GetCount()) wellTopList->Check(static_cast<unsigned>(i), shownZones[i]);
+  wellTopList->SetChecks(shownZones);
   UpdateZones();
 
   // SetValue runs the text handlers, which take the values.
@@ -235,11 +249,11 @@ void pnlLogPlot::StoreState(Project& target) const {
 void pnlLogPlot::FillLasAndPackageChoices(int index) {
   if (!project || index < 0 || index >= static_cast<int>(project->wells.size())) return;
   lasIndex = lasId = packageIndex = packageId = -1;
-  lasChoice->Clear();
-  packageChoice->Clear();
   const Well& well = project->wells[index];
-  lasChoice->Set(NamesOf(well.logs));
-  packageChoice->Set(NamesOf(well.packages));
+  lasChoice->ShowEntries(NamesOf(well.logs));
+  lasChoice->SetSelection(wxNOT_FOUND);
+  packageChoice->ShowEntries(NamesOf(well.packages));
+  packageChoice->SetSelection(wxNOT_FOUND);
 }
 
 void pnlLogPlot::UpdateZones() {

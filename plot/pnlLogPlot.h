@@ -13,9 +13,8 @@ class Project;
 class myStravik;
 class wxButton;
 class wxCheckBox;
-class wxCheckListBox;
+class CheckList;
 class ListChoice;
-class wxChoice;
 class wxCommandEvent;
 class wxTextCtrl;
 
@@ -50,10 +49,10 @@ class pnlLogPlot : public wxPanel, public PlotZoomExport {
   void OnUpdatePlot(wxCommandEvent& event);
 
   ListChoice* wellChoice = nullptr;
-  wxChoice* lasChoice = nullptr;
-  wxChoice* templateChoice = nullptr;
-  wxChoice* packageChoice = nullptr;
-  wxCheckListBox* wellTopList = nullptr;
+  ListChoice* lasChoice = nullptr;
+  ListChoice* templateChoice = nullptr;
+  ListChoice* packageChoice = nullptr;
+  CheckList* wellTopList = nullptr;
   wxCheckBox* customDepthBox = nullptr;
   wxTextCtrl* topText = nullptr;
   wxTextCtrl* bottomText = nullptr;

@@ -248,6 +248,14 @@ void ListChoice::SetEntries(const wxArrayString& newEntries) {
   Append(newEntries);
 }
 
+bool ListChoice::ShowEntries(const wxArrayString& newEntries) {
+  if (newEntries.size() == entries.size() &&
+      std::equal(entries.begin(), entries.end(), newEntries.begin()))
+    return false;
+  SetEntries(newEntries);
+  return true;
+}
+
 wxString ListChoice::GetString(unsigned int n) const {
   return n < entries.size() ? entries[n] : wxString();
 }

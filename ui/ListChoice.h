@@ -22,6 +22,10 @@ class ListChoice : public wxControlWithItems {
 
   // Replaces every entry at once; nothing is chosen after.
   void SetEntries(const wxArrayString& entries);
+  // Shows these entries, refilled only when they differ from those shown,
+  // so that a page refreshed without a change keeps the chosen entry and
+  // costs only the comparison. True when the entries were replaced.
+  bool ShowEntries(const wxArrayString& entries);
 
   unsigned int GetCount() const override { return static_cast<unsigned int>(entries.size()); }
   wxString GetString(unsigned int n) const override;

@@ -1,13 +1,14 @@
 // The pages' state saved with the project comes back when it is opened: the
 // cross section restored, given its global options and drawn once, in that
 // order; and every page's selection made with its controls shown again in a
-// fresh window as the user left it.
+// fresh window as the user left it; without setting.ini the pages stay as
+// the open's refresh left them.
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/grid.h>
 #include <wx/radiobut.h>
 #include <wx/ribbon/buttonbar.h>
@@ -15,9 +16,12 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "CheckList.h"
 #include "ControlSupport.h"
 #include "FrameFixture.h"
 #include "SavedStateSupport.h"
+#include "TestSupport.h"
+#include "ZipSupport.h"
 #include "myCrossView.h"
 #include "myStravik.h"
 #include "pnlCompEditor.h"
@@ -44,7 +48,7 @@ wxItemContainer* ChoiceOf(wxWindow* page, const char* name) {
   return choice;
 }
 
-void Tick(wxCheckListBox* list, unsigned row, bool ticked) {
+void Tick(CheckList* list, unsigned row, bool ticked) {
   list->Check(row, ticked);
   SendCommand(list, wxEVT_CHECKLISTBOX, static_cast<int>(row));
 }
@@ -104,7 +108,7 @@ struct PagesShown {
   size_t sectionColumns;
 };
 
-std::vector<bool> Ticks(const wxCheckListBox* list) {
+std::vector<bool> Ticks(const CheckList* list) {
   std::vector<bool> ticks;
   for (unsigned i = 0; i < list->GetCount(); ++i) ticks.push_back(list->IsChecked(i));
   return ticks;
@@ -322,5 +326,58 @@ TEST_F(PageStateTest, EveryPageComesBackAsLeftAfterSaveAndOpen) {
   testsupport::ExpectSameSavedState(opened->project, frame->project);
 
   opened->Destroy();
+  wxTheApp->ProcessIdle();
+}
+
+// An archive without setting.ini opens with every object and leaves the
+// pages as the open's refresh left them, as a refresh of the same project
+// does; a setting.ini that holds no keys is read, and restores the first
+// well, log and template as its defaults say.
+TEST_F(PageStateTest, WithoutItsPageStateAProjectOpensWithThePagesAsRefreshed) {
+  auto build = [](Stravik2Frame* target) {
+    for (int w = 0; w < 2; ++w) {
+      Well well(wxString::Format("W%d", w + 1));
+      const int wellId = well.GetID();
+      target->AddWell(well);
+      for (int l = 0; l < 2; ++l)
+        target->AddLog(wellId, DepthLog(wxString::Format("L%d%c", w + 1, 'a' + l), 100, 900),
+                       well.GetName());
+    }
+    target->AddTemplate(OneTrack("T1"));
+    target->AddTemplate(OneTrack("T2"));
+  };
+  build(frame);
+  Choose(ChoiceOf(frame->logEditor, "ID_CHOICE3"), 1);
+  Choose(ChoiceOf(frame->logEditor, "ID_CHOICE1"), 1);
+  Choose(frame->templateEditor->templateChoice, 1);
+  const wxString path = Here("pages.pro++");
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVEAS), wxExpectModal<wxFileDialog>(path));
+  ASSERT_TRUE(testsupport::ExtractZipFiles(path, Here("tree")));
+  ASSERT_TRUE(wxRemoveFile(Here("tree/setting.ini")));
+  ASSERT_TRUE(testsupport::ZipFolder(Here("unset.pro++"), Here("tree")));
+  testsupport::WriteBytes(Here("tree/setting.ini"), "\r\n");
+  ASSERT_TRUE(testsupport::ZipFolder(Here("nokeys.pro++"), Here("tree")));
+
+  auto* refreshed = new Stravik2Frame(nullptr);
+  build(refreshed);
+  auto* unset = new Stravik2Frame(nullptr);
+  wxTEST_DIALOG(Click(unset, Stravik2Frame::ID_RIBBON_OPEN),
+                wxExpectModal<wxFileDialog>(Here("unset.pro++")));
+  ASSERT_EQ(unset->project.wells.size(), 2u);
+  ASSERT_EQ(unset->project.wells[1].logs.size(), 2u);
+  ASSERT_EQ(unset->project.templates.size(), 2u);
+  EXPECT_EQ(unset->project.path, Here("unset.pro++"));
+  ExpectSameShown(ShownBy(unset), ShownBy(refreshed));
+
+  auto* noKeys = new Stravik2Frame(nullptr);
+  wxTEST_DIALOG(Click(noKeys, Stravik2Frame::ID_RIBBON_OPEN),
+                wxExpectModal<wxFileDialog>(Here("nokeys.pro++")));
+  const PagesShown defaults = ShownBy(noKeys);
+  EXPECT_EQ(defaults.editorWell, 0);
+  EXPECT_EQ(defaults.editorLog, 0);
+  EXPECT_EQ(defaults.templateChosen, 0);
+  EXPECT_NE(ShownBy(unset).editorLog, defaults.editorLog) << "setting.ini was read";
+
+  for (Stravik2Frame* window : {refreshed, unset, noKeys}) window->Destroy();
   wxTheApp->ProcessIdle();
 }

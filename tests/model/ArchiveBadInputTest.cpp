@@ -518,30 +518,71 @@ TEST(ArchiveNoHang, IndexesBeyondTheMemoryThereIsRefuseTheOpen) {
   }
 }
 
-// The logs of an open may inflate to no more than the memory there is; the
-// log that goes beyond is not read on, and is named.
+// A LAS file of 20 curves whose rows give the depth alone: each row of two
+// bytes fills twenty samples of eight, about 80 bytes of memory per byte of
+// text.
+std::string ShortRowsLas(size_t rows) {
+  std::string text = "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~C\n";
+  for (int curve = 0; curve < 20; ++curve) text += "C" + std::to_string(curve) + ".M :\n";
+  text += "~A\n";
+  text.reserve(text.size() + 2 * rows);
+  for (size_t row = 0; row < rows; ++row) text += "1\n";
+  return text;
+}
+
+// A LAS file of two curves and ten rows whose header holds parameters
+// lines of a dozen bytes, each of which takes hundreds once parsed.
+std::string ManyParametersLas(size_t parameters) {
+  std::string text = "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~P\n";
+  for (size_t p = 0; p < parameters; ++p) text += "P" + std::to_string(p) + ".M 1 : d\n";
+  text += "~C\nDEPT.M :\nGR.GAPI :\n~A\n";
+  for (int row = 0; row < 10; ++row) text += std::to_string(1000 + row) + " 50\n";
+  return text;
+}
+
+// The logs of an open may take no more than the memory there is, counted as
+// they will be held (rows times curves, and their headers as parsed), not as
+// the text they inflate from: the log that goes beyond is not read on, and
+// is named; one within it is read whole.
 TEST(ArchiveNoHang, LogsBeyondTheMemoryThereIsStopTheirReading) {
-  WriteZip("big.pro++", With(SoundEntries(), "Well/1000/ASCI/1001.las", LasOfSize(6 << 20)));
+  const struct {
+    const char* what;
+    std::string las;
+    uint64_t limit;
+    size_t rows;  // 0: refused
+  } cases[] = {
+      {"6 MB of two curves in 1 MB", LasOfSize(6 << 20), uint64_t(1) << 20, 0},
+      {"6 MB of two curves in 64 MB", LasOfSize(6 << 20), uint64_t(64) << 20, 1},
+      // 500 KB of text, 40 MB of samples.
+      {"short rows past the limit", ShortRowsLas(250000), uint64_t(16) << 20, 0},
+      {"short rows within the limit", ShortRowsLas(250000), uint64_t(128) << 20, 250000},
+      // 700 KB of text, some tens of megabytes parsed.
+      {"a header past the limit", ManyParametersLas(50000), uint64_t(16) << 20, 0},
+      {"a header within the limit", ManyParametersLas(50000), uint64_t(256) << 20, 10},
+  };
   wxFileName::Mkdir("unpacked", 0777, wxPATH_MKDIR_FULL);
-  for (const uint64_t limit : {uint64_t(1) << 20, uint64_t(64) << 20}) {
-    SCOPED_TRACE(limit);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteZip("big.pro++", With(SoundEntries(), "Well/1000/ASCI/1001.las", c.las));
     WorkerPool pool(2);
-    ProjectUnpacker unpacker(pool, limit);
+    ProjectUnpacker unpacker(pool, c.limit);
     ASSERT_TRUE(unpacker.Unpack("big.pro++", wxFileName::GetCwd() + "/unpacked"));
     unpacker.Prefetch("Well/1000/ASCI/1001.las");
     LasLog log;
     const bool read = unpacker.ReadLog("Well/1000/ASCI/1001.las", log, LasMessageSink());
-    if (limit == uint64_t(1) << 20) {
+    if (c.rows == 0) {
       EXPECT_FALSE(read);
-      EXPECT_EQ(
-          "the logs unpack to more than the 1 MB of memory free for them (reached at "
-          "Well/1000/ASCI/1001.las)",
-          unpacker.GetFailure());
+      EXPECT_EQ("the logs would take more than the " + std::to_string(c.limit >> 20) +
+                    " MB of memory free for them (reached at Well/1000/ASCI/1001.las)",
+                unpacker.GetFailure());
       EXPECT_TRUE(log.curves.empty());
     } else {
-      EXPECT_TRUE(read);
-      ASSERT_EQ(2u, log.curves.size());
-      EXPECT_GT(log.curves[0].samples.size(), 100000u);
+      ASSERT_TRUE(read) << unpacker.GetFailure();
+      ASSERT_FALSE(log.curves.empty());
+      if (c.rows > 1)
+        EXPECT_EQ(c.rows, log.curves.back().samples.size());
+      else
+        EXPECT_GT(log.curves[0].samples.size(), 100000u);
     }
   }
 }

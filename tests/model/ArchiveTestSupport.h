@@ -92,6 +92,44 @@ inline void WriteZip(const wxString& path,
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
+// The entries of an archive in its order: names as stored, data unpacked; a
+// folder entry keeps its "/" and no data.
+inline Entries ZipEntries(const wxString& archive) {
+  Entries entries;
+  wxFFileInputStream file(archive);
+  wxZipInputStream zip(file);
+  std::unique_ptr<wxZipEntry> entry;
+  while (entry.reset(zip.GetNextEntry()), entry) {
+    std::string name = Utf8(entry->GetInternalName());
+    if (entry->IsDir()) {
+      if (name.empty() || name.back() != '/') name += '/';
+      entries.emplace_back(name, "");
+      continue;
+    }
+    std::string data;
+    char buffer[1 << 16];
+    while (zip.Read(buffer, sizeof buffer).LastRead() > 0) data.append(buffer, zip.LastRead());
+    entries.emplace_back(name, data);
+  }
+  return entries;
+}
+
+// The entries with a folder entry before the first file of each folder, as
+// a desktop tool packs a folder tree.
+inline Entries WithFolderEntries(const Entries& entries) {
+  Entries packed;
+  std::set<std::string> folders;
+  for (const auto& entry : entries) {
+    for (size_t slash = entry.first.find('/'); slash != std::string::npos;
+         slash = entry.first.find('/', slash + 1)) {
+      const std::string folder = entry.first.substr(0, slash + 1);
+      if (folders.insert(folder).second) packed.emplace_back(folder, "");
+    }
+    packed.push_back(entry);
+  }
+  return packed;
+}
+
 // The entries with the files every save writes that they lack added, empty:
 // each well's log and package indexes (the wells of "Well/well.ini"), the
 // template index, the well-tops table, the zones' styles and setting.ini.

@@ -3,6 +3,7 @@
 // or holds beyond its indexes either leaves the project as it was saved or
 // refuses the open with one reason, handing nothing out.
 #include <gtest/gtest.h>
+#include <wx/regex.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -85,11 +86,14 @@ std::string Dump(const std::vector<WellView>& wells, const std::vector<Template>
   return text + "settings\n" + settings;
 }
 
-std::string Dump(const Project& project) {
+// The project as an open gives it back; without its page state, as one
+// that has no setting.ini does.
+std::string Dump(const Project& project, bool withSettings = true) {
   std::vector<WellView> wells;
   for (const Well& well : project.wells) wells.push_back({&well, &well.logs, &well.packages});
   project.WriteSettings("dumped.ini");
-  return Dump(wells, project.templates, project.zones, ReadBytes("dumped.ini"));
+  return Dump(wells, project.templates, project.zones,
+              withSettings ? ReadBytes("dumped.ini") : std::string("(none)"));
 }
 
 std::string Dump(const ProjectContents& contents) {
@@ -187,6 +191,8 @@ struct Opened {
   wxString reason;
   std::string dump;
   bool empty = false;
+  // What opened, as the main window would hold it.
+  Project project;
 };
 
 Opened Open(const wxString& path, const Project& tools) {
@@ -197,7 +203,17 @@ Opened Open(const wxString& path, const Project& tools) {
       ReadProjectArchive(path, tools, contents, progress, LasMessageSink(), &opened.reason);
   opened.empty = contents.wells.empty() && contents.templates.empty() && contents.zones.empty() &&
                  contents.settingsPath.empty() && !contents.folder;
-  if (opened.read) opened.dump = Dump(contents);
+  if (!opened.read) return opened;
+  opened.dump = Dump(contents);
+  Project& project = opened.project;
+  for (ProjectContents::WellEntry& entry : contents.wells) {
+    project.wells.push_back(entry.well);
+    project.wells.back().logs = std::move(entry.logs);
+    project.wells.back().packages = std::move(entry.packages);
+  }
+  project.templates = std::move(contents.templates);
+  project.zones = std::move(contents.zones);
+  if (!contents.settingsPath.empty()) project.ReadSettings(IniReader(contents.settingsPath));
   return opened;
 }
 
@@ -246,7 +262,12 @@ TEST(ArchiveWhole, ADamagedArchiveOpensAsSavedOrNotAtAll) {
     const Opened opened = Open("damaged.pro++", tools);
     if (opened.read) {
       ++equal;
-      EXPECT_EQ(original, opened.dump) << "opened with other contents";
+      // Equal as saved, page state and styles included: a damage that
+      // takes away a file nothing depends on (the index of a well without
+      // logs) leaves the same project, but one that took away setting.ini
+      // or zones.ini, which the archive still holds under a damaged name,
+      // would drop what was saved.
+      EXPECT_EQ(original, opened.dump) << "opened otherwise";
     } else {
       ++refused;
       EXPECT_FALSE(opened.reason.empty());
@@ -381,15 +402,27 @@ void WriteMisnamed(const Entries& entries, const std::string& name) {
   WriteBytes("case.pro++", bytes);
 }
 
+// The same with the name changed in the central directory alone: the
+// directory names a file of no project.
+void WriteMisnamedInDirectory(const Entries& entries, const std::string& name) {
+  WriteZip("case.pro++", entries);
+  std::string bytes = ReadBytes("case.pro++");
+  const size_t at = bytes.find(name, bytes.find("PK\x01\x02"));
+  ASSERT_NE(at, std::string::npos);
+  bytes[at + name.size() - 1] ^= 0x20;
+  WriteBytes("case.pro++", bytes);
+}
+
 }  // namespace
 
-// Every entry of the project's folders is accounted for: the open refuses,
-// naming the entry, an archive that lacks a file every save writes, holds a
-// file that no index lists or that is no file of a project, holds a name
-// twice, or whose local header names an entry otherwise than its directory.
-// Folders of the layout, as other zip tools store them, and files outside
-// the project's folders change nothing.
-TEST(ArchiveWhole, EveryEntryOfTheProjectsFoldersIsAccountedFor) {
+// Every file of the project is accounted for: the open refuses, naming the
+// entry, an archive that lacks a file its indexes name, lacks an index while
+// files it would list are there, holds a file of the project that no index
+// lists, holds a name twice, or whose local header names an entry otherwise
+// than its directory. Indexes with nothing to list, zones.ini, setting.ini,
+// folder entries and files that are no part of a project may be missing or
+// there; they change nothing else.
+TEST(ArchiveWhole, EveryFileOfTheProjectIsAccountedFor) {
   const struct {
     const char* what;
     std::function<void()> write;
@@ -415,10 +448,15 @@ TEST(ArchiveWhole, EveryEntryOfTheProjectsFoldersIsAccountedFor) {
        "the archive lacks 1 file of the project: TEMPLATE/template.ini"},
       {"no well-tops table", [] { WriteZip("case.pro++", Without(Sound(), "ZONES/zones.zone")); },
        "the archive lacks 1 file of the project: ZONES/zones.zone"},
+      {"no well-tops table and no styles to lose",
+       [] {
+         WriteZip("case.pro++",
+                  With(Without(Sound(), "ZONES/zones.zone"), "ZONES/zones.ini", "\n \r\n"));
+       },
+       nullptr},
       {"no zone styles", [] { WriteZip("case.pro++", Without(Sound(), "ZONES/zones.ini")); },
-       "the archive lacks 1 file of the project: ZONES/zones.ini"},
-      {"no page state", [] { WriteZip("case.pro++", Without(Sound(), "setting.ini")); },
-       "the archive lacks 1 file of the project: setting.ini"},
+       nullptr},
+      {"no page state", [] { WriteZip("case.pro++", Without(Sound(), "setting.ini")); }, nullptr},
       {"a log no index lists",
        [] { WriteZip("case.pro++", Plus(Sound(), "Well/1000/ASCI/1009.las", "x")); },
        "the archive holds 'Well/1000/ASCI/1009.las', which no index of it lists"},
@@ -436,19 +474,24 @@ TEST(ArchiveWhole, EveryEntryOfTheProjectsFoldersIsAccountedFor) {
          Entries entries = Without(Sound(), "Well/1000/asci.ini");
          WriteZip("case.pro++", Plus(entries, "Well/1000/ascI.ini", "1001|Log A\n\r\n"));
        },
-       "the archive holds 'Well/1000/ascI.ini', which is no file of a project"},
-      {"a file the layout does not know",
-       [] { WriteZip("case.pro++", Plus(Sound(), "Well/1000/notes.txt", "x")); },
-       "the archive holds 'Well/1000/notes.txt', which is no file of a project"},
-      {"a template of no number",
-       [] { WriteZip("case.pro++", Plus(Sound(), "TEMPLATE/a.template", "x")); },
-       "the archive holds 'TEMPLATE/a.template', which is no file of a project"},
-      {"a stray file among the zones",
-       [] { WriteZip("case.pro++", Plus(Sound(), "ZONES/zones.zone.bak", "x")); },
-       "the archive holds 'ZONES/zones.zone.bak', which is no file of a project"},
-      {"a folder the layout does not know",
-       [] { WriteZip("case.pro++", Plus(Sound(), "Well/1000/Extra/", "")); },
-       "the archive holds 'Well/1000/Extra/', which is no file of a project"},
+       "the archive lacks 1 file of the project: Well/1000/asci.ini"},
+      {"files of no project among the project's",
+       [] {
+         Entries entries = Sound();
+         for (const char* name :
+              {"Well/1000/notes.txt", "TEMPLATE/a.template", "ZONES/zones.zone.bak",
+               "Well/1000/ASCI/1001.las.bak", "Well/1000/ASCI/1234567890.las", "Well/abc/asci.ini"})
+           entries.emplace_back(name, "x");
+         WriteZip("case.pro++", Plus(entries, "Well/1000/Extra/", ""));
+       },
+       nullptr},
+      {"a file of the project in another form",
+       [] { WriteZip("case.pro++", Plus(Sound(), "Well/1000/ASCI/./1009.las", "x")); },
+       "the archive holds 'Well/1000/ASCI/./1009.las', which names 'Well/1000/ASCI/1009.las' in "
+       "another form"},
+      {"the well list in another form",
+       [] { WriteZip("case.pro++", Plus(Sound(), "Well//well.ini", "1000|Other|0|0\n\r\n")); },
+       "the archive holds 'Well//well.ini', which names 'Well/well.ini' in another form"},
       {"a second, different well list",
        [] { WriteZip("case.pro++", Plus(Sound(), "Well/well.ini", "1000|Other|0|0\n\r\n")); },
        "the archive holds the entry 'Well/well.ini' twice"},
@@ -467,6 +510,12 @@ TEST(ArchiveWhole, EveryEntryOfTheProjectsFoldersIsAccountedFor) {
       {"the zone styles named otherwise in their local header",
        [] { WriteMisnamed(Sound(), "ZONES/zones.ini"); },
        "the archive's entry 'ZONES/zones.ini' is damaged: its local header names another file"},
+      {"a file of no project named otherwise in its local header",
+       [] { WriteMisnamed(Plus(Sound(), "Well/.DS_Store", "x"), "Well/.DS_Store"); },
+       "the archive's entry 'Well/.DS_Store' is damaged: its local header names another file"},
+      {"the page state named otherwise in the directory alone",
+       [] { WriteMisnamedInDirectory(Sound(), "setting.ini"); },
+       "the archive's entry 'setting.inI' is damaged: its local header names another file"},
       {"a log that is no LAS file",
        [] {
          Entries entries = Without(Sound(), "Well/1000/ASCI/1001.las");
@@ -497,5 +546,191 @@ TEST(ArchiveWhole, EveryEntryOfTheProjectsFoldersIsAccountedFor) {
     }
     shown.ExpectOne(nullptr);
     EXPECT_TRUE(TreeBelow(temp.path).empty());
+  }
+}
+
+namespace {
+
+// The folder of the named well in a saved archive, as its well list gives
+// it: "Well/{id}/".
+std::string WellFolder(const Entries& entries, const std::string& name) {
+  for (const auto& [entry, data] : entries) {
+    if (entry != "Well/well.ini") continue;
+    for (size_t start = 0; start < data.size();) {
+      const size_t end = std::min(data.find('\n', start), data.size());
+      const std::string line = data.substr(start, end - start);
+      const size_t bar = line.find('|');
+      if (bar != std::string::npos && line.compare(bar + 1, name.size() + 1, name + "|") == 0)
+        return "Well/" + line.substr(0, bar) + "/";
+      start = end + 1;
+    }
+  }
+  ADD_FAILURE() << "no well " << name;
+  return "Well/none/";
+}
+
+// The first entry whose name starts with prefix.
+std::string FirstBelow(const Entries& entries, const std::string& prefix) {
+  for (const auto& entry : entries)
+    if (entry.first.compare(0, prefix.size(), prefix) == 0 && entry.first.back() != '/')
+      return entry.first;
+  ADD_FAILURE() << "nothing below " << prefix;
+  return prefix;
+}
+
+std::string DataOf(const Entries& entries, const std::string& name) {
+  for (const auto& entry : entries)
+    if (entry.first == name) return entry.second;
+  ADD_FAILURE() << "no entry " << name;
+  return std::string();
+}
+
+// Whether a resaved archive's entry is a file of the layout.
+bool IsLayoutFile(const std::string& name) {
+  static const char* const kPatterns[] = {"^Well/well\\.ini$",
+                                          "^Well/[0-9]+/(asci|comp)\\.ini$",
+                                          "^Well/[0-9]+/ASCI/[0-9]+\\.las$",
+                                          "^Well/[0-9]+/COMP/[0-9]+\\.comp$",
+                                          "^TEMPLATE/template\\.ini$",
+                                          "^TEMPLATE/[0-9]+\\.template$",
+                                          "^ZONES/zones\\.(zone|ini)$",
+                                          "^setting\\.ini$"};
+  for (const char* pattern : kPatterns)
+    if (wxRegEx(pattern, wxRE_EXTENDED).Matches(wxString::FromUTF8(name.c_str()))) return true;
+  return false;
+}
+
+}  // namespace
+
+// A project the program saved, its archive rewritten as a user's tools would
+// leave it, or as a hand or a damage would: an archive that holds all the
+// project holds opens equal to what was saved (as the open gives it where a
+// file nothing depends on is gone: no setting.ini leaves the pages alone, no
+// zones.ini leaves the zones' own styles), whatever else it holds, and the
+// next save writes the project alone; one whose opening would drop what it
+// holds is refused naming the entry, with nothing handed out.
+TEST(ArchiveWhole, ARewrittenSavedArchiveOpensAsSavedOrIsRefusedNamingTheEntry) {
+  ScopedTempDir temp("tmp");
+  const Project tools = ToolSource();
+  const Project field = FieldToDamage(tools);
+  NullProgressSink progress;
+  wxString error;
+  ASSERT_TRUE(SaveProjectArchive(field, "field.pro++", progress, &error)) << error;
+  ASSERT_TRUE(SaveProjectArchive(Project(), "empty.pro++", progress, &error)) << error;
+  const Entries saved = ZipEntries("field.pro++");
+  const Entries empty = ZipEntries("empty.pro++");
+  const std::string north = WellFolder(saved, "North 1");
+  const std::string dry = WellFolder(saved, "South 2");
+  const std::string east = WellFolder(saved, "East 3");
+  const std::string log = FirstBelow(saved, east + "ASCI/");
+  const std::string package = FirstBelow(saved, east + "COMP/");
+  std::string plotTemplate;
+  for (const auto& entry : saved)
+    if (plotTemplate.empty() && entry.first.find(".template") != std::string::npos)
+      plotTemplate = entry.first;
+
+  // The field as it opens with its zones on their own styles.
+  auto ownStyles = [&field](const Project& opened) {
+    Project expected = field;
+    for (size_t z = 0; z < expected.zones.size() && z < opened.zones.size(); ++z) {
+      const Zone fresh("fresh");
+      expected.zones[z].lineWidth = fresh.lineWidth;
+      expected.zones[z].lineStyle = fresh.lineStyle;
+      expected.zones[z].colour = opened.zones[z].colour;
+    }
+    return Dump(expected);
+  };
+  const std::function<std::string(const Project&)> asSaved = [&field](const Project&) {
+    return Dump(field);
+  };
+  const std::function<std::string(const Project&)> emptyAsSaved = [](const Project&) {
+    return Dump(Project());
+  };
+  const std::function<std::string(const Project&)> withoutPageState = [&field](const Project&) {
+    return Dump(field, false);
+  };
+  const struct {
+    std::string what;
+    Entries entries;
+    // Given what opened, what it must equal; or the reason of the refusal.
+    std::function<std::string(const Project&)> expected;
+    std::string reason;
+  } cases[] = {
+      {"as saved", saved, asSaved, ""},
+      {"without setting.ini", Without(saved, "setting.ini"), withoutPageState, ""},
+      {"without zones.ini", Without(saved, "ZONES/zones.ini"), ownStyles, ""},
+      {"without the indexes of a well with no logs and no packages",
+       Without(Without(saved, dry + "asci.ini"), dry + "comp.ini"), asSaved, ""},
+      {"an empty project without the template index", Without(empty, "TEMPLATE/template.ini"),
+       emptyAsSaved, ""},
+      {"an empty project without the well-tops table", Without(empty, "ZONES/zones.zone"),
+       emptyAsSaved, ""},
+      {"an empty project without either, nor zones.ini or setting.ini",
+       {{"Well/well.ini", DataOf(empty, "Well/well.ini")}},
+       [](const Project&) { return Dump(Project(), false); },
+       ""},
+      {"with files of no project, as desktops and editors leave them",
+       Plus(Plus(Plus(Plus(Plus(Plus(saved, "Well/.DS_Store", std::string("\0\0\0\1Bud1", 8)),
+                                "TEMPLATE/Thumbs.db", "thumbs"),
+                           log + ".bak", DataOf(saved, log)),
+                      "TEMPLATE/old/", ""),
+                 "__MACOSX/Well/._well.ini", "resource fork"),
+            "desktop.ini", "[.ShellClassInfo]"),
+       asSaved, ""},
+      {"packed again with a folder entry before each folder's files", WithFolderEntries(saved),
+       asSaved, ""},
+      {"a log no index lists", Plus(saved, east + "ASCI/99999.las", DataOf(saved, log)), nullptr,
+       "the archive holds '" + east + "ASCI/99999.las', which no index of it lists"},
+      {"a package no index lists", Plus(saved, east + "COMP/99999.comp", DataOf(saved, package)),
+       nullptr, "the archive holds '" + east + "COMP/99999.comp', which no index of it lists"},
+      {"a template no index lists",
+       Plus(saved, "TEMPLATE/99999.template", DataOf(saved, plotTemplate)), nullptr,
+       "the archive holds 'TEMPLATE/99999.template', which no index of it lists"},
+      {"logs without their index", Without(saved, north + "asci.ini"), nullptr,
+       "the archive lacks 1 file of the project: " + north + "asci.ini"},
+      {"packages without their index", Without(saved, east + "comp.ini"), nullptr,
+       "the archive lacks 1 file of the project: " + east + "comp.ini"},
+      {"templates without their index", Without(saved, "TEMPLATE/template.ini"), nullptr,
+       "the archive lacks 1 file of the project: TEMPLATE/template.ini"},
+      {"zone styles without the well-tops table", Without(saved, "ZONES/zones.zone"), nullptr,
+       "the archive lacks 1 file of the project: ZONES/zones.zone"},
+      {"a listed log missing", Without(saved, log), nullptr,
+       "the archive lacks 1 file of the project: " + log},
+      {"the well list twice", Plus(saved, "Well/well.ini", DataOf(saved, "Well/well.ini")), nullptr,
+       "the archive holds the entry 'Well/well.ini' twice"},
+      {"a log in another form", Plus(saved, east + "ASCI/../ASCI/99999.las", DataOf(saved, log)),
+       nullptr,
+       "the archive holds '" + east + "ASCI/../ASCI/99999.las', which names '" + east +
+           "ASCI/99999.las' in another form"},
+      {"a file of no project climbing out of the folder",
+       Plus(saved, "Well/../../escaped.txt", "x"), nullptr,
+       "the archive's entry 'Well/../../escaped.txt' names a place outside the folder it is "
+       "unpacked into"},
+      {"no well list", Without(saved, "Well/well.ini"), nullptr,
+       "the archive holds no well list (Well/well.ini)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteZip("case.pro++", c.entries);
+    testsupport::ErrorLog shown;
+    const Opened opened = Open("case.pro++", tools);
+    shown.ExpectOne(nullptr);
+    if (!c.expected) {
+      EXPECT_FALSE(opened.read);
+      EXPECT_EQ(c.reason, opened.reason);
+      EXPECT_TRUE(opened.empty) << "nothing is handed out";
+      EXPECT_TRUE(TreeBelow(temp.path).empty());
+      continue;
+    }
+    ASSERT_TRUE(opened.read) << opened.reason;
+    EXPECT_EQ(c.expected(opened.project), opened.dump);
+    // What the next save writes is the project's alone.
+    ASSERT_TRUE(SaveProjectArchive(opened.project, "again.pro++", progress, &error)) << error;
+    size_t files = 0;
+    for (const std::string& name : EntryNames("again.pro++")) {
+      EXPECT_TRUE(IsLayoutFile(name)) << name;
+      ++files;
+    }
+    EXPECT_EQ(opened.project.wells.empty() ? empty.size() : saved.size(), files);
   }
 }

@@ -4,7 +4,6 @@
 // stores it.
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -13,6 +12,7 @@
 
 #include <cmath>
 
+#include "CheckList.h"
 #include "ControlSupport.h"
 #include "CrossSectionFixture.h"
 #include "ExpectMessage.h"
@@ -76,7 +76,7 @@ class CrossSectionPageTest : public testsupport::PageHostTest<pnlCrossSection> {
     page->plotList->SetSelection(row);
     Send(page->plotList, wxEVT_LISTBOX, row);
   }
-  void TickRow(wxCheckListBox* list, int row, bool ticked) {
+  void TickRow(CheckList* list, int row, bool ticked) {
     list->Check(row, ticked);
     Send(list, wxEVT_CHECKLISTBOX, row);
   }
@@ -598,6 +598,42 @@ TEST_F(CrossSectionPageTest, ExportAddsThePngExtensionToATypedName) {
   EXPECT_FALSE(wxFileExists(typed));
   wxImage exported;
   EXPECT_TRUE(exported.LoadFile(typed + ".png", wxBITMAP_TYPE_PNG));
+}
+
+// A refresh after a change that renames nothing here (a well added) leaves
+// the lists as the user left them, scrolled down, ticked and selected; a
+// zone renamed fills the zone list anew, its ticks kept by zone.
+TEST_F(CrossSectionPageTest, ARefreshThatRenamesNothingLeavesTheListsWhereTheyAre) {
+  for (int i = 3; i <= 40; ++i)
+    project.zones.push_back(ColouredZone(wxString::Format("Z%d", i), "rgb(0,0,0)"));
+  page->RefreshLists(&project);
+  std::vector<PlotSetting> plots(40);
+  for (size_t i = 0; i < plots.size(); ++i) plots[i].name = wxString::Format("Plot %zu", i);
+  page->SetAutoRefresh(false);
+  page->LoadState(plots, 1000, -1, {}, 0);
+  page->wellTopsList->ScrollToRow(30);
+  TickRow(page->wellTopsList, 31, false);
+  page->plotList->ScrollToRow(20);
+  SelectRow(33);
+  const size_t zonesTop = page->wellTopsList->GetVisibleRowsBegin();
+  const size_t plotsTop = page->plotList->GetVisibleRowsBegin();
+  ASSERT_GT(zonesTop, 0u);
+  ASSERT_GT(plotsTop, 0u);
+
+  project.wells.push_back(Well("W4"));
+  page->RefreshLists(&project);
+  EXPECT_EQ(page->wellTopsList->GetVisibleRowsBegin(), zonesTop);
+  EXPECT_FALSE(page->wellTopsList->IsChecked(31));
+  EXPECT_TRUE(page->wellTopsList->IsChecked(30));
+  EXPECT_EQ(page->plotList->GetVisibleRowsBegin(), plotsTop);
+  EXPECT_EQ(page->plotList->GetSelection(), 33);
+
+  project.zones[0].SetName("Z1 renamed");
+  page->RefreshLists(&project);
+  EXPECT_EQ(page->wellTopsList->GetString(0), "Z1 renamed");
+  EXPECT_EQ(page->wellTopsList->GetVisibleRowsBegin(), 0u);
+  EXPECT_FALSE(page->wellTopsList->IsChecked(31));
+  EXPECT_EQ(page->plotList->GetVisibleRowsBegin(), plotsTop);
 }
 
 // A log added or deleted in the project moves or frees the logs the columns

@@ -6,13 +6,13 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include "CheckList.h"
 #include "ControlSupport.h"
 #include "ExpectMessage.h"
 #include "PageHost.h"

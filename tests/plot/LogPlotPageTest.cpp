@@ -49,6 +49,33 @@ TEST_F(LogPlotTest, ChoicesFollowTheProject) {
   EXPECT_EQ(page->GetLasId(), -1);
 }
 
+// A refresh after a change that renames no zone (a well added) leaves the
+// well-top list as the user left it, scrolled down and ticked; a zone renamed
+// fills it anew, its ticks kept by zone.
+TEST_F(LogPlotTest, ARefreshThatRenamesNoZoneLeavesTheListWhereItIs) {
+  for (int i = 3; i <= 60; ++i)
+    project.zones.push_back(NamedZone(wxString::Format("Z%d", i), "rgb(0,0,0)"));
+  page->RefreshLists(&project);
+  Choose(page->wellChoice, 0);
+  page->wellTopList->ScrollToRow(45);
+  Tick(50, true);
+  const size_t top = page->wellTopList->GetVisibleRowsBegin();
+  ASSERT_GT(top, 0u);
+
+  project.wells.push_back(Well("W3"));
+  page->RefreshLists(&project);
+  EXPECT_EQ(page->wellTopList->GetVisibleRowsBegin(), top);
+  EXPECT_TRUE(page->wellTopList->IsChecked(50));
+  EXPECT_EQ(page->wellChoice->GetCount(), 3u);
+  EXPECT_EQ(page->wellChoice->GetSelection(), 0);
+
+  project.zones[0].SetName("Z1 renamed");
+  page->RefreshLists(&project);
+  EXPECT_EQ(page->wellTopList->GetString(0), "Z1 renamed");
+  EXPECT_EQ(page->wellTopList->GetVisibleRowsBegin(), 0u);
+  EXPECT_TRUE(page->wellTopList->IsChecked(50));
+}
+
 // After any change of the project the page selects its objects again by id,
 // and the canvas reads the log where the project now holds it, or none.
 TEST_F(LogPlotTest, SelectionIsFoundAgainByIdAfterTheProjectChanges) {

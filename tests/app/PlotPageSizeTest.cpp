@@ -1,0 +1,74 @@
+// The plot pages' lists at the main window's first size (client 800 x 600)
+// and larger: each shows at least three whole rows in view, and grows with
+// the window.
+#include <wx/aui/auibook.h>
+#include <wx/scrolwin.h>
+
+#include "CheckList.h"
+#include "FrameFixture.h"
+#include "pnlCrossSection.h"
+#include "pnlLogPlot.h"
+
+namespace {
+
+// Lets the window lay itself out at its new size.
+void Settle() {
+  for (int i = 0; i < 5; ++i) wxYield();
+}
+
+// The whole rows of a list a user sees: those inside its own window and
+// inside every window around it, as they are scrolled.
+int RowsInView(CheckList* list) {
+  wxRect seen = list->GetScreenRect();
+  for (wxWindow* around = list->GetParent(); around && !around->IsTopLevel();
+       around = around->GetParent())
+    seen.Intersect(around->GetScreenRect());
+  return seen.height > 0 ? seen.height / list->RowHeight() : 0;
+}
+
+class PlotPageSizeTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    // Twenty zones, and as many plots on the Cross Section page, so that
+    // every list has more rows than it can show.
+    for (int i = 0; i < 20; ++i) frame->AddZone(Zone(wxString::Format("Zone %d", i)));
+    std::vector<PlotSetting> plots(20);
+    for (size_t i = 0; i < plots.size(); ++i) plots[i].name = wxString::Format("Plot %zu", i);
+    frame->crossSection->SetAutoRefresh(false);
+    frame->crossSection->LoadState(plots, 1000, -1, {}, 0);
+    frame->Show();
+  }
+
+  // The page chosen in the notebook at the window's first client size.
+  void ShowAt(wxWindow* page, const wxSize& clientSize) {
+    frame->notebook->SetSelection(frame->notebook->GetPageIndex(page));
+    frame->SetClientSize(clientSize);
+    frame->Layout();
+    Settle();
+  }
+};
+
+TEST_F(PlotPageSizeTest, ListsShowThreeRowsAtTheFirstSizeAndGrowWithTheWindow) {
+  const wxSize first(800, 600);
+  const wxSize larger(1200, 900);
+  struct List {
+    const char* what;
+    wxWindow* page;
+    CheckList* list;
+  } const lists[] = {
+      {"Cross Section, Well Tops", frame->crossSection, frame->crossSection->wellTopsList},
+      {"Cross Section, plots", frame->crossSection, frame->crossSection->plotList},
+      {"Log Plot, well tops", frame->logPlot, frame->logPlot->wellTopList},
+  };
+  for (const List& list : lists) {
+    SCOPED_TRACE(list.what);
+    ShowAt(list.page, first);
+    const int rowsFirst = RowsInView(list.list);
+    EXPECT_GE(rowsFirst, 3);
+    ShowAt(list.page, larger);
+    EXPECT_GT(RowsInView(list.list), rowsFirst + 3);
+  }
+}
+
+}  // namespace
