@@ -26,6 +26,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "CheckList.h"
 #include "WxUserServices.h"
 
 namespace bench {
@@ -93,37 +94,53 @@ inline bool Choose(wxWindow* list, int entry, const char* what) {
   return true;
 }
 
-// Chooses an entry of a list box (or a check list) and tells its window, as
-// a click on the row does; false, saying why, when there is no such entry.
-inline bool Select(wxWindow* list, int entry, const char* what) {
-  auto* entries = dynamic_cast<wxItemContainer*>(list);
-  if (!entries || entry < 0 || entry >= static_cast<int>(entries->GetCount())) {
-    std::fprintf(stderr, "%s: no list, or no entry %d in it\n", what, entry);
-    return false;
-  }
-  entries->SetSelection(entry);
-  wxCommandEvent select(wxEVT_LISTBOX, list->GetId());
-  select.SetEventObject(list);
-  select.SetInt(entry);
-  list->GetEventHandler()->ProcessEvent(select);
-  return true;
+// Sends a list's event for this row, as the list sends it for a user's move.
+inline void SendRowEvent(wxWindow* list, wxEventType type, int row) {
+  wxCommandEvent event(type, list->GetId());
+  event.SetEventObject(list);
+  event.SetInt(row);
+  list->GetEventHandler()->ProcessEvent(event);
 }
 
-// Ticks (or unticks) a row of a check list and tells its window, as a click
-// on the box does; false, saying why, when the window is no check list or
-// has no such row.
-inline bool Tick(wxWindow* list, int row, bool ticked, const char* what) {
-  auto* checks = dynamic_cast<wxCheckListBox*>(list);
-  if (!checks || row < 0 || row >= static_cast<int>(checks->GetCount())) {
-    std::fprintf(stderr, "%s: no check list, or no row %d in it\n", what, row);
-    return false;
+// Selects a row of a list box, or of a check list (the toolkit's or the
+// program's own), and tells its window, as a click on the row does; false,
+// saying why, when there is no such list or row.
+inline bool Select(wxWindow* list, int row, const char* what) {
+  if (auto* own = dynamic_cast<CheckList*>(list)) {
+    if (row >= 0 && row < static_cast<int>(own->GetCount())) {
+      own->SetSelection(row);
+      SendRowEvent(list, wxEVT_LISTBOX, row);
+      return true;
+    }
+  } else if (auto* entries = dynamic_cast<wxItemContainer*>(list)) {
+    if (row >= 0 && row < static_cast<int>(entries->GetCount())) {
+      entries->SetSelection(row);
+      SendRowEvent(list, wxEVT_LISTBOX, row);
+      return true;
+    }
   }
-  checks->Check(row, ticked);
-  wxCommandEvent tick(wxEVT_CHECKLISTBOX, list->GetId());
-  tick.SetEventObject(list);
-  tick.SetInt(row);
-  list->GetEventHandler()->ProcessEvent(tick);
+  std::fprintf(stderr, "%s: no list, or no row %d in it\n", what, row);
+  return false;
+}
+
+// Ticks (or unticks) a row of a check list, the toolkit's or the program's
+// own, and tells its window, as a click on the box does; false, saying why,
+// when there is no such list or row.
+template <typename List>
+bool TickRow(List* list, int row, bool ticked) {
+  if (row < 0 || row >= static_cast<int>(list->GetCount())) return false;
+  list->Check(row, ticked);
+  SendRowEvent(list, wxEVT_CHECKLISTBOX, row);
   return true;
+}
+inline bool Tick(wxWindow* list, int row, bool ticked, const char* what) {
+  bool done = false;
+  if (auto* own = dynamic_cast<CheckList*>(list))
+    done = TickRow(own, row, ticked);
+  else if (auto* toolkit = dynamic_cast<wxCheckListBox*>(list))
+    done = TickRow(toolkit, row, ticked);
+  if (!done) std::fprintf(stderr, "%s: no check list, or no row %d in it\n", what, row);
+  return done;
 }
 
 // Clicks the ribbon button with this label on the ribbon page with this
