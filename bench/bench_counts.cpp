@@ -1,0 +1,849 @@
+// Every step a user takes, timed in a real main window at a count and at ten
+// times that count, side by side:
+//   zones  1,000 against 10,000 (100 wells): Zonation > Import of a well-tops
+//          table, New Zone, the Delete dialog, each page that lists zones shown
+//          and refreshed, Save, Close, Open;
+//   curves 500 against 5,000 (one log of that many curves): the LAS import,
+//          the Log Editor, Rename and Delete Column, the Advance Calculator,
+//          Create Partial Log, the LAS Merger, the Template Editor's curve
+//          lists, Save, Close, Open;
+//   tools  1,000 against 10,000 (./ToolDB of the working folder): the main
+//          window built, the tool database manager, Add and Edit Tool in the
+//          Completion Editor, Save, Close, Open of a project with a package;
+//   plots  100 against 1,000 (100 wells): Cross Section Add Plot up to that
+//          many, Update Plot, the page refreshed, Save, Close, Open.
+// Dialogs are answered through the toolkit's test hook and shown and painted
+// meanwhile; entries are chosen through wxItemContainer, whatever list the
+// window uses. Every step ends with the events it queued handled and the
+// window painted. At the end it prints, step by step, whether the goal holds:
+// at ten times the count a step takes at most ten times as long, and at the
+// limit no step takes more than 1 s beyond what it takes at one tenth.
+// Run under a display:
+//   xvfb-run -a -s '-screen 0 1600x1200x24' bench_counts [--only zones|curves|tools|plots]
+//            [--scale F]
+// --scale multiplies every count (0.1 tries it quickly; then the larger count
+// is not the program's limit). Each part first runs once at the smaller count
+// unrecorded, so that what the first use of a window costs is not counted.
+#include <stdlib.h>
+#include <unistd.h>
+#include <wx/aui/auibook.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/ctrlsub.h>
+#include <wx/filedlg.h>
+#include <wx/grid.h>
+#include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "Stravik2Frame.h"
+#include "dlgCalculator.h"
+#include "dlgCrossSection.h"
+#include "dlgDelete.h"
+#include "dlgFindWellLog.h"
+#include "dlgLasColumnDelete.h"
+#include "dlgLasColumnRename.h"
+#include "dlgLasMerger.h"
+#include "dlgLasMergerAdd.h"
+#include "dlgPartialLog.h"
+#include "dlgTool.h"
+#include "dlgToolDB.h"
+#include "dlgWellLog.h"
+#include "dlgZone.h"
+#include "dlgZoneImport.h"
+#include "myCrossView.h"
+#include "pnlCompEditor.h"
+#include "pnlCrossSection.h"
+#include "pnlLogEditor.h"
+#include "pnlLogPlot.h"
+#include "pnlTemplateEditor.h"
+#include "pnlZoneEditor.h"
+
+namespace {
+
+using bench::Answer;
+using bench::Click;
+using bench::ClickRibbon;
+using bench::Clock;
+using bench::Milliseconds;
+using bench::Paint;
+
+// The wells of the zone and plot runs.
+const int kWells = 100;
+// Rows of every log the bench makes.
+const int kRows = 200;
+// Items of the completion package of the tool runs.
+const int kItems = 100;
+// Below this a time at the larger count is within the scheduler's noise on a
+// shared machine: the ratio is not held against it.
+const double kNoiseMs = 20;
+
+// One part of the bench: its steps in the order first timed, each with its
+// time at the smaller and at the larger count.
+class Part {
+ public:
+  Part(std::string name, std::string subject, int small, int large)
+      : name_(std::move(name)), subject_(std::move(subject)), counts_{small, large} {}
+
+  // The count being run: 0 the smaller, 1 the larger.
+  int run = 0;
+  // Off for the warm-up, a run at the smaller count that pays what the
+  // first use of each window costs and is not recorded.
+  bool recording = true;
+  int Count() const { return counts_[run]; }
+  const std::string& Name() const { return name_; }
+
+  void Record(const std::string& step, double ms) {
+    if (!recording) return;
+    auto found =
+        std::find_if(steps_.begin(), steps_.end(), [&](const Step& s) { return s.name == step; });
+    if (found == steps_.end()) {
+      steps_.push_back({step, {-1, -1}});
+      found = steps_.end() - 1;
+    }
+    found->ms[run] = ms;
+    std::printf("  [%s %d] %s: %s\n", name_.c_str(), Count(), step.c_str(), Time(ms).c_str());
+    std::fflush(stdout);
+  }
+
+  // The table of both counts, with each step's verdict; returns the steps
+  // that miss the goal.
+  std::vector<std::string> Print() const;
+
+  static std::string Time(double ms) {
+    char text[32];
+    if (ms < 0)
+      std::snprintf(text, sizeof text, "-");
+    else if (ms < 10000)
+      std::snprintf(text, sizeof text, "%.0f ms", ms);
+    else
+      std::snprintf(text, sizeof text, "%.1f s", ms / 1000);
+    return text;
+  }
+
+ private:
+  struct Step {
+    std::string name;
+    double ms[2];
+  };
+  std::string name_;
+  std::string subject_;
+  int counts_[2];
+  std::vector<Step> steps_;
+};
+
+// "holds", or what misses: more than ten times as long at ten times the
+// count, or more than 1 s beyond the time at one tenth.
+std::string Verdict(double small, double large, bool* holds) {
+  *holds = false;
+  if (small < 0 || large < 0) return "not measured at both counts";
+  std::string misses;
+  if (large > 10 * small && large >= kNoiseMs) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f x as long", small > 0 ? large / small : 0.0);
+    misses = text;
+  }
+  if (large - small > 1000) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.1f s beyond", (large - small) / 1000);
+    misses += (misses.empty() ? "" : ", ") + std::string(text);
+  }
+  if (misses.empty()) {
+    *holds = true;
+    return "holds";
+  }
+  return "MISSES: " + misses;
+}
+
+std::vector<std::string> Part::Print() const {
+  std::vector<std::string> missed;
+  std::printf("\n%s (%s): %d against %d\n", name_.c_str(), subject_.c_str(), counts_[0],
+              counts_[1]);
+  std::printf("  %-62s %10d %10d %8s  %s\n", "step", counts_[0], counts_[1], "ratio", "verdict");
+  for (const Step& step : steps_) {
+    bool holds = false;
+    const std::string verdict = Verdict(step.ms[0], step.ms[1], &holds);
+    char ratio[16] = "-";
+    if (step.ms[0] > 0 && step.ms[1] >= 0)
+      std::snprintf(ratio, sizeof ratio, "%.1f", step.ms[1] / step.ms[0]);
+    std::printf("  %-62s %10s %10s %8s  %s\n", step.name.c_str(), Time(step.ms[0]).c_str(),
+                Time(step.ms[1]).c_str(), ratio, verdict.c_str());
+    if (!holds) missed.push_back(name_ + ": " + step.name + " (" + verdict + ")");
+  }
+  return missed;
+}
+
+// One main window at one count of one part.
+class Session {
+ public:
+  Session(Part& part, const std::string& folder, int serial)
+      : part(part), count(part.Count()), folder(folder), serial(serial) {}
+
+  Part& part;
+  const int count;
+  const std::string folder;
+  // Numbers the session's files apart from those of the others.
+  const int serial;
+  Stravik2Frame* frame = nullptr;
+  // False once a step did not do what it should: the rest of the part is
+  // not run.
+  bool ok = true;
+
+  void Open() {
+    frame = new Stravik2Frame(nullptr);
+    frame->Show();
+    Paint(frame);
+  }
+
+  // Runs the action, waits for the window to be painted, records and
+  // prints the time; nothing once a step has failed.
+  void Time(const std::string& step, const std::function<void()>& action) {
+    if (!ok) return;
+    const Clock::time_point start = Clock::now();
+    action();
+    Paint(frame);
+    part.Record(step, Milliseconds(start));
+  }
+
+  // False, saying what went wrong, when the condition does not hold; every
+  // later step is then left out.
+  bool Check(bool condition, const std::string& what) {
+    if (ok && !condition) {
+      std::fprintf(stderr, "[%s %d] %s: the rest of this part is not run\n", part.Name().c_str(),
+                   count, what.c_str());
+      ok = false;
+    }
+    return ok;
+  }
+
+  std::string File(const std::string& name) const {
+    return folder + "/" + std::to_string(serial) + "-" + part.Name() + "-" + std::to_string(count) +
+           "-" + name;
+  }
+
+  void ShowPage(wxWindow* page) {
+    // Leaving the Template Editor may ask about its edits.
+    wxTEST_DIALOG(frame->notebook->SetSelection(frame->notebook->GetPageIndex(page)),
+                  wxExpectModal<wxMessageDialog>(wxID_NO).Optional());
+    Paint(frame);
+  }
+
+  // Project > Save As to a new file, Project > Close (not saved again),
+  // Project > Open of that file; true when it opened.
+  void SaveCloseOpen(const std::function<bool()>& opened) {
+    const std::string archive = File("project.pro++");
+    Time("Project > Save As (a new file)", [&] {
+      wxTEST_DIALOG(ClickRibbon(frame->ribbon, "Project", "Save As"),
+                    wxExpectModal<wxFileDialog>(wxString::FromUTF8(archive)));
+    });
+    if (!Check(std::filesystem::exists(archive), "the project was not saved")) return;
+    if (part.recording)
+      std::printf("  [%s %d] archive: %.2f MB\n", part.Name().c_str(), count,
+                  std::filesystem::file_size(archive) / 1e6);
+    Time("Project > Close (not saved)", [&] {
+      // The save question, then perhaps the Template Editor's about its edits.
+      wxTEST_DIALOG(ClickRibbon(frame->ribbon, "Project", "Close"),
+                    wxExpectModal<wxMessageDialog>(wxID_NO),
+                    wxExpectModal<wxMessageDialog>(wxID_NO).Optional());
+    });
+    if (!Check(frame->IsProjectEmpty(), "the project was not closed")) return;
+    Time("Project > Open", [&] {
+      wxTEST_DIALOG(ClickRibbon(frame->ribbon, "Project", "Open"),
+                    wxExpectModal<wxFileDialog>(wxString::FromUTF8(archive)));
+    });
+    Check(opened(), "the project did not open whole");
+  }
+
+  void Close() {
+    if (!frame) return;
+    // No question about saving on the way out.
+    frame->CloseProject();
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    frame = nullptr;
+  }
+};
+
+std::string WellName(int i) {
+  char name[32];
+  std::snprintf(name, sizeof name, "Well-%03d", i);
+  return name;
+}
+
+// kWells wells, given straight to the project with the pages refreshed once.
+void AddWells(Stravik2Frame* frame) {
+  frame->loading = true;
+  for (int i = 0; i < kWells; ++i)
+    frame->AddWell(Well(WellName(i), 1000.0 * (i % 10), 1000.0 * (i / 10)));
+  frame->loading = false;
+  frame->RefreshAllPanels();
+  Paint(frame);
+}
+
+// A log of these curves over kRows rows from 1000 m, the first the depth,
+// the others random readings, which pack no better than real ones.
+LasLog MakeLog(const std::vector<wxString>& curves, const wxString& name) {
+  std::mt19937 random(17);
+  std::uniform_real_distribution<double> reading(0, 150);
+  LasLog log;
+  for (const wxString& curve : curves) log.AddCurve(curve);
+  for (size_t c = 0; c < curves.size(); ++c) {
+    std::vector<double>& samples = log.curves[c].samples;
+    samples.reserve(kRows);
+    for (int row = 0; row < kRows; ++row)
+      samples.push_back(c == 0 ? 1000 + row * 0.5 : std::round(reading(random) * 1e4) / 1e4);
+  }
+  log.UpdateMinMax();
+  log.SetName(name);
+  return log;
+}
+
+// ----------------------------------------------------------------- zones
+
+// One line per zone: its name, then a top depth per well.
+void WriteTopsTable(const std::string& path, int zones) {
+  std::mt19937 random(13);
+  std::uniform_real_distribution<double> step(0.5, 3);
+  std::ofstream out(path, std::ios::binary);
+  std::vector<double> depth(kWells, 1000.0);
+  char cell[32];
+  for (int zone = 0; zone < zones; ++zone) {
+    std::snprintf(cell, sizeof cell, "Top-%05d", zone);
+    out << cell;
+    for (int w = 0; w < kWells; ++w) {
+      depth[w] += step(random);
+      std::snprintf(cell, sizeof cell, ",%.2f", depth[w]);
+      out << cell;
+    }
+    out << "\n";
+  }
+}
+
+void Zones(Session& s) {
+  Stravik2Frame* frame = s.frame;
+  AddWells(frame);
+  const int zones = s.count;
+  const std::string table = s.File("tops.txt");
+  WriteTopsTable(table, zones - 1);
+
+  // The table holds one zone fewer than the count: New Zone makes the last.
+  s.Time("Zonation > Import (a table of N-1 zones)", [&] {
+    wxTEST_DIALOG(ClickRibbon(frame->ribbon, "Zonation", "Import"),
+                  Answer<dlgZoneImport>([&](dlgZoneImport* dialog) {
+                    wxTEST_DIALOG(Click(dialog, "ID_BUTTON1"),
+                                  wxExpectModal<wxFileDialog>(wxString::FromUTF8(table)));
+                    Click(dialog, "ID_BUTTON2");
+                    // Well i reads column i + 2 (the first holds the zone names).
+                    auto* columns = dynamic_cast<wxGrid*>(dialog->FindWindow("ID_GRID2"));
+                    if (!columns) return;
+                    columns->BeginBatch();
+                    for (int w = 0; w < columns->GetNumberRows(); ++w)
+                      columns->SetCellValue(w, 1, wxString::Format("%d", w + 2));
+                    columns->EndBatch();
+                  }));
+  });
+  if (!s.Check(static_cast<int>(frame->project.zones.size()) == zones - 1,
+               "the import made " + std::to_string(frame->project.zones.size()) + " zones"))
+    return;
+
+  s.Time("Zonation > New (New Zone dialog, OK)",
+         [&] { wxTEST_DIALOG(ClickRibbon(frame->ribbon, "Zonation", "New"), Answer<dlgZone>()); });
+  if (!s.Check(static_cast<int>(frame->project.zones.size()) == zones, "New Zone made no zone"))
+    return;
+
+  int listed = -1;
+  s.Time("Zonation > Delete (dialog, a zone chosen, Cancel)", [&] {
+    wxTEST_DIALOG(ClickRibbon(frame->ribbon, "Zonation", "Delete"),
+                  Answer<dlgDelete>(
+                      [&](dlgDelete* dialog) {
+                        wxWindow* list = dialog->FindWindow("ID_CHOICE4");
+                        if (auto* entries = dynamic_cast<wxItemContainer*>(list))
+                          listed = static_cast<int>(entries->GetCount());
+                        bench::Choose(list, zones / 2, "the Delete dialog's well tops");
+                      },
+                      wxID_CANCEL));
+  });
+  if (!s.Check(listed == zones && static_cast<int>(frame->project.zones.size()) == zones,
+               "the Delete dialog listed " + std::to_string(listed) + " zones"))
+    return;
+
+  Project* project = &frame->project;
+  s.Time("Zone Editor shown (grid rebuilt)", [&] { s.ShowPage(frame->zoneEditor); });
+  s.Time("Zone Editor refreshed (nothing changed)",
+         [&] { frame->zoneEditor->RefreshLists(project); });
+
+  s.Time("Log Plot shown", [&] { s.ShowPage(frame->logPlot); });
+  s.Time("Log Plot refreshed (its well-top list)", [&] { frame->logPlot->RefreshLists(project); });
+  s.Time("Log Plot: a well chosen", [&] {
+    bench::Choose(frame->logPlot->FindWindow("ID_CHOICE1"), kWells / 2, "the Log Plot's wells");
+  });
+  s.Time("Log Plot: a well top ticked", [&] {
+    bench::Tick(frame->logPlot->FindWindow("ID_CHECKLISTBOX1"), zones / 2, true,
+                "the Log Plot's well tops");
+  });
+
+  s.Time("Cross Section shown", [&] { s.ShowPage(frame->crossSection); });
+  s.Time("Cross Section refreshed (Flat at Zone, Well Tops)",
+         [&] { frame->crossSection->RefreshLists(project); });
+  s.Time("Cross Section: a zone chosen in Flat at Zone", [&] {
+    if (auto* radio =
+            dynamic_cast<wxRadioButton*>(frame->crossSection->FindWindow("ID_RADIOBUTTON2")))
+      radio->SetValue(true);
+    bench::Choose(frame->crossSection->FindWindow("ID_CHOICE1"), zones / 2,
+                  "the Cross Section's Flat at Zone");
+  });
+  s.Time("Cross Section: a well top unticked", [&] {
+    bench::Tick(frame->crossSection->FindWindow("ID_CHECKLISTBOX2"), zones / 3, false,
+                "the Cross Section's well tops");
+  });
+
+  s.SaveCloseOpen([&] { return static_cast<int>(frame->project.zones.size()) == zones; });
+}
+
+// ---------------------------------------------------------------- curves
+
+// A LAS file of this many curves (the depth first) over kRows rows.
+void WriteWideLas(const std::string& path, int curves) {
+  std::vector<wxString> names{"DEPT"};
+  for (int c = 1; c < curves; ++c) names.push_back(wxString::Format("C%05d", c));
+  MakeLog(names, "Wide").Save(false, wxString::FromUTF8(path));
+}
+
+// The first item of the tree below from whose text is text.
+wxTreeItemId FindItem(wxTreeCtrl* tree, const wxTreeItemId& from, const wxString& text) {
+  if (!from.IsOk()) return wxTreeItemId();
+  if (tree->GetItemText(from) == text) return from;
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
+       child = tree->GetNextChild(from, cookie)) {
+    const wxTreeItemId found = FindItem(tree, child, text);
+    if (found.IsOk()) return found;
+  }
+  return wxTreeItemId();
+}
+
+// Picks the well and the log of the well-and-log chooser.
+Answer<dlgFindWellLog> ChooseFirstLog() {
+  return Answer<dlgFindWellLog>([](dlgFindWellLog* dialog) {
+    bench::Choose(dialog->FindWindow("ID_CHOICE1"), 0, "the chooser's wells");
+    bench::Choose(dialog->FindWindow("ID_CHOICE2"), 0, "the chooser's logs");
+  });
+}
+
+// The count of entries of the window's list of that name, -1 when none.
+int EntriesOf(wxWindow* window, const char* name) {
+  auto* entries = dynamic_cast<wxItemContainer*>(window->FindWindow(name));
+  return entries ? static_cast<int>(entries->GetCount()) : -1;
+}
+
+void Curves(Session& s) {
+  Stravik2Frame* frame = s.frame;
+  const int curves = s.count;
+  const std::string las = s.File("wide.las");
+  WriteWideLas(las, curves);
+  wxTEST_DIALOG(ClickRibbon(frame->ribbon, "Log Template", "New"),
+                wxExpectModal<wxMessageDialog>(wxID_OK).Optional());
+  Paint(frame);
+
+  s.Time("Log Data > Import (the LAS file, a new well)", [&] {
+    wxTEST_DIALOG(ClickRibbon(frame->ribbon, "Log Data", "Import"),
+                  wxExpectModal<wxFileDialog>(wxString::FromUTF8(las)), Answer<dlgWellLog>());
+  });
+  if (!s.Check(frame->project.wells.size() == 1 && frame->project.wells[0].logs.size() == 1 &&
+                   static_cast<int>(frame->project.wells[0].logs[0].curves.size()) == curves,
+               "the LAS file was not imported whole"))
+    return;
+
+  pnlLogEditor* editor = frame->logEditor;
+  s.ShowPage(editor);
+  s.Time("Log Editor: the well chosen",
+         [&] { bench::Choose(editor->FindWindow("ID_CHOICE3"), 0, "the Log Editor's wells"); });
+  s.Time("Log Editor: the log chosen (table filled)",
+         [&] { bench::Choose(editor->FindWindow("ID_CHOICE1"), 0, "the Log Editor's logs"); });
+  if (!s.Check(editor->GetLogId() == frame->project.wells[0].logs[0].GetID(),
+               "the Log Editor does not show the log"))
+    return;
+
+  // What the curve tree's popup sends: a shown popup would wait for a click.
+  auto popup = [&](long entry) {
+    wxCommandEvent chosen(wxEVT_MENU, entry);
+    chosen.SetEventObject(editor);
+    editor->GetEventHandler()->ProcessEvent(chosen);
+  };
+  int listed = -1;
+  s.Time("Log Editor > Rename Column (dialog, Cancel)", [&] {
+    wxTEST_DIALOG(
+        popup(pnlLogEditor::ID_MENUITEM1),
+        Answer<dlgLasColumnRename>(
+            [&](dlgLasColumnRename* d) { listed = EntriesOf(d, "ID_CHOICE1"); }, wxID_CANCEL));
+  });
+  s.Check(listed == curves, "Rename Column listed " + std::to_string(listed) + " curves");
+  listed = -1;
+  s.Time("Log Editor > Delete Column (dialog, Cancel)", [&] {
+    wxTEST_DIALOG(
+        popup(pnlLogEditor::ID_MENUITEM2),
+        Answer<dlgLasColumnDelete>(
+            [&](dlgLasColumnDelete* d) { listed = EntriesOf(d, "ID_CHOICE1"); }, wxID_CANCEL));
+  });
+  s.Check(listed == curves, "Delete Column listed " + std::to_string(listed) + " curves");
+
+  s.Time("Log Data > Advance Calculator (chooser, calculator, Cancel)", [&] {
+    wxTEST_DIALOG(ClickRibbon(frame->ribbon, "Log Data", "Advance Calculator"), ChooseFirstLog(),
+                  Answer<dlgCalculator>({}, wxID_CANCEL));
+  });
+  listed = -1;
+  s.Time("Log Data > Create Partial Log (chooser, dialog, Cancel)", [&] {
+    wxTEST_DIALOG(
+        ClickRibbon(frame->ribbon, "Log Data", "Create Partial Log"), ChooseFirstLog(),
+        Answer<dlgPartialLog>([&](dlgPartialLog* d) { listed = EntriesOf(d, "ID_CHECKLISTBOX1"); },
+                              wxID_CANCEL));
+  });
+  s.Check(listed == curves, "Create Partial Log listed " + std::to_string(listed) + " curves");
+
+  // The merger's own steps, each timed inside it; the file merged with itself.
+  const wxString lasPath = wxString::FromUTF8(las);
+  Clock::time_point start = Clock::now();
+  int keys = -1;
+  if (s.ok) {
+    wxTEST_DIALOG(
+        ClickRibbon(frame->ribbon, "Log Data", "Combine LAS Files"),
+        Answer<dlgLasMerger>(
+            [&](dlgLasMerger* merger) {
+              s.part.Record("LAS Merger opened", Milliseconds(start));
+              start = Clock::now();
+              wxTEST_DIALOG(Click(merger, "ID_BUTTON2"), wxExpectModal<wxFileDialog>(lasPath));
+              Paint(merger);
+              s.part.Record("LAS Merger: LAS File - 1 browsed", Milliseconds(start));
+              start = Clock::now();
+              wxTEST_DIALOG(Click(merger, "ID_BUTTON1"), wxExpectModal<wxFileDialog>(lasPath));
+              Paint(merger);
+              s.part.Record("LAS Merger: LAS File - 2 browsed", Milliseconds(start));
+              start = Clock::now();
+              wxTEST_DIALOG(Click(merger, "ID_BUTTON4"),
+                            Answer<dlgLasMergerAdd>([&](dlgLasMergerAdd* add) {
+                              bench::Choose(add->FindWindow("ID_CHOICE1"), curves - 1,
+                                            "the merger's LAS File-1 columns");
+                              bench::Choose(add->FindWindow("ID_CHOICE2"), curves - 1,
+                                            "the merger's LAS File-2 columns");
+                            }));
+              Paint(merger);
+              s.part.Record("LAS Merger > Add Column (a curve of each file, OK)",
+                            Milliseconds(start));
+              keys = EntriesOf(merger, "ID_CHOICE1");
+            },
+            wxID_CANCEL));
+    Paint(frame);
+  }
+  s.Check(keys == 1, "the LAS Merger's Add Column added no column");
+
+  pnlTemplateEditor* templates = frame->templateEditor;
+  s.Time("Template Editor shown", [&] { s.ShowPage(templates); });
+  s.Time("Template Editor: the template chosen (General page)", [&] {
+    bench::Choose(templates->FindWindow("ID_CHOICE1"), 0, "the Template Editor's templates");
+  });
+  auto* tree = dynamic_cast<wxTreeCtrl*>(templates->FindWindow("ID_TREECTRL1"));
+  auto selectItem = [&](const wxString& text, const wxString& kind) {
+    const wxTreeItemId item = tree ? FindItem(tree, tree->GetRootItem(), text) : wxTreeItemId();
+    if (!item.IsOk()) return;
+    tree->SelectItem(item);
+    if (templates->GetPageKind() != kind) {
+      wxTreeEvent chosen(wxEVT_TREE_SEL_CHANGED, tree, item);
+      tree->GetEventHandler()->ProcessEvent(chosen);
+    }
+  };
+  s.Time("Template Editor: Curve-1 chosen (its curve list)",
+         [&] { selectItem("Curve-1", "CURVE"); });
+  s.Check(templates->GetPageKind() == "CURVE", "the Template Editor shows no curve page");
+  s.Time("Template Editor refreshed (curve page shown)",
+         [&] { templates->RefreshLists(&frame->project); });
+  s.Time("Template Editor: Track-1 chosen", [&] { selectItem("Track-1 (Curves)", "TRACK"); });
+
+  s.SaveCloseOpen([&] {
+    return frame->project.wells.size() == 1 && frame->project.wells[0].logs.size() == 1 &&
+           static_cast<int>(frame->project.wells[0].logs[0].curves.size()) == curves &&
+           frame->project.wells[0].logs[0].GetSampleCount(curves - 1) == kRows;
+  });
+}
+
+// ----------------------------------------------------------------- tools
+
+// A record file of this many tools, their pictures taken in turn from the
+// picture list.
+void WriteToolDB(const std::string& path, int tools) {
+  std::ofstream out(path, std::ios::binary);
+  out << "#ID ;NAME ;BITMAP ;CENTER ;OD ;ID ;ZORDER\n";
+  char line[128];
+  for (int i = 0; i < tools; ++i) {
+    std::snprintf(line, sizeof line, "%d;Tool %05d;%d;%s;%.3f;%.3f;%d\n", i, i, i % 11,
+                  i % 2 ? "TRUE" : "FALSE", 3 + (i % 60) * 0.125, 2 + (i % 40) * 0.1, i % 5);
+    out << line;
+  }
+  out << "\r\n";
+}
+
+void Tools(Session& s, const std::string& toolDB) {
+  const int tools = s.count;
+  WriteToolDB(toolDB, tools);
+  // The main window reads the tool database as it is built.
+  s.Time("Main window built (the tool database read)", [&] { s.Open(); });
+  Stravik2Frame* frame = s.frame;
+  if (!s.Check(static_cast<int>(frame->project.tools.size()) == tools,
+               "the main window read " + std::to_string(frame->project.tools.size()) + " tools"))
+    return;
+
+  int rows = -1;
+  s.Time("Completion > Tool DB (the manager, OK)", [&] {
+    wxTEST_DIALOG(ClickRibbon(frame->ribbon, "Completion", "Tool DB"),
+                  Answer<dlgToolDB>([&](dlgToolDB* manager) {
+                    if (auto* grid = dynamic_cast<wxGrid*>(manager->FindWindow("ID_GRID1")))
+                      rows = grid->GetNumberRows();
+                  }));
+  });
+  if (!s.Check(rows == tools, "the manager listed " + std::to_string(rows) + " tools")) return;
+
+  // A well with a package of kItems items, its tools spread over the database.
+  frame->AddWell(Well("Completed", 0, 0));
+  {
+    CompPackage package;
+    package.SetName("Completion");
+    package.SetDate(wxDateTime::Now());
+    for (int i = 0; i < kItems; ++i) {
+      CompItem item;
+      item.Set(wxString::Format("Item %d", i), frame->project.tools[(i * 7919) % tools],
+               1000 + i * 10, 1005 + i * 10);
+      package.items.push_back(item);
+    }
+    frame->AddPackage(frame->project.wells[0].GetID(), package);
+  }
+  Paint(frame);
+
+  pnlCompEditor* editor = frame->compEditor;
+  s.Time("Completion Editor shown", [&] { s.ShowPage(editor); });
+  s.Time("Completion Editor: the well chosen", [&] {
+    bench::Choose(editor->FindWindow("ID_CHOICE1"), 0, "the Completion Editor's wells");
+  });
+  s.Time("Completion Editor: the package chosen", [&] {
+    bench::Choose(editor->FindWindow("ID_CHOICE2"), 0, "the Completion Editor's packages");
+  });
+  int listed = -1;
+  s.Time("Completion Editor > Add Tool (a tool type chosen, OK)", [&] {
+    wxTEST_DIALOG(Click(editor, "ID_BUTTON1"), Answer<dlgTool>([&](dlgTool* dialog) {
+                    listed = EntriesOf(dialog, "ID_CHOICE1");
+                    bench::Choose(dialog->FindWindow("ID_CHOICE1"), tools - 1,
+                                  "the item dialog's tool types");
+                  }));
+  });
+  const std::vector<CompItem>& items = frame->project.wells[0].packages[0].items;
+  if (!s.Check(listed == tools && static_cast<int>(items.size()) == kItems + 1,
+               "Add Tool listed " + std::to_string(listed) + " tools"))
+    return;
+  bool edited = false;
+  s.Time("Completion Editor > Edit Tool (an item chosen, dialog, Cancel)", [&] {
+    // Moving the cursor to a row is what a click on it does.
+    if (auto* grid = dynamic_cast<wxGrid*>(editor->FindWindow("ID_GRID1")))
+      grid->SetGridCursor(kItems / 2, 0);
+    wxTEST_DIALOG(Click(editor, "ID_BUTTON3"),
+                  Answer<dlgTool>([&](dlgTool*) { edited = true; }, wxID_CANCEL));
+  });
+  if (!s.Check(edited, "Edit Tool showed no dialog")) return;
+
+  s.SaveCloseOpen([&] {
+    return frame->project.wells.size() == 1 && frame->project.wells[0].packages.size() == 1 &&
+           static_cast<int>(frame->project.wells[0].packages[0].items.size()) == kItems + 1 &&
+           static_cast<int>(frame->project.tools.size()) == tools;
+  });
+}
+
+// ----------------------------------------------------------------- plots
+
+void Plots(Session& s) {
+  Stravik2Frame* frame = s.frame;
+  const int plots = s.count;
+  AddWells(frame);
+  frame->loading = true;
+  for (int i = 0; i < kWells; ++i)
+    frame->AddLog(frame->project.wells[i].GetID(),
+                  MakeLog({"DEPT", "GR", "CALI", "ILD", "NPHI", "RHOB"}, "Run 1"),
+                  frame->project.wells[i].GetName());
+  frame->loading = false;
+  frame->RefreshAllPanels();
+  wxTEST_DIALOG(ClickRibbon(frame->ribbon, "Log Template", "New"),
+                wxExpectModal<wxMessageDialog>(wxID_OK).Optional());
+  Paint(frame);
+
+  pnlCrossSection* page = frame->crossSection;
+  s.ShowPage(page);
+  auto* autoRefresh = dynamic_cast<wxCheckBox*>(page->FindWindow("ID_CHECKBOX1"));
+  auto setAutoRefresh = [&](bool on) {
+    if (!autoRefresh) return;
+    autoRefresh->SetValue(on);
+    wxCommandEvent click(wxEVT_CHECKBOX, autoRefresh->GetId());
+    click.SetEventObject(autoRefresh);
+    click.SetInt(on);
+    autoRefresh->GetEventHandler()->ProcessEvent(click);
+  };
+  // The plot of well i % kWells, its log and the template.
+  auto addPlot = [&](int i) {
+    wxTEST_DIALOG(Click(page, "ID_BUTTON1"), Answer<dlgCrossSection>([&](dlgCrossSection* dialog) {
+                    if (auto* name = dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL1")))
+                      name->SetValue(wxString::Format("Plot %d", i + 1));
+                    bench::Choose(dialog->FindWindow("ID_CHOICE1"), i % kWells, "the plot's wells");
+                    bench::Choose(dialog->FindWindow("ID_CHOICE2"), 0, "the plot's logs");
+                    bench::Choose(dialog->FindWindow("ID_CHOICE3"), 0, "the plot's templates");
+                  }));
+  };
+
+  // A user adding many plots switches Auto Refresh off first.
+  setAutoRefresh(false);
+  const Clock::time_point start = Clock::now();
+  for (int i = 0; i < plots - 2 && s.ok; ++i) {
+    addPlot(i);
+    if (i % 50 == 49) Paint(frame);
+  }
+  Paint(frame);
+  if (!s.Check(static_cast<int>(page->items.size()) == plots - 2,
+               "the page holds " + std::to_string(page->items.size()) + " plots"))
+    return;
+  s.part.Record("Cross Section > + (each of the first N-2, Auto Refresh off, mean)",
+                Milliseconds(start) / std::max(1, plots - 2));
+  s.Time("Cross Section > + (plot N-1, Auto Refresh off)", [&] { addPlot(plots - 2); });
+  setAutoRefresh(true);
+  s.Time("Cross Section > + (plot N, Auto Refresh on: drawn)", [&] { addPlot(plots - 1); });
+  if (!s.Check(static_cast<int>(page->items.size()) == plots && !page->plotEmpty &&
+                   static_cast<int>(page->canvas->model.columns.size()) == plots,
+               "the page holds " + std::to_string(page->items.size()) + " plots, not drawn"))
+    return;
+  s.Time("Cross Section > Update Plot", [&] { Click(page, "ID_BUTTON5"); });
+  s.Time("Cross Section refreshed (its plot list)", [&] { page->RefreshLists(&frame->project); });
+  s.Time("Cross Section: a plot selected", [&] {
+    bench::Select(page->FindWindow("ID_CHECKLISTBOX1"), plots / 2, "the Cross Section's plots");
+  });
+  s.Time("Cross Section > ... (the plot's dialog, Cancel)", [&] {
+    wxTEST_DIALOG(Click(page, "ID_BUTTON2"), Answer<dlgCrossSection>({}, wxID_CANCEL));
+  });
+
+  s.SaveCloseOpen([&] { return static_cast<int>(page->items.size()) == plots; });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  std::string only;
+  double scale = 1;
+  // The toolkit gets the arguments that are not ours.
+  int toolkitArgc = 0;
+  for (int i = 0; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
+      only = argv[++i];
+    else if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc)
+      scale = std::atof(argv[++i]);
+    else
+      argv[toolkitArgc++] = argv[i];
+  }
+  const std::vector<std::string> known = {"zones", "curves", "tools", "plots"};
+  if (scale <= 0 || scale > 1 ||
+      (!only.empty() && std::find(known.begin(), known.end(), only) == known.end())) {
+    std::fprintf(
+        stderr, "usage: bench_counts [--only zones|curves|tools|plots] [--scale F] (0 < F <= 1)\n");
+    return 1;
+  }
+  if (!bench::StartToolkit(toolkitArgc, argv)) return 1;
+  // As the program does at its start.
+  wxInitAllImageHandlers();
+  bench::PrintAssertions();
+  bench::UnexpectedDialogs unexpected;
+
+  char pattern[] = "/tmp/bench-counts-XXXXXX";
+  if (!mkdtemp(pattern)) return 1;
+  const std::string folder = pattern;
+  // The main window finds its runtime files (the tool database among them)
+  // and keeps its scratch files in its working folder: a copy of the runtime
+  // folder in the temporary one.
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::filesystem::copy(std::string(STRAVIK_BENCH_DIR) + "/../runtime", folder,
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::current_path(folder);
+  const std::string toolDB = folder + "/ToolDB/db.tdb";
+  const std::string shippedToolDB = folder + "/shipped-db.tdb";
+  std::filesystem::copy_file(toolDB, shippedToolDB);
+
+  auto scaled = [&](int count) {
+    return std::max(2, static_cast<int>(std::lround(count * scale)));
+  };
+  std::vector<Part> parts;
+  parts.emplace_back("zones", std::to_string(kWells) + " wells", scaled(1000), scaled(10000));
+  parts.emplace_back("curves", "one log of that many curves", scaled(500), scaled(5000));
+  parts.emplace_back("tools", "a tool database of that many", scaled(1000), scaled(10000));
+  parts.emplace_back("plots", "cross-section plots of " + std::to_string(kWells) + " wells",
+                     scaled(100), scaled(1000));
+  std::printf("load average at start %.2f%s\n", bench::LoadAverage(),
+              scale < 1 ? "; counts scaled, the larger is not the program's limit" : "");
+
+  int serial = 0;
+  for (Part& part : parts) {
+    if (!only.empty() && part.Name() != only) continue;
+    // Pass -1 is the warm-up.
+    for (int pass = -1; pass < 2; ++pass) {
+      part.run = std::max(pass, 0);
+      part.recording = pass >= 0;
+      const Clock::time_point start = Clock::now();
+      Session session(part, folder, ++serial);
+      if (part.Name() == "tools") {
+        Tools(session, toolDB);
+        std::filesystem::copy_file(shippedToolDB, toolDB,
+                                   std::filesystem::copy_options::overwrite_existing);
+      } else {
+        session.Open();
+        if (part.Name() == "zones")
+          Zones(session);
+        else if (part.Name() == "curves")
+          Curves(session);
+        else
+          Plots(session);
+      }
+      session.Close();
+      if (pass < 0)
+        std::printf("  [%s %d] warm-up, not recorded: %.1f s\n", part.Name().c_str(), part.Count(),
+                    Milliseconds(start) / 1000);
+    }
+  }
+
+  std::printf(
+      "\nGoal: at ten times the count each step takes at most ten times as long (a step under "
+      "%.0f ms at the larger count is within noise); at every limit no step past 1 s beyond what "
+      "it takes at one tenth.\n",
+      kNoiseMs);
+  std::vector<std::string> missed;
+  for (const Part& part : parts) {
+    if (!only.empty() && part.Name() != only) continue;
+    const std::vector<std::string> partMissed = part.Print();
+    missed.insert(missed.end(), partMissed.begin(), partMissed.end());
+  }
+  std::printf("\n%s\n", missed.empty() ? "The goal holds for every step."
+                                       : "The goal does not hold for these steps:");
+  for (const std::string& step : missed) std::printf("  %s\n", step.c_str());
+  if (unexpected.count > 0) std::printf("%d unexpected dialogs were cancelled\n", unexpected.count);
+  std::printf("load average at end %.2f\n", bench::LoadAverage());
+
+  std::filesystem::current_path(home);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  wxEntryCleanup();
+  return 0;
+}
