@@ -447,7 +447,9 @@ Answer<dlgFindWellLog> ChooseFirstLog() {
 
 // The count of entries of the window's list of that name, -1 when none.
 int EntriesOf(wxWindow* window, const char* name) {
-  auto* entries = dynamic_cast<wxItemContainer*>(window->FindWindow(name));
+  wxWindow* list = window->FindWindow(name);
+  if (auto* own = dynamic_cast<CheckList*>(list)) return static_cast<int>(own->GetCount());
+  auto* entries = dynamic_cast<wxItemContainer*>(list);
   return entries ? static_cast<int>(entries->GetCount()) : -1;
 }
 

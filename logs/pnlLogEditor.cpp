@@ -263,7 +263,10 @@ void pnlLogEditor::GenerateLogTable(bool quiet, LasLog log) {
   }
   const std::unique_ptr<ProgressSink> progress =
       BasicUI::MakeProgress("Stravik++", "Generating log table...", ParentWindow(this));
-  FillLogTable(std::move(log), *progress);
+  // A report per curve redraws the dialog each time: thousands of them took
+  // seconds on a wide log.
+  ThrottledProgress perCurve(*progress);
+  FillLogTable(std::move(log), perCurve);
 }
 
 void pnlLogEditor::FillLogTable(LasLog log, ProgressSink& progress) {

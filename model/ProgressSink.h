@@ -27,7 +27,7 @@ class NullProgressSink : public ProgressSink {
 // has gone by: a loop that reports each of tens of thousands of items would
 // otherwise spend its time redrawing the dialog (each redraw takes
 // milliseconds), while a slow item still shows its name and a loop of a
-// few items shows every one.
+// few items shows every one. The end (100) is always passed on.
 class ThrottledProgress : public ProgressSink {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -38,7 +38,10 @@ class ThrottledProgress : public ProgressSink {
     const auto now = clock_();
     const auto since = now - lastTime_;
     const bool moved = percent != last_;
-    const bool far = last_ < 0 || percent - last_ >= 5 || last_ - percent >= 5;
+    // The end always passes: a dialog that hides itself at 100 would
+    // otherwise stay up until its owner goes.
+    const bool far = last_ < 0 || percent - last_ >= 5 || last_ - percent >= 5 ||
+                     (percent >= 100 && moved);
     if (!far && !(moved && since >= std::chrono::milliseconds(40)) &&
         since < std::chrono::milliseconds(100))
       return;

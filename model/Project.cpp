@@ -7,6 +7,7 @@
 #include <charconv>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "BasicUI.h"
@@ -137,20 +138,13 @@ bool Project::IsValidPackageIndex(int wellIndex, int packageIndex) const {
 
 std::vector<wxString> Project::GetAllCurveNames() const {
   std::vector<wxString> names;
-  for (const Well& well : wells) {
-    for (const LasLog& log : well.logs) {
-      for (const LasCurve& curve : log.curves) {
-        bool seen = false;
-        for (const wxString& known : names) {
-          if (known == curve.mnemonic) {
-            seen = true;
-            break;
-          }
-        }
-        if (!seen) names.push_back(curve.mnemonic);
-      }
-    }
-  }
+  // A set beside the list: a search of the list per curve was quadratic in
+  // a log of thousands of curves.
+  std::unordered_set<wxString> seen;
+  for (const Well& well : wells)
+    for (const LasLog& log : well.logs)
+      for (const LasCurve& curve : log.curves)
+        if (seen.insert(curve.mnemonic).second) names.push_back(curve.mnemonic);
   return names;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ControlSupport.h"
+#include "FakeUserServices.h"
 #include "IniReader.h"
 #include "LogSupport.h"
 #include "PageHost.h"
@@ -441,4 +442,21 @@ TEST_F(LogEditorTest, StoredStateRestoresAFreshPage) {
               dataGrid->GetNumberRows());
     fresh->Destroy();
   }
+}
+
+// Chosen from the lists, a log of thousands of curves is reported to the
+// progress dialog a few dozen times, not once per curve: each report redraws
+// the dialog, and one per curve took seconds. The dialog still ends full.
+TEST_F(LogEditorTest, AWideLogIsReportedAFewTimesNotOncePerCurve) {
+  testsupport::LogColumns curves;
+  for (int i = 0; i < 3000; ++i) curves.push_back({wxString::Format("C%d", i), {1, 2}});
+  project.wells.push_back(WellWithLogs("North", {MakeLog("WIDE", curves)}));
+  testsupport::FakeUserServices user;
+  Show(0, 0);
+  ASSERT_EQ(dataGrid->GetNumberCols(), 3000);
+  ASSERT_EQ(user.progress.size(), 1u);
+  const auto& shown = user.progress[0];
+  EXPECT_LE(shown.percents.size(), 60u);
+  ASSERT_FALSE(shown.percents.empty());
+  EXPECT_EQ(shown.percents.back(), 100);
 }

@@ -393,6 +393,9 @@ TEST(ThrottledProgress, PassesOnLargeMovesAtOnceAndTheRestAsTimeGoesBy) {
       {0, 81, "five points back", true},
       {0, 84, "three points on", false},
       {45, 84, "45 ms on", true},
+      {0, 99, "fifteen points on", true},
+      {0, 100, "the end, at once", true},
+      {0, 100, "the end again", false},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.text);
