@@ -1,6 +1,7 @@
 // Shared by the benchmarks that drive dialogs or measure memory.
 #pragma once
 
+#include <stdlib.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checklst.h>
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -30,6 +32,19 @@
 #include "WxUserServices.h"
 
 namespace bench {
+
+// Makes a temporary working folder from the runtime folder and enters it:
+// the main window finds its runtime files (the tool database among them)
+// there and keeps its scratch files there. Returns the folder, "" when it
+// cannot be made.
+inline std::string EnterWorkingFolder(const char* name) {
+  std::string folder = std::string("/tmp/") + name + "-XXXXXX";
+  if (!mkdtemp(folder.data())) return std::string();
+  std::filesystem::copy(std::string(STRAVIK_BENCH_DIR) + "/../runtime", folder,
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::current_path(folder);
+  return folder;
+}
 
 using Clock = std::chrono::steady_clock;
 

@@ -771,16 +771,9 @@ int main(int argc, char** argv) {
   bench::PrintAssertions();
   bench::UnexpectedDialogs unexpected;
 
-  char pattern[] = "/tmp/bench-counts-XXXXXX";
-  if (!mkdtemp(pattern)) return 1;
-  const std::string folder = pattern;
-  // The main window finds its runtime files (the tool database among them)
-  // and keeps its scratch files in its working folder: a copy of the runtime
-  // folder in the temporary one.
   const std::filesystem::path home = std::filesystem::current_path();
-  std::filesystem::copy(std::string(STRAVIK_BENCH_DIR) + "/../runtime", folder,
-                        std::filesystem::copy_options::recursive);
-  std::filesystem::current_path(folder);
+  const std::string folder = bench::EnterWorkingFolder("bench-counts");
+  if (folder.empty()) return 1;
   const std::string toolDB = folder + "/ToolDB/db.tdb";
   const std::string shippedToolDB = folder + "/shipped-db.tdb";
   std::filesystem::copy_file(toolDB, shippedToolDB);

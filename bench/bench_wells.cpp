@@ -146,15 +146,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!bench::StartToolkit(toolkitArgc, argv)) return 1;
-  char pattern[] = "/tmp/bench-wells-XXXXXX";
-  if (!mkdtemp(pattern)) return 1;
-  const std::string folder = pattern;
-  // The main window finds its runtime files, and keeps its scratch files, in
-  // its working folder: a copy of the runtime folder in the temporary one.
   const std::filesystem::path home = std::filesystem::current_path();
-  std::filesystem::copy(std::string(STRAVIK_BENCH_DIR) + "/../runtime", folder,
-                        std::filesystem::copy_options::recursive);
-  std::filesystem::current_path(folder);
+  const std::string folder = bench::EnterWorkingFolder("bench-wells");
+  if (folder.empty()) return 1;
   const std::string wellTable = folder + "/wells.txt";
   const std::string topsTable = folder + "/tops.txt";
   const std::string archive = folder + "/field.pro++";
