@@ -45,7 +45,8 @@ bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSi
 // lends its tool database to resolve the tools of the completion files.
 // The project comes whole or not at all: false, with out left empty and the
 // folder removed, when the file is missing or no sound archive of a project
-// (see ProjectUnpacker::Unpack), lacks the well list or a file its indexes
+// (see ProjectUnpacker::Unpack: an entry that is no file of a project and
+// no clutter refuses it too), lacks the well list or a file its indexes
 // name, lacks an index while files it would list are there (a well's logs
 // or packages, the templates, zone styles without the well-tops table),
 // holds a file of the project that no index lists, names a file by anything
@@ -54,7 +55,7 @@ bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSi
 // reason then says why, naming the entry and the object. An index missing
 // with nothing to list gives none of its kind, a missing zones.ini leaves
 // the zones' own styles, a missing setting.ini leaves settingsPath empty,
-// and files that are no part of a project are left out.
+// and folder entries and desktop or editor clutter are left out.
 // A log reader's complaint goes to onFileError as well. Progress runs from 5
 // to 92; a failure ends with 100, a success leaves 100 to the caller, once
 // it has added all.

@@ -32,12 +32,8 @@ bool IsDigits(const std::string& text) {
   return true;
 }
 
-// What the project reader opens, by the archive's layout: "Well/well.ini",
-// "Well/{id}/asci.ini", "Well/{id}/comp.ini", "Well/{id}/ASCI/{id}.las",
-// "Well/{id}/COMP/{id}.comp", "TEMPLATE/template.ini",
-// "TEMPLATE/{id}.template", "ZONES/zones.zone", "ZONES/zones.ini" and
-// "setting.ini", ids being plain decimal numbers.
-Kind KindOf(const std::string& name) {
+// The parts of an entry's name between its "/".
+std::vector<std::string> PartsOf(const std::string& name) {
   std::vector<std::string> parts;
   size_t start = 0;
   for (;;) {
@@ -46,6 +42,16 @@ Kind KindOf(const std::string& name) {
     if (slash == std::string::npos) break;
     start = slash + 1;
   }
+  return parts;
+}
+
+// What the project reader opens, by the archive's layout: "Well/well.ini",
+// "Well/{id}/asci.ini", "Well/{id}/comp.ini", "Well/{id}/ASCI/{id}.las",
+// "Well/{id}/COMP/{id}.comp", "TEMPLATE/template.ini",
+// "TEMPLATE/{id}.template", "ZONES/zones.zone", "ZONES/zones.ini" and
+// "setting.ini", ids being plain decimal numbers.
+Kind KindOf(const std::string& name) {
+  const std::vector<std::string> parts = PartsOf(name);
   const auto numbered = [](const std::string& file, const std::string& extension) {
     return file.size() > extension.size() &&
            file.compare(file.size() - extension.size(), extension.size(), extension) == 0 &&
@@ -80,9 +86,36 @@ Kind KindOf(const std::string& name) {
   }
 }
 
-wxString Shown(const std::string& name) {
-  const wxString local(name.c_str(), wxConvLocal);
-  return local.empty() && !name.empty() ? wxString::FromUTF8(name.c_str()) : local;
+// How the open's message names an entry; a damaged name with its bytes
+// escaped.
+wxString Shown(const std::string& name, bool utf8 = false) {
+  wxString text;
+  ZipEntryNameText(name, utf8, text);
+  return text;
+}
+
+wxString Shown(const ZipDirectory::Entry& entry) { return Shown(entry.name, entry.HasUtf8Name()); }
+
+bool EndsWith(const std::string& text, const char* tail) {
+  const size_t size = std::strlen(tail);
+  return text.size() >= size && text.compare(text.size() - size, size, tail) == 0;
+}
+
+// What desktops and editors leave beside a user's files, which no project
+// holds and nobody misses: a part that begins with "." (".DS_Store", a Mac's
+// "._x", a ".x.swp"), a Mac's "__MACOSX" folder, Windows' "Thumbs.db" and
+// "desktop.ini", and backups ("x.bak", "x~", "x.swp").
+bool IsClutter(const std::string& name) {
+  const std::vector<std::string> parts = PartsOf(name);
+  if (parts.front() == "__MACOSX") return true;
+  for (const std::string& part : parts)
+    if (part.size() > 1 && part[0] == '.' && part != "..") return true;
+  std::string file = parts.back();
+  // Windows names them in any letter case.
+  for (char& c : file)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return file == "thumbs.db" || file == "desktop.ini" || EndsWith(file, ".bak") ||
+         EndsWith(file, ".swp") || EndsWith(file, "~");
 }
 
 // The files of one kind in one folder, which one index lists: the logs or
@@ -126,13 +159,15 @@ std::string PlainForm(const std::string& name) {
   return plain;
 }
 
-wxString EntryText(const std::string& name) { return "the archive's entry '" + Shown(name) + "'"; }
+wxString EntryText(const ZipDirectory::Entry& entry) {
+  return "the archive's entry '" + Shown(entry) + "'";
+}
 
 // Why an entry's data could not be had, for the open's message.
-wxString DamagedText(const std::string& name, ZipArchiveReader::Result result) {
+wxString DamagedText(const ZipDirectory::Entry& entry, ZipArchiveReader::Result result) {
   if (result == ZipArchiveReader::Result::Misnamed)
-    return EntryText(name) + " is damaged: its local header names another file";
-  return EntryText(name) + " is damaged: its data does not unpack to what the directory states";
+    return EntryText(entry) + " is damaged: its local header names another file";
+  return EntryText(entry) + " is damaged: its data does not unpack to what the directory states";
 }
 
 }  // namespace
@@ -192,8 +227,7 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
       failure += "the directory holds " + Count(entries.size());
     } else {
       failure += "only " + Count(entries.size()) + " of them can be read";
-      if (!entries.empty())
-        failure += " (those after '" + Shown(entries.back().name) + "' are lost)";
+      if (!entries.empty()) failure += " (those after '" + Shown(entries.back()) + "' are lost)";
     }
     return false;
   }
@@ -204,12 +238,19 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
   std::vector<size_t> ignored;
   for (size_t i = 0; i < entries.size(); ++i) {
     const std::string& name = entries[i].name;
-    // A name of plain ASCII reads the same in every encoding: it is checked
-    // as it stands, without turning tens of thousands of names into text.
-    const bool ascii = std::all_of(name.begin(), name.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!(ascii ? IsSafeEntryName(name) : IsSafeEntryName(Shown(name)))) {
-      failure = EntryText(name) + " names a place outside the folder it is unpacked into";
+    // A name of plain printable ASCII reads the same in every encoding: it is
+    // checked as it stands, without turning tens of thousands of names into
+    // text.
+    const bool printable = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+      return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
+    });
+    wxString text;
+    if (!printable && !ZipEntryNameText(name, entries[i].HasUtf8Name(), text)) {
+      failure = "the archive's entry '" + text + "' has a damaged name";
+      return false;
+    }
+    if (!(printable ? IsSafeEntryName(name) : IsSafeEntryName(text))) {
+      failure = EntryText(entries[i]) + " names a place outside the folder it is unpacked into";
       return false;
     }
     const Kind kind = KindOf(name);
@@ -219,25 +260,35 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
       // stands.
       const std::string plain = PlainForm(name);
       if (plain != name && KindOf(plain) != Kind::None) {
-        failure = "the archive holds '" + Shown(name) + "', which names '" + Shown(plain) +
-                  "' in another form";
+        failure = "the archive holds '" + Shown(entries[i]) + "', which names '" +
+                  Shown(plain, entries[i].HasUtf8Name()) + "' in another form";
         return false;
       }
-      // No file of a project (".DS_Store", a backup, a folder entry): it is
-      // never unpacked, and the next save does not write it.
-      ignored.push_back(i);
-      continue;
+      // Folder entries and clutter are never unpacked, and the next save
+      // does not write them.
+      if (name.back() == '/' || IsClutter(name)) {
+        ignored.push_back(i);
+        continue;
+      }
+      // Anything else may be the user's data ("zones/zones.zone" of a
+      // folder renamed by hand), which the open would drop and the next
+      // save lose; unless its directory name alone is damaged.
+      failure =
+          archive.CheckLocalName(entries[i]) == ZipArchiveReader::Result::Misnamed
+              ? DamagedText(entries[i], ZipArchiveReader::Result::Misnamed)
+              : "the archive holds '" + Shown(entries[i]) + "', which is no file of a project";
+      return false;
     }
     // One name twice: either copy could be the one read, the other lost.
     if (!names.insert(name).second) {
-      failure = "the archive holds the entry '" + Shown(name) + "' twice";
+      failure = "the archive holds the entry '" + Shown(entries[i]) + "' twice";
       return false;
     }
     // No size is taken on trust beyond what the file can hold.
     const uint64_t length = archive.GetLength();
     if (entries[i].localHeaderOffset > length ||
         entries[i].compressedSize > length - entries[i].localHeaderOffset) {
-      failure = EntryText(name) + " states " + Count(entries[i].compressedSize) +
+      failure = EntryText(entries[i]) + " states " + Count(entries[i].compressedSize) +
                 " packed bytes, more than the archive's " + Count(length);
       return false;
     }
@@ -251,7 +302,7 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
   // still names it, tells.
   for (const size_t i : ignored)
     if (archive.CheckLocalName(entries[i]) == ZipArchiveReader::Result::Misnamed) {
-      failure = DamagedText(entries[i].name, ZipArchiveReader::Result::Misnamed);
+      failure = DamagedText(entries[i], ZipArchiveReader::Result::Misnamed);
       return false;
     }
 
@@ -274,16 +325,15 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
     for (const auto& named : *chosen) {
       const ZipDirectory::Entry& entry = entries[named.second];
       if (entry.IsEncrypted() || (entry.method != 0 && entry.method != 8)) {
-        failure =
-            EntryText(entry.name) + " is encrypted or packed in a way the program cannot unpack";
+        failure = EntryText(entry) + " is encrypted or packed in a way the program cannot unpack";
         return false;
       }
       if (ZipEntryOutOfProportion(entry.size, entry.compressedSize)) {
-        failure = EntryText(entry.name) + " unpacks to more than a thousand times its packed size";
+        failure = EntryText(entry) + " unpacks to more than a thousand times its packed size";
         return false;
       }
       if (chosen != &logEntries && entry.size > kMaxSmallEntry && named.first != kWellTops) {
-        failure = EntryText(entry.name) + " unpacks to " + Count(entry.size) +
+        failure = EntryText(entry) + " unpacks to " + Count(entry.size) +
                   " bytes, more than a project's file of its kind ever holds";
         return false;
       }
@@ -350,11 +400,11 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
     file.done.wait();
     if (!unpacked) continue;
     if (!file.created) {
-      failure = EntryText(file.entry->name) + " could not be unpacked to '" +
+      failure = EntryText(*file.entry) + " could not be unpacked to '" +
                 wxString(file.target.c_str(), wxConvFile) + "'";
       unpacked = false;
     } else if (file.result != ZipArchiveReader::Result::Done) {
-      failure = DamagedText(file.entry->name, file.result);
+      failure = DamagedText(*file.entry, file.result);
       unpacked = false;
     }
   }
@@ -421,7 +471,7 @@ bool ProjectUnpacker::InflateHeld(const std::map<std::string, size_t>& named) {
       return false;
     }
     if (batch.damaged) {
-      failure = DamagedText(batch.damaged->name, batch.result);
+      failure = DamagedText(*batch.damaged, batch.result);
       return false;
     }
   }
@@ -442,7 +492,7 @@ std::string ProjectUnpacker::TakeHeld(const wxString& entryName) {
 
 wxString ProjectUnpacker::FirstUnread(const std::unordered_set<std::string>& read) const {
   for (const ZipDirectory::Entry& entry : archive.GetEntries())
-    if (KindOf(entry.name) != Kind::None && read.count(entry.name) == 0) return Shown(entry.name);
+    if (KindOf(entry.name) != Kind::None && read.count(entry.name) == 0) return Shown(entry);
   return wxString();
 }
 
@@ -531,7 +581,7 @@ bool ProjectUnpacker::ReadLog(const wxString& entryName, LasLog& log,
   const std::unique_ptr<Job> job = std::move(queued->second.front());
   queued->second.pop_front();
   job->task.wait();
-  const wxString shown = Shown(job->entry->name);
+  const wxString shown = Shown(*job->entry);
   // The complaints reach the caller as the reader would have made them here;
   // a caller that throws out of one ends the reading of this log.
   try {
@@ -558,7 +608,7 @@ bool ProjectUnpacker::ReadLog(const wxString& entryName, LasLog& log,
   }
   if (job->result == ZipArchiveReader::Result::Damaged ||
       job->result == ZipArchiveReader::Result::Misnamed) {
-    failure = DamagedText(job->entry->name, job->result);
+    failure = DamagedText(*job->entry, job->result);
     return false;
   }
   if (!job->read) {

@@ -49,14 +49,17 @@ class ProjectUnpacker {
 
   // Checks every entry and unpacks the small files below folder. False when
   // the file is missing or no zip archive, its directory does not read
-  // whole, it names a place outside the folder, names a file of the project
-  // in another form ("Well/./well.ini"), holds a file of the project twice,
-  // states more packed bytes than it holds, holds more files of a kind than
-  // an index may list, or holds an entry the reader would open that is
-  // damaged, named otherwise in its local header, or larger than its bound;
-  // GetFailure then says why, naming the entry. Entries that are no file of
-  // a project (other names, folder entries) are left alone, unless their
-  // local header names another file than the directory.
+  // whole, an entry's name is damaged (no text, or a control character in
+  // it) or names a place outside the folder, it names a file of the project
+  // in another form ("Well/./well.ini"), holds an entry that is no file of a
+  // project ("zones/zones.zone", "Well/1000/notes.txt"), holds a file of the
+  // project twice, states more packed bytes than it holds, holds more files
+  // of a kind than an index may list, or holds an entry the reader would
+  // open that is damaged, named otherwise in its local header, or larger
+  // than its bound; GetFailure then says why, naming the entry. Folder
+  // entries and clutter (a part that begins with ".", "__MACOSX/",
+  // "Thumbs.db", "desktop.ini", "x.bak", "x~", "x.swp") are left alone,
+  // unless their local header names another file than the directory.
   bool Unpack(const wxString& archivePath, const wxString& folder);
   // Why Unpack or ReadLog failed.
   const wxString& GetFailure() const { return failure; }

@@ -20,6 +20,8 @@ class ZipDirectory {
     uint16_t method = 0;
     uint16_t flags = 0;
     bool IsEncrypted() const { return (flags & 1) != 0; }
+    // Whether the entry says its name is UTF-8 (bit 11 of its flags).
+    bool HasUtf8Name() const { return (flags & 0x0800) != 0; }
   };
 
   // False when the file cannot be opened. A file without a central

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BasicUI.h"
+#include "HelperInternals.h"
 
 namespace {
 
@@ -31,7 +32,49 @@ bool StaysBelow(const Char* name, size_t length) {
   return true;
 }
 
+bool IsControl(unsigned code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
+
+// The bytes with every valid UTF-8 character that is no control character
+// as it is, and every other byte as \xNN.
+wxString Escaped(const std::string& stored) {
+  wxString text;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(stored.data());
+  const unsigned char* const end = p + stored.size();
+  while (p < end) {
+    unsigned code = 0;
+    const size_t sequence = internals::Utf8Sequence(p, end, code);
+    if (sequence > 0 && !IsControl(code)) {
+      text += wxUniChar(code);
+      p += sequence;
+    } else {
+      text += wxString::Format("\\x%02X", static_cast<unsigned>(*p));
+      ++p;
+    }
+  }
+  return text;
+}
+
 }  // namespace
+
+bool ZipEntryNameText(const std::string& stored, bool utf8, wxString& text) {
+  text.clear();
+  bool decoded = false;
+  // A NUL would end the name early for the system's converter.
+  if (!stored.empty() && stored.find('\0') == std::string::npos) {
+    if (!utf8) {
+      text = wxString(stored.c_str(), wxConvLocal);
+      decoded = !text.empty();
+    }
+    if (!decoded) decoded = internals::DecodeUtf8(stored.data(), stored.size(), text);
+  }
+  if (decoded) {
+    bool control = false;
+    for (const wxUniChar c : text) control = control || IsControl(c.GetValue());
+    if (!control) return true;
+  }
+  text = Escaped(stored);
+  return false;
+}
 
 bool IsSafeEntryName(const wxString& name) { return StaysBelow(name.wx_str(), name.length()); }
 

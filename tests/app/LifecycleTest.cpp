@@ -663,7 +663,18 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const std::string& sound) { return sound.substr(0, sound.size() / 2); },
                     "it is no zip archive, or one cut short: it has no central directory"},
         DamagedCase{"Missing", [](const std::string&) { return std::string(); },
-                    "the file does not exist"}),
+                    "the file does not exist"},
+        // Unzipped, its folder renamed by hand and zipped again: every zone
+        // and depth would be lost.
+        DamagedCase{"ZonesFolderInLowerCase",
+                    [](const std::string& sound) {
+                      std::string bytes = sound;
+                      for (size_t at = bytes.find("ZONES/"); at != std::string::npos;
+                           at = bytes.find("ZONES/", at + 1))
+                        bytes.replace(at, 6, "zones/");
+                      return bytes;
+                    },
+                    "the archive holds 'zones/zones.zone', which is no file of a project"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {

@@ -365,9 +365,9 @@ TEST(ArchiveBadInput, NoEntryUnpacksBeyondWhatTheReaderCouldRead) {
   const std::string filler = Filler(48 << 20);
   {
     ScopedTempDir temp("tmp");
-    // An entry outside the project's folders is not the project's: left alone.
+    // Clutter is not the project's: left alone.
     WriteZip("case.pro++",
-             With(With(SoundEntries(), "Well/1000/ASCI/1001.las", filler), "unused.bin", filler));
+             With(With(SoundEntries(), "Well/1000/ASCI/1001.las", filler), "Thumbs.db", filler));
     ProjectContents contents;
     LargestScratchFile scratch(temp.path);
     std::vector<wxString> errors;

@@ -413,14 +413,32 @@ void WriteMisnamedInDirectory(const Entries& entries, const std::string& name) {
   WriteBytes("case.pro++", bytes);
 }
 
+// The archive of the entries with the byte at of the entry's name set to
+// another, in the central directory alone or in its local header too.
+void WriteWithNameByte(const Entries& entries, const std::string& name, size_t at, char byte,
+                       bool localToo) {
+  WriteZip("case.pro++", entries);
+  std::string bytes = ReadBytes("case.pro++");
+  const size_t directory = bytes.find("PK\x01\x02");
+  const size_t inDirectory = bytes.find(name, directory);
+  ASSERT_NE(inDirectory, std::string::npos);
+  bytes[inDirectory + at] = byte;
+  if (localToo) {
+    const size_t local = bytes.find(name);
+    ASSERT_LT(local, directory);
+    bytes[local + at] = byte;
+  }
+  WriteBytes("case.pro++", bytes);
+}
+
 }  // namespace
 
 // Every file of the project is accounted for: the open refuses, naming the
 // entry, an archive that lacks a file its indexes name, lacks an index while
 // files it would list are there, holds a file of the project that no index
-// lists, holds a name twice, or whose local header names an entry otherwise
-// than its directory. Indexes with nothing to list, zones.ini, setting.ini,
-// folder entries and files that are no part of a project may be missing or
+// lists, holds a name twice, whose local header names an entry otherwise
+// than its directory, or whose name is damaged. Indexes with nothing to
+// list, zones.ini, setting.ini, folder entries and clutter may be missing or
 // there; they change nothing else.
 TEST(ArchiveWhole, EveryFileOfTheProjectIsAccountedFor) {
   const struct {
@@ -429,14 +447,13 @@ TEST(ArchiveWhole, EveryFileOfTheProjectIsAccountedFor) {
     const char* reason;  // nullptr: it opens
   } cases[] = {
       {"sound", [] { WriteZip("case.pro++", Sound()); }, nullptr},
-      {"folders of the layout and files outside it",
+      {"folders of the layout and a Mac's attributes",
        [] {
          Entries entries = Sound();
          for (const char* folder : {"Well/", "Well/1000/", "Well/1000/ASCI/", "Well/1000/COMP/",
                                     "Well/2000/", "TEMPLATE/", "ZONES/", "__MACOSX/"})
            entries.emplace_back(folder, "");
-         WriteZip("case.pro++", Plus(Plus(entries, "readme.txt", "notes"),
-                                     "__MACOSX/Well/._well.ini", "attributes"));
+         WriteZip("case.pro++", Plus(entries, "__MACOSX/Well/._well.ini", "attributes"));
        },
        nullptr},
       {"no log index", [] { WriteZip("case.pro++", Without(Sound(), "Well/1000/asci.ini")); },
@@ -474,17 +491,7 @@ TEST(ArchiveWhole, EveryFileOfTheProjectIsAccountedFor) {
          Entries entries = Without(Sound(), "Well/1000/asci.ini");
          WriteZip("case.pro++", Plus(entries, "Well/1000/ascI.ini", "1001|Log A\n\r\n"));
        },
-       "the archive lacks 1 file of the project: Well/1000/asci.ini"},
-      {"files of no project among the project's",
-       [] {
-         Entries entries = Sound();
-         for (const char* name :
-              {"Well/1000/notes.txt", "TEMPLATE/a.template", "ZONES/zones.zone.bak",
-               "Well/1000/ASCI/1001.las.bak", "Well/1000/ASCI/1234567890.las", "Well/abc/asci.ini"})
-           entries.emplace_back(name, "x");
-         WriteZip("case.pro++", Plus(entries, "Well/1000/Extra/", ""));
-       },
-       nullptr},
+       "the archive holds 'Well/1000/ascI.ini', which is no file of a project"},
       {"a file of the project in another form",
        [] { WriteZip("case.pro++", Plus(Sound(), "Well/1000/ASCI/./1009.las", "x")); },
        "the archive holds 'Well/1000/ASCI/./1009.las', which names 'Well/1000/ASCI/1009.las' in "
@@ -516,6 +523,12 @@ TEST(ArchiveWhole, EveryFileOfTheProjectIsAccountedFor) {
       {"the page state named otherwise in the directory alone",
        [] { WriteMisnamedInDirectory(Sound(), "setting.ini"); },
        "the archive's entry 'setting.inI' is damaged: its local header names another file"},
+      {"a name no text in the directory alone",
+       [] { WriteWithNameByte(Sound(), "Well/1000/ASCI/1001.las", 10, '\xC1', false); },
+       "the archive's entry 'Well/1000/\\xC1SCI/1001.las' has a damaged name"},
+      {"a control character in a name",
+       [] { WriteWithNameByte(Sound(), "setting.ini", 10, '\t', true); },
+       "the archive's entry 'setting.in\\x09' has a damaged name"},
       {"a log that is no LAS file",
        [] {
          Entries entries = Without(Sound(), "Well/1000/ASCI/1001.las");
@@ -585,6 +598,19 @@ std::string DataOf(const Entries& entries, const std::string& name) {
   return std::string();
 }
 
+// The entries with every name that starts with from starting with to
+// instead, in their places: a file or a folder renamed by hand.
+Entries Renamed(Entries entries, const std::string& from, const std::string& to) {
+  bool found = false;
+  for (auto& entry : entries)
+    if (entry.first.compare(0, from.size(), from) == 0) {
+      entry.first = to + entry.first.substr(from.size());
+      found = true;
+    }
+  EXPECT_TRUE(found) << "no entry " << from;
+  return entries;
+}
+
 // Whether a resaved archive's entry is a file of the layout.
 bool IsLayoutFile(const std::string& name) {
   static const char* const kPatterns[] = {"^Well/well\\.ini$",
@@ -606,9 +632,11 @@ bool IsLayoutFile(const std::string& name) {
 // leave it, or as a hand or a damage would: an archive that holds all the
 // project holds opens equal to what was saved (as the open gives it where a
 // file nothing depends on is gone: no setting.ini leaves the pages alone, no
-// zones.ini leaves the zones' own styles), whatever else it holds, and the
-// next save writes the project alone; one whose opening would drop what it
-// holds is refused naming the entry, with nothing handed out.
+// zones.ini leaves the zones' own styles), whatever clutter and folder
+// entries it holds, and the next save writes the project alone; one whose
+// opening would drop what it holds (a file the layout does not name, which
+// may be the user's data) is refused naming the entry, with nothing handed
+// out.
 TEST(ArchiveWhole, ARewrittenSavedArchiveOpensAsSavedOrIsRefusedNamingTheEntry) {
   ScopedTempDir temp("tmp");
   const Project tools = ToolSource();
@@ -649,13 +677,14 @@ TEST(ArchiveWhole, ARewrittenSavedArchiveOpensAsSavedOrIsRefusedNamingTheEntry) 
   const std::function<std::string(const Project&)> withoutPageState = [&field](const Project&) {
     return Dump(field, false);
   };
-  const struct {
+  struct Case {
     std::string what;
     Entries entries;
     // Given what opened, what it must equal; or the reason of the refusal.
     std::function<std::string(const Project&)> expected;
     std::string reason;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {"as saved", saved, asSaved, ""},
       {"without setting.ini", Without(saved, "setting.ini"), withoutPageState, ""},
       {"without zones.ini", Without(saved, "ZONES/zones.ini"), ownStyles, ""},
@@ -669,14 +698,6 @@ TEST(ArchiveWhole, ARewrittenSavedArchiveOpensAsSavedOrIsRefusedNamingTheEntry) 
        {{"Well/well.ini", DataOf(empty, "Well/well.ini")}},
        [](const Project&) { return Dump(Project(), false); },
        ""},
-      {"with files of no project, as desktops and editors leave them",
-       Plus(Plus(Plus(Plus(Plus(Plus(saved, "Well/.DS_Store", std::string("\0\0\0\1Bud1", 8)),
-                                "TEMPLATE/Thumbs.db", "thumbs"),
-                           log + ".bak", DataOf(saved, log)),
-                      "TEMPLATE/old/", ""),
-                 "__MACOSX/Well/._well.ini", "resource fork"),
-            "desktop.ini", "[.ShellClassInfo]"),
-       asSaved, ""},
       {"packed again with a folder entry before each folder's files", WithFolderEntries(saved),
        asSaved, ""},
       {"a log no index lists", Plus(saved, east + "ASCI/99999.las", DataOf(saved, log)), nullptr,
@@ -709,6 +730,64 @@ TEST(ArchiveWhole, ARewrittenSavedArchiveOpensAsSavedOrIsRefusedNamingTheEntry) 
       {"no well list", Without(saved, "Well/well.ini"), nullptr,
        "the archive holds no well list (Well/well.ini)"},
   };
+  // What desktops and editors leave beside the files: the open leaves it
+  // out, and the next save does not write it.
+  const std::string desktopStore("\0\0\0\1Bud1", 8);
+  const std::pair<std::string, std::string> clutter[] = {
+      {".DS_Store", desktopStore},
+      {"Well/.DS_Store", desktopStore},
+      {"__MACOSX/Well/._well.ini", "resource fork"},
+      {"__MACOSX/", ""},
+      {"Thumbs.db", "thumbs"},
+      {"TEMPLATE/Thumbs.db", "thumbs"},
+      {"desktop.ini", "[.ShellClassInfo]"},
+      {log + ".bak", DataOf(saved, log)},
+      {"setting.ini~", DataOf(saved, "setting.ini")},
+      {"ZONES/.zones.zone.swp", "swap"},
+      {"TEMPLATE/old/", ""},
+  };
+  for (const auto& [name, data] : clutter)
+    cases.push_back({"clutter " + name, Plus(saved, name, data), asSaved, ""});
+  // Files of the project named otherwise by hand, or files of no project
+  // among its own, which may be the user's data: the open refuses, naming
+  // the first of them.
+  const std::string logFile = log.substr(log.rfind('/') + 1);
+  const std::string logId = logFile.substr(0, logFile.size() - 4);
+  const std::string templateId = plotTemplate.substr(9, plotTemplate.size() - 18);
+  const struct {
+    std::string what;
+    Entries entries;
+    std::string named;
+  } strangers[] = {
+      {"the zones folder in lower case", Renamed(saved, "ZONES/", "zones/"), "zones/zones.zone"},
+      {"the page state in capitals", Renamed(saved, "setting.ini", "SETTING.INI"), "SETTING.INI"},
+      {"the page state with a dot after it", Renamed(saved, "setting.ini", "setting.ini."),
+       "setting.ini."},
+      {"the zones' styles in capitals", Renamed(saved, "ZONES/zones.ini", "ZONES/ZONES.INI"),
+       "ZONES/ZONES.INI"},
+      {"a log's extension in capitals", Renamed(saved, log, east + "ASCI/" + logId + ".LAS"),
+       east + "ASCI/" + logId + ".LAS"},
+      {"a log named by a word", Plus(saved, east + "ASCI/extra.las", DataOf(saved, log)),
+       east + "ASCI/extra.las"},
+      {"a log in a folder in lower case", Renamed(saved, log, east + "asci/" + logFile),
+       east + "asci/" + logFile},
+      {"a log of an id too long for any object",
+       Plus(saved, east + "ASCI/1234567890.las", DataOf(saved, log)), east + "ASCI/1234567890.las"},
+      {"a well folder named by a word", Plus(saved, "Well/abc/asci.ini", "\r\n"),
+       "Well/abc/asci.ini"},
+      {"a template's extension in another case",
+       Renamed(saved, plotTemplate, "TEMPLATE/" + templateId + ".Template"),
+       "TEMPLATE/" + templateId + ".Template"},
+      {"a package named by a word", Plus(saved, east + "COMP/pkg.comp", DataOf(saved, package)),
+       east + "COMP/pkg.comp"},
+      {"notes in a well's folder", Plus(saved, east + "notes.txt", "notes"), east + "notes.txt"},
+      {"a file in a folder of no project", Plus(saved, east + "Extra/more.las", DataOf(saved, log)),
+       east + "Extra/more.las"},
+      {"a readme beside the project", Plus(saved, "readme.txt", "notes"), "readme.txt"},
+  };
+  for (const auto& stranger : strangers)
+    cases.push_back({stranger.what, stranger.entries, nullptr,
+                     "the archive holds '" + stranger.named + "', which is no file of a project"});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     WriteZip("case.pro++", c.entries);
@@ -722,7 +801,8 @@ TEST(ArchiveWhole, ARewrittenSavedArchiveOpensAsSavedOrIsRefusedNamingTheEntry) 
       EXPECT_TRUE(TreeBelow(temp.path).empty());
       continue;
     }
-    ASSERT_TRUE(opened.read) << opened.reason;
+    EXPECT_TRUE(opened.read) << opened.reason;
+    if (!opened.read) continue;
     EXPECT_EQ(c.expected(opened.project), opened.dump);
     // What the next save writes is the project's alone.
     ASSERT_TRUE(SaveProjectArchive(opened.project, "again.pro++", progress, &error)) << error;

@@ -153,6 +153,38 @@ TEST(ZipTest, AnEntryNameIsSafeOnlyWhileItStaysBelowItsFolder) {
   }
 }
 
+// A name is shown as text when it is one; a damaged one (no text, or a
+// control character in it) is shown with those bytes escaped. The tests keep
+// the "C" locale, as the program does, so a name the entry does not call
+// UTF-8 is read as UTF-8 too.
+TEST(ZipTest, ADamagedEntryNameIsShownWithItsBytesEscaped) {
+  const struct {
+    std::string stored;
+    bool utf8;
+    const char* shown;  // in UTF-8
+    bool damaged;
+  } cases[] = {
+      {"Well/well.ini", false, "Well/well.ini", false},
+      {"Bohrung S\u00FCd/a.las", true, "Bohrung S\u00FCd/a.las", false},
+      {"Bohrung S\u00FCd/a.las", false, "Bohrung S\u00FCd/a.las", false},
+      {"Well/1000/\xE9x/1001.las", true, "Well/1000/\\xE9x/1001.las", true},
+      {"Well/1000/\xC1SCI/1001.las", false, "Well/1000/\\xC1SCI/1001.las", true},
+      {"cut \xE2\x82", true, "cut \\xE2\\x82", true},
+      {"S\u00FCd\xFF", true, "S\u00FCd\\xFF", true},
+      {"setting.in\x09", false, "setting.in\\x09", true},
+      {"a\x7F", false, "a\\x7F", true},
+      {"a\xC2\x85", true, "a\\xC2\\x85", true},
+      {std::string("set\0ting.ini", 12), false, "set\\x00ting.ini", true},
+      {"", false, "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    wxString text;
+    EXPECT_EQ(!c.damaged, ZipEntryNameText(c.stored, c.utf8, text));
+    EXPECT_EQ(c.shown, testsupport::Utf8(text));
+  }
+}
+
 TEST(ZipTest, ADamagedEntryIsNotReportedAsUnpacked) {
   {
     wxFFileOutputStream file("damaged.zip", "wb");
