@@ -70,4 +70,11 @@ void KeepTreeTipsOnScreen(wxTreeCtrl* tree) {
     }
     event.SetLabel(ScreenFitTip(tree->GetItemText(item), tree));
   });
+  // A right click opens the tree's menu, which a tip shown or about to show
+  // would cover: the tip goes first, and comes back when the pointer reaches
+  // another item.
+  tree->Bind(wxEVT_RIGHT_DOWN, [tree](wxMouseEvent& event) {
+    tree->UnsetToolTip();
+    event.Skip();
+  });
 }

@@ -19,5 +19,6 @@ wxString WrappedTip(const wxString& text, const wxWindow* window, int width, int
 wxString ScreenFitTip(const wxString& text, const wxWindow* window);
 
 // The tree shows the whole name of an item it cuts off as the item's
-// tooltip, as the toolkit's tree does, but in lines that fit the screen.
+// tooltip, as the toolkit's tree does, but in lines that fit the screen; a
+// right click, which opens a menu, takes the tip away.
 void KeepTreeTipsOnScreen(wxTreeCtrl* tree);

@@ -5,11 +5,13 @@
 // changing a choice.
 #include <unistd.h>
 #include <wx/aui/auibook.h>
+#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/scrolwin.h>
 #include <wx/testing.h>
 #include <wx/time.h>
+#include <wx/timer.h>
 #include <wx/treectrl.h>
 
 #include <functional>
@@ -268,8 +270,9 @@ TEST_F(LongNamesOnScreen, TheWheelOverAColumnsDropDownScrollsTheColumnOnly) {
 }
 
 // A well named at the bound, cut off by the data tree, shows its tooltip
-// whole in lines that fit the screen: once it was 7,000 to 8,000 pixels wide
-// and covered the tree's popup menu.
+// whole in lines that fit the screen, and a right click takes it away for
+// the tree's menu: once it was 7,000 to 8,000 pixels wide and covered that
+// menu.
 TEST_F(LongNamesOnScreen, TheDataTreesTooltipOfALongNameFitsTheScreen) {
   ShowAt(kSmallScreen);
   wxTreeCtrl* tree = frame->dataTree;
@@ -297,6 +300,20 @@ TEST_F(LongNamesOnScreen, TheDataTreesTooltipOfALongNameFitsTheScreen) {
   EXPECT_TRUE(screen.Contains(wxRect(tip.x, tip.y, tip.width, tip.height)))
       << tip.x << ", " << tip.y << " " << tip.width << " x " << tip.height;
   EXPECT_LE(tip.width, screen.width / 2 + 40);
+
+  // A right click opens the tree's menu; no tip covers it while it is open.
+  bool tipOverMenu = true;
+  wxTimer whileOpen;
+  whileOpen.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    x11windows::Rect shown;
+    tipOverMenu = x11windows::ShownTooltip(getpid(), &shown);
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+  });
+  whileOpen.StartOnce(1500);
+  input.MouseClick(wxMOUSE_BTN_RIGHT);
+  WaitUntil([&] { return !whileOpen.IsRunning(); });
+  Settle();
+  EXPECT_FALSE(tipOverMenu);
   wxUIActionSimulator().MouseMove(wxPoint(5, 5));
   Settle();
 }
@@ -334,7 +351,9 @@ TEST_F(LongNamesTest, TreeTooltipsOfLongNamesFitTheScreen) {
     joined.Replace("\n", "");
     EXPECT_EQ(joined, t.name) << "the whole name, in lines";
     int width = 0, height = 0;
-    t.tree->GetMultiLineTextExtent(tip, &width, &height);
+    wxClientDC dc(t.tree);
+    dc.SetFont(t.tree->GetFont());
+    dc.GetMultiLineTextExtent(tip, &width, &height);
     EXPECT_LE(width, halfScreen);
     EXPECT_LE(height, wxDisplay(0u).GetClientArea().height / 2);
   }
@@ -358,7 +377,7 @@ TEST_F(LongNamesTest, NewPackageDialogFitsASmallScreen) {
     testsupport::ChooseEntry(dialog, "ID_CHOICE1", 2);
     outsideAfterChoice = testsupport::OutsideOf(kSmallScreen, dialog);
   });
-  ClickRibbon(frame->ribbon, "Completion", "New Package");
+  testsupport::ClickRibbon(frame->ribbon, "Completion", "New Package");
   for (const std::vector<wxString>* names : {&outside, &outsideAfterChoice})
     for (const wxString& name : *names) ADD_FAILURE() << "off the screen: " << name;
   EXPECT_EQ(frame->project.wells[2].packages.size(), 1u) << "cancelled: nothing added";
