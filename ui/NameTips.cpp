@@ -72,8 +72,10 @@ void KeepTreeTipsOnScreen(wxTreeCtrl* tree) {
   });
   // A right click opens the tree's menu, which a tip shown or about to show
   // would cover: the tip goes first, and comes back when the pointer reaches
-  // another item.
-  tree->Bind(wxEVT_RIGHT_DOWN, [tree](wxMouseEvent& event) {
+  // another item. It goes with the tree's click event, not the press: the
+  // tree may set the tip as it takes the press. This runs before the menu's
+  // handler, which is bound before it or on a window above the tree.
+  tree->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, [tree](wxTreeEvent& event) {
     tree->UnsetToolTip();
     event.Skip();
   });
