@@ -14,6 +14,7 @@
 #include "BasicUI.h"
 #include "HelpViewer.h"
 #include "LasImportExport.h"
+#include "NameTips.h"
 #include "Resources.h"
 #include "ScratchFolder.h"
 #include "dlgAboutMe.h"
@@ -264,6 +265,7 @@ Stravik2Frame::Stravik2Frame(wxWindow*, wxWindowID)
   popupMenu.Append(deleteItem);
 
   dataTree->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, &Stravik2Frame::OnTreeItemRightClick, this);
+  KeepTreeTipsOnScreen(dataTree);
   notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGING, &Stravik2Frame::OnNotebookPageChanging, this);
   Bind(wxEVT_MENU, &Stravik2Frame::OnPopupSetting, this, ID_MENUITEM_SETTING);
   Bind(wxEVT_MENU, &Stravik2Frame::OnPopupDuplicate, this, ID_MENUITEM_DUPLICATE);

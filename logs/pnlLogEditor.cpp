@@ -19,6 +19,7 @@
 #include "FormulaFile.h"
 #include "ListChoice.h"
 #include "LogTable.h"
+#include "NameTips.h"
 #include "ParentWindow.h"
 #include "PartialLog.h"
 #include "ProgressSink.h"
@@ -81,12 +82,14 @@ pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
                                 0, "ID_STATICTEXT4"),
                0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   logChoice = new ListChoice(this, ID_CHOICE1, wxDefaultSize, "ID_CHOICE1");
+  logChoice->LetLayoutSetWidth();
   choices->Add(logChoice, 1, wxALL | wxEXPAND, 5);
   choices->AddGrowableCol(1);
   left->Add(choices, 0, wxEXPAND, 0);
   curveTree =
       new wxTreeCtrl(this, ID_TREECTRL1, wxDefaultPosition, wxSize(200, -1),
                      wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT, wxDefaultValidator, "ID_TREECTRL1");
+  KeepTreeTipsOnScreen(curveTree);
   left->Add(curveTree, 1, wxALL | wxEXPAND, 5);
   left->Add(
       new wxStaticText(this, ID_STATICTEXT5, "Hints:\nRight click tree item for further operation",

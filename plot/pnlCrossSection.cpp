@@ -104,6 +104,7 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
   flatZoneRadio = new wxRadioButton(columnPanel, wxID_ANY, "Flat at Zone", wxDefaultPosition,
                                     wxDefaultSize, 0, wxDefaultValidator, "ID_RADIOBUTTON2");
   flatZoneChoice = DialogLayout::NewListChoice(columnPanel, "ID_CHOICE1");
+  flatZoneChoice->LetLayoutSetWidth();
   flatGrid->Add(flatDepthRadio, 0, wxALIGN_CENTER_VERTICAL);
   flatGrid->Add(flatDepthText, 1, wxEXPAND);
   flatGrid->Add(flatZoneRadio, 0, wxALIGN_CENTER_VERTICAL);

@@ -42,6 +42,8 @@ pnlLogPlot::pnlLogPlot(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
   templateChoice = DialogLayout::NewListChoice(columnPanel, "ID_CHOICE3", 150);
   addLabelled(DialogLayout::NewLabel(columnPanel, "Template:", "ID_STATICTEXT4"), templateChoice);
   packageChoice = DialogLayout::NewListChoice(columnPanel, "ID_CHOICE4");
+  // The column keeps the width it is made with, whatever the names.
+  for (ListChoice* choice : {wellChoice, lasChoice, packageChoice}) choice->LetLayoutSetWidth();
   addLabelled(DialogLayout::NewLabel(columnPanel, "Completion Package", "ID_STATICTEXT5"),
               packageChoice);
   column->Add(DialogLayout::NewLabel(columnPanel, "Included welltop:", "ID_STATICTEXT3"), 0,

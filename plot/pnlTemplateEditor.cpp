@@ -14,6 +14,7 @@
 
 #include "BasicUI.h"
 #include "ListChoice.h"
+#include "NameTips.h"
 #include "Project.h"
 #include "Resources.h"
 #include "function.h"
@@ -125,6 +126,7 @@ pnlTemplateEditor::pnlTemplateEditor(wxWindow* parent, wxWindowID, const wxPoint
                         wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_DEFAULT_STYLE,
                         wxDefaultValidator, "ID_TREECTRL1");
   tree->SetMinSize(wxSize(300, -1));
+  KeepTreeTipsOnScreen(tree);
   topSizer->Add(tree, 1, wxALL | wxEXPAND, 5);
   topPanel->SetSizer(topSizer);
 

@@ -5,6 +5,7 @@
 #include <wx/display.h>
 #include <wx/popupwin.h>
 #include <wx/renderer.h>
+#include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/time.h>
 #include <wx/vlbox.h>
@@ -60,14 +61,37 @@ const int kTextLeft = 12;
 const int kArrowRight = 12;
 const int kArrowWidth = 12;
 const int kArrowHeight = 6;
+// Where a row of the open list puts its text.
+const int kRowTextLeft = 6;
 // The longest names are measured to size the control; measuring every entry
 // of a field would cost as much as filling a wxChoice.
 const size_t kMeasuredEntries = 32;
 // Typed letters within this time look up one name together.
 const long kTypeAheadPauseMs = 1000;
 const int kMaxListHeight = 400;
+// The best width lies between these many average characters: room for most
+// names, and never so much that a long one pushes its neighbours, or a
+// dialog's buttons, out of reach. A longer name is cut with an ellipsis.
+const int kLeastCharacters = 10;
+const int kMostCharacters = 30;
+// Room between the open list and the screen's edges.
+const int kScreenMargin = 2;
 
 bool IsEnter(int code) { return code == WXK_RETURN || code == WXK_NUMPAD_ENTER; }
+
+// Whether the window lies in a scrolled panel, such as the plot pages'
+// columns, whose wheel scrolls it.
+bool InScrolledPanel(const wxWindow* window) {
+  for (const wxWindow* up = window->GetParent(); up && !up->IsTopLevel(); up = up->GetParent())
+    if (dynamic_cast<const wxScrolledWindow*>(up)) return true;
+  return false;
+}
+
+// The part of the screen the window is on that other programs' panels leave free.
+wxRect WorkAreaOf(const wxWindow* window) {
+  const int display = wxDisplay::GetFromWindow(window);
+  return wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+}
 
 }  // namespace
 
@@ -87,8 +111,11 @@ class ListChoiceRows : public wxVListBox {
     dc.SetFont(GetFont());
     dc.SetTextForeground(IsSelected(n) ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
                                        : wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT));
-    const wxString& text = owner->entries[n];
-    dc.DrawText(text, rect.x + 6, rect.y + (rect.height - dc.GetCharHeight()) / 2);
+    // A name longer than the list is wide is cut, as on the closed control.
+    const wxString shown =
+        wxControl::Ellipsize(owner->entries[n], dc, wxELLIPSIZE_END,
+                             std::max(0, rect.width - 2 * kRowTextLeft), wxELLIPSIZE_FLAGS_NONE);
+    dc.DrawText(shown, rect.x + kRowTextLeft, rect.y + (rect.height - dc.GetCharHeight()) / 2);
   }
   wxCoord OnMeasureItem(size_t) const override { return rowHeight; }
   void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override {
@@ -345,32 +372,45 @@ int ListChoice::WidestEntryWidth() const {
   return widestWidth;
 }
 
+int ListChoice::LeastWidth() const {
+  return std::max(metrics.emptyWidth, kLeastCharacters * GetCharWidth() + metrics.aroundText);
+}
+
+void ListChoice::LetLayoutSetWidth() { SetMinSize(wxSize(LeastWidth(), wxDefaultCoord)); }
+
+// As wide as the longest name, within the least and the most width.
 wxSize ListChoice::DoGetBestSize() const {
-  const int width = entries.empty()
-                        ? metrics.emptyWidth
-                        : std::max(metrics.emptyWidth, WidestEntryWidth() + metrics.aroundText);
-  return wxSize(width, metrics.height);
+  const int least = LeastWidth();
+  const int most = std::max(least, kMostCharacters * GetCharWidth() + metrics.aroundText);
+  const int wanted = entries.empty() ? least : WidestEntryWidth() + metrics.aroundText;
+  return wxSize(std::clamp(wanted, least, most), metrics.height);
 }
 
 void ListChoice::Popup() {
   if (IsPopupShown() || entries.empty()) return;
   ListChoiceRows* rows = popup->Rows();
 
-  // Under the control, or over it where the screen has more room there.
+  // Under the control, or over it where the screen has more room there; as
+  // wide as the longest name, and never wider or lower than the screen, on
+  // which it is kept whole.
   const wxRect control = GetScreenRect();
-  const int display = wxDisplay::GetFromWindow(this);
-  const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetGeometry();
-  const int border = 2;
+  const wxRect screen = WorkAreaOf(this).Deflate(kScreenMargin);
   const int wanted =
       std::min<int>(kMaxListHeight, std::max<size_t>(entries.size(), 1) * rows->RowHeight());
-  const int below = screen.GetBottom() - control.GetBottom() - border;
-  const int above = control.GetTop() - screen.GetTop() - border;
+  const int below = screen.GetBottom() - control.GetBottom();
+  const int above = control.GetTop() - screen.GetTop();
   const bool down = below >= wanted || below >= above;
-  const int height = std::max(rows->RowHeight(), std::min(wanted, down ? below : above));
-  const int width = std::max(control.width, WidestEntryWidth() + 2 * kTextLeft);
+  const int height = std::min(std::max(rows->RowHeight(), std::min(wanted, down ? below : above)),
+                              std::max(1, screen.height - 2));
+  const int width = std::min(std::max(control.width, WidestEntryWidth() + 2 * kTextLeft),
+                             std::max(1, screen.width - 2));
   rows->SetSize(width, height);
   popup->SetClientSize(width, height);
-  popup->Move(control.x, down ? control.y + control.height : control.y - popup->GetSize().y);
+  const wxSize outside = popup->GetSize();
+  const int top = down ? control.y + control.height : control.y - outside.y;
+  popup->Move(
+      std::clamp(control.x, screen.x, std::max(screen.x, screen.GetRight() + 1 - outside.x)),
+      std::clamp(top, screen.y, std::max(screen.y, screen.GetBottom() + 1 - outside.y)));
   // As a menu opens on its chosen entry, or on the first when none is.
   popup->Highlight(selection >= 0 ? selection : 0, true);
   popup->ForgetTyped();
@@ -512,9 +552,11 @@ void ListChoice::OnLeftDown(wxMouseEvent&) {
 // The wheel over the closed control steps from the chosen entry as over a
 // GTK choice: a turn up to the one before, any other turn (down, sideways,
 // with or without a modifier key) to the one after; nothing while none is
-// chosen.
+// chosen. In a scrolled panel the wheel goes on to the panel, which scrolls:
+// a user wheeling down a column must not change each list passing under the
+// pointer.
 void ListChoice::OnWheel(wxMouseEvent& event) {
-  if (IsPopupShown() || selection < 0 || event.GetWheelRotation() == 0) {
+  if (IsPopupShown() || selection < 0 || event.GetWheelRotation() == 0 || InScrolledPanel(this)) {
     event.Skip();
     return;
   }

@@ -1,10 +1,14 @@
-// A drop-down list for lists as long as a field's wells. A wxChoice on GTK
-// measures every entry as it is added and builds a menu item per entry when
-// it opens, which freezes the program at tens of thousands of entries; this
-// one keeps the entries in a plain array, fills in one step and draws only
-// the rows in view. Otherwise it answers as a wxChoice on GTK does: it looks
-// like one, is reached by Tab, takes the same keys and pointer moves, and
-// sends wxEVT_CHOICE only when a user's pick changes the chosen entry.
+// The drop-down list of every list that may grow long: wells, logs, curves,
+// zones, packages, tools, templates. A wxChoice on GTK measures every entry
+// as it is added and builds a menu item per entry when it opens, which
+// freezes the program at tens of thousands of entries, and it grows as wide
+// as its longest name; this one keeps the entries in a plain array, fills in
+// one step, draws only the rows in view, and asks for no more width than a
+// few dozen characters: a longer name is cut short with an ellipsis, closed
+// and open. Otherwise it answers as a wxChoice on GTK does: it looks like
+// one, is reached by Tab, takes the same keys and pointer moves, and sends
+// wxEVT_CHOICE only when a user's pick changes the chosen entry. In a
+// scrolled window the wheel scrolls the window, not the choice.
 #pragma once
 
 #include <wx/ctrlsub.h>
@@ -43,6 +47,12 @@ class ListChoice : public wxControlWithItems {
   // The rows of the open list; the highlighted row is the one Return
   // would pick.
   wxVListBox* GetListRows() const;
+
+  // The narrowest it is laid out, about ten characters.
+  int LeastWidth() const;
+  // Takes the least width as its least size, for a page whose row or column
+  // shares the width out: the layout, not the names, then sets how wide it is.
+  void LetLayoutSetWidth();
 
   // Called each time the open list closes, picked or not, before the pick
   // is chosen and sent; a grid's cell editor ends its edit there.

@@ -50,12 +50,14 @@ pnlCompEditor::pnlCompEditor(wxWindow* parent, wxWindowID, const wxPoint& pos, c
   StaticText1->SetFont(captionFont);
   choices->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   Choice1 = new ListChoice(this, ID_CHOICE1, wxDefaultSize, "ID_CHOICE1");
+  Choice1->LetLayoutSetWidth();
   choices->Add(Choice1, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "    Completion Package", wxDefaultPosition,
                                  wxDefaultSize, 0, "ID_STATICTEXT2");
   StaticText2->SetFont(captionFont);
   choices->Add(StaticText2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   Choice2 = new ListChoice(this, ID_CHOICE2, wxDefaultSize, "ID_CHOICE2");
+  Choice2->LetLayoutSetWidth();
   choices->Add(Choice2, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   left->Add(choices, 0, wxEXPAND, 0);
 

@@ -93,7 +93,51 @@ Window FindWindow(Display* display, const std::string& title, int minWidth, int 
   return found;
 }
 
+// Whether the window says it is a tooltip.
+bool IsTooltip(Display* display, Window window) {
+  const XLib& x = Lib();
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  bool tooltip = false;
+  const Atom wanted = x.internAtom(display, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
+  if (x.getWindowProperty(display, window, x.internAtom(display, "_NET_WM_WINDOW_TYPE", False), 0,
+                          16, False, AnyPropertyType, &type, &format, &items, &remaining,
+                          &data) == Success &&
+      data && format == 32)
+    for (unsigned long i = 0; i < items; ++i)
+      tooltip = tooltip || reinterpret_cast<Atom*>(data)[i] == wanted;
+  if (data) x.free(data);
+  return tooltip;
+}
+
 }  // namespace
+
+bool ShownTooltip(long pid, Rect* place) {
+  const XLib& x = Lib();
+  if (!x.openDisplay) return false;
+  Display* display = x.openDisplay(nullptr);
+  if (!display) return false;
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  bool found = false;
+  if (x.queryTree(display, x.defaultRootWindow(display), &root, &parent, &children, &count)) {
+    for (unsigned int i = 0; i < count && !found; ++i) {
+      XWindowAttributes attributes;
+      if (!x.getWindowAttributes(display, children[i], &attributes) ||
+          attributes.map_state != IsViewable || !IsTooltip(display, children[i]))
+        continue;
+      const long owner = WindowPid(display, children[i]);
+      if (owner != 0 && owner != pid) continue;
+      *place = {attributes.x, attributes.y, attributes.width, attributes.height};
+      found = true;
+    }
+  }
+  if (children) x.free(children);
+  x.closeDisplay(display);
+  return found;
+}
 
 bool HasWindow(const std::string& title, int minWidth, int minHeight, long pid) {
   const XLib& x = Lib();

@@ -11,4 +11,11 @@ bool HasWindow(const std::string& title, int minWidth, int minHeight, long pid);
 // Sends the close request of the window protocol to that window; false when
 // no such window exists.
 bool RequestClose(const std::string& title, int minWidth, int minHeight, long pid);
+
+struct Rect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+// The place of a shown tooltip of the process pid (a window the toolkit
+// marks as one); false when none is shown.
+bool ShownTooltip(long pid, Rect* place);
 }  // namespace x11windows

@@ -11,6 +11,8 @@
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
+#include <vector>
+
 #include "ListChoice.h"
 
 namespace testsupport {
@@ -77,6 +79,24 @@ inline wxArrayString NumberedNames(const wxString& prefix, int count) {
   names.reserve(count);
   for (int i = 1; i <= count; ++i) names.Add(prefix + wxString::Format("%d", i));
   return names;
+}
+
+// What of a shown dialog lies outside the area of the screen a user sees
+// (the dialog itself, then each button, by label): empty when the dialog and
+// every button can be reached there.
+inline std::vector<wxString> OutsideOf(const wxRect& screen, wxWindow* dialog) {
+  std::vector<wxString> outside;
+  if (!screen.Contains(dialog->GetScreenRect())) outside.push_back("the dialog");
+  std::vector<wxWindow*> pending(dialog->GetChildren().begin(), dialog->GetChildren().end());
+  while (!pending.empty()) {
+    wxWindow* child = pending.back();
+    pending.pop_back();
+    for (wxWindow* grandchild : child->GetChildren()) pending.push_back(grandchild);
+    auto* button = dynamic_cast<wxButton*>(child);
+    if (button && button->IsShown() && !screen.Contains(button->GetScreenRect()))
+      outside.push_back(button->GetLabel());
+  }
+  return outside;
 }
 
 // A list that may hold thousands of entries (a field's zones, a log's

@@ -3,6 +3,7 @@
 // and the keyboard focus belong to the whole display).
 #pragma once
 
+#include <dlfcn.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -41,6 +42,26 @@ inline void PressKey(int key, int modifiers = wxMOD_NONE) {
   wxUIActionSimulator input;
   input.Char(key, modifiers);
   Settle();
+}
+
+// Turns the display's wheel over the pointer: button 4 up, 5 down, 6 and 7
+// sideways, through the X test extension the toolkit's simulator uses (the
+// simulator has no wheel). False when the extension is missing.
+inline bool TurnWheel(unsigned button) {
+  using OpenDisplay = void* (*)(const char*);
+  using FakeButton = int (*)(void*, unsigned, int, unsigned long);
+  using Flush = int (*)(void*);
+  static const auto open = reinterpret_cast<OpenDisplay>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
+  static const auto fake =
+      reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+  static const auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
+  static void* display = open ? open(nullptr) : nullptr;
+  if (!display || !fake || !flush) return false;
+  fake(display, button, 1, 0);
+  fake(display, button, 0, 0);
+  flush(display);
+  Settle(30);
+  return true;
 }
 
 inline wxPoint CentreOf(wxWindow* window) {

@@ -22,11 +22,13 @@
 #include "LasImportExport.h"
 #include "LogSupport.h"
 #include "ModalSupport.h"
+#include "ObjectName.h"
 #include "PageHost.h"
 #include "ProgressSink.h"
 #include "Project.h"
 #include "ProjectArchive.h"
 #include "ProjectContents.h"
+#include "ScreenInput.h"
 #include "TestSupport.h"
 #include "dlgLasColumnDelete.h"
 #include "dlgLasColumnRename.h"
@@ -483,4 +485,31 @@ TEST_F(CurveCommandsTest, PartialLogOfTheShownLogGoesToItsWellThroughAddLog) {
       frame, [](dlgPartialLog* dialog) { testsupport::ClickButton(dialog, "ID_BUTTON2"); });
   Command(0, pnlLogEditor::ID_MENUITEM4);
   EXPECT_EQ(added.size(), 1u);
+}
+
+// A curve named at the bound: the rename and the delete dialog, opened on a
+// window of 1024 x 768 at the screen's corner, lie on that screen with their
+// OK and Cancel. (They once grew to the name's width, 9,197 pixels.)
+TEST_F(CurveCommandsTest, ColumnDialogsFitASmallScreenWithACurveNamedAtTheBound) {
+  Log().curves[1].mnemonic = wxString(kMaxNameLength, 'W');
+  const wxRect screen(0, 0, 1024, 768);
+  frame->SetSize(screen);
+  testsupport::Settle();
+  const auto listed = [](const std::vector<wxString>& names) {
+    wxString text;
+    for (const wxString& name : names) text += "\"" + name + "\" ";
+    return text;
+  };
+  std::vector<wxString> outside = {"never shown"};
+  testsupport::WhenModal<dlgLasColumnRename>(
+      frame, [&](dlgLasColumnRename* dialog) { outside = testsupport::OutsideOf(screen, dialog); });
+  Command(1, pnlLogEditor::ID_MENUITEM1);
+  EXPECT_TRUE(outside.empty()) << "Rename Column: " << listed(outside);
+
+  outside = {"never shown"};
+  testsupport::WhenModal<dlgLasColumnDelete>(
+      frame, [&](dlgLasColumnDelete* dialog) { outside = testsupport::OutsideOf(screen, dialog); });
+  Command(1, pnlLogEditor::ID_MENUITEM2);
+  EXPECT_TRUE(outside.empty()) << "Delete Column: " << listed(outside);
+  EXPECT_EQ(Log().curves.size(), 4u) << "both cancelled";
 }

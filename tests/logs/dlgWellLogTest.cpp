@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/frame.h>
 #include <wx/stattext.h>
 
 #include "ControlSupport.h"
 #include "LasDialogAnswers.h"
 #include "LasLog.h"
+#include "ModalSupport.h"
+#include "ObjectName.h"
 #include "Project.h"
 #include "dlgWellLog.h"
 
@@ -111,4 +114,37 @@ TEST(dlgWellLog, ChoosingAWellSwitchesBetweenItAndTheTypedNewName) {
 
   Text(&dialog, "ID_TEXTCTRL1")->SetValue("");
   EXPECT_EQ(dialog.GetWellName(), "");
+}
+
+// Names at the bound (a well of the project, the log, the new well's): the
+// dialog, shown as the import shows it over a window of 1024 x 768 at the
+// screen's corner, lies on that screen with every button, before and after
+// the long well is chosen. (It once opened as wide as the screen.)
+TEST(dlgWellLog, FitsASmallScreenWithNamesAtTheBound) {
+  const wxRect screen(0, 0, 1024, 768);
+  auto* parent =
+      new wxFrame(nullptr, wxID_ANY, "Stravik++", screen.GetPosition(), screen.GetSize());
+  parent->Show();
+  const wxString atBound(kMaxNameLength, 'W');
+  Project project = TwoWells();
+  project.wells.emplace_back(atBound);
+  LasLog log;
+  log.SetName(atBound);
+  std::vector<wxString> outside = {"never shown"}, outsideAfterChoice;
+  {
+    dlgWellLog dialog(parent);
+    dialog.SetProject(project);
+    dialog.SetLog(log);
+    dialog.SetNewWellName(atBound);
+    testsupport::WhenModal<dlgWellLog>(parent, [&](dlgWellLog* shown) {
+      outside = testsupport::OutsideOf(screen, shown);
+      ChooseEntry(shown, "ID_CHOICE1", 3);
+      outsideAfterChoice = testsupport::OutsideOf(screen, shown);
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(dialog.GetWellName(), atBound);
+  }
+  parent->Destroy();
+  for (const std::vector<wxString>* names : {&outside, &outsideAfterChoice})
+    for (const wxString& name : *names) ADD_FAILURE() << "off the screen: " << name;
 }

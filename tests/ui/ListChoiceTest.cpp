@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -31,6 +33,12 @@ namespace {
 wxArrayString Entries(std::initializer_list<const char*> names) {
   wxArrayString entries;
   for (const char* name : names) entries.push_back(name);
+  return entries;
+}
+
+// The entries with one more at their end.
+wxArrayString operator+(wxArrayString entries, const wxString& last) {
+  entries.push_back(last);
   return entries;
 }
 
@@ -272,6 +280,80 @@ TEST_F(ListChoiceTest, TheWheelOverTheClosedControlStepsTheChoice) {
   }
 }
 
+// A refresh that changes no name keeps the user's place: the chosen entry
+// and, in the open list, the highlighted row and how far it is scrolled. A
+// changed name refills the list.
+TEST_F(ListChoiceTest, ShowingTheSameEntriesAgainKeepsTheChoiceAndTheOpenList) {
+  const wxArrayString names = testsupport::NumberedNames("Well ", 200);
+  EXPECT_TRUE(choice->ShowEntries(names));
+  choice->SetSelection(120);
+  wxVListBox* rows = OpenList();
+  Key(rows, WXK_PAGEDOWN);
+  Key(rows, WXK_PAGEDOWN);
+  const int highlighted = rows->GetSelection();
+  const size_t firstInView = rows->GetVisibleRowsBegin();
+  ASSERT_NE(highlighted, 120);
+
+  EXPECT_FALSE(choice->ShowEntries(wxArrayString(names)));
+  EXPECT_TRUE(choice->IsPopupShown());
+  EXPECT_EQ(choice->GetSelection(), 120);
+  EXPECT_EQ(rows->GetSelection(), highlighted);
+  EXPECT_EQ(rows->GetVisibleRowsBegin(), firstInView);
+  EXPECT_TRUE(picks.empty());
+
+  wxArrayString renamed = names;
+  renamed[5] = "Renamed";
+  EXPECT_TRUE(choice->ShowEntries(renamed));
+  EXPECT_EQ(choice->GetString(5), "Renamed");
+  EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
+}
+
+// The best width follows the longest name, but within about ten and thirty
+// characters: a name at the bound of a thousand characters does not push the
+// control's neighbours, or a dialog's buttons, away.
+TEST_F(ListChoiceTest, BestWidthFollowsTheLongestNameWithinItsBounds) {
+  const int character = choice->GetCharWidth();
+  const auto bestWith = [this](const wxArrayString& entries) {
+    choice->SetEntries(entries);
+    return choice->GetBestSize().x;
+  };
+  const int least = choice->LeastWidth();
+  EXPECT_GE(least, 9 * character);
+  EXPECT_EQ(bestWith(wxArrayString()), least);
+  EXPECT_EQ(bestWith(Entries({"A", "B"})), least);
+  const int twentyWide = bestWith(Entries({"A", "Twenty letters long!", "B"}));
+  EXPECT_GT(twentyWide, least);
+  const wxString atBound(1000, 'W');
+  const int atTheBound = bestWith(Entries({"A"}) + atBound);
+  EXPECT_GT(atTheBound, twentyWide);
+  EXPECT_LE(atTheBound, 36 * character);
+  EXPECT_EQ(bestWith(Entries({"A"}) + wxString(100, 'W')), atTheBound) << "the most width";
+  EXPECT_EQ(choice->GetBestSize().y, wxChoice(frame, wxID_ANY).GetBestSize().y);
+}
+
+// The open list shows as much of a long name as the screen holds and lies
+// whole on the screen, also from a control at the screen's edge.
+TEST_F(ListChoiceTest, TheOpenListOfALongNameLiesOnTheScreen) {
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  choice->SetEntries(Entries({"B"}) + wxString(1000, 'W'));
+  const wxPoint places[] = {wxPoint(0, 0), wxPoint(screen.GetRight() - 150, 200),
+                            wxPoint(200, screen.GetBottom() - 60)};
+  for (const wxPoint& place : places) {
+    SCOPED_TRACE(testing::Message() << "window at " << place.x << ", " << place.y);
+    frame->Move(place);
+    Settle();
+    wxVListBox* rows = OpenList();
+    ASSERT_TRUE(choice->IsPopupShown());
+    const wxRect open = rows->GetParent()->GetScreenRect();
+    EXPECT_TRUE(screen.Contains(open))
+        << open.x << ", " << open.y << " " << open.width << " x " << open.height;
+    EXPECT_GT(open.width, screen.width * 9 / 10);
+    EXPECT_TRUE(rows->IsVisible(1)) << "every row within reach";
+    choice->Dismiss();
+    wxYield();
+  }
+}
+
 // The kit's pick works on it as on a wxChoice.
 TEST_F(ListChoiceTest, TestKitChoosesByName) {
   choice->SetEntries(Entries({"A", "B"}));
@@ -293,24 +375,6 @@ bool ChoiceListOpen(wxChoice* choice) {
   int shown = 0;
   get(choice->GetHandle(), "popup-shown", &shown, nullptr);
   return shown != 0;
-}
-
-// Turns the display's wheel over the pointer: button 4 up, 5 down, 6 and 7
-// sideways, through the X test extension the toolkit's simulator uses.
-void TurnWheel(unsigned button) {
-  using OpenDisplay = void* (*)(const char*);
-  using FakeButton = int (*)(void*, unsigned, int, unsigned long);
-  using Flush = int (*)(void*);
-  static const auto open = reinterpret_cast<OpenDisplay>(dlsym(RTLD_DEFAULT, "XOpenDisplay"));
-  static const auto fake =
-      reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
-  static const auto flush = reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"));
-  static void* display = open ? open(nullptr) : nullptr;
-  ASSERT_TRUE(display && fake && flush) << "no X test extension";
-  fake(display, button, 1, 0);
-  fake(display, button, 0, 0);
-  flush(display);
-  Settle(30);
 }
 
 // One control with a text field before it and a button after it, in a row.
@@ -446,7 +510,8 @@ class SideBySideOnScreen : public ::testing::Test {
         wxUIActionSimulator input;
         input.MouseMove(testsupport::CentreOf(side.control) - wxPoint(40, 0));
         Settle();
-        TurnWheel(static_cast<unsigned>(step.value));
+        ASSERT_TRUE(testsupport::TurnWheel(static_cast<unsigned>(step.value)))
+            << "no X test extension";
         break;
       }
     }

@@ -1,0 +1,82 @@
+#include "NameTips.h"
+
+#include <wx/dcscreen.h>
+#include <wx/display.h>
+#include <wx/treectrl.h>
+
+#include <algorithm>
+
+namespace {
+
+const int kMostCharacters = 60;
+
+}  // namespace
+
+wxString WrappedTip(const wxString& text, const wxWindow* window, int width, int maxLines) {
+  wxScreenDC dc;
+  dc.SetFont(window->GetFont());
+  wxArrayInt ends;  // where each character ends, from the start of the text
+  if (text.empty() || !dc.GetPartialTextExtents(text, ends)) return text;
+  const size_t count = std::min(text.length(), ends.size());
+  const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+  const int ellipsisWidth = dc.GetTextExtent(ellipsis).x;
+  wxString tip;
+  int lines = 0;
+  size_t start = 0;
+  while (start < count) {
+    if (!tip.empty()) tip += '\n';
+    const int origin = start > 0 ? ends[start - 1] : 0;
+    // The characters from start that fit in so many pixels.
+    const auto fitting = [&](int room) {
+      size_t end = start;
+      while (end < count && ends[end] - origin <= room) ++end;
+      return end;
+    };
+    if (++lines >= std::max(1, maxLines) && fitting(width) < count) {
+      tip +=
+          text.Mid(start, std::max<size_t>(fitting(width - ellipsisWidth) - start, 1)) + ellipsis;
+      break;
+    }
+    size_t end = std::max(fitting(width), start + 1);  // a glyph wider than a line has one
+    if (end < count) {
+      // Broken after the last blank of the line, unless that leaves most of
+      // the line empty.
+      const size_t blank = text.find_last_of(' ', end - 1);
+      if (blank != wxString::npos && blank > start && (blank - start) * 2 > end - start)
+        end = blank + 1;
+    }
+    tip += text.Mid(start, end - start);
+    start = end;
+  }
+  return tip;
+}
+
+wxString ScreenFitTip(const wxString& text, const wxWindow* window) {
+  const int display = wxDisplay::GetFromWindow(window);
+  const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+  const int width = std::min(screen.width / 2, kMostCharacters * window->GetCharWidth());
+  const int lines = std::max(1, screen.height / 2 / std::max(1, window->GetCharHeight()));
+  return WrappedTip(text, window, std::max(1, width), lines);
+}
+
+void KeepTreeTipsOnScreen(wxTreeCtrl* tree) {
+  tree->Bind(wxEVT_TREE_ITEM_GETTOOLTIP, [tree](wxTreeEvent& event) {
+    const wxTreeItemId item = event.GetItem();
+    wxRect text;
+    if (!item.IsOk() || !tree->GetBoundingRect(item, text, true) ||
+        text.GetRight() < tree->GetClientSize().x) {
+      event.Veto();  // shown whole: no tip
+      return;
+    }
+    event.SetLabel(ScreenFitTip(tree->GetItemText(item), tree));
+  });
+  // A right click opens the tree's menu, which a tip shown or about to show
+  // would cover: the tip goes first, and comes back when the pointer reaches
+  // another item. It goes with the tree's click event, not the press: the
+  // tree may set the tip as it takes the press. This runs before the menu's
+  // handler, which is bound before it or on a window above the tree.
+  tree->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, [tree](wxTreeEvent& event) {
+    tree->UnsetToolTip();
+    event.Skip();
+  });
+}

@@ -1,0 +1,24 @@
+// Tooltips that show a name whole. A name may be a thousand characters
+// without a blank, and GTK wraps a tooltip only at blanks: such a tip would
+// be thousands of pixels wide, off the screen and over the menu beneath it.
+// These break it into lines that fit a part of the screen.
+#pragma once
+
+#include <wx/string.h>
+
+class wxTreeCtrl;
+class wxWindow;
+
+// The text in lines of at most `width` pixels in the window's font, broken
+// at a blank where one is near the end of a line and anywhere else
+// otherwise; past `maxLines` lines the last one ends with an ellipsis.
+wxString WrappedTip(const wxString& text, const wxWindow* window, int width, int maxLines);
+
+// The same within half the screen the window is on, and at most sixty
+// characters a line.
+wxString ScreenFitTip(const wxString& text, const wxWindow* window);
+
+// The tree shows the whole name of an item it cuts off as the item's
+// tooltip, as the toolkit's tree does, but in lines that fit the screen; a
+// right click, which opens a menu, takes the tip away.
+void KeepTreeTipsOnScreen(wxTreeCtrl* tree);
