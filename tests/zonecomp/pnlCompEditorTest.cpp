@@ -192,6 +192,14 @@ TEST_F(CompEditorTest, ARefreshKeepsTheUsersRowSelectionAndScroll) {
   items.erase(items.begin() + 4999);
   page->RefreshLists(&project);
   expectChosen("the chosen item removed", -1, "");
+
+  // Cut to three rows: the cursor stays on a row that exists.
+  items.resize(3);
+  page->RefreshLists(&project);
+  EXPECT_EQ(Grid()->GetNumberRows(), 3);
+  EXPECT_GE(Grid()->GetGridCursorRow(), 0);
+  EXPECT_LT(Grid()->GetGridCursorRow(), 3);
+  EXPECT_EQ(Grid()->GetFirstFullyVisibleRow(), 0);
 }
 
 TEST_F(CompEditorTest, AShownPackageRemovedWithoutTheCheckIsForgotten) {
