@@ -11,7 +11,14 @@
 //          window built, the tool database manager, Add and Edit Tool in the
 //          Completion Editor, Save, Close, Open of a project with a package;
 //   plots  100 against 1,000 (100 wells): Cross Section Add Plot up to that
-//          many, Update Plot, the page refreshed, Save, Close, Open.
+//          many, Update Plot, the page refreshed, Save, Close, Open;
+//   pictures 100 against 1,000 (./ToolDB of the working folder, files no
+//          earlier read has seen): the main window built, Close with the
+//          tool database unchanged and with one picture file changed, the
+//          picture list opened from the tool database manager;
+//   package 1,000 against 10,000 (the items of one completion package): the
+//          Completion Editor showing it, Well > New and a refresh with the
+//          user's row kept, Add and Edit Tool, Save, Close, Open.
 // Dialogs are answered through the toolkit's test hook and shown and painted
 // meanwhile; entries are chosen through wxItemContainer, whatever list the
 // window uses. Every step ends with the events it queued handled and the
@@ -19,8 +26,8 @@
 // at ten times the count a step takes at most ten times as long, and at the
 // limit no step takes more than 1 s beyond what it takes at one tenth.
 // Run under a display:
-//   xvfb-run -a -s '-screen 0 1600x1200x24' bench_counts [--only zones|curves|tools|plots]
-//            [--scale F]
+//   xvfb-run -a -s '-screen 0 1600x1200x24' bench_counts
+//            [--only zones|curves|tools|plots|pictures|package] [--scale F]
 // --scale multiplies every count (0.1 tries it quickly; then the larger count
 // is not the program's limit). Each part first runs once at the smaller count
 // unrecorded, so that what the first use of a window costs is not counted.
@@ -52,6 +59,7 @@
 
 #include "BenchSupport.h"
 #include "Stravik2Frame.h"
+#include "ToolPictureGrid.h"
 #include "dlgCalculator.h"
 #include "dlgCrossSection.h"
 #include "dlgDelete.h"
@@ -63,6 +71,8 @@
 #include "dlgPartialLog.h"
 #include "dlgTool.h"
 #include "dlgToolDB.h"
+#include "dlgToolImageList.h"
+#include "dlgWell.h"
 #include "dlgWellLog.h"
 #include "dlgZone.h"
 #include "dlgZoneImport.h"
@@ -742,6 +752,172 @@ void Plots(Session& s) {
   s.SaveCloseOpen([&] { return static_cast<int>(page->items.size()) == plots; });
 }
 
+// --------------------------------------------------------------- pictures
+
+// A tool's picture: a body of one colour on white with speckles, which
+// compress no better than a real drawing's details.
+wxImage ToolPicture(std::mt19937& random) {
+  std::uniform_int_distribution<int> shade(0, 255);
+  wxImage picture(64, 256);
+  picture.SetRGB(wxRect(0, 0, 64, 256), 255, 255, 255);
+  picture.SetRGB(wxRect(12, 0, 40, 256), shade(random), shade(random), shade(random));
+  std::uniform_int_distribution<int> x(0, 63);
+  std::uniform_int_distribution<int> y(0, 255);
+  for (int k = 0; k < 300; ++k)
+    picture.SetRGB(x(random), y(random), shade(random), shade(random), shade(random));
+  return picture;
+}
+
+// This many pictures in ./ToolDB, numbered as the program writes them, and
+// the list naming them. The seed makes one session's files unlike any other
+// session's, so no earlier read in this process decides what is decoded.
+void WritePictures(const std::string& folder, int count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string list;
+  for (int i = 0; i < count; ++i) {
+    const std::string name = "ToolDB/" + std::to_string(i) + ".png";
+    ToolPicture(random).SaveFile(wxString::FromUTF8(folder + "/" + name), wxBITMAP_TYPE_PNG);
+    list += "./" + name + "\n";
+  }
+  std::ofstream(folder + "/ToolDB/image.list", std::ios::binary) << list << "\r\n";
+}
+
+void Pictures(Session& s) {
+  const int pictures = s.count;
+  WritePictures(s.folder, pictures, 1000 + s.serial);
+  auto reportDecoded = [&](size_t before, const char* when) {
+    if (s.part.recording)
+      std::printf("  [%s %d] pictures decoded %s: %zu\n", s.part.Name().c_str(), pictures, when,
+                  Project::ToolPicturesDecoded() - before);
+  };
+  size_t decoded = Project::ToolPicturesDecoded();
+  s.Time("Main window built (the pictures read)", [&] { s.Open(); });
+  reportDecoded(decoded, "at start-up");
+  Stravik2Frame* frame = s.frame;
+  if (!s.Check(static_cast<int>(frame->project.toolPictures.size()) == pictures,
+               "the main window read " + std::to_string(frame->project.toolPictures.size()) +
+                   " pictures"))
+    return;
+
+  decoded = Project::ToolPicturesDecoded();
+  s.Time("Project > Close (empty project, the tool database unchanged)",
+         [&] { ClickRibbon(frame->ribbon, "Project", "Close"); });
+  reportDecoded(decoded, "at Close, nothing changed");
+
+  // One picture replaced on disk, as Change Selected and OK write it.
+  std::mt19937 other(7 + s.serial);
+  const wxImage changed = ToolPicture(other);
+  const int last = pictures - 1;
+  changed.SaveFile(wxString::FromUTF8(s.folder + "/ToolDB/" + std::to_string(last) + ".png"),
+                   wxBITMAP_TYPE_PNG);
+  decoded = Project::ToolPicturesDecoded();
+  s.Time("Project > Close (one picture file changed)",
+         [&] { ClickRibbon(frame->ribbon, "Project", "Close"); });
+  reportDecoded(decoded, "at Close, one file changed");
+  const wxImage& read = frame->project.toolPictures[last];
+  if (!s.Check(static_cast<int>(frame->project.toolPictures.size()) == pictures && read.IsOk() &&
+                   std::memcmp(read.GetData(), changed.GetData(), 64 * 256 * 3) == 0,
+               "the changed picture was not read again"))
+    return;
+
+  int shown = -1;
+  Clock::time_point start = Clock::now();
+  wxTEST_DIALOG(ClickRibbon(frame->ribbon, "Completion", "Tool DB"),
+                Answer<dlgToolDB>([&](dlgToolDB* manager) {
+                  start = Clock::now();
+                  wxTEST_DIALOG(Click(manager, "ID_BUTTON5"),
+                                Answer<dlgToolImageList>(
+                                    [&](dlgToolImageList* list) {
+                                      s.part.Record("Tool DB > Image List (the picture list shown)",
+                                                    Milliseconds(start));
+                                      if (auto* grid = dynamic_cast<ToolPictureGrid*>(
+                                              list->FindWindow("ID_LISTCTRL1")))
+                                        shown = grid->GetCount();
+                                    },
+                                    dlgToolImageList::kResultCancel));
+                }));
+  Paint(frame);
+  s.Check(shown == pictures, "the picture list was not shown");
+}
+
+// --------------------------------------------------------------- package
+
+void Package(Session& s) {
+  Stravik2Frame* frame = s.frame;
+  const int items = s.count;
+  const int tools = static_cast<int>(frame->project.tools.size());
+  if (!s.Check(tools > 0, "the tool database holds no tools")) return;
+  // The package holds one item fewer than the count: Add Tool makes the last.
+  frame->AddWell(Well("Completed", 0, 0));
+  {
+    CompPackage package;
+    package.SetName("Completion");
+    package.SetDate(wxDateTime::Now());
+    package.items.reserve(items);
+    for (int i = 0; i < items - 1; ++i) {
+      CompItem item;
+      item.Set(wxString::Format("Item %05d", i), frame->project.tools[i % tools], 1000 + i * 2.5,
+               1002 + i * 2.5);
+      package.items.push_back(std::move(item));
+    }
+    frame->AddPackage(frame->project.wells[0].GetID(), package);
+  }
+  Paint(frame);
+
+  pnlCompEditor* editor = frame->compEditor;
+  auto* grid = dynamic_cast<wxGrid*>(editor->FindWindow("ID_GRID1"));
+  if (!s.Check(grid != nullptr, "the Completion Editor has no table")) return;
+  s.Time("Completion Editor shown", [&] { s.ShowPage(editor); });
+  s.Time("Completion Editor: the well chosen", [&] {
+    bench::Choose(editor->FindWindow("ID_CHOICE1"), 0, "the Completion Editor's wells");
+  });
+  s.Time("Completion Editor: the package chosen (N-1 items shown)", [&] {
+    bench::Choose(editor->FindWindow("ID_CHOICE2"), 0, "the Completion Editor's packages");
+  });
+  if (!s.Check(grid->GetNumberRows() == items - 1,
+               "the table shows " + std::to_string(grid->GetNumberRows()) + " rows"))
+    return;
+
+  // The user scrolls half-way down and clicks an item.
+  const int chosen = items / 2;
+  grid->MakeCellVisible(chosen, 0);
+  grid->SetGridCursor(chosen, 0);
+  grid->SelectRow(chosen);
+  Paint(frame);
+  const int firstShown = grid->GetFirstFullyVisibleRow();
+  s.Time("Well > New (the page refreshed, its table unchanged)",
+         [&] { wxTEST_DIALOG(ClickRibbon(frame->ribbon, "Well", "New"), Answer<dlgWell>()); });
+  if (!s.Check(frame->project.wells.size() == 2, "Well > New made no well")) return;
+  s.Time("Completion Editor refreshed (nothing changed)",
+         [&] { editor->RefreshLists(&frame->project); });
+  if (!s.Check(grid->GetGridCursorRow() == chosen && grid->GetFirstFullyVisibleRow() == firstShown,
+               "the refreshes moved the user's row or scroll"))
+    return;
+
+  s.Time("Completion Editor > Add Tool (a tool type chosen, OK)", [&] {
+    wxTEST_DIALOG(Click(editor, "ID_BUTTON1"), Answer<dlgTool>([&](dlgTool* dialog) {
+                    bench::Choose(dialog->FindWindow("ID_CHOICE1"), tools - 1,
+                                  "the item dialog's tool types");
+                  }));
+  });
+  const std::vector<CompItem>& shownItems = frame->project.wells[0].packages[0].items;
+  if (!s.Check(static_cast<int>(shownItems.size()) == items && grid->GetNumberRows() == items,
+               "Add Tool added no item"))
+    return;
+  bool edited = false;
+  s.Time("Completion Editor > Edit Tool (an item chosen, dialog, Cancel)", [&] {
+    grid->SetGridCursor(chosen, 0);
+    wxTEST_DIALOG(Click(editor, "ID_BUTTON3"),
+                  Answer<dlgTool>([&](dlgTool*) { edited = true; }, wxID_CANCEL));
+  });
+  if (!s.Check(edited, "Edit Tool showed no dialog")) return;
+
+  s.SaveCloseOpen([&] {
+    return frame->project.wells.size() == 2 && frame->project.wells[0].packages.size() == 1 &&
+           static_cast<int>(frame->project.wells[0].packages[0].items.size()) == items;
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -758,11 +934,14 @@ int main(int argc, char** argv) {
     else
       argv[toolkitArgc++] = argv[i];
   }
-  const std::vector<std::string> known = {"zones", "curves", "tools", "plots"};
+  const std::vector<std::string> known = {"zones", "curves",   "tools",
+                                          "plots", "pictures", "package"};
   if (scale <= 0 || scale > 1 ||
       (!only.empty() && std::find(known.begin(), known.end(), only) == known.end())) {
     std::fprintf(
-        stderr, "usage: bench_counts [--only zones|curves|tools|plots] [--scale F] (0 < F <= 1)\n");
+        stderr,
+        "usage: bench_counts [--only zones|curves|tools|plots|pictures|package] [--scale F] "
+        "(0 < F <= 1)\n");
     return 1;
   }
   if (!bench::StartToolkit(toolkitArgc, argv)) return 1;
@@ -777,6 +956,10 @@ int main(int argc, char** argv) {
   const std::string toolDB = folder + "/ToolDB/db.tdb";
   const std::string shippedToolDB = folder + "/shipped-db.tdb";
   std::filesystem::copy_file(toolDB, shippedToolDB);
+  // The pictures part writes its own pictures; the shipped ones come back after it.
+  const std::string shippedPictures = folder + "/shipped-ToolDB";
+  std::filesystem::copy(folder + "/ToolDB", shippedPictures,
+                        std::filesystem::copy_options::recursive);
 
   auto scaled = [&](int count) {
     return std::max(2, static_cast<int>(std::lround(count * scale)));
@@ -787,6 +970,8 @@ int main(int argc, char** argv) {
   parts.emplace_back("tools", "a tool database of that many", scaled(1000), scaled(10000));
   parts.emplace_back("plots", "cross-section plots of " + std::to_string(kWells) + " wells",
                      scaled(100), scaled(1000));
+  parts.emplace_back("pictures", "tool pictures in ./ToolDB", scaled(100), scaled(1000));
+  parts.emplace_back("package", "items of one completion package", scaled(1000), scaled(10000));
   std::printf("load average at start %.2f%s\n", bench::LoadAverage(),
               scale < 1 ? "; counts scaled, the larger is not the program's limit" : "");
 
@@ -803,12 +988,20 @@ int main(int argc, char** argv) {
         Tools(session, toolDB);
         std::filesystem::copy_file(shippedToolDB, toolDB,
                                    std::filesystem::copy_options::overwrite_existing);
+      } else if (part.Name() == "pictures") {
+        Pictures(session);
+        session.Close();
+        std::filesystem::remove_all(folder + "/ToolDB");
+        std::filesystem::copy(shippedPictures, folder + "/ToolDB",
+                              std::filesystem::copy_options::recursive);
       } else {
         session.Open();
         if (part.Name() == "zones")
           Zones(session);
         else if (part.Name() == "curves")
           Curves(session);
+        else if (part.Name() == "package")
+          Package(session);
         else
           Plots(session);
       }

@@ -105,7 +105,12 @@ class Project {
   // pictures, or a record file of more tools, is refused with a message.
   static constexpr size_t kMaxToolPictures = 1000;
   static constexpr size_t kMaxTools = 10000;
+  // Reads the records and the pictures. A picture file whose bytes are
+  // those of a file of the previous read is not decoded again: it shares
+  // that read's image.
   bool LoadToolDB(const wxString& imageListPath, const wxString& dbPath);
+  // How many picture files the reads of this run have decoded.
+  static size_t ToolPicturesDecoded();
   bool SaveToolDB(int mode, const wxString& imageListPath, const wxString& dbPath);
   bool ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
                         const wxString& path) const;

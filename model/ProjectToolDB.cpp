@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,45 @@ wxImage BlankToolImage() {
   wxImage image(200, 200, false);
   image.Clear(255);
   return image;
+}
+
+// The pictures of the last read, keyed on the bytes of their files. The
+// database is read again at every close and at start-up; decoding a thousand
+// pictures takes seconds, reading their bytes to compare takes milliseconds.
+// A file whose bytes changed in any way is decoded again. Read on the GUI
+// thread only, like the images it shares.
+std::unordered_map<std::string, wxImage>& LastReadPictures() {
+  static std::unordered_map<std::string, wxImage> pictures;
+  return pictures;
+}
+
+size_t picturesDecoded = 0;
+
+// The whole file; false when it cannot be read (the toolkit's own load then
+// reports why).
+bool ReadPictureBytes(const wxString& path, std::string& bytes) {
+  wxLogNull quiet;
+  wxFile file;
+  if (!file.Open(path)) return false;
+  const wxFileOffset length = file.Length();
+  if (length < 0) return false;
+  bytes.resize(static_cast<size_t>(length));
+  return length == 0 || file.Read(&bytes[0], bytes.size()) == static_cast<ssize_t>(bytes.size());
+}
+
+// The PNG picture of these bytes, read from path; an image that is not IsOk
+// when it does not decode, reported by the toolkit as a file it could not
+// load.
+wxImage DecodePicture(const wxString& path, const std::string* bytes) {
+  ++picturesDecoded;
+  wxImage picture;
+  if (bytes) {
+    wxLogNull quiet;
+    wxMemoryInputStream stream(bytes->data(), bytes->size());
+    if (picture.LoadFile(stream, wxBITMAP_TYPE_PNG)) return picture;
+  }
+  if (!picture.LoadFile(path, wxBITMAP_TYPE_PNG)) picture = wxImage();
+  return picture;
 }
 
 using Replacements = std::vector<std::unique_ptr<FileReplacement>>;
@@ -52,9 +92,12 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
   bool readBoth = true;
   toolPictures.clear();
   toolPictureIds.clear();
-  // A file named on many lines is decoded once; its pictures share the
-  // image (a picture replaced later gets an image of its own).
+  // A file named on many lines is read once; its pictures share the image
+  // (a picture replaced later gets an image of its own). A file of the same
+  // bytes as one of the last read shares that read's image.
   std::map<wxString, wxImage> decoded;
+  std::unordered_map<std::string, wxImage>& lastRead = LastReadPictures();
+  std::unordered_map<std::string, wxImage> readNow;
   bool tooManyPictures = false;
   const TextRead listRead = ReadTextLines(imageListPath, [&](const wxString& line) {
     wxString picturePath = Trimmed(line);
@@ -69,15 +112,32 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
     auto known = decoded.find(picturePath);
     if (known == decoded.end()) {
       // An undecodable file keeps its place with an empty picture, so the
-      // record file's picture positions still match.
+      // record file's picture positions still match; it is tried again at
+      // every read, so its failure is reported every time.
       wxImage picture;
-      if (!picture.LoadFile(picturePath, wxBITMAP_TYPE_PNG)) picture = wxImage();
+      std::string bytes;
+      if (ReadPictureBytes(picturePath, bytes)) {
+        auto same = readNow.find(bytes);
+        if (same == readNow.end()) {
+          const auto earlier = lastRead.find(bytes);
+          picture =
+              earlier != lastRead.end() ? earlier->second : DecodePicture(picturePath, &bytes);
+          if (picture.IsOk()) readNow.emplace(std::move(bytes), picture);
+        } else {
+          picture = same->second;
+        }
+      } else {
+        picture = DecodePicture(picturePath, nullptr);
+      }
       known = decoded.emplace(picturePath, picture).first;
     }
     toolPictures.push_back(known->second);
     toolPictureIds.push_back(NewID());
     return true;
   });
+  // Only this read's pictures are kept for the next: a file changed since
+  // is decoded again, and a picture no longer listed is let go.
+  lastRead = std::move(readNow);
   if (listRead == TextRead::Unreadable)
     BasicUI::ShowSystemError(wxString::Format("can't open file '%s'", imageListPath), errno);
   if (tooManyPictures) {
@@ -140,6 +200,8 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
   }
   return readBoth && recordsRead == TextRead::Read && !tooManyTools;
 }
+
+size_t Project::ToolPicturesDecoded() { return picturesDecoded; }
 
 bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString& dbPath) {
   const bool writePictures = mode == 0 || mode == 1;

@@ -6,6 +6,8 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 
+#include <algorithm>
+
 #include "BasicUI.h"
 #include "Project.h"
 #include "ToolDBEdit.h"
@@ -88,6 +90,10 @@ void dlgToolDB::RefreshGrid() {
   // The grid moves its cursor while rows go and come; that is no choice of
   // the user's and must not change the remembered row.
   refreshing = true;
+  // The rows are refilled under the user's eyes: the view stays where it was.
+  int viewX = 0;
+  int viewY = 0;
+  Grid1->GetViewStart(&viewX, &viewY);
   Grid1->ClearSelection();
   if (Grid1->GetNumberRows() > 0) Grid1->DeleteRows(0, Grid1->GetNumberRows());
   if (!project) {
@@ -115,10 +121,12 @@ void dlgToolDB::RefreshGrid() {
     Grid1->SetMinSize(wxSize(width, Grid1->GetMinSize().y));
     GetSizer()->SetSizeHints(this);
   }
+  Grid1->Scroll(viewX, viewY);
   // Edit and Delete act on the remembered row, so the user sees it chosen.
   if (HasValidRow()) {
     Grid1->SetGridCursor(selectedRow, 0);
     Grid1->SelectRow(selectedRow);
+    Grid1->MakeCellVisible(selectedRow, 0);
   }
   refreshing = false;
 }
@@ -214,6 +222,9 @@ void dlgToolDB::OnDelete(wxCommandEvent&) {
   }
   if (!BasicUI::AskYesNo("Are you sure to delete: " + tool.name + "?")) return;
   project->tools.erase(project->tools.begin() + selectedRow);
+  // The record that takes the deleted one's place is the one chosen, or the
+  // new last one when the last was deleted.
+  selectedRow = std::min(selectedRow, static_cast<int>(project->tools.size()) - 1);
   SaveDatabase();
   RefreshGrid();
 }

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "BasicUI.h"
+#include "CompItemTable.h"
 #include "ListChoice.h"
 #include "Project.h"
 #include "Resources.h"
@@ -62,15 +63,13 @@ pnlCompEditor::pnlCompEditor(wxWindow* parent, wxWindowID, const wxPoint& pos, c
   left->Add(choices, 0, wxEXPAND, 0);
 
   Grid1 = new wxGrid(this, ID_GRID1, wxDefaultPosition, wxSize(600, 400), 0, "ID_GRID1");
-  Grid1->CreateGrid(0, 4);
+  // The table stays for the page's life, so a refill keeps the scroll.
+  table = new CompItemTable;
+  Grid1->SetTable(table, true, wxGrid::wxGridSelectRows);
   Grid1->EnableEditing(false);
   Grid1->EnableGridLines(true);
   Grid1->SetRowLabelSize(50);
   Grid1->SetDefaultColSize(180, true);
-  Grid1->SetColLabelValue(0, "Name");
-  Grid1->SetColLabelValue(1, "Type");
-  Grid1->SetColLabelValue(2, "Top");
-  Grid1->SetColLabelValue(3, "Bottom");
   Grid1->SetDefaultCellFont(Grid1->GetFont());
   Grid1->SetDefaultCellTextColour(Grid1->GetForegroundColour());
   left->Add(Grid1, 1, wxALL | wxEXPAND, 5);
@@ -107,7 +106,7 @@ void pnlCompEditor::Reset() {
   itemIndex = -1;
   wellId = -1;
   packageId = -1;
-  if (Grid1->GetNumberRows() > 0) Grid1->DeleteRows(0, Grid1->GetNumberRows());
+  ShowNoRows();
   Grid1->SetSelectionMode(wxGrid::wxGridSelectRows);
 }
 
@@ -115,7 +114,50 @@ void pnlCompEditor::ForgetPackage() {
   packageIndex = -1;
   packageId = -1;
   itemIndex = -1;
-  if (Grid1->GetNumberRows() > 0) Grid1->DeleteRows(0, Grid1->GetNumberRows());
+  ShowNoRows();
+}
+
+void pnlCompEditor::ShowNoRows() {
+  const bool wasMoving = movingCursor;
+  movingCursor = true;
+  Grid1->ClearSelection();
+  table->ShowRows({});
+  gridPackageId = -1;
+  movingCursor = wasMoving;
+}
+
+void pnlCompEditor::ShowRowsOf(const CompPackage& package, bool keepChoice) {
+  std::vector<CompItemTable::Row> rows = CompItemTable::RowsOf(package);
+  const bool samePackage = gridPackageId == package.GetID();
+  // Nothing the user sees would change: the row, selection and scroll stay.
+  if (keepChoice && samePackage && CompItemTable::ShowSame(table->Rows(), rows)) return;
+  int chosenItem = -1;
+  if (keepChoice && samePackage && itemIndex >= 0 && itemIndex < table->GetNumberRows())
+    chosenItem = table->Rows()[itemIndex].itemId;
+  itemIndex = -1;
+  const bool wasMoving = movingCursor;
+  movingCursor = true;
+  Grid1->BeginBatch();
+  Grid1->ClearSelection();
+  table->ShowRows(std::move(rows));
+  gridPackageId = package.GetID();
+  const int count = table->GetNumberRows();
+  if (!samePackage && count > 0) {
+    // Another package starts at its first row.
+    Grid1->SetGridCursor(0, 0);
+    Grid1->Scroll(0, 0);
+  } else if (chosenItem != -1) {
+    // The chosen item stays chosen wherever it moved.
+    for (int row = 0; row < count; ++row) {
+      if (table->Rows()[row].itemId != chosenItem) continue;
+      itemIndex = row;
+      Grid1->SetGridCursor(row, Grid1->GetGridCursorCol() >= 0 ? Grid1->GetGridCursorCol() : 0);
+      Grid1->SelectRow(row);
+      break;
+    }
+  }
+  Grid1->EndBatch();
+  movingCursor = wasMoving;
 }
 
 void pnlCompEditor::StoreState(Project& target) const {
@@ -153,7 +195,8 @@ void pnlCompEditor::RefreshLists(Project* newProject) {
     packageIndex = well.FindPackageById(packageId);
     if (packageIndex >= 0) {
       Choice2->SetSelection(packageIndex);
-      FillToolGrid();
+      // Refilled only when what it shows changed, keeping the chosen item.
+      ShowRowsOf(well.packages[packageIndex], true);
     } else {
       ForgetPackage();
     }
@@ -189,29 +232,17 @@ CompPackage* pnlCompEditor::ShownPackage() {
 }
 
 void pnlCompEditor::FillToolGrid() {
-  if (Grid1->GetNumberRows() > 0) Grid1->DeleteRows(0, Grid1->GetNumberRows());
   itemIndex = -1;
   if (!project || !project->IsValidPackageIndex(wellIndex, packageIndex)) {
     packageId = -1;
+    ShowNoRows();
     return;
   }
   const CompPackage& package = project->wells[wellIndex].packages[packageIndex];
   packageId = package.GetID();
-  const int rows = static_cast<int>(package.items.size());
-  if (rows == 0) return;
-  Grid1->BeginBatch();
-  Grid1->AppendRows(rows);
-  for (int i = 0; i < rows; ++i) {
-    const CompItem& item = package.items[i];
-    Grid1->SetCellValue(i, 0, item.GetName());
-    Grid1->SetCellValue(i, 1, item.GetTool().GetName());
-    Grid1->SetCellValue(i, 2, DoubleToString(item.top));
-    Grid1->SetCellValue(i, 3, DoubleToString(item.bottom));
-  }
-  Grid1->EndBatch();
-  // Appending rows moves the grid cursor onto the first row; no item is
-  // chosen until the user picks one.
-  itemIndex = -1;
+  // After the page's own change no item is chosen until the user picks one;
+  // the scroll stays.
+  ShowRowsOf(package, false);
 }
 
 void pnlCompEditor::OnWellSelect(wxCommandEvent& event) {
@@ -235,6 +266,11 @@ void pnlCompEditor::OnPackageSelect(wxCommandEvent& event) {
 }
 
 void pnlCompEditor::OnGridSelectCell(wxGridEvent& event) {
+  // The page moving the cursor while it refills is no choice of the user's.
+  if (movingCursor) {
+    event.Skip();
+    return;
+  }
   const int row = event.GetRow();
   if (row >= 0) {
     itemIndex = row;

@@ -5,6 +5,7 @@
 #include <wx/panel.h>
 
 class wxButton;
+class CompItemTable;
 class ListChoice;
 class wxGrid;
 class wxGridEvent;
@@ -18,8 +19,10 @@ class pnlCompEditor : public wxPanel {
   pnlCompEditor(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);
 
-  // Refills the choices and shows the same well and package again, found by
-  // id; their new positions are what a save stores.
+  // Shows the same well and package again, found by id; their new positions
+  // are what a save stores. The choices and the table are refilled only
+  // where what they show changed, so the user's row, selection and scroll
+  // stay; a changed table keeps the chosen item and the scroll.
   void RefreshLists(Project* newProject);
   // Forgets the shown well, package and item and empties the table.
   void Reset();
@@ -62,6 +65,12 @@ class pnlCompEditor : public wxPanel {
   // positions follow. Null when nothing is shown.
   CompPackage* ShownPackage();
   void ForgetPackage();
+  // Empties the table.
+  void ShowNoRows();
+  // Shows the package's items. With keepChoice (a refresh) a table that
+  // would show the same is left alone, and a changed one keeps the chosen
+  // item; otherwise no item is chosen afterwards.
+  void ShowRowsOf(const CompPackage& package, bool keepChoice);
 
   Project* project = nullptr;
   int wellIndex = -1;
@@ -69,12 +78,17 @@ class pnlCompEditor : public wxPanel {
   int itemIndex = -1;
   int wellId = -1;
   int packageId = -1;
+  // The package whose items the table shows, -1 for none.
+  int gridPackageId = -1;
+  // Set while the page itself moves the grid's cursor.
+  bool movingCursor = false;
 
   wxStaticText* StaticText1 = nullptr;
   ListChoice* Choice1 = nullptr;
   wxStaticText* StaticText2 = nullptr;
   ListChoice* Choice2 = nullptr;
   wxGrid* Grid1 = nullptr;
+  CompItemTable* table = nullptr;
   wxStaticLine* StaticLine1 = nullptr;
   wxButton* Button1 = nullptr;
   wxButton* Button3 = nullptr;

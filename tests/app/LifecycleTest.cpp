@@ -614,6 +614,48 @@ TEST_F(LifecycleTest, CloseOnAnEmptyProjectAsksNothingAndClearsThePath) {
   ExpectEmptyWithoutPath(frame);
 }
 
+// The tool database is read at start-up and at every close. Start-up decodes
+// each picture once; a close decodes only the picture files that changed and
+// sees every change of ./ToolDB/.
+TEST(ToolDBReadingTest, StartUpDecodesEachPictureOnceAndCloseOnlyWhatChanged) {
+  // Pictures no earlier read of this run has seen.
+  const auto writePicture = [](int number, int shade) {
+    wxImage picture(4, 6);
+    picture.SetRGB(wxRect(0, 0, 4, 6), shade & 0xFF, (shade >> 8) & 0xFF, 77);
+    ASSERT_TRUE(picture.SaveFile(wxString::Format("ToolDB/%d.png", number), wxBITMAP_TYPE_PNG));
+  };
+  const int seed = NewID();
+  std::string list;
+  for (int i = 0; i < 5; ++i) {
+    writePicture(i, seed + i);
+    list += "./ToolDB/" + std::to_string(i) + ".png\n";
+  }
+  WriteBytes("ToolDB/image.list", list + "\r\n");
+  WriteBytes("ToolDB/db.tdb",
+             "#ID ;NAME ;BITMAP ;CENTER ;OD ;ID ;ZORDER\n0;Casing;3;TRUE;7;6;0\n\r\n");
+
+  const size_t before = Project::ToolPicturesDecoded();
+  auto* frame = new Stravik2Frame(nullptr);
+  EXPECT_EQ(Project::ToolPicturesDecoded() - before, 5u);
+  ASSERT_EQ(frame->project.toolPictures.size(), 5u);
+  const wxImage third = frame->project.toolPictures[3];
+
+  Click(frame, Stravik2Frame::ID_RIBBON_CLOSE);
+  EXPECT_EQ(Project::ToolPicturesDecoded() - before, 5u);
+  EXPECT_TRUE(frame->project.toolPictures[3].IsSameAs(third));
+
+  writePicture(3, seed + 100);
+  WriteBytes("ToolDB/db.tdb",
+             "#ID ;NAME ;BITMAP ;CENTER ;OD ;ID ;ZORDER\n0;Liner;3;TRUE;7;6;0\n\r\n");
+  Click(frame, Stravik2Frame::ID_RIBBON_CLOSE);
+  EXPECT_EQ(Project::ToolPicturesDecoded() - before, 6u);
+  ASSERT_EQ(frame->project.tools.size(), 1u);
+  EXPECT_EQ(frame->project.tools[0].name, "Liner");
+  EXPECT_EQ(frame->project.tools[0].picture.GetRed(0, 0), (seed + 100) & 0xFF);
+  frame->Destroy();
+  wxTheApp->ProcessIdle();
+}
+
 // What a file that is no sound archive does to the open.
 struct DamagedCase {
   const char* name;

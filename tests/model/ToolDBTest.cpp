@@ -292,6 +292,48 @@ TEST(ToolDB, BinaryGarbageReadsWithoutCrashing) {
   for (const Tool& tool : project.tools) EXPECT_EQ(tool.pictureIndex, 0);
 }
 
+// The database is read again at every close. A picture file whose bytes did
+// not change shares the image of the last read instead of being decoded
+// again; a picture, list or record file changed in any way is seen.
+TEST(ToolDB, ReadingAgainDecodesOnlyThePictureFilesThatChanged) {
+  WriteThreePictures();
+  WriteBytes("three.tdb", "0;red;0;TRUE;1;0;0\n1;green;1;TRUE;1;0;0\n");
+  Project first;
+  ASSERT_TRUE(first.LoadToolDB("three.list", "three.tdb"));
+  const size_t decoded = Project::ToolPicturesDecoded();
+
+  Project again;
+  ASSERT_TRUE(again.LoadToolDB("three.list", "three.tdb"));
+  EXPECT_EQ(Project::ToolPicturesDecoded(), decoded);
+  ASSERT_EQ(again.toolPictures.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(again.toolPictures[i].IsSameAs(first.toolPictures[i]));
+
+  // Rewritten in place at once, of the same size: that file alone is decoded.
+  SolidImage(2, 2, 255, 255, 0).SaveFile("pics/g.png", wxBITMAP_TYPE_PNG);
+  Project changed;
+  ASSERT_TRUE(changed.LoadToolDB("three.list", "three.tdb"));
+  EXPECT_EQ(Project::ToolPicturesDecoded(), decoded + 1);
+  EXPECT_TRUE(changed.toolPictures[0].IsSameAs(first.toolPictures[0]));
+  EXPECT_TRUE(changed.toolPictures[2].IsSameAs(first.toolPictures[2]));
+  EXPECT_EQ(changed.toolPictures[1].GetRed(0, 0), 255);
+  EXPECT_EQ(changed.toolPictures[1].GetGreen(1, 1), 255);
+  EXPECT_EQ(changed.tools[1].picture.GetRed(1, 1), 255);
+
+  // Another list and other records are read as they now are.
+  WriteBytes("three.list", "pics/b.png\npics/r.png\n");
+  WriteBytes("three.tdb", "0;blue;0;FALSE;2;1;0\n");
+  Project reordered;
+  ASSERT_TRUE(reordered.LoadToolDB("three.list", "three.tdb"));
+  EXPECT_EQ(Project::ToolPicturesDecoded(), decoded + 1);
+  ASSERT_EQ(reordered.toolPictures.size(), 2u);
+  EXPECT_TRUE(reordered.toolPictures[0].IsSameAs(first.toolPictures[2]));
+  ASSERT_EQ(reordered.tools.size(), 1u);
+  EXPECT_EQ(reordered.tools[0].name, "blue");
+  EXPECT_EQ(reordered.tools[0].picture.GetBlue(0, 0), 255);
+  // Fresh ids at every read, shared image or not.
+  EXPECT_NE(reordered.toolPictureIds[0], first.toolPictureIds[2]);
+}
+
 TEST(ToolDB, PictureListSkipsMissingFilesAndKeepsUndecodableOnes) {
   WriteThreePictures();
   WriteBytes("pics/bad.png", "this is no PNG");

@@ -702,6 +702,60 @@ TEST(ToolDBManager, DeletesAnUnusedRecordAfterYesAndRefusesOneThatItemsUse) {
   EXPECT_EQ(ReadBytes(kList), "./ToolDB/0.png\n./ToolDB/1.png\n./ToolDB/2.png\n\r\n");
 }
 
+// After Delete the record that took the deleted one's place is chosen, in
+// view where the user was (the last when the last was deleted, nothing when
+// none is left), and Edit edits that one.
+TEST(ToolDBManager, AfterDeleteTheRowThatTookItsPlaceIsChosenInViewAndEditEditsIt) {
+  const struct { int tools, deleted, chosen; } cases[] = {{60, 40, 40}, {60, 59, 58}, {1, 0, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tools << " tools, row " << c.deleted << " deleted");
+    Project project;
+    for (int i = 0; i < c.tools; ++i) {
+      Tool tool;
+      tool.name = wxString::Format("Tool %d", i);
+      tool.pictureIndex = Tool::kNoPicture;
+      tool.pictureId = Tool::kNoPicture;
+      project.tools.push_back(tool);
+    }
+    dlgToolDB manager(nullptr);
+    manager.project = &project;
+    manager.RefreshGrid();
+    manager.Show();
+    wxGrid* grid = Table(&manager);
+    // Scrolled down, the row clicked.
+    grid->MakeCellVisible(c.deleted, 0);
+    grid->SetGridCursor(c.deleted, 0);
+    grid->SelectRow(c.deleted);
+    const int firstShown = grid->GetFirstFullyVisibleRow();
+    wxTEST_DIALOG(Click(&manager, "ID_BUTTON3"),
+                  Box(wxString::Format("Are you sure to delete: Tool %d?", c.deleted), wxID_YES));
+    ASSERT_EQ(grid->GetNumberRows(), c.tools - 1);
+    const wxArrayInt selected = grid->GetSelectedRows();
+    if (c.chosen < 0) {
+      EXPECT_TRUE(selected.empty());
+      // Nothing to edit: no editor is shown.
+      Click(&manager, "ID_BUTTON2");
+      continue;
+    }
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0], c.chosen);
+    EXPECT_EQ(grid->GetGridCursorRow(), c.chosen);
+    EXPECT_TRUE(grid->IsVisible(c.chosen, 0));
+    // The rows did not jump: a click where the user was lands where it did.
+    if (c.chosen == c.deleted) {
+      EXPECT_EQ(grid->GetFirstFullyVisibleRow(), firstShown);
+    }
+    const wxString expected = project.tools[c.chosen].name;
+    wxString shown;
+    wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), AnswerEditor(ToolAnswer{[&](dlgToolDBEditor* e) {
+                    shown = Text(e, "ID_TEXTCTRL1")->GetValue();
+                    Text(e, "ID_TEXTCTRL1")->SetValue("Renamed");
+                  }}));
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(project.tools[c.chosen].name, "Renamed");
+  }
+}
+
 TEST(ToolDBManager, RecordsWrittenAfterACancelledPictureDeletionNameTheRightPictures) {
   Project project = ThreePictureProject();
   project.tools.erase(project.tools.begin());  // Tubing (2), Packer (1)

@@ -138,6 +138,70 @@ TEST_F(CompEditorTest, ARefreshFindsTheShownPackageByIdAtItsNewPosition) {
   EXPECT_EQ(ItemsOf(1, 0).back().GetName(), "X");
 }
 
+// A user deep in a long package keeps the place: a refresh that changes
+// nothing the table shows leaves the row, the selection and the scroll; one
+// that changes the table keeps the chosen item wherever it moved, and the
+// scroll.
+TEST_F(CompEditorTest, ARefreshKeepsTheUsersRowSelectionAndScroll) {
+  std::vector<CompItem>& items = ItemsOf(0, 0);
+  for (int i = 0; i < 6000; ++i)
+    items.push_back(MakeItem(wxString::Format("Item %d", i), project.tools[i % 4], i, i + 1));
+  Show(0, 0);
+  // Scrolled down, row 5000 clicked.
+  Grid()->MakeCellVisible(5000, 0);
+  Grid()->SetGridCursor(5000, 0);
+  Grid()->SelectRow(5000);
+  const int firstShown = Grid()->GetFirstFullyVisibleRow();
+  ASSERT_GT(firstShown, 4900);
+
+  // The row shown chosen, the same scroll, and Edit opening that row's item;
+  // row -1: nothing chosen, and Edit does nothing.
+  const auto expectChosen = [&](const char* step, int row, const wxString& item) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(Grid()->GetFirstFullyVisibleRow(), firstShown);
+    const wxArrayInt selected = Grid()->GetSelectedRows();
+    if (row < 0) {
+      EXPECT_TRUE(selected.empty());
+      ClickButton(page, "ID_BUTTON3");
+      return;
+    }
+    EXPECT_EQ(Grid()->GetGridCursorRow(), row);
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0], row);
+    ToolShown shown;
+    wxTEST_DIALOG(ClickButton(page, "ID_BUTTON3"),
+                  AnswerTool(ToolAnswer{"", -1, "0", "0", wxID_CANCEL}, &shown));
+    EXPECT_EQ(shown.name, item);
+  };
+
+  project.wells.push_back(Well("C"));
+  page->RefreshLists(&project);
+  expectChosen("a well added elsewhere", 5000, "Item 4998");
+
+  // Its tool renamed in the tool database: the row shows the new name.
+  items[5000].tool.name = "Casing 9 5/8";
+  page->RefreshLists(&project);
+  EXPECT_EQ(Grid()->GetCellValue(5000, 1), "Casing 9 5/8");
+  expectChosen("its tool renamed", 5000, "Item 4998");
+
+  items.erase(items.begin());
+  page->RefreshLists(&project);
+  EXPECT_EQ(Grid()->GetNumberRows(), 6001);
+  expectChosen("an item above it removed", 4999, "Item 4998");
+
+  items.erase(items.begin() + 4999);
+  page->RefreshLists(&project);
+  expectChosen("the chosen item removed", -1, "");
+
+  // Cut to three rows: the cursor stays on a row that exists.
+  items.resize(3);
+  page->RefreshLists(&project);
+  EXPECT_EQ(Grid()->GetNumberRows(), 3);
+  EXPECT_GE(Grid()->GetGridCursorRow(), 0);
+  EXPECT_LT(Grid()->GetGridCursorRow(), 3);
+  EXPECT_EQ(Grid()->GetFirstFullyVisibleRow(), 0);
+}
+
 TEST_F(CompEditorTest, AShownPackageRemovedWithoutTheCheckIsForgotten) {
   Show(0, 1);
   project.wells[0].packages.pop_back();
