@@ -368,7 +368,18 @@ TEST_F(PartialLogDialogTest, TheProposedNameOfALogNamedAtTheBoundFitsIt) {
   dialog.SetSource(0, 1);
   const wxString proposed = wxString(kMaxNameLength - 5, 'M') + "_PART";
   EXPECT_EQ(NameBox(dialog)->GetValue(), proposed);
-  EXPECT_EQ(PressDuringModal(dialog, "ID_BUTTON1"), wxID_OK);
+  dialog.CallAfter([&dialog] {
+    // No refusal: the proposed name is taken as it stands. The dialog is up
+    // for real, a box its button shows is not: one fails the test, closed.
+    --testsupport::DialogsShownForReal();
+    testsupport::ClickButton(&dialog, "ID_BUTTON1");
+    ++testsupport::DialogsShownForReal();
+    if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
+  });
+  {
+    const testsupport::ShownForReal forReal;
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  }
   EXPECT_TRUE(dialog.GetLog().loaded);
   EXPECT_EQ(dialog.GetLog().GetName(), proposed);
 }
