@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "BasicUI.h"
-#include "CopyName.h"
 #include "ObjectName.h"
 #include "ParentWindow.h"
 #include "Stravik2Frame.h"
@@ -32,8 +31,8 @@ wxString ScratchPath(int objectId, const wxString& suffix) {
   return "TEMP/" + IntToString(objectId) + suffix;
 }
 
-// A copy's name is its source's with a suffix: a source named near the
-// bound gives a copy a name too long, refused as a typed one is.
+// A copy's name is its source's, cut to fit the bound, with a suffix: what
+// else the naming rule refuses in the source's name it refuses in the copy's.
 bool CopyNameRefused(NameKind kind, const wxString& copyName) {
   const wxString refusal = NameRefusal(kind, copyName);
   if (refusal.empty()) return false;

@@ -100,7 +100,7 @@ void dlgPartialLog::SetSource(int wellPosition, int logPosition) {
   logIndex = logPosition;
   const LasLog* log = SourceLog();
   if (!log) return;
-  SetName(log->GetName() + "_PART");
+  SetName(NameWithSuffix(log->GetName(), "_PART"));
   SetCurves(log->GetCurveNames());
   // The index (the first curve) gives the partial log its depths: it is
   // always taken, and its box says so.

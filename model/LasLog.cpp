@@ -1043,6 +1043,16 @@ bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
         ReportLasError(onError, kHeaderLineUnwritable, path);
         return false;
       }
+      // A curve's name is bound as every name is: past it, the curve could
+      // never be renamed, plotted or named in a template.
+      if (section == 2) {
+        const wxString tooLong = NameLengthRefusal("Curve name", param.mnemonic);
+        if (!tooLong.empty()) {
+          Clear();
+          ReportLasError(onError, "Error! " + tooLong + " Las File could not be opened.", path);
+          return false;
+        }
+      }
       params.push_back(param);
       if (section == 2) {
         // The curve keeps its own unit, value and description, so they go

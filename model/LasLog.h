@@ -55,9 +55,9 @@ class LasLog {
 
   // Reads a LAS 2.0 file, replacing curves and parameters. False (after the
   // message) when the file lacks a required section, cannot be read, holds a
-  // header line too long for a LAS file or to be written back whole, or needs
-  // more memory than there is. account, when given, receives what the data
-  // rows met.
+  // header line too long for a LAS file or to be written back whole, names a
+  // curve longer than any name may be (kMaxNameLength), or needs more memory
+  // than there is. account, when given, receives what the data rows met.
   bool Load(const wxString& path, const LasMessageSink& onError = LasMessageSink(),
             LasReadAccount* account = nullptr);
   // The same from text that next hands over block by block: it appends the

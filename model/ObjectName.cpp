@@ -89,13 +89,27 @@ wxString KindLabel(NameKind kind) {
   return "Name";
 }
 
+// A build whose strings hold UTF-16 keeps a character past U+FFFF as two
+// units: a cut after the first would leave half a character.
+bool IsLeadingSurrogate(wxUniChar c) {
+  const wxUint32 code = c.GetValue();
+  return code >= 0xD800 && code <= 0xDBFF;
+}
+
+// The text's first units, one fewer where the last would be half a character.
+wxString StartOf(const wxString& text, size_t units) {
+  if (text.length() <= units) return text;
+  if (units > 0 && IsLeadingSurrogate(text[units - 1])) --units;
+  return text.Left(units);
+}
+
 }  // namespace
 
 wxString NameLengthRefusal(const wxString& label, const wxString& name) {
   if (name.length() <= kMaxNameLength) return wxString();
   // The start is enough to tell which name it is.
   constexpr size_t kShown = 40;
-  return label + " \"" + name.Left(kShown) + "...\" cannot be used: a name holds at most " +
+  return label + " \"" + StartOf(name, kShown) + "...\" cannot be used: a name holds at most " +
          IntToString(static_cast<long>(kMaxNameLength)) + " characters, and this one holds " +
          IntToString(static_cast<long>(name.length())) + ".";
 }
@@ -112,6 +126,20 @@ wxString NameRefusal(NameKind kind, const wxString& name) {
       if (c == separator.character) return refused + separator.file + " \"" + wxString(c) + "\".";
   }
   return wxString();
+}
+
+wxString NameWithSuffix(const wxString& name, const wxString& suffix) {
+  const size_t room = suffix.length() < kMaxNameLength ? kMaxNameLength - suffix.length() : 0;
+  return StartOf(name, room) + suffix;
+}
+
+wxString UniqueCopyName(const wxString& name, const std::function<bool(const wxString&)>& taken) {
+  const wxString first = NameWithSuffix(name, "-Copy");
+  if (!taken(first)) return first;
+  for (long n = 2;; ++n) {
+    const wxString candidate = NameWithSuffix(name, "-Copy" + IntToString(n));
+    if (!taken(candidate)) return candidate;
+  }
 }
 
 bool SameObjectName(const wxString& a, const wxString& b) { return Trimmed(a) == Trimmed(b); }

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <functional>
 
 enum class NameKind { Well, Log, Package, Template, Zone, CompletionItem, Tool };
 
@@ -27,6 +28,17 @@ wxString NameRefusal(NameKind kind, const wxString& name);
 // Why a name is longer than kMaxNameLength ("" when it is not); label says
 // what it names ("Well name").
 wxString NameLengthRefusal(const wxString& label, const wxString& name);
+
+// A name the program proposes by adding suffix to a name (a copy's "-Copy",
+// a partial log's "_PART"): the name is cut, never inside a character, so
+// that the whole holds at most kMaxNameLength characters and still ends
+// with the suffix. A name at the bound can thus always be copied.
+wxString NameWithSuffix(const wxString& name, const wxString& suffix);
+
+// The name of a duplicate: NameWithSuffix of "-Copy", or of "-Copy" with the
+// smallest free number from 2 up ("W1-Copy2") when that is taken, so no two
+// objects that must differ by name end up sharing one.
+wxString UniqueCopyName(const wxString& name, const std::function<bool(const wxString&)>& taken);
 
 // Whether two names are one name to the files: equal once trimmed.
 bool SameObjectName(const wxString& a, const wxString& b);

@@ -2,8 +2,10 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include <functional>
+#include <utility>
+
 #include "CommandFixture.h"
-#include "CopyName.h"
 #include "ObjectName.h"
 
 using commands::ExpectBox;
@@ -181,40 +183,49 @@ TEST_F(DuplicateTest, ACopyThatCannotBeReadBackIsNotAddedAndSaysSoOnceNamingTheF
   EXPECT_EQ(project().treeLinks.size(), links);
 }
 
-// A copy's name adds "-Copy" to its source's: a source named at the bound
-// gives one past it, which is refused as a typed one is, nothing copied.
-TEST_F(DuplicateTest, ACopyWhoseNameWouldPassTheBoundIsRefused) {
+// A copy's name adds "-Copy" to its source's: a source named at the bound is
+// cut so the copy's name fits, whatever its kind, and a second copy takes
+// the next number within the bound too.
+TEST_F(DuplicateTest, ACopyOfANameAtTheBoundIsCutToFitAndEndsWithItsSuffix) {
   const wxString atBound(kMaxNameLength, 'N');
   W(0).SetName(atBound);
   W(0).logs[0].SetName(atBound);
   W(0).packages[0].SetName(atBound);
   project().zones[0].SetName(atBound);
   project().templates[0].SetName(atBound);
-  const size_t links = project().treeLinks.size();
+  const wxString copy = wxString(kMaxNameLength - 5, 'N') + "-Copy";
+  // The name and id of the newest object of a kind.
+  using Newest = std::function<std::pair<wxString, int>()>;
+  auto newest = [](const auto& objects) {
+    return std::make_pair(objects.back().GetName(), objects.back().GetID());
+  };
   const struct {
     const char* what;
     int id;
-    const char* label;
-  } cases[] = {{"well", W(0).GetID(), "Well name"},
-               {"log", W(0).logs[0].GetID(), "Log name"},
-               {"package", W(0).packages[0].GetID(), "Completion package name"},
-               {"zone", project().zones[0].GetID(), "Zone name"},
-               {"template", project().templates[0].GetID(), "Template name"}};
+    Newest copied;
+    wxString expected;
+  } cases[] = {
+      {"well", W(0).GetID(), [&] { return newest(project().wells); }, copy},
+      {"well again", W(0).GetID(), [&] { return newest(project().wells); },
+       wxString(kMaxNameLength - 6, 'N') + "-Copy2"},
+      {"log", W(0).logs[0].GetID(), [&] { return newest(W(0).logs); }, copy},
+      {"package", W(0).packages[0].GetID(), [&] { return newest(W(0).packages); }, copy},
+      {"zone", project().zones[0].GetID(), [&] { return newest(project().zones); }, copy},
+      {"template", project().templates[0].GetID(), [&] { return newest(project().templates); },
+       copy},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    wxTEST_DIALOG(Duplicate(c.id),
-                  ExpectBox(wxString(c.label) + " \"" + wxString(40, 'N') +
-                                "...\" cannot be used: a name holds at most 1000 characters, and "
-                                "this one holds 1005.",
-                            "Stravik++"));
+    Duplicate(c.id);
+    const auto [name, id] = c.copied();
+    EXPECT_NE(id, c.id);
+    EXPECT_EQ(name, c.expected);
+    EXPECT_EQ(TreeText(id), c.expected);
   }
-  EXPECT_EQ(project().wells.size(), 2u);
-  EXPECT_EQ(W(0).logs.size(), 2u);
-  EXPECT_EQ(W(0).packages.size(), 1u);
-  EXPECT_EQ(project().zones.size(), 1u);
-  EXPECT_EQ(project().templates.size(), 2u);
-  EXPECT_EQ(project().treeLinks.size(), links);
-  EXPECT_TRUE(ScratchFolderEmpty());
+  // The copied well's logs and package keep their names at the bound.
+  EXPECT_EQ(W(2).logs[0].GetName(), atBound);
+  EXPECT_EQ(W(2).packages[0].GetName(), atBound);
+  ExpectLinksConsistent();
 }
 
 TEST_F(DuplicateTest, WithoutAValidLinkNothingIsCopied) {
@@ -224,20 +235,4 @@ TEST_F(DuplicateTest, WithoutAValidLinkNothingIsCopied) {
   }
   EXPECT_EQ(project().wells.size(), 2u);
   EXPECT_EQ(project().templates.size(), 2u);
-}
-
-TEST(UniqueCopyName, AddsTheSmallestFreeNumberWhenTheCopyNameIsTaken) {
-  const struct {
-    std::vector<wxString> taken;
-    const char* expected;
-  } cases[] = {{{}, "W1-Copy"},
-               {{"W1-Copy"}, "W1-Copy2"},
-               {{"W1-Copy", "W1-Copy2", "W1-Copy4"}, "W1-Copy3"},
-               {{"W1-Copy2"}, "W1-Copy"}};
-  for (const auto& c : cases) {
-    const wxString name = UniqueCopyName("W1", [&c](const wxString& n) {
-      return std::find(c.taken.begin(), c.taken.end(), n) != c.taken.end();
-    });
-    EXPECT_EQ(name, c.expected);
-  }
 }

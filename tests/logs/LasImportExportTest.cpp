@@ -66,6 +66,12 @@ wxString FileText(const wxString& path) {
   return text;
 }
 
+// A LAS file with the named curve, of two rows.
+std::string LasWithCurve(const std::string& mnemonic) {
+  return "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nWELL. Long :\n~C\nDEPT.M :\n" + mnemonic +
+         ".API : gamma\n~A\n100 50\n101 51\n";
+}
+
 }  // namespace
 
 TEST(LasImport, IntoAnExistingWellWhateverTheNewWellBoxHolds) {
@@ -148,6 +154,13 @@ TEST(LasImport, IntoANewWellOfExactlyTheTypedName) {
 }
 
 TEST(LasImport, UnreadableFilesEndTheCommandWithTheirMessage) {
+  // A curve's name holds at most 1,000 characters, as every name does: one
+  // past it could never be renamed or plotted.
+  testsupport::WriteBytes("long-1001.las", LasWithCurve(std::string(1001, 'G')));
+  testsupport::WriteBytes("long-1500.las", LasWithCurve(std::string(1500, 'G')));
+  const wxString tooLong = "Error! Curve name \"" + wxString(40, 'G') +
+                           "...\" cannot be used: a name holds at most 1000 characters, and this "
+                           "one holds ";
   const struct {
     wxString path;
     wxString message;
@@ -158,6 +171,10 @@ TEST(LasImport, UnreadableFilesEndTheCommandWithTheirMessage) {
       {Fixture("no-curves.las"),
        "Error! Missing log header section. Las File could not be opened.\n" +
            Fixture("no-curves.las"),
+       "Stravik++"},
+      {"long-1001.las", tooLong + "1001. Las File could not be opened.\nlong-1001.las",
+       "Stravik++"},
+      {"long-1500.las", tooLong + "1500. Las File could not be opened.\nlong-1500.las",
        "Stravik++"},
   };
   for (const auto& c : cases) {
@@ -218,6 +235,21 @@ TEST(LasImport, ARefusedNewWellNameShowsTheDialogAgainAsTheUserLeftIt) {
     ASSERT_EQ(project.wells[well].logs.size(), 1u);
     EXPECT_EQ(project.wells[well].logs[0].GetName(), "typed");
   }
+}
+
+// A curve named at the bound is imported with its name whole.
+TEST(LasImport, ACurveNamedAtTheBoundIsImported) {
+  const std::string atBound(1000, 'G');
+  testsupport::WriteBytes("long-1000.las", LasWithCurve(atBound));
+  Project project = TwoWells();
+  std::vector<AddedLog> calls;
+  wxTEST_DIALOG(ImportLasCommand(nullptr, project, Recorder(project, calls)),
+                wxExpectModal<wxFileDialog>("long-1000.las"),
+                lasio::AnswerWellLog(WellLogAnswer()));
+  ASSERT_EQ(calls.size(), 1u);
+  ASSERT_EQ(calls[0].log.curves.size(), 2u);
+  EXPECT_EQ(calls[0].log.curves[1].mnemonic, atBound);
+  EXPECT_EQ(calls[0].log.curves[1].samples, (std::vector<double>{50, 51}));
 }
 
 // A file whose WELL line is empty proposes no name: a nameless log is refused

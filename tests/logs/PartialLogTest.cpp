@@ -14,6 +14,7 @@
 #include "ExpectMessage.h"
 #include "LogSupport.h"
 #include "ModalSupport.h"
+#include "ObjectName.h"
 #include "PartialLog.h"
 #include "ProgressSink.h"
 #include "Project.h"
@@ -356,6 +357,31 @@ TEST_F(PartialLogDialogTest, ANameTheIndexCannotHoldIsRefusedAndTheDialogStaysOp
     EXPECT_EQ(dialog.ShowModal(), wxID_OK);
   }
   EXPECT_EQ(dialog.GetLog().GetName(), atBound);
+}
+
+// The name the dialog proposes fits the bound however long the log's name
+// is: "Create" takes it as it stands.
+TEST_F(PartialLogDialogTest, TheProposedNameOfALogNamedAtTheBoundFitsIt) {
+  project.wells[0].logs[1].SetName(wxString(kMaxNameLength, 'M'));
+  dlgPartialLog dialog(nullptr);
+  dialog.SetProject(&project);
+  dialog.SetSource(0, 1);
+  const wxString proposed = wxString(kMaxNameLength - 5, 'M') + "_PART";
+  EXPECT_EQ(NameBox(dialog)->GetValue(), proposed);
+  dialog.CallAfter([&dialog] {
+    // No refusal: the proposed name is taken as it stands. The dialog is up
+    // for real, a box its button shows is not: one fails the test, closed.
+    --testsupport::DialogsShownForReal();
+    testsupport::ClickButton(&dialog, "ID_BUTTON1");
+    ++testsupport::DialogsShownForReal();
+    if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
+  });
+  {
+    const testsupport::ShownForReal forReal;
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+  }
+  EXPECT_TRUE(dialog.GetLog().loaded);
+  EXPECT_EQ(dialog.GetLog().GetName(), proposed);
 }
 
 TEST_F(PartialLogDialogTest, WithoutASourceCreateCancelsAndABareLogStartsAtOneRow) {

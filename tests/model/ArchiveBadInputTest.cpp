@@ -435,6 +435,25 @@ Outcome Open(const wxString& path) {
 
 }  // namespace
 
+// The program never names a curve past the bound: an archive whose log does
+// is refused, naming the log, as anything else the open cannot place.
+TEST(ArchiveBadInput, ALogWithACurveNamedPastTheBoundRefusesTheOpen) {
+  ScopedTempDir temp("tmp");
+  const std::string las = "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~C\nDEPT.M :\n" +
+                          std::string(1500, 'G') + ".GAPI :\n~A\n1000 50\n";
+  WriteZip("case.pro++", With(SoundEntries(), "Well/1000/ASCI/1001.las", las));
+  const Outcome outcome = Open("case.pro++");
+  EXPECT_FALSE(outcome.opened);
+  EXPECT_EQ(
+      "the log 'Log A' of the well 'W1' (Well/1000/ASCI/1001.las) cannot be read: Error! "
+      "Curve name \"" +
+          wxString(40, 'G') +
+          "...\" cannot be used: a name holds at most 1000 characters, and this one holds "
+          "1500. Las File could not be opened.",
+      outcome.reason);
+  EXPECT_TRUE(TreeBelow(temp.path).empty());
+}
+
 // However the reading of a log ends (refused by the reader, thrown out of,
 // out of memory), the worker inflating it and the one inflating the next log
 // stop, and the open ends, refused with the log named. Without that the open waited for ever: the

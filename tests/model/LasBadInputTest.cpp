@@ -217,6 +217,19 @@ TEST(LasBadInput, OversizedInputsAreRefusedWithAMessage) {
     for (int r = 0; r < rows; ++r) text += std::to_string(r) + "\n";
     return text;
   };
+  // A curve's name holds at most 1,000 characters, as every name does; the
+  // refusal shows its start and tells its length.
+  auto curveNamed = [](size_t length) {
+    return "~V\nVERS. 2.0 : v\n~W\n~C\nDEPT.M : d\n" + std::string(length, 'G') +
+           ".API : gamma\n~A\n1 2\n";
+  };
+  auto curveRefusal = [](const char* length) {
+    return "Error! Curve name \"" + std::string(40, 'G') +
+           "...\" cannot be used: a name holds at most 1000 characters, and this one holds " +
+           length + ". Las File could not be opened.";
+  };
+  const std::string k1001 = curveRefusal("1001");
+  const std::string k1500 = curveRefusal("1500");
   const struct {
     const char* name;
     std::string bytes;
@@ -239,6 +252,9 @@ TEST(LasBadInput, OversizedInputsAreRefusedWithAMessage) {
        kUnwritable},
       {"a mnemonic of 65 kB",
        "~V\nVERS. 2.0 : v\n~W\n~C\n" + std::string(65 << 10, 'D') + ". : d\n~A\n1\n", kUnwritable},
+      {"a curve named with 1,000 characters", curveNamed(1000), nullptr},
+      {"a curve named with 1,001 characters", curveNamed(1001), k1001.c_str()},
+      {"a curve named with 1,500 characters", curveNamed(1500), k1500.c_str()},
       {"rows of one value for 2,000 curves", sparse(200), kTooFew},
       {"a few short rows for 2,000 curves", sparse(100), nullptr},
   };

@@ -2,6 +2,7 @@
 // saved project exactly, each top with its own well.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -371,6 +372,70 @@ TEST(ObjectName, ANameOnePastTheBoundIsRefusedNamingTheBound) {
   for (size_t i = 0; i < kMaxNameLength; ++i) wide += U("\U0001F600");
   EXPECT_EQ(NameRefusal(NameKind::Well, wide), "");
   EXPECT_EQ(MnemonicProblem(wide), "");
+}
+
+// A name the program proposes adds a suffix to a name: a name at the bound
+// is cut so the proposal fits, keeping the suffix, and each numbered copy is
+// cut anew for its longer suffix.
+TEST(ObjectName, ACopyNameFitsTheBoundAndTakesTheSmallestFreeNumber) {
+  const wxString n995(kMaxNameLength - 5, 'N');
+  const wxString n994(kMaxNameLength - 6, 'N');
+  std::vector<wxString> nineTaken = {n995 + "-Copy"};
+  for (int i = 2; i <= 9; ++i) nineTaken.push_back(n994 + "-Copy" + wxString::Format("%d", i));
+  const struct {
+    const char* what;
+    wxString name;
+    std::vector<wxString> taken;
+    wxString expected;
+  } cases[] = {
+      {"free", "W1", {}, "W1-Copy"},
+      {"taken", "W1", {"W1-Copy"}, "W1-Copy2"},
+      {"a gap", "W1", {"W1-Copy", "W1-Copy2", "W1-Copy4"}, "W1-Copy3"},
+      {"only a numbered one taken", "W1", {"W1-Copy2"}, "W1-Copy"},
+      {"room for the suffix", n995, {}, n995 + "-Copy"},
+      {"one past the room", n995 + "N", {}, n995 + "-Copy"},
+      {"at the bound", wxString(kMaxNameLength, 'N'), {}, n995 + "-Copy"},
+      {"at the bound, taken", wxString(kMaxNameLength, 'N'), {n995 + "-Copy"}, n994 + "-Copy2"},
+      {"at the bound, two digits", wxString(kMaxNameLength, 'N'), nineTaken,
+       wxString(kMaxNameLength - 7, 'N') + "-Copy10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const wxString name = UniqueCopyName(c.name, [&c](const wxString& n) {
+      return std::find(c.taken.begin(), c.taken.end(), n) != c.taken.end();
+    });
+    EXPECT_EQ(name, c.expected);
+    EXPECT_EQ(NameRefusal(NameKind::Well, name), "");
+  }
+}
+
+// The cut counts the string's characters and never keeps half of one: a
+// build whose strings hold UTF-16 keeps a character past U+FFFF as a pair
+// of units, which the last case lays out by hand.
+TEST(ObjectName, AProposedNameIsCutOnACharacterAndKeepsItsSuffix) {
+  wxString smileys;
+  for (size_t i = 0; i < kMaxNameLength; ++i) smileys += U("\U0001F600");
+  wxString pairAtTheCut(kMaxNameLength - 6, 'N');
+  pairAtTheCut += wxUniChar(0xD83D);
+  pairAtTheCut += wxUniChar(0xDE00);
+  pairAtTheCut += "NNNN";
+  const struct {
+    const char* what;
+    wxString name;
+    wxString expected;
+  } cases[] = {
+      {"short", "Main", "Main_PART"},
+      {"empty", "", "_PART"},
+      {"at the bound", wxString(kMaxNameLength, 'M'), wxString(kMaxNameLength - 5, 'M') + "_PART"},
+      {"four-byte characters", smileys, smileys.Left(kMaxNameLength - 5) + "_PART"},
+      {"a pair of units at the cut", pairAtTheCut, wxString(kMaxNameLength - 6, 'N') + "_PART"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const wxString name = NameWithSuffix(c.name, "_PART");
+    EXPECT_EQ(Utf8(name), Utf8(c.expected));
+    EXPECT_LE(name.length(), kMaxNameLength);
+  }
 }
 
 // Names at the bound, every character four bytes in UTF-8, in every file a
