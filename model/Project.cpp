@@ -501,7 +501,10 @@ bool Project::ReadSettings(const IniReader& reader, wxString* refusal) {
 
   // Checked before anything changes: what a page would write back from a
   // longer list, the reader could not take again.
-  const std::vector<wxString> itemNames = SplitList(reader.GetValue("crossplot_plot_name", "0"));
+  // Plot names keep the blanks they were typed with, the first's leading
+  // and the last's trailing ones too.
+  const std::vector<wxString> itemNames =
+      SplitList(reader.GetUntrimmedValue("crossplot_plot_name", "0"));
   std::vector<bool> logPlotFlags = ParseFlags(reader.GetValue("logplot_shown_zones", "0"));
   std::vector<bool> crossSectionFlags = ParseFlags(reader.GetValue("crossplot_shown_zones", "0"));
   wxString why;
