@@ -1,12 +1,13 @@
 // A field of many wells worked as a user works it, in a real main window:
 // a well table of N wells (name, X, Y) imported through the well import
 // dialog, a well-tops table of one column per well imported through its
-// dialog, then New Well, Delete of one well, Duplicate and Delete of a log,
-// printed beside one rebuild of the Zone Editor (which each of them should
-// cost less than: the page is hidden behind the Log Editor and waits), then
-// Save and Open of the project, and a well chosen in the Log Plot page.
-// Every step ends with the pages refreshed and the window painted. Run
-// under a display (xvfb-run):
+// dialog, the well tops exported through Zonation > Export and imported back
+// through the same dialog (each depth compared), then New Well, Delete of
+// one well, Duplicate and Delete of a log, printed beside one rebuild of the
+// Zone Editor (which each of them should cost less than: the page is hidden
+// behind the Log Editor and waits), then Save and Open of the project, and a
+// well chosen in the Log Plot page. Every step ends with the pages refreshed and the window
+// painted. Run under a display (xvfb-run):
 //   bench_wells [--wells N] [--logs K]   (defaults 2000 and 0)
 // With --logs, each well holds K short logs and a completion package before
 // the save, so the open adds them all.
@@ -191,6 +192,46 @@ int main(int argc, char** argv) {
   if (static_cast<int>(frame->project.zones.size()) != kZones ||
       static_cast<int>(frame->project.zones[0].depths.size()) != wells) {
     std::fprintf(stderr, "the well tops were not imported\n");
+    return 1;
+  }
+
+  // Zonation > Export, then the exported table imported back through
+  // Zonation > Import (its header skipped, well i in column i + 2): every
+  // depth comes back as it was.
+  const std::string exportedTops = folder + "/exported-tops.txt";
+  start = Clock::now();
+  wxTEST_DIALOG(frame->ExportWellTops(),
+                wxExpectModal<wxFileDialog>(wxString::FromUTF8(exportedTops)));
+  Step("export well tops (" + std::to_string(std::filesystem::file_size(exportedTops) / 1000) +
+           " kB)",
+       Milliseconds(start));
+  std::vector<std::vector<ZoneDepth>> depthsBefore;
+  for (const Zone& zone : frame->project.zones) depthsBefore.push_back(zone.depths);
+  for (Zone& zone : frame->project.zones) zone.depths.clear();
+  start = Clock::now();
+  wxTEST_DIALOG(frame->ImportZones(), Answering<dlgZoneImport>([&](dlgZoneImport* dialog) {
+                  wxTEST_DIALOG(Click(dialog, "ID_BUTTON1"),
+                                wxExpectModal<wxFileDialog>(wxString::FromUTF8(exportedTops)));
+                  dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL4"))->SetValue("2");
+                  Click(dialog, "ID_BUTTON2");
+                  auto* columns = dynamic_cast<wxGrid*>(dialog->FindWindow("ID_GRID2"));
+                  columns->BeginBatch();
+                  for (int w = 0; w < columns->GetNumberRows(); ++w)
+                    columns->SetCellValue(w, 1, wxString::Format("%d", w + 2));
+                  columns->EndBatch();
+                }));
+  Settle(frame);
+  Step("import the exported well tops", Milliseconds(start));
+  bool sameTops = frame->project.zones.size() == depthsBefore.size();
+  for (size_t z = 0; sameTops && z < depthsBefore.size(); ++z) {
+    const std::vector<ZoneDepth>& now = frame->project.zones[z].depths;
+    sameTops = now.size() == depthsBefore[z].size();
+    for (size_t e = 0; sameTops && e < now.size(); ++e)
+      sameTops =
+          now[e].wellId == depthsBefore[z][e].wellId && now[e].depth == depthsBefore[z][e].depth;
+  }
+  if (!sameTops) {
+    std::fprintf(stderr, "the exported well tops did not come back as they were\n");
     return 1;
   }
 

@@ -226,20 +226,10 @@ bool DelimitedText::Read(const wxString& path, wxString* error) {
           kMaxFileBytes >> 20));
     return fail(wxString::Format("Cannot read the file \"%s\".", path));
   }
-  // One pass finds the first line too long to be a table's.
-  const char* base = text.data();
-  const char* const end = base + text.size();
-  size_t line = 1;
-  for (const char* p = base; p < end; ++line) {
-    const char* stop = LineEnd(p, end);
-    if (static_cast<size_t>(stop - p) > kMaxLineBytes)
-      return fail(wxString::Format(
-          "Line %zu of the file \"%s\" is longer than %zu MB: it is no table that can be "
-          "imported.",
-          line, path, kMaxLineBytes >> 20));
-    p = NextLine(stop, end);
-  }
-  Adopt(std::move(text), line - 1);
+  size_t lines = 0;
+  const char* const end = text.data() + text.size();
+  for (const char* p = text.data(); p < end; p = NextLine(LineEnd(p, end), end)) ++lines;
+  Adopt(std::move(text), lines);
   return true;
 }
 

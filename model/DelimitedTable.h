@@ -20,10 +20,9 @@
 // The text of a delimited file, read once.
 class DelimitedText {
  public:
-  // A table line is a record of a few fields; a longer one means the file is
-  // no table, and one so long could not be shown or split usefully.
-  static constexpr size_t kMaxLineBytes = size_t(1) << 20;
-  // The cells' positions are 32-bit offsets into the text.
+  // The cells' positions are 32-bit offsets into the text. A line may be as
+  // long as the file: a well-tops table holds a cell per well on each line,
+  // and a table costs its cells, however they fall into lines.
   static constexpr size_t kMaxFileBytes = size_t(512) << 20;
   // Lines shown by Preview, and the characters shown of each.
   static constexpr size_t kPreviewLines = 1000;
@@ -31,8 +30,8 @@ class DelimitedText {
 
   // Reads the file in any encoding the text reader accepts (byte-order
   // marks, UTF-8, ISO 8859-1) and with any line ends. False, with the text
-  // left empty and the reason in error, when the file cannot be read or
-  // breaks one of the bounds above.
+  // left empty and the reason in error, when the file cannot be read or is
+  // larger than kMaxFileBytes.
   bool Read(const wxString& path, wxString* error = nullptr);
   // The given lines, as if read from a file holding them.
   static DelimitedText FromLines(const std::vector<wxString>& lines);

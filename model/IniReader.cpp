@@ -12,6 +12,7 @@ void IniReader::Load() {
   if (!wxFileExists(path)) return;
   keys.clear();
   values.clear();
+  untrimmedValues.clear();
   bool tooMany = false;
   auto take = [this, &tooMany](const wxString& rawLine) {
     wxString line = Trimmed(rawLine);
@@ -22,9 +23,10 @@ void IniReader::Load() {
     }
     wxString key = line.BeforeFirst('=');
     // Only the text up to a second "=" belongs to the value.
-    wxString value = line.AfterFirst('=').BeforeFirst('=');
+    const wxString untrimmed = rawLine.AfterFirst('=').BeforeFirst('=');
     keys.push_back(key.Trim(true).Trim(false));
-    values.push_back(value.Trim(true).Trim(false));
+    values.push_back(Trimmed(untrimmed));
+    untrimmedValues.push_back(untrimmed);
     return true;
   };
   ReadTextLines(path, take, kMaxLineBytes);
@@ -33,11 +35,18 @@ void IniReader::Load() {
                                         IntToString(static_cast<long>(kMaxLines))));
     keys.clear();
     values.clear();
+    untrimmedValues.clear();
   }
 }
 
 wxString IniReader::GetValue(const wxString& key, const wxString& defaultValue) const {
   for (size_t i = 0; i < keys.size(); ++i)
     if (keys[i] == key) return values[i];
+  return defaultValue;
+}
+
+wxString IniReader::GetUntrimmedValue(const wxString& key, const wxString& defaultValue) const {
+  for (size_t i = 0; i < keys.size() && i < untrimmedValues.size(); ++i)
+    if (keys[i] == key) return untrimmedValues[i];
   return defaultValue;
 }

@@ -21,8 +21,13 @@ class IniReader {
   // of a line longer than kMaxLineBytes.
   void Load();
   wxString GetValue(const wxString& key, const wxString& defaultValue) const;
+  // The same value as the line holds it, blanks around it kept (only the
+  // line end is not): for a value whose blanks are the user's.
+  wxString GetUntrimmedValue(const wxString& key, const wxString& defaultValue) const;
 
   std::vector<wxString> keys;
   std::vector<wxString> values;
+  // Parallel to values, untrimmed.
+  std::vector<wxString> untrimmedValues;
   wxString path;
 };

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // A column written from start to end once costs the kernel one fault per
@@ -23,9 +24,27 @@ inline void AdviseHugePages(const void* data, size_t bytes) {
 #endif
 }
 
-// The memory the machine can still give this program, in bytes: what the
-// system reports available, within the process's address-space limit.
+// The memory the machine can still give this program, in bytes: the least
+// of what the system reports available, what the memory limits of the
+// process's control groups leave it (a container's), and the address space
+// its limit (RLIMIT_AS) leaves beside what the process maps already.
 uint64_t AvailableMemory();
+
+// The parts of it, each read from the texts the kernel gives, so that a
+// test can give its own.
+// MemAvailable of the text of /proc/meminfo, in bytes; 0 when it has none.
+uint64_t MemInfoAvailable(const std::string& memInfo);
+// The least that a memory limit leaves the process, over its control group
+// and every group above it: the limit less the group's use. selfCgroup is
+// the text of /proc/self/cgroup, root the folder the groups are mounted at
+// ("/sys/fs/cgroup"): cgroup v2 ("0::<path>") reads memory.max and
+// memory.current below root, v1 ("<n>:memory:<path>") memory.limit_in_bytes
+// and memory.usage_in_bytes below root/memory. UINT64_MAX when no group
+// limits memory.
+uint64_t CgroupMemoryLeft(const std::string& selfCgroup, const std::string& root);
+// The address space left under addressLimit (UINT64_MAX: none) beside the
+// VmSize of the text of /proc/self/status; UINT64_MAX without a limit.
+uint64_t AddressSpaceLeft(const std::string& selfStatus, uint64_t addressLimit);
 
 // Reserves room for count values, in huge pages where it is large.
 template <typename T>

@@ -1,6 +1,7 @@
 #include "ObjectName.h"
 
 #include "DelimitedTable.h"
+#include "ProjectUnpacker.h"
 #include "function.h"
 
 namespace {
@@ -31,13 +32,17 @@ static_assert(3 * kMaxIntText + kMaxNameBytes + sizeof("FALSE") + 2 * kMaxNumber
 static_assert(sizeof("Track.Area.CurveRight=") + 2 * kMaxIntText + kMaxNameBytes + kLineEnd <=
                   kMaxTextLine,
               "a template line with a curve name at the bound must be read back");
-// The tables the imports read back from the exports: a wells header row
-// "<name>, <x>, <y>" and a completion line as above. (The well-tops table's
-// lines grow with the number of wells; the archive reads its own without a
-// line bound.)
-static_assert(2 * kMaxNameBytes + 3 * 2 + 2 * kMaxNumberText + kLineEnd <=
-                  DelimitedText::kMaxLineBytes,
-              "an exported row with names at the bound must be imported back");
+// The tables the imports read back from the exports (a wells header row
+// "<name>, <x>, <y>", completion lines, the well-tops table) are read with no
+// bound on a line, only on the file (DelimitedText::kMaxFileBytes): the
+// well-tops table holds a cell per well on each line. A field of the most
+// wells a project holds, named as fields name them (a few dozen characters),
+// with a dozen zones at the longest depths, is imported back; the well-tops
+// export asks before it writes a larger table.
+static_assert(ProjectUnpacker::kMaxObjects * (2 + 4 * 40) +
+                      12 * ProjectUnpacker::kMaxObjects * (2 + kMaxNumberText) <=
+                  DelimitedText::kMaxFileBytes,
+              "the well tops of the largest field must be imported back");
 
 struct Separator {
   wxUniChar character;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -168,42 +169,82 @@ void Project::Clear() {
   templates.clear();
 }
 
-bool Project::ExportWellTops(const wxString& filePath) const {
-  // Built as UTF-8 bytes: a field of tens of thousands of wells makes lines
-  // of as many depths.
-  std::string text = "#WELLTOPS";
-  for (const Well& well : wells) {
-    text += ", ";
-    text += EncodeText(WrittenWellName(well.name));
-  }
-  const auto depthText = [](double depth, std::string& out) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, depth, std::chars_format::general, 14);
-    out.append(buffer, static_cast<size_t>(result.ptr - buffer));
+namespace {
+
+// The well-tops table's bytes handed to sink field by field, its final line
+// end left to the writer; once sink returns false nothing more is given.
+template <typename Sink>
+void MakeWellTopsTable(const Project& project, Sink& sink) {
+  auto give = [&sink](const std::string& bytes) { return sink(bytes.data(), bytes.size()); };
+  if (!give("#WELLTOPS")) return;
+  for (const Well& well : project.wells)
+    if (!give(", ") || !give(EncodeText(WrittenWellName(well.name)))) return;
+  const auto depthText = [](double depth, char* buffer, size_t size) {
+    return static_cast<size_t>(
+        std::to_chars(buffer, buffer + size, depth, std::chars_format::general, 14).ptr - buffer);
   };
-  std::string noDepth;
-  depthText(kNullDepth, noDepth);
+  char noDepth[64];
+  const size_t noDepthLength = depthText(kNullDepth, noDepth, sizeof noDepth);
+  char field[64] = {',', ' '};
   // Each zone's depths are looked up by well id once, not searched per well:
   // a field holds tens of thousands of wells.
   std::unordered_map<int, double> depthOfWell;
-  for (const Zone& zone : zones) {
-    text += "\r\n";
-    text += EncodeText(ReplaceSeparators(zone.name, kWellTopsSeparators));
+  for (const Zone& zone : project.zones) {
+    if (!give("\r\n") || !give(EncodeText(ReplaceSeparators(zone.name, kWellTopsSeparators))))
+      return;
     depthOfWell.clear();
     // The first entry of a well counts, as a search would find it.
     for (const ZoneDepth& entry : zone.depths) depthOfWell.emplace(entry.wellId, entry.depth);
-    for (const Well& well : wells) {
-      text += ", ";
+    for (const Well& well : project.wells) {
       const auto found = depthOfWell.find(well.id);
-      if (found == depthOfWell.end())
-        text += noDepth;
-      else
-        depthText(found->second, text);
+      size_t length = 2;
+      if (found == depthOfWell.end()) {
+        std::memcpy(field + 2, noDepth, noDepthLength);
+        length += noDepthLength;
+      } else {
+        length += depthText(found->second, field + 2, sizeof field - 2);
+      }
+      if (!sink(field, length)) return;
     }
   }
+}
+
+}  // namespace
+
+bool Project::ExportWellTops(const wxString& filePath) const {
+  // Built as UTF-8 bytes: a field of tens of thousands of wells makes lines
+  // of as many depths.
+  std::string text;
+  auto append = [&text](const char* bytes, size_t length) {
+    text.append(bytes, length);
+    return true;
+  };
+  MakeWellTopsTable(*this, append);
   // The writer ends the last line with CR LF.
   return WriteTextBytes(std::move(text), filePath);
+}
+
+uint64_t Project::WellTopsTableBytes(uint64_t enough) const {
+  // The line end the writer adds.
+  uint64_t bytes = 2;
+  auto count = [&bytes, enough](const char*, size_t length) {
+    bytes += length;
+    return bytes <= enough;
+  };
+  MakeWellTopsTable(*this, count);
+  return bytes;
+}
+
+bool Project::WellTopsTableFits(uint64_t maxBytes) const {
+  // A character of a name takes at most four bytes, and a depth ", " and at
+  // most 24 characters (DoubleToString writes 21 at the most): a table whose
+  // most is within the bound is not counted.
+  constexpr uint64_t kMostDepthBytes = 2 + 24;
+  uint64_t most = sizeof("#WELLTOPS") - 1 + 2;
+  for (const Well& well : wells) most += 2 + 4 * static_cast<uint64_t>(well.name.length());
+  for (const Zone& zone : zones)
+    most += 2 + 4 * static_cast<uint64_t>(zone.name.length()) + wells.size() * kMostDepthBytes;
+  return most <= maxBytes || WellTopsTableBytes(maxBytes) <= maxBytes;
 }
 
 namespace {
@@ -501,7 +542,10 @@ bool Project::ReadSettings(const IniReader& reader, wxString* refusal) {
 
   // Checked before anything changes: what a page would write back from a
   // longer list, the reader could not take again.
-  const std::vector<wxString> itemNames = SplitList(reader.GetValue("crossplot_plot_name", "0"));
+  // Plot names keep the blanks they were typed with, the first's leading
+  // and the last's trailing ones too.
+  const std::vector<wxString> itemNames =
+      SplitList(reader.GetUntrimmedValue("crossplot_plot_name", "0"));
   std::vector<bool> logPlotFlags = ParseFlags(reader.GetValue("logplot_shown_zones", "0"));
   std::vector<bool> crossSectionFlags = ParseFlags(reader.GetValue("crossplot_shown_zones", "0"));
   wxString why;

@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,6 +55,12 @@ class Project {
   // Well-tops table: "#WELLTOPS" with one column per well, one line per zone.
   // False when the file could not be written.
   bool ExportWellTops(const wxString& filePath) const;
+  // The bytes of the file ExportWellTops writes; counting stops, with a count
+  // above enough, once it is known to be larger.
+  uint64_t WellTopsTableBytes(uint64_t enough = UINT64_MAX) const;
+  // Whether that file holds at most maxBytes; only a table that may come
+  // near the bound is counted.
+  bool WellTopsTableFits(uint64_t maxBytes) const;
   // Zones read from a well-tops table, matched to this project's wells by
   // name; the caller adds them. A zone holds a depth only for the wells
   // whose cell holds one: a cell the row lacks, an empty one and the null

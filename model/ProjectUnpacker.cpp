@@ -14,6 +14,7 @@
 
 #include "LargeMemory.h"
 #include "WorkerPool.h"
+#include "ZipFiles.h"
 #include "function.h"
 
 namespace {

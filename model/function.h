@@ -9,4 +9,3 @@
 #include "RuntimePaths.h"
 #include "TextFiles.h"
 #include "TextHelpers.h"
-#include "ZipFiles.h"

@@ -11,6 +11,7 @@
 #include "DelimitedImportPanel.h"
 #include "DialogLayout.h"
 #include "Well.h"
+#include "WellColumnTable.h"
 #include "function.h"
 
 dlgZoneImport::dlgZoneImport(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
@@ -28,12 +29,12 @@ dlgZoneImport::dlgZoneImport(wxWindow* parent, wxWindowID, const wxPoint&, const
   CheckBox5->SetValue(true);
   importPanel->AddUnderColumns(CheckBox5);
   Grid2 = new wxGrid(importPanel, wxID_ANY, wxDefaultPosition, wxSize(311, 200), 0, "ID_GRID2");
-  Grid2->CreateGrid(0, 2);
+  // A row per well of a field of up to 200,000, read from the wells.
+  columnTable = new WellColumnTable;
+  Grid2->SetTable(columnTable, true);
   Grid2->EnableEditing(true);
   Grid2->EnableGridLines(true);
   Grid2->SetRowLabelSize(1);
-  Grid2->SetColLabelValue(0, "Well Name");
-  Grid2->SetColLabelValue(1, "Column of Well Top");
   Grid2->SetDefaultColSize(140);
   Grid2->SetDefaultCellFont(GetFont());
   Grid2->SetDefaultCellTextColour(GetForegroundColour());
@@ -57,13 +58,20 @@ dlgZoneImport::dlgZoneImport(wxWindow* parent, wxWindowID, const wxPoint&, const
 
 void dlgZoneImport::SetWells(std::vector<Well>* wells) {
   wellList = wells;
-  if (Grid2->GetNumberRows() > 0) Grid2->DeleteRows(0, Grid2->GetNumberRows());
-  if (!wells || wells->empty()) return;
-  Grid2->AppendRows(static_cast<int>(wells->size()));
-  for (size_t i = 0; i < wells->size(); ++i) {
-    Grid2->SetCellValue(static_cast<int>(i), 0, (*wells)[i].GetName());
-    Grid2->SetCellValue(static_cast<int>(i), 1, "0");
+  const int before = Grid2->GetNumberRows();
+  columnTable->SetWells(wells);
+  // The grid is told of the rows the table lost and gained; its columns keep
+  // their widths.
+  if (before > 0) {
+    wxGridTableMessage removed(columnTable, wxGRIDTABLE_NOTIFY_ROWS_DELETED, 0, before);
+    Grid2->ProcessTableMessage(removed);
   }
+  if (columnTable->GetNumberRows() > 0) {
+    wxGridTableMessage added(columnTable, wxGRIDTABLE_NOTIFY_ROWS_APPENDED,
+                             columnTable->GetNumberRows());
+    Grid2->ProcessTableMessage(added);
+  }
+  Grid2->ForceRefresh();
 }
 
 const DelimitedTable& dlgZoneImport::GetTable() const { return importPanel->GetTable(); }

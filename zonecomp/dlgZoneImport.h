@@ -14,6 +14,7 @@ class wxCheckBox;
 class wxGrid;
 class wxSpinCtrl;
 class Well;
+class WellColumnTable;
 
 class dlgZoneImport : public wxDialog {
  public:
@@ -21,7 +22,8 @@ class dlgZoneImport : public wxDialog {
   dlgZoneImport(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);
 
-  // One column-grid row per well, its name and "0" (no column).
+  // One column-grid row per well, its name and "0" (no column); the wells
+  // must stay as they are while the dialog shows them.
   void SetWells(std::vector<Well>* wells);
 
   // The text in the zone-name column of a table row; empty when the spin
@@ -45,6 +47,7 @@ class dlgZoneImport : public wxDialog {
   wxSpinCtrl* SpinCtrl1 = nullptr;
   wxCheckBox* CheckBox5 = nullptr;
   wxGrid* Grid2 = nullptr;
+  WellColumnTable* columnTable = nullptr;
 
   std::vector<Well>* wellList = nullptr;
 };

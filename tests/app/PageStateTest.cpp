@@ -18,10 +18,13 @@
 
 #include "CheckList.h"
 #include "ControlSupport.h"
+#include "ExpectMessage.h"
 #include "FrameFixture.h"
+#include "ModalSupport.h"
 #include "SavedStateSupport.h"
 #include "TestSupport.h"
 #include "ZipSupport.h"
+#include "dlgCrossSection.h"
 #include "myCrossView.h"
 #include "myStravik.h"
 #include "pnlCompEditor.h"
@@ -253,6 +256,39 @@ TEST_F(PageStateTest, SavedSectionComesBackWhenTheProjectIsOpened) {
 
   opened->Destroy();
   wxTheApp->ProcessIdle();
+}
+
+// A plot named in the Cross Section page's add dialog comes back with its
+// name as typed, blanks at its ends included, after Save As, Close and Open.
+TEST_F(PageStateTest, PlotNamesComeBackAsTypedAfterSaveCloseAndOpen) {
+  Well well("W1");
+  const int wellId = well.GetID();
+  frame->AddWell(well);
+  frame->AddLog(wellId, DepthLog("L", 100, 1000), well.GetName());
+  frame->AddTemplate(OneTrack("T1"));
+  pnlCrossSection* page = frame->crossSection;
+  const std::vector<wxString> names = {" P1", "P2 ", "  P3  "};
+  for (const wxString& name : names)
+    wxTEST_DIALOG(testsupport::ClickButton(page, "ID_BUTTON1"),
+                  testsupport::Answer<dlgCrossSection>([name](dlgCrossSection* dialog) {
+                    dialog->nameText->SetValue(name);
+                    Choose(dialog->wellChoice, 0);
+                    Choose(dialog->logChoice, 0);
+                    Choose(dialog->templateChoice, 0);
+                  }));
+  ASSERT_EQ(page->items.size(), names.size());
+
+  const wxString path = Here("names.pro++");
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_SAVEAS), wxExpectModal<wxFileDialog>(path));
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_CLOSE),
+                testsupport::ExpectQuestion("Do you want to save the project?", wxID_NO));
+  ASSERT_TRUE(page->items.empty());
+  wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_OPEN), wxExpectModal<wxFileDialog>(path));
+  ASSERT_EQ(page->items.size(), names.size());
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(page->items[i].name, names[i]);
+    EXPECT_EQ(page->plotList->GetString(static_cast<unsigned>(i)), names[i]);
+  }
 }
 
 TEST_F(PageStateTest, EveryPageComesBackAsLeftAfterSaveAndOpen) {

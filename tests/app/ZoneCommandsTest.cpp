@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "ChooserAnswers.h"
+#include "DelimitedTable.h"
 #include "ExpectMessage.h"
 #include "FakeUserServices.h"
 #include "FrameFixture.h"
@@ -388,6 +389,42 @@ TEST_F(ZoneCommandsTest, ExportAsksBeforeReplacingAFile) {
                          wxICON_QUESTION, wxID_YES));
   EXPECT_EQ(ReadBytes(path), written);
   wxTEST_DIALOG(Click("Zonation", "Export"), wxExpectModal<wxFileDialog>(path, wxID_CANCEL));
+}
+
+// A well-tops table larger than Zonation > Import reads is told before a
+// file is chosen: No exports nothing, Yes goes on to the file choice. A table
+// of just the size the import reads is exported without a word.
+TEST_F(ZoneCommandsTest, ExportOfATableTheImportCannotReadAsksFirst) {
+  // The largest field the benchmarks build, its wells and zones named at the
+  // bound, four UTF-8 bytes a character; the wells go straight into the
+  // project, since the export reads nothing else.
+  const wxString longName(wxUniChar(0x1F600), kMaxNameLength);
+  const uint64_t nameBytes = 4 * kMaxNameLength;
+  const uint64_t wells = 20000;
+  for (uint64_t i = 0; i < wells; ++i) P().wells.push_back(Well(longName));
+  // "#WELLTOPS" and ", <name>" per well; per zone a line end, its name and
+  // ", -999.25" per well; the final line end.
+  const uint64_t header = 9 + wells * (2 + nameBytes);
+  const uint64_t zoneLine = 2 + nameBytes + wells * 9;
+  const uint64_t zones = (DelimitedText::kMaxFileBytes - header - 2) / zoneLine;
+  ASSERT_GT(header + (zones + 1) * zoneLine + 2, DelimitedText::kMaxFileBytes);
+  P().zones.assign(zones, Zone(longName));
+  const wxString path = wxFileName("big-tops.txt").GetAbsolutePath();
+  wxTEST_DIALOG(Click("Zonation", "Export"), wxExpectModal<wxFileDialog>(path, wxID_CANCEL));
+
+  P().zones.push_back(Zone(longName));
+  const wxString question =
+      "The well-tops table of this project would take more than 512 MB, more than the well-top "
+      "import reads: the exported file could not be imported again. Export it anyway?";
+  wxTEST_DIALOG(Click("Zonation", "Export"),
+                Question(question, "Export well tops", wxICON_QUESTION, wxID_NO));
+  EXPECT_FALSE(wxFileExists(path));
+  wxTEST_DIALOG(Click("Zonation", "Export"),
+                Question(question, "Export well tops", wxICON_QUESTION, wxID_YES),
+                wxExpectModal<wxFileDialog>(path, wxID_CANCEL));
+  EXPECT_FALSE(wxFileExists(path));
+  P().zones.clear();
+  P().wells.clear();
 }
 
 // The old file is replaced only by a whole new one: a write that fails keeps

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <functional>
+#include <future>
 #include <new>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -604,6 +612,114 @@ TEST(ArchiveNoHang, LogsBeyondTheMemoryThereIsStopTheirReading) {
         EXPECT_GT(log.curves[0].samples.size(), 100000u);
     }
   }
+}
+
+namespace {
+
+// A LAS file of 20 curves whose rows give the depth alone, one digit drawn
+// at random: about 80 bytes held per byte of text, and text that packs some
+// five times, far from what the archive takes for an entry built to fill the
+// disk.
+std::string DigitRowsLas(size_t rows) {
+  std::string text = "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~C\n";
+  for (int curve = 0; curve < 20; ++curve) text += "C" + std::to_string(curve) + ".M :\n";
+  text += "~A\n";
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> digit('1', '9');
+  text.reserve(text.size() + 2 * rows);
+  for (size_t row = 0; row < rows; ++row) {
+    text += static_cast<char>(digit(random));
+    text += '\n';
+  }
+  return text;
+}
+
+// The bytes this process maps (VmSize).
+uint64_t MappedBytes() {
+  const std::string status = ReadBytes("/proc/self/status");
+  const size_t at = status.find("VmSize:");
+  if (at == std::string::npos) return 0;
+  return std::strtoull(status.c_str() + at + 7, nullptr, 10) << 10;
+}
+
+// What work returns, run in a child process (whose address-space limit it
+// may lower without harm to this one); "child failed" when it did not end
+// well.
+std::string InChildProcess(const std::function<std::string()>& work) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    const std::string result = work();
+    size_t written = 0;
+    while (written < result.size()) {
+      const ssize_t n = write(pipeEnds[1], result.data() + written, result.size() - written);
+      if (n <= 0) _exit(2);
+      written += static_cast<size_t>(n);
+    }
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  std::string result;
+  char buffer[4096];
+  ssize_t n = 0;
+  while ((n = read(pipeEnds[0], buffer, sizeof buffer)) > 0) result.append(buffer, n);
+  close(pipeEnds[0]);
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0)
+    return "child failed";
+  return result;
+}
+
+// Runs a task on every worker at once, so that each has made what its first
+// allocation makes (a heap of its own) before the process's size is taken.
+void OccupyEveryWorker(WorkerPool& pool) {
+  std::atomic<unsigned> started{0};
+  std::vector<std::future<void>> done;
+  for (unsigned i = 0; i < pool.GetThreadCount(); ++i)
+    done.push_back(pool.Submit([&started, &pool] {
+      ++started;
+      while (started < pool.GetThreadCount()) std::this_thread::yield();
+      std::vector<char> scratch(1 << 16, 'x');
+    }));
+  for (std::future<void>& task : done) task.wait();
+}
+
+}  // namespace
+
+// Under an address-space limit (ulimit -v, or a container's) a little above
+// what the process maps, the memory the open counts for its logs is what the
+// limit leaves, not the limit itself: a log that would be held in more is
+// refused by that count, with its message, before the allocator fails.
+TEST(ArchiveNoHang, ALogPastTheAddressLimitIsRefusedByTheCountNotByTheAllocator) {
+  // 3 million rows: 6 MB of text, some 480 MB held.
+  WriteZip("big.pro++", With(SoundEntries(), "Well/1000/ASCI/1001.las", DigitRowsLas(3000000)));
+  wxFileName::Mkdir("unpacked", 0777, wxPATH_MKDIR_FULL);
+  const wxString folder = wxFileName::GetCwd() + "/unpacked";
+  const uint64_t room = uint64_t(128) << 20;
+  const std::string failure = InChildProcess([&folder, room] {
+    WorkerPool pool(2);
+    OccupyEveryWorker(pool);
+    const struct rlimit limit = {MappedBytes() + room, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) return std::string("no limit set");
+    ProjectUnpacker unpacker(pool);
+    if (!unpacker.Unpack("big.pro++", folder)) return Utf8(unpacker.GetFailure());
+    unpacker.Prefetch("Well/1000/ASCI/1001.las");
+    LasLog log;
+    if (unpacker.ReadLog("Well/1000/ASCI/1001.las", log, LasMessageSink()))
+      return std::string("read");
+    return Utf8(unpacker.GetFailure());
+  });
+  // The text ends with the megabytes the limit left, a number.
+  const std::string start = "the logs would take more than the ";
+  const std::string end = " MB of memory free for them (reached at Well/1000/ASCI/1001.las)";
+  ASSERT_EQ(failure.substr(0, start.size()), start) << failure;
+  ASSERT_GT(failure.size(), start.size() + end.size()) << failure;
+  EXPECT_EQ(failure.substr(failure.size() - end.size()), end) << failure;
+  const uint64_t megabytes = std::stoull(failure.substr(start.size()));
+  EXPECT_LE(megabytes, room >> 20) << failure;
 }
 
 // Sizes an entry states beyond what the archive can hold size nothing: the

@@ -441,26 +441,24 @@ TEST(DelimitedTable, LinesEndAtEveryLineEndButAFinalOneAddsNone) {
             (std::vector<std::vector<std::string>>{{"A", "1"}, {"B", "2"}}));
 }
 
-// A file that is no table is refused at Browse with a message that says why,
-// before it costs memory out of proportion.
-TEST(DelimitedTable, ALineOrAFileTooLongForATableIsRefused) {
-  std::string bytes = "Zone,A\nTop,1\n";
-  bytes += std::string(DelimitedText::kMaxLineBytes + 1, '7');
+// A line may be as long as the file: the well-tops table has a cell per well
+// on each line (here a line of two million cells, far past a megabyte).
+// Only a file too large for a table is refused at Browse, with a message
+// that says why, before it costs memory out of proportion.
+TEST(DelimitedTable, ALineAsLongAsAFieldIsReadAndOnlyAFileTooLargeIsRefused) {
+  std::string bytes = "Zone,A\nTop";
+  for (int cell = 0; cell < 2000000; ++cell) bytes += ",7";
   bytes += "\nTop,2\n";
   WriteBytes("long.txt", bytes);
   DelimitedText text = DelimitedText::FromLines(Lines({"stale"}));
   wxString error;
-  EXPECT_FALSE(text.Read("long.txt", &error));
-  EXPECT_EQ(error,
-            "Line 3 of the file \"long.txt\" is longer than 1 MB: it is no table that "
-            "can be imported.");
-  EXPECT_EQ(text.GetLineCount(), 0u);
-
-  // A line of exactly the bound is a table's.
-  bytes.erase(bytes.find("\nTop,2") - 1, 1);
-  WriteBytes("long.txt", bytes);
-  EXPECT_TRUE(text.Read("long.txt", &error));
-  EXPECT_EQ(text.GetLineCount(), 4u);
+  ASSERT_TRUE(text.Read("long.txt", &error)) << error;
+  EXPECT_EQ(text.GetLineCount(), 3u);
+  const DelimitedTable table = DelimitedTable::Parse(text, ",", 2);
+  ASSERT_EQ(table.GetRowCount(), 2);
+  EXPECT_EQ(table.GetColumnCount(), 2000001);
+  EXPECT_EQ(table.GetCell(0, 2000000), "7");
+  EXPECT_EQ(table.GetCell(1, 1), "2");
 
   // Too large a file is refused by its size, without reading it.
   {

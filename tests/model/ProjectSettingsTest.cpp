@@ -105,6 +105,36 @@ TEST(ProjectSettings, NamesHoldingSeparatorsKeepTheirItems) {
   ExpectSameSavedState(reopened, saved);
 }
 
+// Plot names come back as they were typed: the first one's leading blanks
+// and the last one's trailing ones too, and a name of blanks alone, whatever
+// line ends the file has.
+TEST(ProjectSettings, PlotNamesKeepTheirOuterBlanks) {
+  const std::vector<std::vector<wxString>> cases = {
+      {" P1", "P2 "}, {"  "}, {"P1", "  "}, {"\t lead", "mid", "end \t"}, {"a", "b"}};
+  for (const std::vector<wxString>& names : cases) {
+    SCOPED_TRACE(testsupport::Utf8(names[0]));
+    Project saved = SavedState();
+    saved.crossSectionItems.clear();
+    for (size_t i = 0; i < names.size(); ++i)
+      saved.crossSectionItems.push_back(Item(names[i], int(i), 0, 0, 0, false, 0, 1));
+    ASSERT_TRUE(saved.WriteSettings("setting.ini"));
+    std::string lines = ReadBytes("setting.ini");
+    for (const std::string& lineEnd : {std::string("\n"), std::string("\r\n"), std::string("\r")}) {
+      std::string bytes;
+      for (char c : lines) {
+        if (c == '\n')
+          bytes += lineEnd;
+        else if (c != '\r')
+          bytes += c;
+      }
+      const Project reopened = ReadBack(bytes);
+      ASSERT_EQ(reopened.crossSectionItems.size(), names.size());
+      for (size_t i = 0; i < names.size(); ++i)
+        ExpectSamePlotSetting(reopened.crossSectionItems[i], saved.crossSectionItems[i]);
+    }
+  }
+}
+
 TEST(ProjectSettings, FileWithoutKeysRestoresTheDefaults) {
   for (const std::string& bytes : {std::string(), std::string("\r\n"), std::string("junk\n")}) {
     const Project project = ReadBack(bytes);
@@ -196,9 +226,9 @@ TEST(ProjectSettings, CrossSectionListsAreSpreadOverTheNamedItems) {
        "crossplot_plot_dbot=,2.5\n",
        {Item("a", 1, 3, 8, 0, true, 1.5, 0), Item("b", 2, 4, -1, 0, false, 0, 2.5),
         Item("c", -1, 5, -1, 7, true, 0, 0)}},
-      {"names keep their blanks",
+      {"names keep their blanks, at the ends of the list too",
        "crossplot_plot_name= a ,b \n",
-       {Item("a ", -1, -1, -1, -1, false, 0, 0), Item("b", -1, -1, -1, -1, false, 0, 0)}},
+       {Item(" a ", -1, -1, -1, -1, false, 0, 0), Item("b ", -1, -1, -1, -1, false, 0, 0)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -5,6 +5,8 @@
 
 #include "DelimitedTable.h"
 #include "Project.h"
+#include "ProjectUnpacker.h"
+#include "TestSupport.h"
 #include "WellTopImport.h"
 
 namespace {
@@ -284,4 +286,52 @@ TEST(WellTopImport, AZoneNameTheTableCannotHoldLeavesItsRowOutCounted) {
   EXPECT_EQ(project.zones[1].GetName(), "Base");
   EXPECT_EQ(project.zones[2].GetName(), "Mid|1");
   EXPECT_EQ(DepthOf(project, "Mid|1", 0), 3);
+}
+
+// What Zonation > Export writes of a field of the most wells a project holds,
+// Zonation > Import reads back: every zone with the depths it has and no
+// others, each well's from its own column.
+TEST(WellTopImport, TheExportOfAFieldOfTheMostWellsIsImportedBack) {
+  const size_t wells = ProjectUnpacker::kMaxObjects;
+  Project exported;
+  exported.wells.reserve(wells);
+  for (size_t w = 0; w < wells; ++w)
+    exported.wells.push_back(Well(wxString::Format("Well-%06zu", w)));
+  for (int z = 0; z < 3; ++z) {
+    Zone zone(wxString::Format("Top %d", z));
+    // Every seventh well has no depth for the zone.
+    for (size_t w = 0; w < wells; ++w)
+      if ((w + z) % 7 != 0)
+        zone.depths.push_back(ZoneDepth{exported.wells[w].GetID(), 1000 + z * 100 + w * 0.25});
+    exported.zones.push_back(zone);
+  }
+  ASSERT_TRUE(exported.ExportWellTops("field.txt"));
+
+  DelimitedText text;
+  wxString error;
+  ASSERT_TRUE(text.Read("field.txt", &error)) << error;
+  // The header names the wells; the zone names are the first column, well w
+  // has column w + 1.
+  const DelimitedTable table = DelimitedTable::Parse(text, ",", 2);
+  ASSERT_EQ(table.GetRowCount(), 3);
+  Project imported;
+  imported.wells = exported.wells;
+  std::vector<int> columns(wells);
+  for (size_t w = 0; w < wells; ++w) columns[w] = static_cast<int>(w + 1);
+  const WellTopImportResult result = Import(imported, table, columns);
+  EXPECT_EQ(result.rowsLeftOut, 0);
+  EXPECT_EQ(result.cellsLeftOut, 0);
+  ASSERT_EQ(imported.zones.size(), exported.zones.size());
+  for (size_t z = 0; z < exported.zones.size(); ++z) {
+    SCOPED_TRACE(z);
+    EXPECT_EQ(imported.zones[z].GetName(), exported.zones[z].GetName());
+    const std::vector<ZoneDepth>& depths = imported.zones[z].depths;
+    ASSERT_EQ(depths.size(), exported.zones[z].depths.size());
+    size_t differing = 0;
+    for (size_t e = 0; e < depths.size(); ++e)
+      if (depths[e].wellId != exported.zones[z].depths[e].wellId ||
+          depths[e].depth != exported.zones[z].depths[e].depth)
+        ++differing;
+    EXPECT_EQ(differing, 0u);
+  }
 }

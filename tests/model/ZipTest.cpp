@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ArchiveTestSupport.h"
+#include "ZipFiles.h"
 #include "ZipSupport.h"
 #include "function.h"
 

@@ -107,6 +107,37 @@ TEST(ZoneWellTops, ExportOfProjectWithoutWellsOrZonesIsTheHeaderAlone) {
   EXPECT_EQ(ReadBytes("zones-only.zone"), "#WELLTOPS\r\nTop\r\n");
 }
 
+// The size the export's question is asked by is the size of the file the
+// export writes, to the byte; counting stops once the size is past enough.
+TEST(ZoneWellTops, TheTableSizeIsTheSizeOfTheFileTheExportWrites) {
+  Project unicode = TwoWells();
+  unicode.wells[0].name = wxString::FromUTF8("Ölfeld \u00e9,\U0001F600");
+  unicode.zones.push_back(Zone(wxString::FromUTF8("Zone \u0416|x")));
+  unicode.zones.back().SetDepth(unicode.wells[1].GetID(), -2.2250738585072e-308);
+  unicode.zones.push_back(Zone(""));
+  unicode.zones.back().SetDepth(unicode.wells[0].GetID(), 1.0 / 3.0);
+  Project zonesOnly;
+  zonesOnly.zones.push_back(Zone("Top"));
+  const struct {
+    const char* what;
+    Project project;
+  } cases[] = {{"no wells or zones", Project()},
+               {"zones without wells", zonesOnly},
+               {"wells without zones", TwoWells()},
+               {"names beyond ASCII, long and missing depths", unicode}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.project.ExportWellTops("sized.zone"));
+    const uint64_t bytes = ReadBytes("sized.zone").size();
+    EXPECT_EQ(c.project.WellTopsTableBytes(), bytes);
+    EXPECT_EQ(c.project.WellTopsTableBytes(bytes), bytes);
+    EXPECT_GT(c.project.WellTopsTableBytes(bytes - 1), bytes - 1);
+    EXPECT_TRUE(c.project.WellTopsTableFits(bytes));
+    EXPECT_FALSE(c.project.WellTopsTableFits(bytes - 1));
+    EXPECT_TRUE(c.project.WellTopsTableFits(100 * bytes));
+  }
+}
+
 TEST(ZoneWellTops, ExportReplacesAFileAndReportsAFailedWrite) {
   testsupport::ErrorLog log;
   WriteBytes("old.zone", std::string(5000, 'x'));
