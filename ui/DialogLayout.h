@@ -68,7 +68,19 @@ void AddOkCancel(wxDialog* dialog, wxSizer* outer, ButtonRow placement = ButtonR
                  Buttons buttons = Buttons::OkCancel);
 
 // The sizer set on the dialog and the dialog fitted to it, for a dialog that
-// closes with buttons of its own.
+// closes with buttons of its own. The dialog is then fitted to the screen.
 void FitToSizer(wxDialog* dialog, wxSizer* outer);
+
+// The part of the screen a window of this one may take: the client area of
+// the display it (or its parent) is on.
+wxRect ScreenArea(const wxWindow* window);
+
+// A dialog laid out larger than the area (the screen's client area by
+// default) is made to fit it: the windows that scroll what they show give
+// way, each in proportion down to a few rows, so every label, field and
+// button stays in view and the lists scroll instead. The dialog keeps its
+// centre and is moved inside the area. A dialog that fits is only moved.
+void FitToScreen(wxDialog* dialog);
+void FitToScreen(wxDialog* dialog, const wxRect& area);
 
 }  // namespace DialogLayout
