@@ -108,14 +108,16 @@ void FitToSizer(wxDialog* dialog, wxSizer* outer) {
   FitToScreen(dialog);
 }
 
+namespace {
+
+// The part of the screen a window of this one may take: the client area of
+// the display it (or its parent) is on.
 wxRect ScreenArea(const wxWindow* window) {
   int display = wxNOT_FOUND;
   for (const wxWindow* w = window; w && display == wxNOT_FOUND; w = w->GetParent())
     display = wxDisplay::GetFromWindow(w);
   return wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
 }
-
-namespace {
 
 // A window that scrolls what it shows loses nothing by being smaller.
 bool ScrollsItsContent(wxWindow* window) {

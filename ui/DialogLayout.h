@@ -71,15 +71,15 @@ void AddOkCancel(wxDialog* dialog, wxSizer* outer, ButtonRow placement = ButtonR
 // closes with buttons of its own. The dialog is then fitted to the screen.
 void FitToSizer(wxDialog* dialog, wxSizer* outer);
 
-// The part of the screen a window of this one may take: the client area of
-// the display it (or its parent) is on.
-wxRect ScreenArea(const wxWindow* window);
-
 // A dialog laid out larger than the area (the screen's client area by
-// default) is made to fit it: the windows that scroll what they show give
-// way, each in proportion down to a few rows, so every label, field and
-// button stays in view and the lists scroll instead. The dialog keeps its
-// centre and is moved inside the area. A dialog that fits is only moved.
+// default) is made to fit it: the windows that scroll what they show (grids,
+// lists, trees, text boxes of several lines) give way, each in proportion
+// down to a few rows, so every label, field and button stays in view and
+// the lists scroll instead. Where that is not enough, all but the last row
+// of the layout (the buttons that close the dialog) scrolls above it. The
+// dialog keeps its centre and lies inside the area; one that fits is only
+// moved inside it. The first form fits the dialog again each time it is
+// shown, once its controls have measured themselves in the theme.
 void FitToScreen(wxDialog* dialog);
 void FitToScreen(wxDialog* dialog, const wxRect& area);
 
