@@ -119,7 +119,9 @@ inline std::vector<std::string> ControlsOutOfView(wxWindow* top, const wxRect& s
                                                                  const wxRect& seen) {
     for (wxWindow* child : parent->GetChildren()) {
       if (child->IsTopLevel() || !child->IsShown()) continue;
-      if (dynamic_cast<wxControl*>(child) && !seen.Contains(child->GetScreenRect())) {
+      const wxRect rect = child->GetScreenRect();
+      // A control squeezed to nothing is not seen either.
+      if (dynamic_cast<wxControl*>(child) && (rect.IsEmpty() || !seen.Contains(rect))) {
         const wxString label = child->GetLabel();
         hidden.push_back((label.empty() ? child->GetName() : label).utf8_string());
       }
