@@ -218,7 +218,10 @@ Stravik2Frame::Stravik2Frame(wxWindow*, wxWindowID)
   editorPanel =
       new wxPanel(this, ID_PANEL4, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL4");
   auto* editorSizer = new wxBoxSizer(wxHORIZONTAL);
-  notebook = new wxAuiNotebook(editorPanel, ID_AUINOTEBOOK1, wxDefaultPosition, wxDefaultSize, 0);
+  // Tabs past the window's edge are reached by the scroll buttons and the
+  // list of every page; they still cannot be closed, moved or split.
+  notebook = new wxAuiNotebook(editorPanel, ID_AUINOTEBOOK1, wxDefaultPosition, wxDefaultSize,
+                               wxAUI_NB_TOP | wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_WINDOWLIST_BUTTON);
   logEditor = new pnlLogEditor(notebook);
   // The page's partial logs enter the project through AddLog, as imports do.
   logEditor->SetAddLog([this](int wellId, LasLog log, wxString wellName) {
@@ -271,6 +274,7 @@ Stravik2Frame::Stravik2Frame(wxWindow*, wxWindowID)
   Bind(wxEVT_MENU, &Stravik2Frame::OnPopupDuplicate, this, ID_MENUITEM_DUPLICATE);
   Bind(wxEVT_MENU, &Stravik2Frame::OnPopupDelete, this, ID_MENUITEM_DELETE);
   Bind(wxEVT_CLOSE_WINDOW, &Stravik2Frame::OnClose, this);
+  Bind(wxEVT_CHAR_HOOK, &Stravik2Frame::OnCharHook, this);
 
   const wxIconBundle icons = LoadResourceIconBundle("aaaa");
   if (!icons.IsEmpty()) SetIcons(icons);
@@ -496,6 +500,47 @@ void Stravik2Frame::OnNotebookPageChanging(wxAuiNotebookEvent& event) {
   if (current == wxNOT_FOUND || notebook->GetPage(current) != templateEditor) return;
   // Asks only when the page holds edits of a project template.
   templateEditor->OfferToSaveEdits();
+}
+
+namespace {
+
+// Ctrl+PgDn and Ctrl+Tab go to the next page, Ctrl+PgUp and Ctrl+Shift+Tab
+// to the one before, wherever the keyboard is in the window; 0 for any
+// other key.
+int NotebookPageStep(const wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  const int modifiers = event.GetModifiers();
+  if (modifiers == wxMOD_CONTROL) {
+    if (key == WXK_PAGEDOWN || key == WXK_NUMPAD_PAGEDOWN || key == WXK_TAB) return 1;
+    if (key == WXK_PAGEUP || key == WXK_NUMPAD_PAGEUP) return -1;
+  }
+  if (modifiers == (wxMOD_CONTROL | wxMOD_SHIFT) && key == WXK_TAB) return -1;
+  return 0;
+}
+
+}  // namespace
+
+void Stravik2Frame::ShowNextPage(int step) {
+  const int count = static_cast<int>(notebook->GetPageCount());
+  if (count == 0) return;
+  const int current = notebook->GetSelection();
+  const int next = current == wxNOT_FOUND ? 0 : ((current + step) % count + count) % count;
+  // The keyboard goes to the tabs, as after a click on one: from there the
+  // arrows and these keys go on through the pages and Tab enters the page.
+  // Left in the page it would be lost where the page's first control takes
+  // no focus (an empty list).
+  if (wxAuiTabCtrl* tabs = notebook->GetActiveTabCtrl()) tabs->SetFocus();
+  // Through the notebook's own change, which asks before leaving edits.
+  notebook->SetSelection(static_cast<size_t>(next));
+}
+
+void Stravik2Frame::OnCharHook(wxKeyEvent& event) {
+  const int step = NotebookPageStep(event);
+  if (step == 0) {
+    event.Skip();
+    return;
+  }
+  ShowNextPage(step);
 }
 
 void Stravik2Frame::OnClose(wxCloseEvent& event) {

@@ -12,6 +12,7 @@
 class wxAuiManager;
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
+class wxKeyEvent;
 class wxPanel;
 class wxRibbonBar;
 class wxRibbonButtonBarEvent;
@@ -52,6 +53,9 @@ class Stravik2Frame : public wxFrame {
   void ResetPages();
   // Offers to store the Template Editor's unsaved edits into the project.
   void OfferToSaveTemplateEdits();
+  // The notebook's next page (step 1) or the one before (-1), round from the
+  // last to the first, as Ctrl+PgDn and Ctrl+PgUp choose it.
+  void ShowNextPage(int step);
 
   // Well, log and template commands, the tree popup and the in-use check.
   // True when an editor page shows or uses the object with this id.
@@ -194,6 +198,7 @@ class Stravik2Frame : public wxFrame {
   void OnPopupDuplicate(wxCommandEvent& event);
   void OnPopupDelete(wxCommandEvent& event);
   void OnClose(wxCloseEvent& event);
+  void OnCharHook(wxKeyEvent& event);
 
   void OnRibbonClose(wxRibbonButtonBarEvent& event);
   void OnRibbonOpen(wxRibbonButtonBarEvent& event);

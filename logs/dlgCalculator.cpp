@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BasicUI.h"
+#include "DialogLayout.h"
 #include "FormulaCurve.h"
 #include "FormulaFile.h"
 #include "ParentWindow.h"
@@ -173,9 +174,7 @@ dlgCalculator::dlgCalculator(wxWindow* parent, wxWindowID, const wxPoint&, const
   outer->Add(Button(this, ID_BUTTON_X, "<< Execute >>", wxDefaultSize, "ID_BUTTON_X"), 0,
              wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  DialogLayout::FitToSizer(this, outer);
   Centre();
 
   Bind(wxEVT_BUTTON, &dlgCalculator::OnMultiplyClick, this, ID_BUTTON2);

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "DialogLayout.h"
 #include "function.h"
 
 const long dlgHelp::ID_HTMLWINDOW1 = wxNewId();
@@ -53,9 +54,7 @@ dlgHelp::dlgHelp(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
   HtmlWindow1 = new wxHtmlWindow(this, ID_HTMLWINDOW1, wxDefaultPosition, wxSize(600, 300),
                                  wxHW_SCROLLBAR_AUTO, "ID_HTMLWINDOW1");
   sizer->Add(HtmlWindow1, 1, wxALL | wxEXPAND, 5);
-  SetSizer(sizer);
-  sizer->Fit(this);
-  sizer->SetSizeHints(this);
+  DialogLayout::FitToSizer(this, sizer);
   Centre();
 
   // Without a Cancel button the toolkit would ignore Escape.

@@ -130,9 +130,7 @@ dlgLasMerger::dlgLasMerger(wxWindow* parent, wxWindowID, const wxPoint&, const w
   Button3->SetFont(wxFont(12, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
   outer->Add(Button3, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
 
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  DialogLayout::FitToSizer(this, outer);
   Centre();
 
   Button2->Bind(wxEVT_BUTTON, &dlgLasMerger::OnBrowseFile1, this);

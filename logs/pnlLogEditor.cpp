@@ -2,7 +2,9 @@
 
 #include <wx/artprov.h>
 #include <wx/grid.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/splitter.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -37,7 +39,9 @@ const long pnlLogEditor::ID_STATICTEXT4 = wxNewId();
 const long pnlLogEditor::ID_CHOICE1 = wxNewId();
 const long pnlLogEditor::ID_TREECTRL1 = wxNewId();
 const long pnlLogEditor::ID_STATICTEXT5 = wxNewId();
+const long pnlLogEditor::ID_SPLITTERWINDOW1 = wxNewId();
 const long pnlLogEditor::ID_GRID1 = wxNewId();
+const long pnlLogEditor::ID_PANEL1 = wxNewId();
 const long pnlLogEditor::ID_STATICTEXT2 = wxNewId();
 const long pnlLogEditor::ID_STATICLINE2 = wxNewId();
 const long pnlLogEditor::ID_STATICTEXT1 = wxNewId();
@@ -49,6 +53,12 @@ const long pnlLogEditor::ID_MENUITEM3 = wxNewId();
 const long pnlLogEditor::ID_MENUITEM4 = wxNewId();
 
 namespace {
+
+constexpr int kTreeWidth = 200;
+// Neither the grid nor the statistics come narrower than this by the sash.
+constexpr int kLeastPaneWidth = 60;
+// The value columns the grid keeps room for before the statistics give way.
+constexpr int kLeastValueColumns = 3;
 
 void AppendMenuEntry(wxMenu& menu, long id, const wxString& label, const wxArtID& art) {
   wxMenuItem* item = new wxMenuItem(&menu, id, label);
@@ -71,66 +81,86 @@ pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
 
   wxBoxSizer* columns = new wxBoxSizer(wxHORIZONTAL);
 
+  // The column is as narrow as the curve tree: each label stands above its
+  // choice and the hint wraps, so the grid keeps the page's width.
   wxBoxSizer* left = new wxBoxSizer(wxVERTICAL);
-  wxFlexGridSizer* choices = new wxFlexGridSizer(2, 2, 0, 0);
-  choices->Add(new wxStaticText(this, ID_STATICTEXT3, "Well Name:", wxDefaultPosition,
-                                wxDefaultSize, 0, "ID_STATICTEXT3"),
-               0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  left->Add(new wxStaticText(this, ID_STATICTEXT3, "Well Name:", wxDefaultPosition, wxDefaultSize,
+                             0, "ID_STATICTEXT3"),
+            0, wxLEFT | wxRIGHT | wxTOP, 5);
   wellChoice = new ListChoice(this, ID_CHOICE3, wxSize(150, -1), "ID_CHOICE3");
-  choices->Add(wellChoice, 1, wxALL | wxEXPAND, 5);
-  choices->Add(new wxStaticText(this, ID_STATICTEXT4, "Log Name:", wxDefaultPosition, wxDefaultSize,
-                                0, "ID_STATICTEXT4"),
-               0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  wellChoice->LetLayoutSetWidth();
+  left->Add(wellChoice, 0, wxALL | wxEXPAND, 5);
+  left->Add(new wxStaticText(this, ID_STATICTEXT4, "Log Name:", wxDefaultPosition, wxDefaultSize, 0,
+                             "ID_STATICTEXT4"),
+            0, wxLEFT | wxRIGHT | wxTOP, 5);
   logChoice = new ListChoice(this, ID_CHOICE1, wxDefaultSize, "ID_CHOICE1");
   logChoice->LetLayoutSetWidth();
-  choices->Add(logChoice, 1, wxALL | wxEXPAND, 5);
-  choices->AddGrowableCol(1);
-  left->Add(choices, 0, wxEXPAND, 0);
+  left->Add(logChoice, 0, wxALL | wxEXPAND, 5);
   curveTree =
-      new wxTreeCtrl(this, ID_TREECTRL1, wxDefaultPosition, wxSize(200, -1),
+      new wxTreeCtrl(this, ID_TREECTRL1, wxDefaultPosition, wxSize(kTreeWidth, -1),
                      wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT, wxDefaultValidator, "ID_TREECTRL1");
   KeepTreeTipsOnScreen(curveTree);
   left->Add(curveTree, 1, wxALL | wxEXPAND, 5);
-  left->Add(
+  auto* hint =
       new wxStaticText(this, ID_STATICTEXT5, "Hints:\nRight click tree item for further operation",
-                       wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT5"),
-      0, wxALL | wxEXPAND, 5);
+                       wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT5");
+  hint->Wrap(kTreeWidth);
+  left->Add(hint, 0, wxALL | wxEXPAND, 5);
   columns->Add(left, 0, wxEXPAND, 0);
 
-  dataGrid =
-      new wxGrid(this, ID_GRID1, wxDefaultPosition, wxSize(300, 300), wxWANTS_CHARS, "ID_GRID1");
+  // The grid and the statistics share the page's width through a sash the
+  // user may move: the statistics keep their own width while the grid has
+  // room for a few value columns, and give way below that.
+  tableSplitter = new wxSplitterWindow(this, ID_SPLITTERWINDOW1, wxDefaultPosition, wxDefaultSize,
+                                       wxSP_3D | wxSP_LIVE_UPDATE, "ID_SPLITTERWINDOW1");
+  tableSplitter->SetMinimumPaneSize(kLeastPaneWidth);
+  tableSplitter->SetMinSize(wxSize(2 * kLeastPaneWidth, 300));
+  dataGrid = new wxGrid(tableSplitter, ID_GRID1, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS,
+                        "ID_GRID1");
   dataGrid->CreateGrid(1, 1);
   UseOwnLook(dataGrid);
-  columns->Add(dataGrid, 1, wxALL | wxEXPAND, 5);
 
+  statisticsPanel = new wxPanel(tableSplitter, ID_PANEL1, wxDefaultPosition, wxDefaultSize,
+                                wxTAB_TRAVERSAL, "ID_PANEL1");
   wxBoxSizer* right = new wxBoxSizer(wxVERTICAL);
-  wxStaticText* statisticTitle = new wxStaticText(
-      this, ID_STATICTEXT2, "Log Statistic", wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT2");
+  wxStaticText* statisticTitle =
+      new wxStaticText(statisticsPanel, ID_STATICTEXT2, "Log Statistic", wxDefaultPosition,
+                       wxDefaultSize, 0, "ID_STATICTEXT2");
   statisticTitle->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
   right->Add(statisticTitle, 0, wxALL, 5);
-  right->Add(new wxStaticLine(this, ID_STATICLINE2, wxDefaultPosition, wxDefaultSize,
+  right->Add(new wxStaticLine(statisticsPanel, ID_STATICLINE2, wxDefaultPosition, wxDefaultSize,
                               wxLI_HORIZONTAL, "ID_STATICLINE2"),
              0, wxALL | wxEXPAND, 5);
   wxBoxSizer* countRow = new wxBoxSizer(wxHORIZONTAL);
-  countRow->Add(new wxStaticText(this, ID_STATICTEXT1, "Number of data:", wxDefaultPosition,
-                                 wxDefaultSize, 0, "ID_STATICTEXT1"),
+  countRow->Add(new wxStaticText(statisticsPanel, ID_STATICTEXT1, "Number of data:",
+                                 wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT1"),
                 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-  numberField = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                               wxTE_READONLY, wxDefaultValidator, "ID_TEXTCTRL1");
+  numberField = new wxTextCtrl(statisticsPanel, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition,
+                               wxDefaultSize, wxTE_READONLY, wxDefaultValidator, "ID_TEXTCTRL1");
   countRow->Add(numberField, 1, wxALL | wxEXPAND, 5);
   right->Add(countRow, 0, wxEXPAND, 0);
-  statisticsGrid =
-      new wxGrid(this, ID_GRID2, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "ID_GRID2");
+  statisticsGrid = new wxGrid(statisticsPanel, ID_GRID2, wxDefaultPosition, wxDefaultSize,
+                              wxWANTS_CHARS, "ID_GRID2");
   statisticsGrid->CreateGrid(1, 2);
   statisticsGrid->SetColLabelValue(0, "Min");
   statisticsGrid->SetColLabelValue(1, "Max");
   UseOwnLook(statisticsGrid);
   right->Add(statisticsGrid, 1, wxALL | wxEXPAND, 5);
-  columns->Add(right, 0, wxEXPAND, 0);
+  statisticsPanel->SetSizer(right);
+  // Their own width: the statistics grid's labels and two columns beside its
+  // scroll bar.
+  statisticsWidth =
+      std::max(right->GetMinSize().x,
+               statisticsGrid->GetRowLabelSize() + 2 * statisticsGrid->GetDefaultColSize() +
+                   wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, statisticsGrid) + 12);
+  tableSplitter->SplitVertically(dataGrid, statisticsPanel);
+  columns->Add(tableSplitter, 1, wxALL | wxEXPAND, 5);
 
   SetSizer(columns);
   columns->Fit(this);
   columns->SetSizeHints(this);
+  tableSplitter->Bind(wxEVT_SIZE, &pnlLogEditor::OnSplitterSize, this);
+  tableSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &pnlLogEditor::OnSashMoved, this);
 
   wxBitmap picture = LoadResourceBitmap("logtree");
   if (!picture.IsOk())
@@ -159,6 +189,46 @@ pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
 pnlLogEditor::~pnlLogEditor() {
   // The tree outlives this member list while the panel destroys its children.
   curveTree->SetImageList(nullptr);
+}
+
+void pnlLogEditor::FitRowLabels(int rowCount) {
+  // As wide as the largest row number, where the toolkit's own width would
+  // take the room of a value column.
+  const wxString widest(wxUniChar('9'), wxString::Format("%d", std::max(rowCount, 1)).length());
+  int textWidth = 0;
+  int textHeight = 0;
+  const wxFont font = dataGrid->GetLabelFont();
+  dataGrid->GetTextExtent(widest, &textWidth, &textHeight, nullptr, nullptr, &font);
+  const int labelWidth = textWidth + 16;
+  if (labelWidth == dataGrid->GetRowLabelSize()) return;
+  dataGrid->SetRowLabelSize(labelWidth);
+  PlaceSash();
+}
+
+int pnlLogEditor::LeastGridWidth() const {
+  return dataGrid->GetRowLabelSize() + kLeastValueColumns * dataGrid->GetDefaultColSize() +
+         wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, dataGrid) + 2;
+}
+
+void pnlLogEditor::PlaceSash() {
+  const int width = tableSplitter->GetClientSize().x;
+  if (width <= 0) return;
+  const int sash = tableSplitter->GetSashSize();
+  const int shown =
+      std::max(kLeastPaneWidth, std::min(statisticsWidth, width - sash - LeastGridWidth()));
+  tableSplitter->SetSashPosition(std::max(kLeastPaneWidth, width - sash - shown));
+}
+
+void pnlLogEditor::OnSplitterSize(wxSizeEvent& event) {
+  PlaceSash();
+  event.Skip();
+}
+
+void pnlLogEditor::OnSashMoved(wxSplitterEvent& event) {
+  // The width the user gave the statistics is kept as the page changes size.
+  statisticsWidth =
+      tableSplitter->GetClientSize().x - tableSplitter->GetSashSize() - event.GetSashPosition();
+  event.Skip();
 }
 
 void pnlLogEditor::RefreshLists(Project* newProject) {
@@ -248,6 +318,7 @@ void pnlLogEditor::Reset() {
   restoredLog = -1;
   dataGrid->SetTable(new LogTable(), true);
   dataGrid->EnableEditing(false);
+  FitRowLabels(0);
   if (statisticsGrid->GetNumberRows() > 0)
     statisticsGrid->DeleteRows(0, statisticsGrid->GetNumberRows());
   statisticsGrid->EnableEditing(false);
@@ -281,9 +352,11 @@ void pnlLogEditor::FillLogTable(LasLog log, ProgressSink& progress) {
   const wxString logName = log.GetName();
   const std::vector<CurveStatistic> statistics = LogStatistics(log);
   const int dataCount = LogDataCount(log);
+  const int rowCount = LogRowCount(log);
   // The grid reads the samples where they are: no cell is copied.
   dataGrid->SetTable(new LogTable(std::move(log)), true);
   dataGrid->EnableEditing(false);
+  FitRowLabels(rowCount);
 
   progress.Update(98, "Generating tree data");
   curveItems.clear();

@@ -18,6 +18,9 @@ class ProgressSink;
 class ListChoice;
 class wxCommandEvent;
 class wxGrid;
+class wxSizeEvent;
+class wxSplitterEvent;
+class wxSplitterWindow;
 class wxTextCtrl;
 class wxTreeCtrl;
 class wxTreeEvent;
@@ -57,7 +60,9 @@ class pnlLogEditor : public wxPanel {
   static const long ID_CHOICE1;
   static const long ID_TREECTRL1;
   static const long ID_STATICTEXT5;
+  static const long ID_SPLITTERWINDOW1;
   static const long ID_GRID1;
+  static const long ID_PANEL1;
   static const long ID_STATICTEXT2;
   static const long ID_STATICLINE2;
   static const long ID_STATICTEXT1;
@@ -76,6 +81,15 @@ class pnlLogEditor : public wxPanel {
   void OnDeleteColumn(wxCommandEvent& event);
   void OnAdvanceCalculator(wxCommandEvent& event);
   void OnCreatePartialLog(wxCommandEvent& event);
+  void OnSplitterSize(wxSizeEvent& event);
+  void OnSashMoved(wxSplitterEvent& event);
+
+  // The data grid's row labels as wide as the largest row number.
+  void FitRowLabels(int rowCount);
+  // Row labels and a few value columns of the data grid.
+  int LeastGridWidth() const;
+  // The sash where the statistics keep their width, or give way to the grid.
+  void PlaceSash();
 
   // The project's log at the current positions, null when none is shown.
   LasLog* ShownLog();
@@ -101,7 +115,11 @@ class pnlLogEditor : public wxPanel {
   ListChoice* wellChoice = nullptr;
   ListChoice* logChoice = nullptr;
   wxTreeCtrl* curveTree = nullptr;
+  wxSplitterWindow* tableSplitter = nullptr;
   wxGrid* dataGrid = nullptr;
+  wxPanel* statisticsPanel = nullptr;
+  // The statistics' width: their own, or as the user left the sash.
+  int statisticsWidth = 0;
   wxTextCtrl* numberField = nullptr;
   wxGrid* statisticsGrid = nullptr;
   wxImageList treeImages;

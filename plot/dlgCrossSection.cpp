@@ -60,7 +60,7 @@ dlgCrossSection::dlgCrossSection(wxWindow* parent, wxWindowID) {
                             "ID_STATICLINE1"),
            0, wxLEFT | wxRIGHT | wxEXPAND, 10);
   top->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxEXPAND, 10);
-  SetSizerAndFit(top);
+  DialogLayout::FitToSizer(this, top);
   Centre();
 
   wellChoice->Bind(wxEVT_CHOICE, &dlgCrossSection::OnWellSelect, this);

@@ -68,7 +68,19 @@ void AddOkCancel(wxDialog* dialog, wxSizer* outer, ButtonRow placement = ButtonR
                  Buttons buttons = Buttons::OkCancel);
 
 // The sizer set on the dialog and the dialog fitted to it, for a dialog that
-// closes with buttons of its own.
+// closes with buttons of its own. The dialog is then fitted to the screen.
 void FitToSizer(wxDialog* dialog, wxSizer* outer);
+
+// A dialog laid out larger than the area (the screen's client area by
+// default) is made to fit it: the windows that scroll what they show (grids,
+// lists, trees, text boxes of several lines) give way, each in proportion
+// down to a few rows, so every label, field and button stays in view and
+// the lists scroll instead. Where that is not enough, all but the last row
+// of the layout (the buttons that close the dialog) scrolls above it. The
+// dialog keeps its centre and lies inside the area; one that fits is only
+// moved inside it. The first form fits the dialog again each time it is
+// shown, once its controls have measured themselves in the theme.
+void FitToScreen(wxDialog* dialog);
+void FitToScreen(wxDialog* dialog, const wxRect& area);
 
 }  // namespace DialogLayout

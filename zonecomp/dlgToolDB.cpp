@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "BasicUI.h"
+#include "DialogLayout.h"
 #include "Project.h"
 #include "ToolDBEdit.h"
 #include "dlgToolDBEditor.h"
@@ -72,9 +73,7 @@ dlgToolDB::dlgToolDB(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
   column->AddStretchSpacer(1);
   Button4 = AddButton(this, column, ID_BUTTON4, "OK", "ID_BUTTON4");
   outer->Add(column, 0, wxALL | wxEXPAND, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  DialogLayout::FitToSizer(this, outer);
   Centre();
 
   Grid1->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &dlgToolDB::OnGridCellDClick, this);
@@ -120,6 +119,7 @@ void dlgToolDB::RefreshGrid() {
   if (width > Grid1->GetMinSize().x) {
     Grid1->SetMinSize(wxSize(width, Grid1->GetMinSize().y));
     GetSizer()->SetSizeHints(this);
+    DialogLayout::FitToScreen(this);
   }
   Grid1->Scroll(viewX, viewY);
   // Edit and Delete act on the remembered row, so the user sees it chosen.

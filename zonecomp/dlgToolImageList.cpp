@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BasicUI.h"
+#include "DialogLayout.h"
 #include "ParentWindow.h"
 #include "Project.h"
 #include "ToolDBEdit.h"
@@ -51,9 +52,7 @@ dlgToolImageList::dlgToolImageList(wxWindow* parent, wxWindowID, const wxPoint&,
   Button3->SetDefault();
   column->Add(Button3, 0, wxALL | wxEXPAND, 5);
   outer->Add(column, 0, wxALL | wxEXPAND, 5);
-  SetSizer(outer);
-  outer->Fit(this);
-  outer->SetSizeHints(this);
+  DialogLayout::FitToSizer(this, outer);
   Centre();
 
   pictureGrid->Bind(wxEVT_LIST_ITEM_SELECTED, &dlgToolImageList::OnItemSelected, this);

@@ -132,12 +132,13 @@ TEST_F(FrameTest, NotebookHoldsTheSixPagesInOrderStartingOnTheLogEditor) {
   EXPECT_NE(dynamic_cast<pnlLogPlot*>(notebook->GetPage(4)), nullptr);
   EXPECT_NE(dynamic_cast<pnlCrossSection*>(notebook->GetPage(5)), nullptr);
   EXPECT_EQ(notebook->GetSelection(), 0);
-  // Tabs can be neither closed, moved nor split off.
+  // Tabs can be neither closed, moved nor split off; those past the edge
+  // are reached by the scroll buttons and the list of pages
+  // (NotebookReachTest.cpp).
   const long style = notebook->GetWindowStyleFlag();
-  EXPECT_EQ(
-      style & (wxAUI_NB_CLOSE_BUTTON | wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_CLOSE_ON_ALL_TABS |
-               wxAUI_NB_TAB_MOVE | wxAUI_NB_TAB_SPLIT | wxAUI_NB_SCROLL_BUTTONS),
-      0);
+  EXPECT_EQ(style & (wxAUI_NB_CLOSE_BUTTON | wxAUI_NB_CLOSE_ON_ACTIVE_TAB |
+                     wxAUI_NB_CLOSE_ON_ALL_TABS | wxAUI_NB_TAB_MOVE | wxAUI_NB_TAB_SPLIT),
+            0);
 }
 
 TEST_F(FrameTest, StatusBarHasOneEmptyField) {

@@ -3,31 +3,16 @@
 // the window.
 #include <wx/aui/auibook.h>
 #include <wx/scrolwin.h>
-#include <wx/time.h>
-#include <wx/utils.h>
-
-#include <functional>
 
 #include "CheckList.h"
 #include "FrameFixture.h"
+#include "ScreenInput.h"
 #include "pnlCrossSection.h"
 #include "pnlLogPlot.h"
 
 namespace {
 
-// Runs the event loop until done() holds or five seconds have passed. The
-// window manager answers a resize in its own time, and a scrolled column
-// lays itself out again once its scroll bar comes or goes: on a loaded
-// machine that is more than a few passes of the loop.
-bool WaitUntil(const std::function<bool()>& done) {
-  const wxLongLong giveUp = wxGetLocalTimeMillis() + 5000;
-  while (!done()) {
-    if (wxGetLocalTimeMillis() > giveUp) return false;
-    wxYield();
-    wxMilliSleep(5);
-  }
-  return true;
-}
+using testsupport::WaitUntil;
 
 // The whole rows of a list a user sees: those inside its own window and
 // inside every window around it, as they are scrolled.

@@ -7,10 +7,14 @@
 #include <wx/choice.h>
 #include <wx/ctrlsub.h>
 #include <wx/grid.h>
+#include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/vscroll.h>
 #include <wx/window.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "ListChoice.h"
@@ -121,6 +125,66 @@ inline void TypeIntoCell(wxGrid* grid, int row, int col, const wxString& text) {
   editor->DecRef();
   grid->SaveEditControlValue();
   grid->DisableCellEditControl();
+}
+
+// The controls of a shown window that a user cannot see whole on this part
+// of the screen: outside it, or cut off by a window around them. Controls
+// in a window that scrolls them are left out (the user scrolls to them).
+// Each is named by its label, or by its window name where it has none.
+inline std::vector<std::string> ControlsOutOfView(wxWindow* top, const wxRect& screen) {
+  std::vector<std::string> hidden;
+  const std::function<void(wxWindow*, const wxRect&)> look = [&](wxWindow* parent,
+                                                                 const wxRect& seen) {
+    for (wxWindow* child : parent->GetChildren()) {
+      if (child->IsTopLevel() || !child->IsShown()) continue;
+      const wxRect rect = child->GetScreenRect();
+      // A control squeezed to nothing is not seen either.
+      if (dynamic_cast<wxControl*>(child) && (rect.IsEmpty() || !seen.Contains(rect))) {
+        const wxString label = child->GetLabel();
+        hidden.push_back((label.empty() ? child->GetName() : label).utf8_string());
+      }
+      if (dynamic_cast<wxScrollHelperBase*>(child) || dynamic_cast<wxVarScrollHelperBase*>(child))
+        continue;
+      const wxRect client(child->ClientToScreen(wxPoint(0, 0)), child->GetClientSize());
+      look(child, seen.Intersect(client));
+    }
+  };
+  const wxRect client(top->ClientToScreen(wxPoint(0, 0)), top->GetClientSize());
+  look(top, screen.Intersect(client));
+  return hidden;
+}
+
+// The windows of a shown window laid out smaller than the least size the
+// program gave them (a layout squeezed into less room than it needs cuts
+// or overlaps them), each named as above with its size and its least size.
+// Windows in a window that scrolls them, and the parts of a control, are
+// left out. (What a field measures itself changes as GTK applies its theme,
+// so besides labels only the sizes the program set are held to.)
+inline std::vector<std::string> WindowsSqueezed(wxWindow* top) {
+  std::vector<std::string> squeezed;
+  const std::function<void(wxWindow*)> look = [&](wxWindow* parent) {
+    for (wxWindow* child : parent->GetChildren()) {
+      if (child->IsTopLevel() || !child->IsShown()) continue;
+      const wxSize size = child->GetSize();
+      // A label's text is its least size.
+      const wxSize least =
+          dynamic_cast<wxStaticText*>(child) ? child->GetEffectiveMinSize() : child->GetMinSize();
+      if (size.x < least.x || size.y < least.y) {
+        const wxString label = child->GetLabel();
+        squeezed.push_back(wxString::Format("%s %dx%d, least %dx%d",
+                                            label.empty() ? child->GetName() : label, size.x,
+                                            size.y, least.x, least.y)
+                               .utf8_string());
+      }
+      // A control lays out its own parts.
+      if (dynamic_cast<wxControl*>(child) || dynamic_cast<wxScrollHelperBase*>(child) ||
+          dynamic_cast<wxVarScrollHelperBase*>(child))
+        continue;
+      look(child);
+    }
+  };
+  look(top);
+  return squeezed;
 }
 
 }  // namespace testsupport

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <dlfcn.h>
+#include <wx/time.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/vlbox.h>
+
+#include <functional>
 
 #include "ListChoice.h"
 
@@ -19,6 +22,20 @@ inline void Settle(int rounds = 20) {
     wxYield();
     wxMilliSleep(10);
   }
+}
+
+// Runs the event loop until done() holds or five seconds have passed. The
+// window manager answers a resize in its own time, and a scrolled window
+// lays itself out again once its scroll bar comes or goes: on a loaded
+// machine that is more than a few passes of the loop.
+inline bool WaitUntil(const std::function<bool()>& done) {
+  const wxLongLong giveUp = wxGetLocalTimeMillis() + 5000;
+  while (!done()) {
+    if (wxGetLocalTimeMillis() > giveUp) return false;
+    wxYield();
+    wxMilliSleep(5);
+  }
+  return true;
 }
 
 // Shows a window and gives it the keyboard. Without a window manager the

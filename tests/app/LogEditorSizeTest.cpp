@@ -1,0 +1,125 @@
+// The Log Editor showing a log at the main window's first size (client 800
+// x 600) and larger: the data grid keeps a few value columns whole in view,
+// and the statistics keep their own width where there is room for both.
+#include <wx/aui/auibook.h>
+#include <wx/grid.h>
+#include <wx/splitter.h>
+
+#include "FrameFixture.h"
+#include "LogSupport.h"
+#include "ScreenInput.h"
+#include "pnlLogEditor.h"
+
+namespace {
+
+using testsupport::WaitUntil;
+
+// Whole columns of the grid's first row in view, counted from the first.
+int WholeColumnsInView(wxGrid* grid) {
+  int whole = 0;
+  while (whole < grid->GetNumberCols() && grid->IsVisible(0, whole, true)) ++whole;
+  return whole;
+}
+
+class LogEditorSizeTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    frame->AddWell(Well("W1"));
+    std::vector<std::pair<wxString, std::vector<double>>> curves;
+    for (const char* name : {"DEPT", "GR", "RHOB", "NPHI", "RES", "DT", "SP", "CALI"})
+      curves.push_back({name, std::vector<double>(50, 1234.5)});
+    frame->AddLog(frame->project.wells[0].GetID(), testsupport::MakeLog("LOG", curves), "W1");
+    frame->notebook->SetSelection(0);
+    frame->logEditor->SetSelection(0, 0);
+    frame->Show();
+    dataGrid = static_cast<wxGrid*>(frame->logEditor->FindWindow("ID_GRID1"));
+    statistics = static_cast<wxGrid*>(frame->logEditor->FindWindow("ID_GRID2"));
+    ASSERT_TRUE(dataGrid && statistics);
+  }
+
+  // The window at this client size once its layout has held still.
+  void ShowAt(const wxSize& clientSize) {
+    frame->SetClientSize(clientSize);
+    ASSERT_TRUE(WaitUntil([&] { return frame->GetClientSize() == clientSize; }));
+    frame->Layout();
+    int stillFor = 0;
+    wxRect last;
+    WaitUntil([&] {
+      const wxRect now = dataGrid->GetScreenRect();
+      stillFor = now == last ? stillFor + 1 : 0;
+      last = now;
+      return stillFor >= 20;
+    });
+  }
+
+  wxGrid* dataGrid = nullptr;
+  wxGrid* statistics = nullptr;
+};
+
+TEST_F(LogEditorSizeTest, TheGridKeepsAFewValueColumnsAndTheStatisticsGiveWay) {
+  const struct {
+    wxSize clientSize;
+    bool statisticsWhole;
+  } sizes[] = {
+      {wxSize(800, 600), false},
+      {wxSize(1024, 768), true},
+      {wxSize(1400, 900), true},
+  };
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.clientSize.x << " x " << size.clientSize.y);
+    ShowAt(size.clientSize);
+    // The grid lies whole inside the window.
+    const wxRect client(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
+    EXPECT_TRUE(client.Contains(dataGrid->GetScreenRect()));
+    EXPECT_GE(WholeColumnsInView(dataGrid), 3);
+    // The statistics are still there beside it, whole where there is room.
+    EXPECT_TRUE(statistics->IsShownOnScreen());
+    EXPECT_GT(statistics->GetSize().x, 40);
+    if (size.statisticsWhole) {
+      EXPECT_TRUE(client.Contains(statistics->GetScreenRect()));
+      EXPECT_EQ(WholeColumnsInView(statistics), 2);
+    }
+  }
+}
+
+// The sash moved by the user's pointer: the statistics keep the width it
+// gave them as the window changes size, while the grid has room.
+class LogEditorSizeOnScreen : public LogEditorSizeTest {};
+
+TEST_F(LogEditorSizeOnScreen, TheStatisticsKeepTheWidthTheUserGaveThem) {
+  auto* splitter =
+      static_cast<wxSplitterWindow*>(frame->logEditor->FindWindow("ID_SPLITTERWINDOW1"));
+  wxWindow* statisticsPanel = frame->logEditor->FindWindow("ID_PANEL1");
+  ASSERT_TRUE(splitter && statisticsPanel);
+  ShowAt(wxSize(1400, 900));
+  const int ownWidth = statisticsPanel->GetSize().x;
+  // The sash dragged 150 pixels to the left.
+  const wxPoint sash = splitter->ClientToScreen(wxPoint(
+      splitter->GetSashPosition() + splitter->GetSashSize() / 2, splitter->GetClientSize().y / 2));
+  wxUIActionSimulator input;
+  input.MouseMove(sash);
+  testsupport::Settle();
+  input.MouseDown();
+  testsupport::Settle();
+  for (int step = 1; step <= 5; ++step) {
+    input.MouseMove(sash - wxPoint(30 * step, 0));
+    testsupport::Settle(5);
+  }
+  input.MouseUp();
+  testsupport::Settle();
+  const int given = statisticsPanel->GetSize().x;
+  EXPECT_NEAR(given, ownWidth + 150, 10);
+  // Smaller, with room for both: the width stays.
+  ShowAt(wxSize(1200, 850));
+  EXPECT_EQ(statisticsPanel->GetSize().x, given);
+  // At the first size the statistics give way to the grid's columns...
+  ShowAt(wxSize(800, 600));
+  EXPECT_LT(statisticsPanel->GetSize().x, given);
+  EXPECT_GE(WholeColumnsInView(dataGrid), 3);
+  // ...and come back as they were.
+  ShowAt(wxSize(1400, 900));
+  EXPECT_EQ(statisticsPanel->GetSize().x, given);
+}
+
+}  // namespace
