@@ -642,6 +642,18 @@ uint64_t MappedBytes() {
   return std::strtoull(status.c_str() + at + 7, nullptr, 10) << 10;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 // What work returns, run in a child process (whose address-space limit it
 // may lower without harm to this one); "child failed" when it did not end
 // well.
@@ -651,6 +663,8 @@ std::string InChildProcess(const std::function<std::string()>& work) {
   const pid_t child = fork();
   if (child == 0) {
     close(pipeEnds[0]);
+    // A child stuck after its allocator gave up ends, and fails the test.
+    alarm(120);
     const std::string result = work();
     size_t written = 0;
     while (written < result.size()) {
@@ -694,6 +708,10 @@ void OccupyEveryWorker(WorkerPool& pool) {
 // limit leaves, not the limit itself: a log that would be held in more is
 // refused by that count, with its message, before the allocator fails.
 TEST(ArchiveNoHang, ALogPastTheAddressLimitIsRefusedByTheCountNotByTheAllocator) {
+  if (kUnderAddressSanitizer)
+    // The sanitizer reserves terabytes of shadow memory: no address limit
+    // can be set a little above what such a process maps.
+    GTEST_SKIP() << "an address limit cannot hold under AddressSanitizer";
   // 3 million rows: 6 MB of text, some 480 MB held.
   WriteZip("big.pro++", With(SoundEntries(), "Well/1000/ASCI/1001.las", DigitRowsLas(3000000)));
   wxFileName::Mkdir("unpacked", 0777, wxPATH_MKDIR_FULL);
