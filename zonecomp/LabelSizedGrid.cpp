@@ -9,7 +9,7 @@ namespace {
 constexpr int kLabelMargin = 6;
 }  // namespace
 
-void LabelSizedGrid::FitColsToLabels(int narrowest) {
+void LabelSizedGrid::FitColsToLabels(int narrowest, int widest) {
   const int cols = GetNumberCols();
   if (cols == 0) return;
   // As AutoSizeColLabelSize does: the editor's text is kept before resizing.
@@ -29,7 +29,8 @@ void LabelSizedGrid::FitColsToLabels(int narrowest) {
       GetTextBoxSize(dc, lines, &width, &height);
     else
       GetTextBoxSize(dc, lines, &height, &width);
-    const int fitted = std::max(static_cast<int>(width) + kLabelMargin, GetColMinimalWidth(col));
+    const int label = static_cast<int>(std::min<long>(width + kLabelMargin, widest));
+    const int fitted = std::max(label, GetColMinimalWidth(col));
     // The toolkit refuses a width below the acceptable one and keeps the old.
     if (fitted >= acceptable) m_colWidths[col] = fitted;
     m_colWidths[col] = std::max(m_colWidths[col], narrowest);

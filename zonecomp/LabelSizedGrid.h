@@ -5,12 +5,16 @@
 
 #include <wx/grid.h>
 
+#include <climits>
+
 class LabelSizedGrid : public wxGrid {
  public:
   using wxGrid::wxGrid;
 
   // Each column as wide as AutoSizeColLabelSize would make it, but never
-  // narrower than `narrowest`; the grid's extent is recomputed once. Labels
-  // drawn by the grid itself only, not by a native header.
-  void FitColsToLabels(int narrowest);
+  // narrower than `narrowest` nor, for its label, wider than `widest` (a
+  // name at its bound would push every later column out of reach); the
+  // grid's extent is recomputed once. Labels drawn by the grid itself only,
+  // not by a native header.
+  void FitColsToLabels(int narrowest, int widest = INT_MAX);
 };

@@ -1,5 +1,6 @@
 #include "pnlZoneEditor.h"
 
+#include <wx/dcclient.h>
 #include <wx/font.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
@@ -85,6 +86,12 @@ bool pnlZoneEditor::ShowsProject() const {
   return true;
 }
 
+int pnlZoneEditor::WidestColumn() const {
+  wxClientDC dc(grid->GetGridColLabelWindow());
+  dc.SetFont(grid->GetLabelFont());
+  return 40 * dc.GetCharWidth();
+}
+
 void pnlZoneEditor::Rebuild() {
   Reset();
   if (!project) return;
@@ -97,8 +104,9 @@ void pnlZoneEditor::Rebuild() {
   grid->BeginBatch();
   grid->SetTable(table, true);
   grid->SetRowLabelSize(200);
-  // Each column as wide as its well's name, and never narrower than a depth.
-  grid->FitColsToLabels(grid->GetDefaultColSize());
+  // Each column as wide as its well's name, and never narrower than a depth;
+  // a long name is cut, so the wells after it stay within reach.
+  grid->FitColsToLabels(grid->GetDefaultColSize(), WidestColumn());
   grid->EndBatch();
 }
 

@@ -201,6 +201,22 @@ TEST_F(ZoneEditorTest, ColumnsAreAsWideAsTheToolkitFitsTheirWellNamesButNeverNar
   EXPECT_GT(widths[3], narrowest);
 }
 
+// A name at its bound would make its column thousands of pixels wide and
+// put every later well out of reach: the column stops at about 40
+// characters, as wide as the widest name of a plain field.
+TEST_F(ZoneEditorTest, AWellNamedAtTheBoundGetsAColumnOfFortyCharactersAndTheNextWellStaysInView) {
+  project.wells = {Well("W1"), Well(wxString('M', 1000)), Well("W3"), Well(wxString('M', 41))};
+  page->RefreshLists(&project);
+  wxClientDC dc(Grid()->GetGridColLabelWindow());
+  dc.SetFont(Grid()->GetLabelFont());
+  const int widest = 40 * dc.GetCharWidth();
+  EXPECT_EQ(Grid()->GetColSize(1), widest);
+  EXPECT_LT(Grid()->GetColSize(2), widest);
+  EXPECT_EQ(Grid()->GetColSize(3), widest);
+  // At 1024 pixels, the well after the long one is in view beside the tree.
+  EXPECT_LT(Grid()->GetRowLabelSize() + Grid()->CellToRect(0, 3).x, 1024 - 200);
+}
+
 TEST_F(ZoneEditorTest, ResetEmptiesTheGridButKeepsTheProject) {
   page->RefreshLists(&project);
   page->Reset();
