@@ -108,33 +108,33 @@ void WriteTopsTable(const std::string& path, int wells) {
   }
 }
 
-// Zonation > Import of a table through its dialog from its line startLine,
-// well i reading column i + 2 (the first holds the zone names).
-void ImportTops(Stravik2Frame* frame, const std::string& path, const char* startLine) {
-  wxTEST_DIALOG(
-      frame->ImportZones(), Answering<dlgZoneImport>([&](dlgZoneImport* dialog) {
-        wxTEST_DIALOG(Click(dialog, "ID_BUTTON1"),
-                      wxExpectModal<wxFileDialog>(wxString::FromUTF8(path)));
-        dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL4"))->SetValue(startLine);
-        Click(dialog, "ID_BUTTON2");
-        auto* columns = dynamic_cast<wxGrid*>(dialog->FindWindow("ID_GRID2"));
-        columns->BeginBatch();
-        for (int w = 0; w < columns->GetNumberRows(); ++w)
-          columns->SetCellValue(w, 1, wxString::Format("%d", w + 2));
-        columns->EndBatch();
-      }));
+// Browses an import dialog to the table and parses it from its line
+// startLine.
+void BrowseAndParse(wxDialog* dialog, const std::string& path, const char* startLine) {
+  wxTEST_DIALOG(Click(dialog, "ID_BUTTON1"), wxExpectModal<wxFileDialog>(wxString::FromUTF8(path)));
+  dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL4"))->SetValue(startLine);
+  Click(dialog, "ID_BUTTON2");
 }
 
-// Well > Import of a table through its dialog from its line startLine, the
-// name, X and Y in its first three columns.
+// Zonation > Import of a table through its dialog, well i reading column
+// i + 2 (the first holds the zone names).
+void ImportTops(Stravik2Frame* frame, const std::string& path, const char* startLine) {
+  wxTEST_DIALOG(frame->ImportZones(), Answering<dlgZoneImport>([&](dlgZoneImport* dialog) {
+                  BrowseAndParse(dialog, path, startLine);
+                  auto* columns = dynamic_cast<wxGrid*>(dialog->FindWindow("ID_GRID2"));
+                  columns->BeginBatch();
+                  for (int w = 0; w < columns->GetNumberRows(); ++w)
+                    columns->SetCellValue(w, 1, wxString::Format("%d", w + 2));
+                  columns->EndBatch();
+                }));
+}
+
+// Well > Import of a table through its dialog, the name, X and Y in its
+// first three columns.
 void ImportWellTable(Stravik2Frame* frame, const std::string& path, const char* startLine) {
-  wxTEST_DIALOG(
-      frame->ImportWells(), Answering<dlgWellImport>([&](dlgWellImport* dialog) {
-        wxTEST_DIALOG(Click(dialog, "ID_BUTTON1"),
-                      wxExpectModal<wxFileDialog>(wxString::FromUTF8(path)));
-        dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL4"))->SetValue(startLine);
-        Click(dialog, "ID_BUTTON2");
-      }));
+  wxTEST_DIALOG(frame->ImportWells(), Answering<dlgWellImport>([&](dlgWellImport* dialog) {
+                  BrowseAndParse(dialog, path, startLine);
+                }));
 }
 
 // What a user waits for after a step: the events it queued handled and the
@@ -156,6 +156,16 @@ double LoadAverage() {
 void Step(const std::string& label, double ms) {
   std::printf("%s: %.0f ms\n", label.c_str(), ms);
   std::fflush(stdout);
+}
+
+// An export command whose file dialog is answered with path, timed, with
+// the size of the file it wrote.
+void TimedExport(const std::string& label, const std::function<void()>& command,
+                 const std::string& path) {
+  const Clock::time_point start = Clock::now();
+  wxTEST_DIALOG(command(), wxExpectModal<wxFileDialog>(wxString::FromUTF8(path)));
+  Step(label + " (" + std::to_string(std::filesystem::file_size(path) / 1000) + " kB)",
+       Milliseconds(start));
 }
 
 }  // namespace
@@ -216,12 +226,8 @@ int main(int argc, char** argv) {
   // Zonation > Import (its header skipped, well i in column i + 2): every
   // depth comes back as it was.
   const std::string exportedTops = folder + "/exported-tops.txt";
-  start = Clock::now();
-  wxTEST_DIALOG(frame->ExportWellTops(),
-                wxExpectModal<wxFileDialog>(wxString::FromUTF8(exportedTops)));
-  Step("export well tops (" + std::to_string(std::filesystem::file_size(exportedTops) / 1000) +
-           " kB)",
-       Milliseconds(start));
+  TimedExport(
+      "export well tops", [frame] { frame->ExportWellTops(); }, exportedTops);
   std::vector<std::vector<ZoneDepth>> depthsBefore;
   for (const Zone& zone : frame->project.zones) depthsBefore.push_back(zone.depths);
   for (Zone& zone : frame->project.zones) zone.depths.clear();
@@ -246,12 +252,8 @@ int main(int argc, char** argv) {
   // Well > Import (its header line skipped): every well keeps its place and
   // gets its coordinates back, none is added.
   const std::string exportedHeader = folder + "/exported-wells.txt";
-  start = Clock::now();
-  wxTEST_DIALOG(frame->ExportWellsHeader(),
-                wxExpectModal<wxFileDialog>(wxString::FromUTF8(exportedHeader)));
-  Step("export wells header (" + std::to_string(std::filesystem::file_size(exportedHeader) / 1000) +
-           " kB)",
-       Milliseconds(start));
+  TimedExport(
+      "export wells header", [frame] { frame->ExportWellsHeader(); }, exportedHeader);
   std::vector<std::pair<double, double>> coordinatesBefore;
   for (Well& well : frame->project.wells) {
     coordinatesBefore.emplace_back(well.x, well.y);
