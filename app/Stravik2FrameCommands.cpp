@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "BasicUI.h"
+#include "ExportedTable.h"
 #include "ObjectName.h"
 #include "ParentWindow.h"
 #include "Stravik2Frame.h"
@@ -424,6 +425,10 @@ void Stravik2Frame::DeleteWell(int wellId) {
 }
 
 void Stravik2Frame::ExportWellsHeader() {
+  if (!ExportReadBackOrWanted(
+          [this](uint64_t maxBytes) { return WellsHeaderFits(project.wells, maxBytes); },
+          "wells header", "well import", "Export wells header", ParentWindow(this)))
+    return;
   const wxString path = BasicUI::ChooseFile(
       BasicUI::FileChoice::Save("Export wells header", "Text delimited files (*.*)|*.*")
           .Parent(ParentWindow(this))

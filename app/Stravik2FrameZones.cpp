@@ -9,7 +9,7 @@
 #include <unordered_set>
 
 #include "BasicUI.h"
-#include "DelimitedTable.h"
+#include "ExportedTable.h"
 #include "ObjectName.h"
 #include "ParentWindow.h"
 #include "ProgressSink.h"
@@ -104,13 +104,6 @@ void Stravik2Frame::ImportWells() {
 
 namespace {
 
-wxString WellTopsTooLargeQuestion() {
-  return "The well-tops table of this project would take more than " +
-         IntToString(static_cast<long>(DelimitedText::kMaxFileBytes >> 20)) +
-         " MB, more than the well-top import reads: the exported file could not be imported "
-         "again. Export it anyway?";
-}
-
 // A zone name the table and the tree keep as it is: trimmed (the well-tops
 // table trims names on reading), not empty, without a separator of the
 // table and no other zone's. Tells the
@@ -202,16 +195,9 @@ void Stravik2Frame::DeleteZone(int zoneId) {
 }
 
 void Stravik2Frame::ExportWellTops() {
-  // Zonation > Import reads files up to a bound; a user who exports for
-  // another program may still want a larger table, so this asks rather
-  // than refuses, before a file is chosen.
-  bool importable = true;
-  {
-    BasicUI::BusyCursor busy;
-    importable = project.WellTopsTableFits(DelimitedText::kMaxFileBytes);
-  }
-  if (!importable &&
-      !BasicUI::AskYesNo(WellTopsTooLargeQuestion(), "Export well tops", ParentWindow(this)))
+  if (!ExportReadBackOrWanted(
+          [this](uint64_t maxBytes) { return project.WellTopsTableFits(maxBytes); },
+          "well-tops table", "well-top import", "Export well tops", ParentWindow(this)))
     return;
   const wxString path = BasicUI::ChooseFile(
       BasicUI::FileChoice::Save("Export well tops", "Text delimited files (*.*)|*.*")

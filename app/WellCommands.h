@@ -4,14 +4,23 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 class Project;
 class Well;
 
-// "#WELLNAME, X-COORD, Y-COORD", then "name, x, y" per well in order; lines
-// end with CR LF, the last one included.
-wxString WellsHeaderText(const std::vector<Well>& wells);
+// The UTF-8 bytes of the wells header file: "#WELLNAME, X-COORD, Y-COORD",
+// then "name, x, y" per well in order; lines end with CR LF, the last one
+// included.
+std::string WellsHeaderText(const std::vector<Well>& wells);
+// The size of that file; counting stops, with a count above enough, once it
+// is known to be larger.
+uint64_t WellsHeaderBytes(const std::vector<Well>& wells, uint64_t enough = UINT64_MAX);
+// Whether that file holds at most maxBytes; only a header that may come near
+// the bound is counted.
+bool WellsHeaderFits(const std::vector<Well>& wells, uint64_t maxBytes);
 // Replaces the file in one step; an existing file stays as it was when the
 // new one cannot be written.
 void WriteWellsHeader(const std::vector<Well>& wells, const wxString& path);

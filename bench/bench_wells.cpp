@@ -2,7 +2,9 @@
 // a well table of N wells (name, X, Y) imported through the well import
 // dialog, a well-tops table of one column per well imported through its
 // dialog, the well tops exported through Zonation > Export and imported back
-// through the same dialog (each depth compared), then New Well, Delete of
+// through the same dialog (each depth compared), the wells header exported
+// through Well > Export and imported back through its dialog (each
+// coordinate compared), then New Well, Delete of
 // one well, Duplicate and Delete of a log, printed beside one rebuild of the
 // Zone Editor (which each of them should cost less than: the page is hidden
 // behind the Log Editor and waits), then Save and Open of the project, and a
@@ -106,6 +108,35 @@ void WriteTopsTable(const std::string& path, int wells) {
   }
 }
 
+// Browses an import dialog to the table and parses it from its line
+// startLine.
+void BrowseAndParse(wxDialog* dialog, const std::string& path, const char* startLine) {
+  wxTEST_DIALOG(Click(dialog, "ID_BUTTON1"), wxExpectModal<wxFileDialog>(wxString::FromUTF8(path)));
+  dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL4"))->SetValue(startLine);
+  Click(dialog, "ID_BUTTON2");
+}
+
+// Zonation > Import of a table through its dialog, well i reading column
+// i + 2 (the first holds the zone names).
+void ImportTops(Stravik2Frame* frame, const std::string& path, const char* startLine) {
+  wxTEST_DIALOG(frame->ImportZones(), Answering<dlgZoneImport>([&](dlgZoneImport* dialog) {
+                  BrowseAndParse(dialog, path, startLine);
+                  auto* columns = dynamic_cast<wxGrid*>(dialog->FindWindow("ID_GRID2"));
+                  columns->BeginBatch();
+                  for (int w = 0; w < columns->GetNumberRows(); ++w)
+                    columns->SetCellValue(w, 1, wxString::Format("%d", w + 2));
+                  columns->EndBatch();
+                }));
+}
+
+// Well > Import of a table through its dialog, the name, X and Y in its
+// first three columns.
+void ImportWellTable(Stravik2Frame* frame, const std::string& path, const char* startLine) {
+  wxTEST_DIALOG(frame->ImportWells(), Answering<dlgWellImport>([&](dlgWellImport* dialog) {
+                  BrowseAndParse(dialog, path, startLine);
+                }));
+}
+
 // What a user waits for after a step: the events it queued handled and the
 // window painted.
 void Settle(wxWindow* frame) {
@@ -125,6 +156,16 @@ double LoadAverage() {
 void Step(const std::string& label, double ms) {
   std::printf("%s: %.0f ms\n", label.c_str(), ms);
   std::fflush(stdout);
+}
+
+// An export command whose file dialog is answered with path, timed, with
+// the size of the file it wrote.
+void TimedExport(const std::string& label, const std::function<void()>& command,
+                 const std::string& path) {
+  const Clock::time_point start = Clock::now();
+  wxTEST_DIALOG(command(), wxExpectModal<wxFileDialog>(wxString::FromUTF8(path)));
+  Step(label + " (" + std::to_string(std::filesystem::file_size(path) / 1000) + " kB)",
+       Milliseconds(start));
 }
 
 }  // namespace
@@ -163,11 +204,7 @@ int main(int argc, char** argv) {
   bench::ResetPeak();
 
   Clock::time_point start = Clock::now();
-  wxTEST_DIALOG(frame->ImportWells(), Answering<dlgWellImport>([&](dlgWellImport* dialog) {
-                  wxTEST_DIALOG(Click(dialog, "ID_BUTTON1"),
-                                wxExpectModal<wxFileDialog>(wxString::FromUTF8(wellTable)));
-                  Click(dialog, "ID_BUTTON2");
-                }));
+  ImportWellTable(frame, wellTable, "1");
   Settle(frame);
   Step("import " + std::to_string(wells) + " wells", Milliseconds(start));
   if (static_cast<int>(frame->project.wells.size()) != wells) {
@@ -176,17 +213,7 @@ int main(int argc, char** argv) {
   }
 
   start = Clock::now();
-  wxTEST_DIALOG(frame->ImportZones(), Answering<dlgZoneImport>([&](dlgZoneImport* dialog) {
-                  wxTEST_DIALOG(Click(dialog, "ID_BUTTON1"),
-                                wxExpectModal<wxFileDialog>(wxString::FromUTF8(topsTable)));
-                  Click(dialog, "ID_BUTTON2");
-                  // Well i reads column i + 2 (the first holds the zone names).
-                  auto* columns = dynamic_cast<wxGrid*>(dialog->FindWindow("ID_GRID2"));
-                  columns->BeginBatch();
-                  for (int w = 0; w < columns->GetNumberRows(); ++w)
-                    columns->SetCellValue(w, 1, wxString::Format("%d", w + 2));
-                  columns->EndBatch();
-                }));
+  ImportTops(frame, topsTable, "1");
   Settle(frame);
   Step("import well tops", Milliseconds(start));
   if (static_cast<int>(frame->project.zones.size()) != kZones ||
@@ -199,27 +226,13 @@ int main(int argc, char** argv) {
   // Zonation > Import (its header skipped, well i in column i + 2): every
   // depth comes back as it was.
   const std::string exportedTops = folder + "/exported-tops.txt";
-  start = Clock::now();
-  wxTEST_DIALOG(frame->ExportWellTops(),
-                wxExpectModal<wxFileDialog>(wxString::FromUTF8(exportedTops)));
-  Step("export well tops (" + std::to_string(std::filesystem::file_size(exportedTops) / 1000) +
-           " kB)",
-       Milliseconds(start));
+  TimedExport(
+      "export well tops", [frame] { frame->ExportWellTops(); }, exportedTops);
   std::vector<std::vector<ZoneDepth>> depthsBefore;
   for (const Zone& zone : frame->project.zones) depthsBefore.push_back(zone.depths);
   for (Zone& zone : frame->project.zones) zone.depths.clear();
   start = Clock::now();
-  wxTEST_DIALOG(frame->ImportZones(), Answering<dlgZoneImport>([&](dlgZoneImport* dialog) {
-                  wxTEST_DIALOG(Click(dialog, "ID_BUTTON1"),
-                                wxExpectModal<wxFileDialog>(wxString::FromUTF8(exportedTops)));
-                  dynamic_cast<wxTextCtrl*>(dialog->FindWindow("ID_TEXTCTRL4"))->SetValue("2");
-                  Click(dialog, "ID_BUTTON2");
-                  auto* columns = dynamic_cast<wxGrid*>(dialog->FindWindow("ID_GRID2"));
-                  columns->BeginBatch();
-                  for (int w = 0; w < columns->GetNumberRows(); ++w)
-                    columns->SetCellValue(w, 1, wxString::Format("%d", w + 2));
-                  columns->EndBatch();
-                }));
+  ImportTops(frame, exportedTops, "2");
   Settle(frame);
   Step("import the exported well tops", Milliseconds(start));
   bool sameTops = frame->project.zones.size() == depthsBefore.size();
@@ -232,6 +245,30 @@ int main(int argc, char** argv) {
   }
   if (!sameTops) {
     std::fprintf(stderr, "the exported well tops did not come back as they were\n");
+    return 1;
+  }
+
+  // Well > Export, then the exported header imported back through
+  // Well > Import (its header line skipped): every well keeps its place and
+  // gets its coordinates back, none is added.
+  const std::string exportedHeader = folder + "/exported-wells.txt";
+  TimedExport(
+      "export wells header", [frame] { frame->ExportWellsHeader(); }, exportedHeader);
+  std::vector<std::pair<double, double>> coordinatesBefore;
+  for (Well& well : frame->project.wells) {
+    coordinatesBefore.emplace_back(well.x, well.y);
+    well.x = well.y = -1;
+  }
+  start = Clock::now();
+  ImportWellTable(frame, exportedHeader, "2");
+  Settle(frame);
+  Step("import the exported wells header", Milliseconds(start));
+  bool sameWells = frame->project.wells.size() == coordinatesBefore.size();
+  for (size_t w = 0; sameWells && w < coordinatesBefore.size(); ++w)
+    sameWells = frame->project.wells[w].x == coordinatesBefore[w].first &&
+                frame->project.wells[w].y == coordinatesBefore[w].second;
+  if (!sameWells) {
+    std::fprintf(stderr, "the exported wells header did not come back as it was\n");
     return 1;
   }
 

@@ -1,14 +1,13 @@
 #include "ObjectName.h"
 
 #include "DelimitedTable.h"
+#include "ExportedTable.h"
 #include "ProjectUnpacker.h"
 #include "function.h"
 
 namespace {
 
-// The longest text DoubleToString writes ("-2.2250738585072e-308" is 21
-// characters) and IntToString of an int.
-constexpr size_t kMaxNumberText = 24;
+// The longest text IntToString writes of an int.
 constexpr size_t kMaxIntText = 11;
 constexpr size_t kLineEnd = 2;
 
@@ -37,12 +36,18 @@ static_assert(sizeof("Track.Area.CurveRight=") + 2 * kMaxIntText + kMaxNameBytes
 // bound on a line, only on the file (DelimitedText::kMaxFileBytes): the
 // well-tops table holds a cell per well on each line. A field of the most
 // wells a project holds, named as fields name them (a few dozen characters),
-// with a dozen zones at the longest depths, is imported back; the well-tops
-// export asks before it writes a larger table.
+// with a dozen zones at the longest depths, is imported back, and so is its
+// wells header; each export asks before it writes a larger table (names at
+// the bound make one).
 static_assert(ProjectUnpacker::kMaxObjects * (2 + 4 * 40) +
                       12 * ProjectUnpacker::kMaxObjects * (2 + kMaxNumberText) <=
                   DelimitedText::kMaxFileBytes,
               "the well tops of the largest field must be imported back");
+static_assert(sizeof("#WELLNAME, X-COORD, Y-COORD") +
+                      ProjectUnpacker::kMaxObjects *
+                          (4 * 40 + 2 * (2 + kMaxNumberText) + kLineEnd) <=
+                  DelimitedText::kMaxFileBytes,
+              "the wells header of the largest field must be imported back");
 
 struct Separator {
   wxUniChar character;

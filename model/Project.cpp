@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "BasicUI.h"
+#include "ExportedTable.h"
 #include "IniReader.h"
 #include "function.h"
 
@@ -209,42 +210,29 @@ void MakeWellTopsTable(const Project& project, Sink& sink) {
   }
 }
 
+// The table's generator for ExportedTableText and its kin.
+auto WellTopsTable(const Project& project) {
+  return [&project](auto& sink) { MakeWellTopsTable(project, sink); };
+}
+
 }  // namespace
 
 bool Project::ExportWellTops(const wxString& filePath) const {
-  // Built as UTF-8 bytes: a field of tens of thousands of wells makes lines
+  // Written as UTF-8 bytes: a field of tens of thousands of wells makes lines
   // of as many depths.
-  std::string text;
-  auto append = [&text](const char* bytes, size_t length) {
-    text.append(bytes, length);
-    return true;
-  };
-  MakeWellTopsTable(*this, append);
-  // The writer ends the last line with CR LF.
-  return WriteTextBytes(std::move(text), filePath);
+  return WriteExportedTable(WellTopsTable(*this), filePath);
 }
 
 uint64_t Project::WellTopsTableBytes(uint64_t enough) const {
-  // The line end the writer adds.
-  uint64_t bytes = 2;
-  auto count = [&bytes, enough](const char*, size_t length) {
-    bytes += length;
-    return bytes <= enough;
-  };
-  MakeWellTopsTable(*this, count);
-  return bytes;
+  return ExportedTableBytes(WellTopsTable(*this), enough);
 }
 
 bool Project::WellTopsTableFits(uint64_t maxBytes) const {
-  // A character of a name takes at most four bytes, and a depth ", " and at
-  // most 24 characters (DoubleToString writes 21 at the most): a table whose
-  // most is within the bound is not counted.
-  constexpr uint64_t kMostDepthBytes = 2 + 24;
   uint64_t most = sizeof("#WELLTOPS") - 1 + 2;
   for (const Well& well : wells) most += 2 + 4 * static_cast<uint64_t>(well.name.length());
   for (const Zone& zone : zones)
-    most += 2 + 4 * static_cast<uint64_t>(zone.name.length()) + wells.size() * kMostDepthBytes;
-  return most <= maxBytes || WellTopsTableBytes(maxBytes) <= maxBytes;
+    most += 2 + 4 * static_cast<uint64_t>(zone.name.length()) + wells.size() * (2 + kMaxNumberText);
+  return ExportedTableFits(most, WellTopsTable(*this), maxBytes);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include <wx/filename.h>
 
 #include "CommandFixture.h"
+#include "DelimitedTable.h"
+#include "ObjectName.h"
 #include "WellCommands.h"
 #include "function.h"
 #include "pnlLogEditor.h"
@@ -210,4 +212,91 @@ TEST_F(WellCommandsTest, AnExportThatCannotBeWrittenSaysSoNamingTheFile) {
 
 TEST(WellsHeader, AProjectWithoutWellsGivesTheHeaderLineOnly) {
   EXPECT_EQ(WellsHeaderText({}), "#WELLNAME, X-COORD, Y-COORD\r\n");
+}
+
+// The size the export's question is asked by is the size of the file the
+// export writes, to the byte; counting stops once the size is past enough.
+// The longest numbers and names of four-byte characters bring the quick bound
+// of a header close to its size.
+TEST(WellsHeader, TheHeaderSizeIsTheSizeOfTheFileTheExportWrites) {
+  const wxUniChar emoji(0x1F600);
+  const struct {
+    const char* what;
+    std::vector<Well> wells;
+    std::string bytes;
+  } cases[] = {
+      {"no wells", {}, "#WELLNAME, X-COORD, Y-COORD\r\n"},
+      {"plain names",
+       {Well("W1", 100, 200), Well("W2", 0.5, -3)},
+       "#WELLNAME, X-COORD, Y-COORD\r\nW1, 100, 200\r\nW2, 0.5, -3\r\n"},
+      {"names beyond ASCII, the longest numbers",
+       {Well(wxString::FromUTF8("\u00d6lfeld \u0416 ") + wxString(emoji), -2.2250738585072014e-308,
+             -1.0 / 3.0),
+        Well(wxString(emoji, kMaxNameLength), 1e300, -0.0)},
+       "#WELLNAME, X-COORD, Y-COORD\r\n\xC3\x96lfeld \xD0\x96 \xF0\x9F\x98\x80, "
+       "-2.2250738585072e-308, -0.33333333333333\r\n" +
+           [] {
+             std::string name;
+             for (size_t i = 0; i < kMaxNameLength; ++i) name += "\xF0\x9F\x98\x80";
+             return name;
+           }() +
+           ", 1e+300, -0\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteWellsHeader(c.wells, "sized.txt");
+    const std::string written = testsupport::ReadBytes("sized.txt");
+    EXPECT_EQ(written, c.bytes);
+    EXPECT_EQ(WellsHeaderText(c.wells), c.bytes);
+    const uint64_t bytes = written.size();
+    EXPECT_EQ(WellsHeaderBytes(c.wells), bytes);
+    EXPECT_EQ(WellsHeaderBytes(c.wells, bytes), bytes);
+    EXPECT_GT(WellsHeaderBytes(c.wells, bytes - 1), bytes - 1);
+    EXPECT_TRUE(WellsHeaderFits(c.wells, bytes));
+    EXPECT_FALSE(WellsHeaderFits(c.wells, bytes - 1));
+    EXPECT_TRUE(WellsHeaderFits(c.wells, 100 * bytes));
+  }
+}
+
+// A header larger than Well > Import reads is told before a file is chosen:
+// No exports nothing, Yes writes it. A header of just the size the import
+// reads is exported without a word.
+TEST_F(WellCommandsTest, ExportOfAHeaderTheImportCannotReadAsksFirst) {
+  // Wells named at the bound, four UTF-8 bytes a character, at 0, 0 ("name,
+  // 0, 0" and a line end), then one whose name brings the file to the
+  // import's bound; they go straight into the project, since the export reads
+  // nothing else.
+  const uint64_t bound = DelimitedText::kMaxFileBytes;
+  const wxUniChar emoji(0x1F600);
+  const uint64_t lineBytes = 4 * kMaxNameLength + 8;
+  const size_t ownWells = project().wells.size();
+  const uint64_t room = bound - WellsHeaderBytes(project().wells);
+  project().wells.insert(project().wells.end(), room / lineBytes,
+                         Well(wxString(emoji, kMaxNameLength)));
+  ASSERT_GT(room % lineBytes, 8u);
+  const uint64_t lastName = room % lineBytes - 8;
+  wxString last(emoji, lastName / 4);
+  last.append(lastName % 4, 'x');
+  project().wells.push_back(Well(last));
+  ASSERT_EQ(WellsHeaderBytes(project().wells), bound);
+
+  const wxString path = wxFileName::GetCwd() + "/big-header.txt";
+  wxTEST_DIALOG(frame->ExportWellsHeader(), wxExpectModal<wxFileDialog>(path, wxID_CANCEL));
+
+  project().wells.back().name += "x";
+  const wxString question =
+      "The wells header of this project would take more than 512 MB, more than the well import "
+      "reads: the exported file could not be imported again. Export it anyway?";
+  wxTEST_DIALOG(frame->ExportWellsHeader(), ExpectBox(question, "Export wells header", wxID_NO));
+  EXPECT_FALSE(wxFileExists(path));
+  wxTEST_DIALOG(frame->ExportWellsHeader(), ExpectBox(question, "Export wells header", wxID_YES),
+                wxExpectModal<wxFileDialog>(path));
+  EXPECT_EQ(wxFileName::GetSize(path).GetValue(), bound + 1);
+  DelimitedText read;
+  wxString refusal;
+  EXPECT_FALSE(read.Read(path, &refusal));
+  EXPECT_EQ(refusal, "The file \"" + path +
+                         "\" is larger than 512 MB: it is no table that can be imported.");
+  wxRemoveFile(path);
+  project().wells.erase(project().wells.begin() + ownWells, project().wells.end());
 }
