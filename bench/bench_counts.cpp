@@ -60,6 +60,7 @@
 #include "BenchSupport.h"
 #include "Stravik2Frame.h"
 #include "ToolPictureGrid.h"
+#include "TreeSupport.h"
 #include "dlgCalculator.h"
 #include "dlgCrossSection.h"
 #include "dlgDelete.h"
@@ -434,18 +435,7 @@ void WriteWideLas(const std::string& path, int curves) {
   MakeLog(names, "Wide").Save(false, wxString::FromUTF8(path));
 }
 
-// The first item of the tree below from whose text is text.
-wxTreeItemId FindItem(wxTreeCtrl* tree, const wxTreeItemId& from, const wxString& text) {
-  if (!from.IsOk()) return wxTreeItemId();
-  if (tree->GetItemText(from) == text) return from;
-  wxTreeItemIdValue cookie;
-  for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
-       child = tree->GetNextChild(from, cookie)) {
-    const wxTreeItemId found = FindItem(tree, child, text);
-    if (found.IsOk()) return found;
-  }
-  return wxTreeItemId();
-}
+using testsupport::FindItem;
 
 // Picks the well and the log of the well-and-log chooser.
 Answer<dlgFindWellLog> ChooseFirstLog() {
@@ -570,7 +560,7 @@ void Curves(Session& s) {
   });
   auto* tree = dynamic_cast<wxTreeCtrl*>(templates->FindWindow("ID_TREECTRL1"));
   auto selectItem = [&](const wxString& text, const wxString& kind) {
-    const wxTreeItemId item = tree ? FindItem(tree, tree->GetRootItem(), text) : wxTreeItemId();
+    const wxTreeItemId item = tree ? FindItem(tree, text) : wxTreeItemId();
     if (!item.IsOk()) return;
     tree->SelectItem(item);
     if (templates->GetPageKind() != kind) {

@@ -54,6 +54,7 @@ const int kPreviewSamples = 200;
 // column beside the labels.
 const int kGridMinHeight = 320;
 const int kValueColumnWidth = 150;
+const int kTreeLeastWidth = 200;
 
 wxButton* IconButton(wxWindow* parent, long id, const wxString& label, const wxString& windowName,
                      const wxString& icon) {
@@ -120,12 +121,17 @@ pnlTemplateEditor::pnlTemplateEditor(wxWindow* parent, wxWindowID, const wxPoint
                                   wxDefaultSize, 0, "ID_STATICTEXT1"),
                  0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   templateChoice = new ListChoice(topPanel, ID_CHOICE1, wxSize(200, -1), "ID_CHOICE1");
+  // The pane is 300 pixels wide beside its label: the layout, not the
+  // asked-for width, sets how wide the choice is.
+  templateChoice->LetLayoutSetWidth();
   choiceRow->Add(templateChoice, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   topSizer->Add(choiceRow, 0, wxEXPAND, 0);
   tree = new wxTreeCtrl(topPanel, ID_TREECTRL1, wxDefaultPosition, wxSize(300, 200),
                         wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_DEFAULT_STYLE,
                         wxDefaultValidator, "ID_TREECTRL1");
-  tree->SetMinSize(wxSize(300, -1));
+  // Its pane, 300 pixels wide with the margins and the panel's border, holds
+  // it whole.
+  tree->SetMinSize(wxSize(kTreeLeastWidth, -1));
   KeepTreeTipsOnScreen(tree);
   topSizer->Add(tree, 1, wxALL | wxEXPAND, 5);
   topPanel->SetSizer(topSizer);

@@ -45,21 +45,27 @@ pnlCompEditor::pnlCompEditor(wxWindow* parent, wxWindowID, const wxPoint& pos, c
   const wxFont captionFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   auto* left = new wxBoxSizer(wxVERTICAL);
-  auto* choices = new wxBoxSizer(wxHORIZONTAL);
+  // The well and the package each with its label; the package goes below
+  // the well where one line is too wide for the page (see OnSize).
+  choices = new wxBoxSizer(wxHORIZONTAL);
+  auto* wellPart = new wxBoxSizer(wxHORIZONTAL);
   StaticText1 = new wxStaticText(this, ID_STATICTEXT1, "Well Name", wxDefaultPosition,
                                  wxDefaultSize, 0, "ID_STATICTEXT1");
   StaticText1->SetFont(captionFont);
-  choices->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  wellPart->Add(StaticText1, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   Choice1 = new ListChoice(this, ID_CHOICE1, wxDefaultSize, "ID_CHOICE1");
   Choice1->LetLayoutSetWidth();
-  choices->Add(Choice1, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  wellPart->Add(Choice1, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  choices->Add(wellPart, 1, wxEXPAND, 0);
+  auto* packagePart = new wxBoxSizer(wxHORIZONTAL);
   StaticText2 = new wxStaticText(this, ID_STATICTEXT2, "    Completion Package", wxDefaultPosition,
                                  wxDefaultSize, 0, "ID_STATICTEXT2");
   StaticText2->SetFont(captionFont);
-  choices->Add(StaticText2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  packagePart->Add(StaticText2, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   Choice2 = new ListChoice(this, ID_CHOICE2, wxDefaultSize, "ID_CHOICE2");
   Choice2->LetLayoutSetWidth();
-  choices->Add(Choice2, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  packagePart->Add(Choice2, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  choices->Add(packagePart, 1, wxEXPAND, 0);
   left->Add(choices, 0, wxEXPAND, 0);
 
   Grid1 = new wxGrid(this, ID_GRID1, wxDefaultPosition, wxSize(600, 400), 0, "ID_GRID1");
@@ -72,6 +78,10 @@ pnlCompEditor::pnlCompEditor(wxWindow* parent, wxWindowID, const wxPoint& pos, c
   Grid1->SetDefaultColSize(180, true);
   Grid1->SetDefaultCellFont(Grid1->GetFont());
   Grid1->SetDefaultCellTextColour(Grid1->GetForegroundColour());
+  // It scrolls its rows and columns: on a small screen it gives way, down to
+  // its row labels beside one column and a few rows.
+  Grid1->SetMinSize(wxSize(Grid1->GetRowLabelSize() + Grid1->GetDefaultColSize(),
+                           Grid1->GetColLabelSize() + 4 * Grid1->GetDefaultRowSize()));
   left->Add(Grid1, 1, wxALL | wxEXPAND, 5);
   row->Add(left, 1, wxEXPAND, 0);
 
@@ -96,8 +106,16 @@ pnlCompEditor::pnlCompEditor(wxWindow* parent, wxWindowID, const wxPoint& pos, c
   Button1->Bind(wxEVT_BUTTON, &pnlCompEditor::OnAddTool, this);
   Button3->Bind(wxEVT_BUTTON, &pnlCompEditor::OnEditTool, this);
   Button2->Bind(wxEVT_BUTTON, &pnlCompEditor::OnDeleteTool, this);
+  Bind(wxEVT_SIZE, &pnlCompEditor::OnSize, this);
 
   Reset();
+}
+
+void pnlCompEditor::OnSize(wxSizeEvent& event) {
+  choices->SetOrientation(wxHORIZONTAL);
+  if (GetSizer()->GetMinSize().x > event.GetSize().x) choices->SetOrientation(wxVERTICAL);
+  // The panel lays itself out after this.
+  event.Skip();
 }
 
 void pnlCompEditor::Reset() {

@@ -4,11 +4,13 @@
 
 #include <wx/panel.h>
 
+class wxBoxSizer;
 class wxButton;
 class CompItemTable;
 class ListChoice;
 class wxGrid;
 class wxGridEvent;
+class wxSizeEvent;
 class wxStaticLine;
 class wxStaticText;
 class CompPackage;
@@ -58,6 +60,7 @@ class pnlCompEditor : public wxPanel {
   void OnEditTool(wxCommandEvent& event);
   void OnEditToolCell(wxGridEvent& event);
   void OnDeleteTool(wxCommandEvent& event);
+  void OnSize(wxSizeEvent& event);
   void EditTool();
 
   // The shown package, looked up by the remembered ids so that a change made
@@ -83,6 +86,8 @@ class pnlCompEditor : public wxPanel {
   // Set while the page itself moves the grid's cursor.
   bool movingCursor = false;
 
+  // The line of the two choices with their labels.
+  wxBoxSizer* choices = nullptr;
   wxStaticText* StaticText1 = nullptr;
   ListChoice* Choice1 = nullptr;
   wxStaticText* StaticText2 = nullptr;

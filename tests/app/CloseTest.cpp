@@ -67,20 +67,8 @@ class TemplatePageTest : public CloseTest {
  protected:
   void SetUp() override {
     CloseTest::SetUp();
-    Template plotTemplate;
-    plotTemplate.SetName("T");
-    plotTemplate.loaded = true;
-    plotTemplate.tracks.push_back(Template::NewLogTrack());
-    plotTemplate.nTrack = 1;
-    frame->AddTemplate(plotTemplate);
+    OpenTemplateOfOneTrack();
     frame->notebook->SetSelection(3);
-    frame->templateEditor->SetSelection(0);
-  }
-  // A track added with the page's own button.
-  void Edit() {
-    wxCommandEvent click(wxEVT_BUTTON);
-    frame->templateEditor->OnAddTrack(click);
-    ASSERT_TRUE(frame->templateEditor->IsModified());
   }
   int StoredTracks() const { return frame->project.templates[0].nTrack; }
 };
@@ -90,7 +78,7 @@ TEST_F(TemplatePageTest, LeavingAnUnmodifiedTemplateEditorAsksNothing) {
   EXPECT_EQ(frame->notebook->GetSelection(), 4);
   // Saved edits are not asked about either.
   frame->notebook->SetSelection(3);
-  Edit();
+  AddTrackOnTemplateEditor();
   frame->templateEditor->SaveTemplate();
   frame->notebook->SetSelection(5);
   EXPECT_EQ(frame->notebook->GetSelection(), 5);
@@ -98,7 +86,7 @@ TEST_F(TemplatePageTest, LeavingAnUnmodifiedTemplateEditorAsksNothing) {
 }
 
 TEST_F(TemplatePageTest, LeavingEditsAsksAndYesStoresThem) {
-  Edit();
+  AddTrackOnTemplateEditor();
   wxTEST_DIALOG(frame->notebook->SetSelection(4),
                 wxExpectModal<wxMessageDialog>(wxYES).Describe(
                     "Template has been modified. Save the template?"));
@@ -108,7 +96,7 @@ TEST_F(TemplatePageTest, LeavingEditsAsksAndYesStoresThem) {
 }
 
 TEST_F(TemplatePageTest, NoKeepsTheEditsAndAsksOnlyAboutNewOnes) {
-  Edit();
+  AddTrackOnTemplateEditor();
   wxTEST_DIALOG(frame->notebook->SetSelection(0), wxExpectModal<wxMessageDialog>(wxNO));
   EXPECT_EQ(frame->notebook->GetSelection(), 0);
   EXPECT_EQ(StoredTracks(), 1);
@@ -119,7 +107,7 @@ TEST_F(TemplatePageTest, NoKeepsTheEditsAndAsksOnlyAboutNewOnes) {
   EXPECT_EQ(frame->notebook->GetSelection(), 4);
   // A new edit is asked about, and Yes stores every edit.
   frame->notebook->SetSelection(3);
-  Edit();
+  AddTrackOnTemplateEditor();
   wxTEST_DIALOG(frame->notebook->SetSelection(4), wxExpectModal<wxMessageDialog>(wxYES));
   EXPECT_EQ(StoredTracks(), 3);
 }
@@ -129,7 +117,7 @@ TEST_F(TemplatePageTest, NoKeepsTheEditsAndAsksOnlyAboutNewOnes) {
 TEST_F(TemplatePageTest, ClosingTheWindowAsksAboutTheEditsFirst) {
   // A project with a file: a Yes to the wrong question saves without a dialog.
   frame->project.path = wxGetCwd() + "/project.pro++";
-  Edit();
+  AddTrackOnTemplateEditor();
   wxTEST_DIALOG(frame->Close(), wxExpectModal<wxMessageDialog>(wxYES).Describe("template question"),
                 wxExpectModal<wxMessageDialog>(wxCANCEL).Describe("project question"));
   EXPECT_FALSE(IsClosing());
@@ -137,7 +125,7 @@ TEST_F(TemplatePageTest, ClosingTheWindowAsksAboutTheEditsFirst) {
 }
 
 TEST_F(TemplatePageTest, ClosingTheProjectAsksAboutTheEditsFirst) {
-  Edit();
+  AddTrackOnTemplateEditor();
   wxTEST_DIALOG(
       testsupport::ClickRibbonButton(frame, frame->ribbon, Stravik2Frame::ID_RIBBON_CLOSE),
       wxExpectModal<wxMessageDialog>(wxNO).Describe("template question"),

@@ -8,6 +8,7 @@
 
 #include "RibbonSupport.h"
 #include "Stravik2Frame.h"
+#include "pnlTemplateEditor.h"
 #include "pnlZoneEditor.h"
 
 class FrameTest : public ::testing::Test {
@@ -25,6 +26,23 @@ class FrameTest : public ::testing::Test {
   wxGrid* ShownZoneGrid() const {
     frame->notebook->SetSelection(frame->notebook->GetPageIndex(frame->zoneEditor));
     return frame->zoneEditor->GetGrid();
+  }
+
+  // The project's template "T" of one log track, open on the Template Editor.
+  void OpenTemplateOfOneTrack() {
+    Template plotTemplate;
+    plotTemplate.SetName("T");
+    plotTemplate.loaded = true;
+    plotTemplate.tracks.push_back(Template::NewLogTrack());
+    plotTemplate.nTrack = 1;
+    frame->AddTemplate(plotTemplate);
+    frame->templateEditor->SetSelection(0);
+  }
+  // An edit of the Template Editor's template: a track added with its button.
+  void AddTrackOnTemplateEditor() {
+    wxCommandEvent click(wxEVT_BUTTON);
+    frame->templateEditor->OnAddTrack(click);
+    ASSERT_TRUE(frame->templateEditor->IsModified());
   }
 
   Stravik2Frame* frame = nullptr;

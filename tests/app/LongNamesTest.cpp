@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "ControlSupport.h"
-#include "FrameFixture.h"
+#include "LongNamesFixture.h"
 #include "ModalSupport.h"
-#include "ObjectName.h"
 #include "ScreenInput.h"
+#include "TreeSupport.h"
 #include "X11Windows.h"
 #include "dlgTool.h"
 #include "dlgToolPackAdd.h"
@@ -33,23 +33,11 @@
 
 namespace {
 
+using testsupport::FindItem;
 using testsupport::Settle;
-
-// Names at the bound, one letter each, so that a failure says which.
-wxString AtBound(char letter) { return wxString(kMaxNameLength, letter); }
+using testsupport::WaitUntil;
 
 const wxRect kSmallScreen(0, 0, 1024, 768);
-
-// Runs the event loop until done() holds or five seconds have passed.
-bool WaitUntil(const std::function<bool()>& done) {
-  const wxLongLong giveUp = wxGetLocalTimeMillis() + 5000;
-  while (!done()) {
-    if (wxGetLocalTimeMillis() > giveUp) return false;
-    wxYield();
-    wxMilliSleep(5);
-  }
-  return true;
-}
 
 // The part of a window a user sees: inside its own rectangle and inside
 // every window around it up to the page.
@@ -73,74 +61,6 @@ void ScrollIntoView(wxWindow* window) {
   column->Scroll(-1, unscrolled.y / unitY);
   Settle();
 }
-
-// The first item of the tree with this text.
-wxTreeItemId FindItem(wxTreeCtrl* tree, const wxTreeItemId& from, const wxString& text) {
-  if (!from.IsOk() || tree->GetItemText(from) == text) return from;
-  wxTreeItemIdValue cookie;
-  for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
-       child = tree->GetNextChild(from, cookie)) {
-    const wxTreeItemId found = FindItem(tree, child, text);
-    if (found.IsOk()) return found;
-  }
-  return wxTreeItemId();
-}
-
-class LongNamesTest : public FrameTest {
- protected:
-  void SetUp() override {
-    FrameTest::SetUp();
-    for (const char* name : {"W6", "W8"}) frame->AddWell(Well(name));
-    Well well(AtBound('W'));
-    longWell = well.GetID();
-    frame->AddWell(well);
-    LasLog log;
-    log.SetName(AtBound('L'));
-    log.AddCurve("DEPT");
-    log.AddCurve(AtBound('C'));
-    for (double depth = 100; depth <= 200; depth += 10) {
-      log.curves[0].samples.push_back(depth);
-      log.curves[1].samples.push_back(50);
-    }
-    log.UpdateMinMax();
-    log.loaded = true;
-    longLog = log.GetID();
-    frame->AddLog(longWell, log, well.GetName());
-    CompPackage package;
-    package.SetName(AtBound('P'));
-    longPackage = package.GetID();
-    frame->AddPackage(longWell, package);
-    Template plotTemplate;
-    plotTemplate.SetName(AtBound('T'));
-    plotTemplate.loaded = true;
-    plotTemplate.Scale = 500;
-    plotTemplate.tracks.push_back(Template::NewLogTrack());
-    plotTemplate.tracks[0].Width = 200;
-    plotTemplate.nTrack = 1;
-    longTemplate = plotTemplate.GetID();
-    frame->AddTemplate(plotTemplate);
-    Zone zone(AtBound('Z'));
-    longZone = zone.GetID();
-    frame->AddZone(zone);
-  }
-
-  // The main window as large as a small screen, at its corner.
-  void ShowAt(const wxRect& place) {
-    frame->Show();
-    frame->SetSize(place);
-    WaitUntil([&] { return frame->GetSize() == place.GetSize(); });
-    frame->Layout();
-    Settle(30);
-  }
-
-  void ShowPage(wxWindow* page) {
-    frame->notebook->SetSelection(frame->notebook->GetPageIndex(page));
-    page->Layout();
-    Settle();
-  }
-
-  int longWell = -1, longLog = -1, longPackage = -1, longTemplate = -1, longZone = -1;
-};
 
 // A real pointer opens each drop-down and picks the entry named at the
 // bound, in the order a user goes (a well before its logs); the page then
@@ -276,7 +196,7 @@ TEST_F(LongNamesOnScreen, TheWheelOverAColumnsDropDownScrollsTheColumnOnly) {
 TEST_F(LongNamesOnScreen, TheDataTreesTooltipOfALongNameFitsTheScreen) {
   ShowAt(kSmallScreen);
   wxTreeCtrl* tree = frame->dataTree;
-  const wxTreeItemId item = FindItem(tree, tree->GetRootItem(), AtBound('W'));
+  const wxTreeItemId item = FindItem(tree, AtBound('W'));
   ASSERT_TRUE(item.IsOk());
   tree->EnsureVisible(item);
   Settle();
@@ -341,7 +261,7 @@ TEST_F(LongNamesTest, TreeTooltipsOfLongNamesFitTheScreen) {
     SCOPED_TRACE(t.what);
     if (t.page) ShowPage(t.page);
     ASSERT_NE(t.tree, nullptr);
-    const wxTreeItemId item = FindItem(t.tree, t.tree->GetRootItem(), t.name);
+    const wxTreeItemId item = FindItem(t.tree, t.name);
     ASSERT_TRUE(item.IsOk());
     wxTreeEvent ask(wxEVT_TREE_ITEM_GETTOOLTIP, t.tree, item);
     t.tree->GetEventHandler()->ProcessEvent(ask);
@@ -358,7 +278,7 @@ TEST_F(LongNamesTest, TreeTooltipsOfLongNamesFitTheScreen) {
     EXPECT_LE(height, wxDisplay(0u).GetClientArea().height / 2);
   }
   // A short name the tree shows whole.
-  const wxTreeItemId shortWell = FindItem(frame->dataTree, frame->dataTree->GetRootItem(), "W6");
+  const wxTreeItemId shortWell = FindItem(frame->dataTree, "W6");
   ASSERT_TRUE(shortWell.IsOk());
   wxTreeEvent ask(wxEVT_TREE_ITEM_GETTOOLTIP, frame->dataTree, shortWell);
   frame->dataTree->GetEventHandler()->ProcessEvent(ask);

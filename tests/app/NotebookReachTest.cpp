@@ -44,13 +44,7 @@ class NotebookOnScreen : public FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    Template plotTemplate;
-    plotTemplate.SetName("T");
-    plotTemplate.loaded = true;
-    plotTemplate.tracks.push_back(Template::NewLogTrack());
-    plotTemplate.nTrack = 1;
-    frame->AddTemplate(plotTemplate);
-    frame->templateEditor->SetSelection(0);
+    OpenTemplateOfOneTrack();
     const wxSize first(800, 600);
     frame->SetClientSize(first);
     testsupport::ShowForKeys(frame);
@@ -81,13 +75,6 @@ class NotebookOnScreen : public FrameTest {
         return tabs->ClientToScreen(wxPoint(x - 3, size.y / 2));
     }
     return wxDefaultPosition;
-  }
-
-  // An edit of the Template Editor's template with the page's own button.
-  void EditTemplate() {
-    wxCommandEvent click(wxEVT_BUTTON);
-    frame->templateEditor->OnAddTrack(click);
-    ASSERT_TRUE(frame->templateEditor->IsModified());
   }
 
   wxAuiTabCtrl* tabs = nullptr;
@@ -174,7 +161,7 @@ TEST_F(NotebookOnScreen, TheListOfPagesReachesTheLastPage) {
 TEST_F(NotebookOnScreen, LeavingEditedTemplatesByKeysOrPointerAsksAboutTheEdits) {
   frame->notebook->SetSelection(3);
   testsupport::Settle();
-  EditTemplate();
+  AddTrackOnTemplateEditor();
   wxTEST_DIALOG(
       PressKey(WXK_PAGEDOWN, wxMOD_CONTROL),
       testsupport::ExpectQuestion("Template has been modified. Save the template?", wxID_YES));
@@ -184,7 +171,7 @@ TEST_F(NotebookOnScreen, LeavingEditedTemplatesByKeysOrPointerAsksAboutTheEdits)
   // Back by the keys, a new edit, and away the other way: asked again.
   PressKey(WXK_PAGEUP, wxMOD_CONTROL);
   ASSERT_EQ(Shown(), 3);
-  EditTemplate();
+  AddTrackOnTemplateEditor();
   wxTEST_DIALOG(
       PressKey(WXK_TAB, wxMOD_CONTROL | wxMOD_SHIFT),
       testsupport::ExpectQuestion("Template has been modified. Save the template?", wxID_NO));
@@ -193,7 +180,7 @@ TEST_F(NotebookOnScreen, LeavingEditedTemplatesByKeysOrPointerAsksAboutTheEdits)
   // And by a click on a tab.
   PressKey(WXK_PAGEDOWN, wxMOD_CONTROL);
   ASSERT_EQ(Shown(), 3);
-  EditTemplate();
+  AddTrackOnTemplateEditor();
   int other = -1;
   for (const int page : {4, 2, 5, 1, 0})
     if (other < 0 && TabPoint(page) != wxDefaultPosition) other = page;

@@ -6,7 +6,9 @@
 #include <X11/Xutil.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace x11windows {
 namespace {
@@ -53,20 +55,27 @@ const XLib& Lib() {
   return lib;
 }
 
-// The process that owns the window, as the toolkit records it; 0 if unknown.
-long WindowPid(Display* display, Window window) {
+// The 32-bit values of a window's property, at most limit of them; none
+// when the window has no such property.
+std::vector<long> PropertyValues(Display* display, Window window, const char* name, long limit) {
   const XLib& x = Lib();
   Atom type = 0;
   int format = 0;
   unsigned long items = 0, remaining = 0;
   unsigned char* data = nullptr;
-  long pid = 0;
-  if (x.getWindowProperty(display, window, x.internAtom(display, "_NET_WM_PID", False), 0, 1, False,
+  std::vector<long> values;
+  if (x.getWindowProperty(display, window, x.internAtom(display, name, False), 0, limit, False,
                           AnyPropertyType, &type, &format, &items, &remaining, &data) == Success &&
-      data && format == 32 && items == 1)
-    pid = *reinterpret_cast<long*>(data);
+      data && format == 32)
+    values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + items);
   if (data) x.free(data);
-  return pid;
+  return values;
+}
+
+// The process that owns the window, as the toolkit records it; 0 if unknown.
+long WindowPid(Display* display, Window window) {
+  const std::vector<long> pid = PropertyValues(display, window, "_NET_WM_PID", 1);
+  return pid.size() == 1 ? pid[0] : 0;
 }
 
 // The first mapped child of the root with this title, size and owner, or 0.
@@ -95,21 +104,10 @@ Window FindWindow(Display* display, const std::string& title, int minWidth, int 
 
 // Whether the window says it is a tooltip.
 bool IsTooltip(Display* display, Window window) {
-  const XLib& x = Lib();
-  Atom type = 0;
-  int format = 0;
-  unsigned long items = 0, remaining = 0;
-  unsigned char* data = nullptr;
-  bool tooltip = false;
-  const Atom wanted = x.internAtom(display, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
-  if (x.getWindowProperty(display, window, x.internAtom(display, "_NET_WM_WINDOW_TYPE", False), 0,
-                          16, False, AnyPropertyType, &type, &format, &items, &remaining,
-                          &data) == Success &&
-      data && format == 32)
-    for (unsigned long i = 0; i < items; ++i)
-      tooltip = tooltip || reinterpret_cast<Atom*>(data)[i] == wanted;
-  if (data) x.free(data);
-  return tooltip;
+  const long wanted =
+      static_cast<long>(Lib().internAtom(display, "_NET_WM_WINDOW_TYPE_TOOLTIP", False));
+  const std::vector<long> types = PropertyValues(display, window, "_NET_WM_WINDOW_TYPE", 16);
+  return std::find(types.begin(), types.end(), wanted) != types.end();
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/ctrlsub.h>
 #include <wx/grid.h>
 #include <wx/scrolwin.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/vscroll.h>
@@ -127,9 +131,20 @@ inline void TypeIntoCell(wxGrid* grid, int row, int col, const wxString& text) {
   grid->DisableCellEditControl();
 }
 
+inline bool Scrolls(wxWindow* window) {
+  return dynamic_cast<wxScrollHelperBase*>(window) || dynamic_cast<wxVarScrollHelperBase*>(window);
+}
+
+// A window's label, or its window name where it has none.
+inline std::string NameOf(wxWindow* window) {
+  const wxString label = window->GetLabel();
+  return (label.empty() ? window->GetName() : label).utf8_string();
+}
+
 // The controls of a shown window that a user cannot see whole on this part
 // of the screen: outside it, or cut off by a window around them. Controls
-// in a window that scrolls them are left out (the user scrolls to them).
+// in a window that scrolls them are left out (the user scrolls to them);
+// the scrolling window itself (a grid, a list, a plot) counts as a control.
 // Each is named by its label, or by its window name where it has none.
 inline std::vector<std::string> ControlsOutOfView(wxWindow* top, const wxRect& screen) {
   std::vector<std::string> hidden;
@@ -139,12 +154,10 @@ inline std::vector<std::string> ControlsOutOfView(wxWindow* top, const wxRect& s
       if (child->IsTopLevel() || !child->IsShown()) continue;
       const wxRect rect = child->GetScreenRect();
       // A control squeezed to nothing is not seen either.
-      if (dynamic_cast<wxControl*>(child) && (rect.IsEmpty() || !seen.Contains(rect))) {
-        const wxString label = child->GetLabel();
-        hidden.push_back((label.empty() ? child->GetName() : label).utf8_string());
-      }
-      if (dynamic_cast<wxScrollHelperBase*>(child) || dynamic_cast<wxVarScrollHelperBase*>(child))
-        continue;
+      if ((dynamic_cast<wxControl*>(child) || Scrolls(child)) &&
+          (rect.IsEmpty() || !seen.Contains(rect)))
+        hidden.push_back(NameOf(child));
+      if (Scrolls(child)) continue;
       const wxRect client(child->ClientToScreen(wxPoint(0, 0)), child->GetClientSize());
       look(child, seen.Intersect(client));
     }
@@ -169,22 +182,59 @@ inline std::vector<std::string> WindowsSqueezed(wxWindow* top) {
       // A label's text is its least size.
       const wxSize least =
           dynamic_cast<wxStaticText*>(child) ? child->GetEffectiveMinSize() : child->GetMinSize();
-      if (size.x < least.x || size.y < least.y) {
-        const wxString label = child->GetLabel();
-        squeezed.push_back(wxString::Format("%s %dx%d, least %dx%d",
-                                            label.empty() ? child->GetName() : label, size.x,
-                                            size.y, least.x, least.y)
+      if (size.x < least.x || size.y < least.y)
+        squeezed.push_back(NameOf(child) +
+                           wxString::Format(" %dx%d, least %dx%d", size.x, size.y, least.x, least.y)
                                .utf8_string());
-      }
       // A control lays out its own parts.
-      if (dynamic_cast<wxControl*>(child) || dynamic_cast<wxScrollHelperBase*>(child) ||
-          dynamic_cast<wxVarScrollHelperBase*>(child))
-        continue;
+      if (dynamic_cast<wxControl*>(child) || Scrolls(child)) continue;
       look(child);
     }
   };
   look(top);
   return squeezed;
+}
+
+// The windows of a shown window too narrow or too low to be used, each
+// named as above with its size: a drop-down narrower than its least width,
+// a grid without room for a row and a value of a few characters beside its
+// labels, a button or box narrower than its label's text (and picture),
+// and any other field, list, tree or plot narrower than a few characters.
+// Labels and lines are left to WindowsSqueezed.
+inline std::vector<std::string> WindowsTooNarrow(wxWindow* top, int characters = 8) {
+  std::vector<std::string> narrow;
+  const std::function<void(wxWindow*)> look = [&](wxWindow* parent) {
+    for (wxWindow* child : parent->GetChildren()) {
+      if (child->IsTopLevel() || !child->IsShown()) continue;
+      const wxSize size = child->GetClientSize();
+      const int few = characters * child->GetCharWidth();
+      wxSize least;
+      if (auto* list = dynamic_cast<ListChoice*>(child))
+        least = wxSize(list->LeastWidth(), 1);
+      else if (auto* grid = dynamic_cast<wxGrid*>(child))
+        least = wxSize(grid->GetRowLabelSize() + few,
+                       grid->GetColLabelSize() + grid->GetDefaultRowSize());
+      else if (auto* button = dynamic_cast<wxAnyButton*>(child))
+        least = wxSize(child->GetTextExtent(wxControl::RemoveMnemonics(button->GetLabel())).x +
+                           (button->GetBitmap().IsOk() ? button->GetBitmap().GetWidth() : 0),
+                       1);
+      else if (dynamic_cast<wxCheckBox*>(child))
+        least = wxSize(child->GetTextExtent(wxControl::RemoveMnemonics(child->GetLabel())).x, 1);
+      else if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxStaticLine*>(child) ||
+               dynamic_cast<wxStaticBitmap*>(child) || dynamic_cast<wxStaticBox*>(child))
+        least = wxSize(0, 0);
+      else if (dynamic_cast<wxControl*>(child) || Scrolls(child))
+        least = wxSize(few, 1);
+      if (size.x < least.x || size.y < least.y)
+        narrow.push_back(NameOf(child) +
+                         wxString::Format(" %dx%d, least %dx%d", size.x, size.y, least.x, least.y)
+                             .utf8_string());
+      if (dynamic_cast<wxControl*>(child) || dynamic_cast<wxGrid*>(child)) continue;
+      look(child);
+    }
+  };
+  look(top);
+  return narrow;
 }
 
 }  // namespace testsupport

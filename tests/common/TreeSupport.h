@@ -4,6 +4,7 @@
 #include <wx/treectrl.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace testsupport {
@@ -22,6 +23,21 @@ std::vector<Text> ChildTexts(wxTreeCtrl* tree, const wxTreeItemId& parent) {
       texts.push_back(tree->GetItemText(child));
   }
   return texts;
+}
+
+// The first item, depth first, with this text, from the item from on (the
+// root by default); a bad id when there is none.
+inline wxTreeItemId FindItem(wxTreeCtrl* tree, const wxString& text,
+                             wxTreeItemId from = wxTreeItemId()) {
+  if (!from.IsOk()) from = tree->GetRootItem();
+  if (!from.IsOk() || tree->GetItemText(from) == text) return from;
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
+       child = tree->GetNextChild(from, cookie)) {
+    const wxTreeItemId found = FindItem(tree, text, child);
+    if (found.IsOk()) return found;
+  }
+  return wxTreeItemId();
 }
 
 }  // namespace testsupport

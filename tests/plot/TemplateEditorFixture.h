@@ -21,6 +21,7 @@
 #include "PageHost.h"
 #include "PlotFixtures.h"
 #include "Project.h"
+#include "TreeSupport.h"
 #include "dlgAreaList.h"
 #include "dlgCurveList.h"
 #include "dlgTrackList.h"
@@ -72,20 +73,7 @@ inline std::vector<std::string> TreeLines(wxTreeCtrl* tree) {
   return lines;
 }
 
-// The tree item with this text, the first one depth-first.
-inline wxTreeItemId FindItem(wxTreeCtrl* tree, const wxString& text) {
-  std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& item) {
-    if (tree->GetItemText(item) == text) return item;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId child = tree->GetFirstChild(item, cookie); child.IsOk();
-         child = tree->GetNextChild(item, cookie)) {
-      const wxTreeItemId found = find(child);
-      if (found.IsOk()) return found;
-    }
-    return wxTreeItemId();
-  };
-  return tree->GetRootItem().IsOk() ? find(tree->GetRootItem()) : wxTreeItemId();
-}
+using testsupport::FindItem;
 
 // A track with two curves and an area fill, an empty track, a completion
 // track: "Alpha". "Beta" has no tracks.
