@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/imaglist.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/statline.h>
@@ -344,11 +345,24 @@ void pnlTemplateEditor::FitTreePane(bool growOnly) {
   int rowHeight = tree->GetCharHeight() + 8;
   wxRect rootRect;
   const wxTreeItemId root = tree->GetRootItem();
-  if (root.IsOk() && tree->GetBoundingRect(root, rootRect) && rootRect.height > 0)
+  int content = 0;
+  if (root.IsOk() && tree->GetBoundingRect(root, rootRect) && rootRect.height > 0) {
     rowHeight = rootRect.height;
-  const int border = tree->GetSize().y - tree->GetClientSize().y;
+    // Where the rows really end: a row may be taller than the root's.
+    wxTreeItemId last = root;
+    while (tree->IsExpanded(last) && tree->GetLastChild(last).IsOk())
+      last = tree->GetLastChild(last);
+    wxRect lastRect;
+    if (tree->GetBoundingRect(last, lastRect)) content = lastRect.GetBottom() + 1 - rootRect.y;
+  }
+  content = std::max(content, rows * rowHeight);
+  // A horizontal scroll bar may come and go with the width of the rows:
+  // room for it is kept, so it never hides the last row.
+  const int scrollBar = std::max(0, wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, tree));
+  const int border = std::max(tree->GetSize().y - tree->GetClientSize().y,
+                              tree->GetWindowBorderSize().y + scrollBar);
   // The tree's top in its pane, its rows, its border and the sizer's margin.
-  int wanted = tree->GetPosition().y + rows * rowHeight + border + 10;
+  int wanted = tree->GetPosition().y + content + border + 10;
   const int limit = innerSplitter->GetSize().y - kGridMinHeight;
   wanted = std::min(wanted, limit);
   wanted = std::max(wanted, innerSplitter->GetMinimumPaneSize());
