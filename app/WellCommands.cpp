@@ -1,7 +1,5 @@
 #include "WellCommands.h"
 
-#include <charconv>
-
 #include "ExportedTable.h"
 #include "ObjectName.h"
 #include "Project.h"
@@ -19,11 +17,10 @@ template <typename Sink>
 void MakeWellsHeader(const std::vector<Well>& wells, Sink& sink) {
   if (!sink(kWellsHeaderLine, sizeof kWellsHeaderLine - 1)) return;
   char coordinates[2 * (2 + kMaxNumberText)];
-  // Written as DoubleToString writes them.
   const auto put = [](double value, char* at, char* end) {
     *at++ = ',';
     *at++ = ' ';
-    return std::to_chars(at, end, value, std::chars_format::general, 14).ptr;
+    return WriteDoubleText(value, at, end);
   };
   for (const Well& well : wells) {
     const std::string name = EncodeText(well.name);

@@ -315,12 +315,15 @@ wxString FormatDouble(const wxString& format, double value) {
   return wxString::FromUTF8(large.data(), static_cast<size_t>(length));
 }
 
-wxString DoubleToString(double value) {
+char* WriteDoubleText(double value, char* begin, char* end) {
   // to_chars with a precision is printf "%.14g" in the "C" locale.
+  return std::to_chars(begin, end, value, std::chars_format::general, 14).ptr;
+}
+
+wxString DoubleToString(double value) {
   char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 14);
-  return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
+  const char* const end = WriteDoubleText(value, buffer, buffer + sizeof buffer);
+  return wxString::FromAscii(buffer, static_cast<size_t>(end - buffer));
 }
 
 wxString IntToString(long value) {

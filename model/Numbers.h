@@ -35,6 +35,10 @@ wxString ImportPastLimitMessage(const wxString& holder, size_t limit, const wxSt
                                 size_t wanted);
 wxString FormatDouble(const wxString& format, double value);
 wxString DoubleToString(double value);
+// DoubleToString's text written as bytes from begin, for the writers that
+// build a file's bytes themselves; returns where it ends. [begin, end) must
+// hold 24 characters.
+char* WriteDoubleText(double value, char* begin, char* end);
 wxString IntToString(long value);
 wxString BoolToString(bool value);
 // "true", "yes" or "1" in any letter case; anything else is false.

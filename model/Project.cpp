@@ -4,7 +4,6 @@
 #include <wx/log.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -181,8 +180,7 @@ void MakeWellTopsTable(const Project& project, Sink& sink) {
   for (const Well& well : project.wells)
     if (!give(", ") || !give(EncodeText(WrittenWellName(well.name)))) return;
   const auto depthText = [](double depth, char* buffer, size_t size) {
-    return static_cast<size_t>(
-        std::to_chars(buffer, buffer + size, depth, std::chars_format::general, 14).ptr - buffer);
+    return static_cast<size_t>(WriteDoubleText(depth, buffer, buffer + size) - buffer);
   };
   char noDepth[64];
   const size_t noDepthLength = depthText(kNullDepth, noDepth, sizeof noDepth);
