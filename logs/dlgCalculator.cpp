@@ -198,13 +198,6 @@ dlgCalculator::dlgCalculator(wxWindow* parent, wxWindowID, const wxPoint&, const
   Bind(wxEVT_BUTTON, &dlgCalculator::OnExportClick, this, ID_BUTTON17);
   Bind(wxEVT_BUTTON, &dlgCalculator::OnDeleteFormulaClick, this, ID_BUTTON18);
 
-  // Without a Cancel button the toolkit would ignore Escape.
-  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_ESCAPE)
-      Close();
-    else
-      event.Skip();
-  });
   help = new dlgHelp(this);
   help->LoadPage("doc/advance_formula.zzo");
   selectedRow = -1;

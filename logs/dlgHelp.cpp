@@ -56,14 +56,6 @@ dlgHelp::dlgHelp(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
   sizer->Add(HtmlWindow1, 1, wxALL | wxEXPAND, 5);
   DialogLayout::FitToSizer(this, sizer);
   Centre();
-
-  // Without a Cancel button the toolkit would ignore Escape.
-  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_ESCAPE)
-      Close();
-    else
-      event.Skip();
-  });
 }
 
 void dlgHelp::LoadPage(const wxString& location) { HtmlWindow1->LoadPage(location); }

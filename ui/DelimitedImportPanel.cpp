@@ -120,10 +120,10 @@ DelimitedImportPanel::DelimitedImportPanel(wxWindow* parent, const Options& opti
 
 wxSpinCtrl* DelimitedImportPanel::AddColumnSpin(const wxString& label, const wxString& labelName,
                                                 const wxString& spinName, int value, int min,
-                                                int max, int width) {
+                                                int max) {
   AddLabel(this, spinGrid, {wxID_ANY, label, labelName});
   auto* spin = new wxSpinCtrl(this, wxID_ANY, wxString::Format("%d", value), wxDefaultPosition,
-                              wxSize(width, -1), wxSP_ARROW_KEYS, min, max, value, spinName);
+                              wxDefaultSize, wxSP_ARROW_KEYS, min, max, value, spinName);
   spinGrid->Add(spin, 0, wxALL, 5);
   InvalidateBestSize();
   return spin;

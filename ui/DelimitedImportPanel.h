@@ -35,9 +35,10 @@ class DelimitedImportPanel : public wxPanel {
   DelimitedImportPanel(wxWindow* parent, const Options& options);
 
   // A label and a column spin, the next row of the spins under "Select the
-  // appropriate column for:". The spin is a child of this panel.
+  // appropriate column for:". The spin is a child of this panel, as wide as
+  // its largest number and its two buttons need.
   wxSpinCtrl* AddColumnSpin(const wxString& label, const wxString& labelName,
-                            const wxString& spinName, int value, int min, int max, int width = -1);
+                            const wxString& spinName, int value, int min, int max);
   // A control of the dialog (a child of this panel) under the spins.
   void AddUnderColumns(wxWindow* control, int proportion = 0, int flags = wxALL);
   // A note under the spins.

@@ -92,7 +92,11 @@ wxStaticLine* AddSeparator(wxWindow* parent, wxSizer* sizer, long id, const wxSt
 
 void AddOkCancel(wxDialog* dialog, wxSizer* outer, ButtonRow placement, Buttons buttons) {
   auto* row = new wxStdDialogButtonSizer();
-  row->AddButton(new wxButton(dialog, wxID_OK));
+  auto* ok = new wxButton(dialog, wxID_OK);
+  // Unlike the toolkit's own button row, a row built button by button has no
+  // default: Return in a field would do nothing.
+  ok->SetDefault();
+  row->AddButton(ok);
   if (buttons == Buttons::OkCancel) row->AddButton(new wxButton(dialog, wxID_CANCEL));
   row->Realize();
   const int spread =
@@ -101,23 +105,41 @@ void AddOkCancel(wxDialog* dialog, wxSizer* outer, ButtonRow placement, Buttons 
   FitToSizer(dialog, outer);
 }
 
+namespace {
+
+// Escape reaches the dialog as a key its controls did not take (an open
+// drop-down list closes on it first). A close request, as from the close
+// box, presses the dialog's Cancel button or escape button where it has
+// one, and otherwise ends it with wxID_CANCEL.
+void CloseOnEscape(wxKeyEvent& event) {
+  event.Skip();
+  if (event.GetKeyCode() != WXK_ESCAPE) return;
+  auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+  auto* dialog = dynamic_cast<wxDialog*>(window ? wxGetTopLevelParent(window) : nullptr);
+  if (!dialog) return;
+  event.Skip(false);
+  dialog->Close();
+}
+
+}  // namespace
+
 void FitToSizer(wxDialog* dialog, wxSizer* outer) {
   dialog->SetSizer(outer);
   outer->Fit(dialog);
   outer->SetSizeHints(dialog);
   FitToScreen(dialog);
+  dialog->Unbind(wxEVT_CHAR_HOOK, &CloseOnEscape);
+  dialog->Bind(wxEVT_CHAR_HOOK, &CloseOnEscape);
 }
 
-namespace {
-
-// The part of the screen a window of this one may take: the client area of
-// the display it (or its parent) is on.
 wxRect ScreenArea(const wxWindow* window) {
   int display = wxNOT_FOUND;
   for (const wxWindow* w = window; w && display == wxNOT_FOUND; w = w->GetParent())
     display = wxDisplay::GetFromWindow(w);
   return wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
 }
+
+namespace {
 
 // A window that scrolls what it shows loses nothing by being smaller.
 bool ScrollsItsContent(wxWindow* window) {

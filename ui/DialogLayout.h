@@ -63,12 +63,15 @@ enum class ButtonRow {
 enum class Buttons { OkCancel, OkOnly };
 
 // The standard OK and Cancel buttons as the last row of the dialog's sizer,
-// then the sizer set on the dialog and the dialog fitted to it.
+// then the sizer set on the dialog and the dialog fitted to it. OK is the
+// default button: Return in a field of the dialog presses it.
 void AddOkCancel(wxDialog* dialog, wxSizer* outer, ButtonRow placement = ButtonRow::Centred,
                  Buttons buttons = Buttons::OkCancel);
 
 // The sizer set on the dialog and the dialog fitted to it, for a dialog that
-// closes with buttons of its own. The dialog is then fitted to the screen.
+// closes with buttons of its own. The dialog is then fitted to the screen,
+// and Escape closes it as its close box does: the toolkit would ignore
+// Escape in a dialog without a Cancel button.
 void FitToSizer(wxDialog* dialog, wxSizer* outer);
 
 // A dialog laid out larger than the area (the screen's client area by
@@ -82,5 +85,9 @@ void FitToSizer(wxDialog* dialog, wxSizer* outer);
 // shown, once its controls have measured themselves in the theme.
 void FitToScreen(wxDialog* dialog);
 void FitToScreen(wxDialog* dialog, const wxRect& area);
+
+// The part of the screen a window of this one may take: the client area of
+// the display it (or its parent) is on.
+wxRect ScreenArea(const wxWindow* window);
 
 }  // namespace DialogLayout

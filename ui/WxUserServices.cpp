@@ -7,6 +7,11 @@
 #include <wx/progdlg.h>
 #include <wx/utils.h>
 
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
+
+#include "DialogLayout.h"
 #include "ParentWindow.h"
 
 namespace {
@@ -51,6 +56,36 @@ class DialogProgress final : public ProgressSink {
   wxProgressDialog dialog_;
 };
 
+// GTK's file chooser sizes itself as it is shown (1096 x 822 where it has
+// no size of its own to remember), past the bottom of a small screen with
+// its buttons, and the toolkit's file dialog ignores SetSize. The largest
+// size GTK may give the window is set on it instead before it is shown:
+// GTK then keeps the chooser to it and places it, centred on its parent,
+// on the screen. The GTK headers are not part of the build; the one call
+// is found in the library the toolkit runs on.
+void KeepFileDialogWithin(wxFileDialog& dialog, const wxRect& area) {
+#ifdef __WXGTK__
+  // GdkGeometry and GDK_HINT_MAX_SIZE as GTK 3 defines them.
+  struct Geometry {
+    int minWidth, minHeight, maxWidth, maxHeight, baseWidth, baseHeight, widthStep, heightStep;
+    double minAspect, maxAspect;
+    int gravity;
+  };
+  constexpr int kMaxSizeHint = 1 << 2;
+  using SetGeometryHints = void (*)(void* window, void* geometryWidget, Geometry*, int hints);
+  static const auto setHints =
+      reinterpret_cast<SetGeometryHints>(dlsym(RTLD_DEFAULT, "gtk_window_set_geometry_hints"));
+  if (!setHints || !dialog.GetHandle() || area.IsEmpty()) return;
+  Geometry geometry{};
+  geometry.maxWidth = area.width;
+  geometry.maxHeight = area.height;
+  setHints(dialog.GetHandle(), nullptr, &geometry, kMaxSizeHint);
+#else
+  (void)dialog;
+  (void)area;
+#endif
+}
+
 }  // namespace
 
 BasicUI::Answer WxUserServices::DoShowMessageBox(const wxString& message,
@@ -83,8 +118,9 @@ void WxUserServices::DoEndBusy() { wxEndBusyCursor(); }
 wxString WxUserServices::DoChooseFile(const BasicUI::FileChoice& choice) {
   long style = choice.save ? wxFD_SAVE : wxFD_OPEN;
   if (choice.dialogAsksToOverwrite) style |= wxFD_OVERWRITE_PROMPT;
-  wxFileDialog dialog(WindowOf(choice.parent), choice.title, wxEmptyString, wxEmptyString,
-                      choice.filter, style);
+  wxWindow* parent = WindowOf(choice.parent);
+  wxFileDialog dialog(parent, choice.title, wxEmptyString, wxEmptyString, choice.filter, style);
+  KeepFileDialogWithin(dialog, DialogLayout::ScreenArea(parent));
   if (dialog.ShowModal() != wxID_OK) return wxString();
   return GetDialogPath(dialog);
 }

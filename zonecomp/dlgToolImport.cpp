@@ -23,8 +23,8 @@ dlgToolImport::dlgToolImport(wxWindow* parent, wxWindowID, const wxPoint&, const
   options.startLineWidth = 120;
   options.trimCells = true;
   importPanel = new DelimitedImportPanel(this, options);
-  SpinCtrl1 = importPanel->AddColumnSpin("Tool Names", "ID_STATICTEXT3", "ID_SPINCTRL1", 1, 0,
-                                         1000000, 120);
+  SpinCtrl1 =
+      importPanel->AddColumnSpin("Tool Names", "ID_STATICTEXT3", "ID_SPINCTRL1", 1, 0, 1000000);
   SpinCtrl2 =
       importPanel->AddColumnSpin("Tool Types", "ID_STATICTEXT4", "ID_SPINCTRL2", 2, 0, 1000000);
   SpinCtrl3 =

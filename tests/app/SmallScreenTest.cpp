@@ -3,7 +3,10 @@
 // the main window as large as the screen shows its controls whole and wide
 // enough to use. ctest runs these on a display of that size of their own;
 // on a larger one they are skipped.
+#include <unistd.h>
 #include <wx/display.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
 #include <wx/splitter.h>
 #include <wx/treectrl.h>
 
@@ -12,40 +15,11 @@
 #include <vector>
 
 #include "CommandFixture.h"
+#include "EveryDialog.h"
 #include "LongNamesFixture.h"
 #include "ScreenInput.h"
 #include "TreeSupport.h"
-#include "dlgAboutMe.h"
-#include "dlgAreaList.h"
-#include "dlgCalculator.h"
-#include "dlgCompExport.h"
-#include "dlgCrossSection.h"
-#include "dlgCurveList.h"
-#include "dlgDelete.h"
-#include "dlgDiagnostic.h"
-#include "dlgFindWellLog.h"
-#include "dlgGeneralSetting.h"
-#include "dlgHelp.h"
-#include "dlgLasColumnDelete.h"
-#include "dlgLasColumnRename.h"
-#include "dlgLasExport.h"
-#include "dlgLasMerger.h"
-#include "dlgLasMergerAdd.h"
-#include "dlgPartialLog.h"
-#include "dlgTempExport.h"
-#include "dlgTool.h"
-#include "dlgToolDB.h"
-#include "dlgToolDBEditor.h"
-#include "dlgToolImageList.h"
-#include "dlgToolImport.h"
-#include "dlgToolImportNext.h"
-#include "dlgToolPackAdd.h"
-#include "dlgTrackList.h"
-#include "dlgWell.h"
-#include "dlgWellImport.h"
-#include "dlgWellLog.h"
-#include "dlgZone.h"
-#include "dlgZoneImport.h"
+#include "X11Windows.h"
 #include "pnlCompEditor.h"
 #include "pnlCrossSection.h"
 #include "pnlLogEditor.h"
@@ -70,103 +44,8 @@ class SmallScreenTest : public CommandTest {
   wxRect screen;
 };
 
-// Each dialog as its command makes it and fills it before showing it.
-struct DialogCase {
-  const char* name;
-  std::function<wxDialog*(Stravik2Frame*)> make;
-};
-
-// A dialog of type T over the frame, then given what its command gives it.
-template <typename T, typename Fill>
-DialogCase Made(const char* name, Fill fill) {
-  return {name, [fill](Stravik2Frame* frame) -> wxDialog* {
-            auto* dialog = new T(frame);
-            fill(dialog, frame);
-            return dialog;
-          }};
-}
-template <typename T>
-DialogCase Made(const char* name) {
-  return Made<T>(name, [](T*, Stravik2Frame*) {});
-}
-
-const auto kProject = [](auto* dialog, Stravik2Frame* frame) {
-  dialog->SetProject(&frame->project);
-};
-const auto kWells = [](auto* dialog, Stravik2Frame* frame) {
-  dialog->SetWells(&frame->project.wells);
-};
-const auto kFirstLog = [](auto* dialog, Stravik2Frame* frame) {
-  dialog->SetLog(frame->project.wells[0].logs[0]);
-};
-
-const DialogCase kDialogs[] = {
-    Made<dlgAboutMe>("dlgAboutMe"),
-    Made<dlgDiagnostic>("dlgDiagnostic", [](dlgDiagnostic* dialog,
-                                            Stravik2Frame*) { dialog->LoadFile("stravik++.log"); }),
-    Made<dlgDelete>("dlgDelete",
-                    [](dlgDelete* dialog, Stravik2Frame* frame) {
-                      kProject(dialog, frame);
-                      dialog->SetMode(1);
-                    }),
-    Made<dlgFindWellLog>("dlgFindWellLog", kWells),
-    Made<dlgGeneralSetting>("dlgGeneralSetting"),
-    Made<dlgWell>("dlgWell"),
-    Made<dlgWellImport>("dlgWellImport"),
-    Made<dlgWellLog>("dlgWellLog",
-                     [](dlgWellLog* dialog, Stravik2Frame* frame) {
-                       dialog->SetProject(frame->project);
-                       kFirstLog(dialog, frame);
-                     }),
-    Made<dlgCalculator>("dlgCalculator",
-                        [](dlgCalculator* dialog, Stravik2Frame* frame) {
-                          dialog->LoadHistory("Data/formula.Stravik++");
-                          kFirstLog(dialog, frame);
-                          dialog->SetVariableName("NEW");
-                        }),
-    Made<dlgHelp>("dlgHelp", [](dlgHelp* dialog,
-                                Stravik2Frame*) { dialog->LoadPage("doc/advance_formula.zzo"); }),
-    Made<dlgLasColumnRename>("dlgLasColumnRename", kFirstLog),
-    Made<dlgLasColumnDelete>("dlgLasColumnDelete", kFirstLog),
-    Made<dlgLasExport>("dlgLasExport", kWells),
-    Made<dlgPartialLog>("dlgPartialLog",
-                        [](dlgPartialLog* dialog, Stravik2Frame* frame) {
-                          kProject(dialog, frame);
-                          dialog->SetSource(0, 0);
-                        }),
-    Made<dlgLasMerger>("dlgLasMerger"),
-    Made<dlgLasMergerAdd>("dlgLasMergerAdd",
-                          [](dlgLasMergerAdd* dialog, Stravik2Frame* frame) {
-                            dialog->SetLogs(frame->project.wells[0].logs[0],
-                                            frame->project.wells[1].logs[0]);
-                          }),
-    Made<dlgZone>("dlgZone", kProject),
-    Made<dlgZoneImport>("dlgZoneImport", kWells),
-    Made<dlgToolPackAdd>("dlgToolPackAdd", kWells),
-    Made<dlgToolImport>("dlgToolImport", kProject),
-    Made<dlgToolImportNext>("dlgToolImportNext", kProject),
-    Made<dlgCompExport>("dlgCompExport", kWells),
-    Made<dlgTool>("dlgTool", kProject),
-    Made<dlgToolDB>("dlgToolDB",
-                    [](dlgToolDB* dialog, Stravik2Frame* frame) {
-                      dialog->project = &frame->project;
-                      dialog->RefreshGrid();
-                    }),
-    Made<dlgToolDBEditor>("dlgToolDBEditor"),
-    Made<dlgToolImageList>("dlgToolImageList",
-                           [](dlgToolImageList* dialog, Stravik2Frame* frame) {
-                             dialog->project = &frame->project;
-                             dialog->RefreshList();
-                           }),
-    Made<dlgCrossSection>("dlgCrossSection", kProject),
-    Made<dlgTrackList>("dlgTrackList"),
-    Made<dlgCurveList>("dlgCurveList"),
-    Made<dlgAreaList>("dlgAreaList"),
-    Made<dlgTempExport>("dlgTempExport", kProject),
-};
-
 TEST_F(SmallScreenTest, EveryDialogShowsEveryControlOnTheScreen) {
-  for (const DialogCase& dialogCase : kDialogs) {
+  for (const everydialog::DialogCase& dialogCase : everydialog::kDialogs) {
     SCOPED_TRACE(dialogCase.name);
     wxDialog* dialog = dialogCase.make(frame);
     dialog->Show();
@@ -176,9 +55,74 @@ TEST_F(SmallScreenTest, EveryDialogShowsEveryControlOnTheScreen) {
         << shown.x << ", " << shown.y << ", " << shown.width << " x " << shown.height;
     EXPECT_EQ(testsupport::ControlsOutOfView(dialog, screen), std::vector<std::string>());
     EXPECT_EQ(testsupport::WindowsSqueezed(dialog), std::vector<std::string>());
+    EXPECT_EQ(testsupport::WindowsTooNarrow(dialog), std::vector<std::string>());
     dialog->Destroy();
     wxTheApp->ProcessIdle();
   }
+}
+
+// The main window as large as the screen, over an empty project.
+class FileDialogSmallScreen : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    if (!OnSmallScreen(&screen)) GTEST_SKIP() << "for a screen of 800 x 600, as ctest runs it";
+    frame->Show();
+    frame->SetSize(screen);
+    testsupport::WaitUntil([&] { return frame->GetSize() == screen.GetSize(); });
+    testsupport::Settle();
+  }
+  wxRect screen;
+};
+
+// Every file dialog of the program is the toolkit's, shown by the user
+// services: Project › Open's, shown for real, lies whole on the screen, its
+// name box and its Open and Cancel buttons with it. GTK's chooser sized
+// itself to 1096 x 822, its buttons below the bottom of the screen.
+TEST_F(FileDialogSmallScreen, ProjectOpenShowsTheWholeChooserOnTheScreen) {
+  // The test hook does not know the file dialog as a top-level window: it
+  // is found as it enters its modal loop, and cancelled once it is seen.
+  class SeeFileDialog : public wxModalDialogHook {
+   public:
+    SeeFileDialog() { Register(); }
+    ~SeeFileDialog() override { Unregister(); }
+    bool looking = false;
+    bool shown = false;
+    x11windows::Rect place;
+
+   protected:
+    // The file dialog passes the hooks twice, its own ShowModal and the
+    // dialog's it calls.
+    int Enter(wxDialog* dialog) override {
+      if (dynamic_cast<wxFileDialog*>(dialog) && !looking) {
+        looking = true;
+        dialog->CallAfter([this, dialog] { Look(dialog); });
+      }
+      return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+    // Showing the window runs the event loop before its modal loop starts.
+    void Look(wxDialog* dialog) {
+      if (!dialog->IsModal()) {
+        dialog->CallAfter([this, dialog] { Look(dialog); });
+        return;
+      }
+      // GTK sizes and places the chooser as the display maps it.
+      shown = testsupport::WaitUntil(
+          [&] { return x11windows::WindowPlace("Open File", getpid(), &place); });
+      testsupport::Settle(30);
+      x11windows::WindowPlace("Open File", getpid(), &place);
+      dialog->EndModal(wxID_CANCEL);
+    }
+  } seen;
+  {
+    const testsupport::ShownForReal forReal;
+    EXPECT_TRUE(testsupport::ClickRibbon(frame->ribbon, "Project", "Open"));
+  }
+  ASSERT_TRUE(seen.shown);
+  const wxRect chooser(seen.place.x, seen.place.y, seen.place.width, seen.place.height);
+  EXPECT_TRUE(screen.Contains(chooser))
+      << chooser.x << ", " << chooser.y << ", " << chooser.width << " x " << chooser.height;
 }
 
 }  // namespace

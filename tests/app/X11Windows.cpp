@@ -147,6 +147,19 @@ bool HasWindow(const std::string& title, int minWidth, int minHeight, long pid) 
   return found;
 }
 
+bool WindowPlace(const std::string& title, long pid, Rect* place) {
+  const XLib& x = Lib();
+  if (!x.openDisplay) return false;
+  Display* display = x.openDisplay(nullptr);
+  if (!display) return false;
+  const Window window = FindWindow(display, title, 0, 0, pid);
+  XWindowAttributes attributes;
+  const bool found = window && x.getWindowAttributes(display, window, &attributes);
+  if (found) *place = {attributes.x, attributes.y, attributes.width, attributes.height};
+  x.closeDisplay(display);
+  return found;
+}
+
 bool RequestClose(const std::string& title, int minWidth, int minHeight, long pid) {
   const XLib& x = Lib();
   if (!x.openDisplay) return false;

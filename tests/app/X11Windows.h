@@ -15,6 +15,9 @@ bool RequestClose(const std::string& title, int minWidth, int minHeight, long pi
 struct Rect {
   int x = 0, y = 0, width = 0, height = 0;
 };
+// The place of the mapped top-level window of the process pid with this
+// title; false when none is shown.
+bool WindowPlace(const std::string& title, long pid, Rect* place);
 // The place of a shown tooltip of the process pid (a window the toolkit
 // marks as one); false when none is shown.
 bool ShownTooltip(long pid, Rect* place);

@@ -9,6 +9,7 @@
 #include <wx/ctrlsub.h>
 #include <wx/grid.h>
 #include <wx/scrolwin.h>
+#include <wx/spinctrl.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
@@ -198,9 +199,10 @@ inline std::vector<std::string> WindowsSqueezed(wxWindow* top) {
 // The windows of a shown window too narrow or too low to be used, each
 // named as above with its size: a drop-down narrower than its least width,
 // a grid without room for a row and a value of a few characters beside its
-// labels, a button or box narrower than its label's text (and picture),
-// and any other field, list, tree or plot narrower than a few characters.
-// Labels and lines are left to WindowsSqueezed.
+// labels, a button or box narrower than its label's text (and picture), a
+// spin narrower than its largest number and its buttons, and any other
+// field, list, tree or plot narrower than a few characters. Labels and
+// lines are left to WindowsSqueezed.
 inline std::vector<std::string> WindowsTooNarrow(wxWindow* top, int characters = 8) {
   std::vector<std::string> narrow;
   const std::function<void(wxWindow*)> look = [&](wxWindow* parent) {
@@ -218,6 +220,9 @@ inline std::vector<std::string> WindowsTooNarrow(wxWindow* top, int characters =
         least = wxSize(child->GetTextExtent(wxControl::RemoveMnemonics(button->GetLabel())).x +
                            (button->GetBitmap().IsOk() ? button->GetBitmap().GetWidth() : 0),
                        1);
+      else if (auto* spin = dynamic_cast<wxSpinCtrl*>(child))
+        // Its largest number and both its buttons.
+        least = wxSize(spin->GetBestSize().x, 1);
       else if (dynamic_cast<wxCheckBox*>(child))
         least = wxSize(child->GetTextExtent(wxControl::RemoveMnemonics(child->GetLabel())).x, 1);
       else if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxStaticLine*>(child) ||

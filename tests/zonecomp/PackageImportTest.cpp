@@ -438,6 +438,13 @@ TEST_F(ToolImportTest, BuildsItsControls) {
   EXPECT_EQ(page->GetWellIndex(), -1);
 }
 
+// The "Tool Names" spin was 120 pixels wide, its "+" cut to a sliver.
+TEST_F(ToolImportTest, EveryColumnSpinShowsItsNumberAndBothButtons) {
+  page->Show();
+  Settle();
+  EXPECT_EQ(WindowsTooNarrow(page), std::vector<std::string>());
+}
+
 TEST_F(ToolImportTest, ASemicolonFileBecomesAPackageWithExactlyMatchedTypes) {
   ParseSemicolons(
       "Name;Type;Top;Bottom\n"
