@@ -355,6 +355,23 @@ TEST_F(ListChoiceTest, TheOpenListOfALongNameLiesOnTheScreen) {
   }
 }
 
+// The control's tooltip holds the whole name, in lines that lie on the
+// screen.
+testing::AssertionResult TipHoldsTheWholeNameOnTheScreen(ListChoice* choice, const wxString& name) {
+  const wxString tip = choice->GetToolTipText();
+  wxString joined = tip;
+  joined.Replace("\n", "");
+  if (joined != name) return testing::AssertionFailure() << "the tip: " << tip;
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  const wxArrayString lines = wxSplit(tip, '\n', '\0');
+  for (const wxString& line : lines)
+    if (choice->GetTextExtent(line).x > screen.width)
+      return testing::AssertionFailure() << "a line wider than the screen: " << line;
+  if (static_cast<int>(lines.size()) * choice->GetCharHeight() > screen.height)
+    return testing::AssertionFailure() << lines.size() << " lines, higher than the screen";
+  return testing::AssertionSuccess();
+}
+
 // Two names of a thousand characters that differ only at their end: the
 // closed control shows each cut in its middle, so the two read apart, and
 // gives the whole chosen name as its tooltip in lines that fit the screen.
@@ -364,7 +381,6 @@ TEST_F(ListChoiceTest, NamesAlikeButForTheirEndsReadApartAndTheTipHoldsTheWholeN
   const wxString second = wxString(999, 'W') + "2";
   choice->SetEntries(Entries({"Well 9"}) + first + second);
   Settle();
-  const wxRect screen = wxDisplay(0u).GetClientArea();
   for (const int entry : {1, 2}) {
     SCOPED_TRACE(entry);
     const wxString name = choice->GetString(entry);
@@ -373,12 +389,7 @@ TEST_F(ListChoiceTest, NamesAlikeButForTheirEndsReadApartAndTheTipHoldsTheWholeN
     EXPECT_LT(shown.length(), 100u);
     EXPECT_TRUE(shown.StartsWith("WWW")) << shown;
     EXPECT_TRUE(shown.EndsWith(name.Right(3))) << shown;
-    const wxString tip = choice->GetToolTipText();
-    wxString joined = tip;
-    joined.Replace("\n", "");
-    EXPECT_EQ(joined, name);
-    for (const wxString& line : wxSplit(tip, '\n', '\0'))
-      EXPECT_LE(choice->GetTextExtent(line).x, screen.width / 2);
+    EXPECT_TRUE(TipHoldsTheWholeNameOnTheScreen(choice, name));
   }
   choice->SetSelection(1);
   const wxString shownFirst = choice->ShownText();
@@ -837,6 +848,22 @@ TEST_F(SideBySideOnScreen, TheClosedListLooksLikeTheToolkitsDropDown) {
     const int pixels = shots[0].GetWidth() * shots[0].GetHeight();
     EXPECT_LT(Differing(shots[0], shots[1]), pixels * 3 / 100);
   }
+}
+
+// On a screen of 800 x 600 (ctest runs this suite on one; it skips on a
+// larger one) the tip still holds a name at the bound whole, in the widest
+// letters: a tree's tip, kept within half the screen, would cut it.
+class ListChoiceSmallScreen : public ListChoiceTest {};
+
+TEST_F(ListChoiceSmallScreen, TheTipHoldsANameAtTheBoundWhole) {
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  if (screen.width > 800 || screen.height > 600)
+    GTEST_SKIP() << "for a screen of 800 x 600, as ctest runs it";
+  const wxString name = wxString(999, 'W') + "2";
+  choice->SetEntries(Entries({"Well 9"}) + name);
+  choice->SetSelection(1);
+  Settle();
+  EXPECT_TRUE(TipHoldsTheWholeNameOnTheScreen(choice, name));
 }
 
 }  // namespace
