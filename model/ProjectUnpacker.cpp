@@ -321,7 +321,13 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
         }
     });
   }
-  const bool sorted = SortEntries();
+  // The checks hold on to this frame: nothing may leave it before they end.
+  bool sorted = false;
+  try {
+    sorted = SortEntries();
+  } catch (const std::bad_alloc&) {
+    failure = "there is not enough memory to read its directory";
+  }
   size_t misnamed = SIZE_MAX;
   for (Check& check : checks) {
     // A check that threw found nothing: the entry is read, and checked, later.
