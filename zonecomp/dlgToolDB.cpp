@@ -182,7 +182,7 @@ void dlgToolDB::SaveDatabase() {
   // record file always name the pictures of the picture list, whatever was
   // changed and cancelled in the picture list before. Only what changed is
   // written: after a change of records alone, the record file.
-  if (project) project->SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb");
+  if (project) project->SaveToolDB(0, ToolDBImageListPath(), ToolDBRecordPath());
 }
 
 bool dlgToolDB::RunEditor(Tool& tool, int keptId) {

@@ -35,7 +35,7 @@ bool OfferToSave(Stravik2Frame& frame) {
 // again (its tools and pictures get new ids), as every reset installs it.
 Project EmptyProjectWithToolDB() {
   Project fresh;
-  fresh.LoadToolDB(RuntimePath("./ToolDB/image.list"), RuntimePath("./ToolDB/db.tdb"));
+  fresh.LoadToolDB(ToolDBImageListPath(), ToolDBRecordPath());
   return fresh;
 }
 

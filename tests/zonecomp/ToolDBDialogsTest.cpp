@@ -1033,3 +1033,26 @@ TEST(ToolDBManager, ALongNameLeavesTheOtherColumnsInViewAndShowsWholeInATip) {
   EXPECT_EQ(tipOver(1, 1), "");
   EXPECT_EQ(tipOver(0, 0), "");
 }
+
+// A working folder whose database folder has another letter case, and that
+// lacks the files yet: the manager writes them into that folder, where the
+// next start reads them, not into a new "ToolDB" beside it.
+TEST(ToolDBManager, WritesIntoTheDatabaseFolderWhateverItsLetterCase) {
+  ASSERT_TRUE(wxRenameFile("ToolDB", "tooldb"));
+  struct PutBack {
+    ~PutBack() { wxRenameFile("tooldb", "ToolDB"); }
+  } putBack;
+  ASSERT_TRUE(wxRemoveFile("tooldb/db.tdb"));
+  ASSERT_TRUE(wxRemoveFile("tooldb/image.list"));
+  Project project = ThreePictureProject();
+  dlgToolDB manager(nullptr);
+  manager.project = &project;
+  manager.RefreshGrid();
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), AnswerEditor(ToolAnswer{}));
+  EXPECT_FALSE(wxDirExists("ToolDB"));
+  Project reread;
+  reread.LoadToolDB(ToolDBImageListPath(), ToolDBRecordPath());
+  ASSERT_EQ(reread.tools.size(), 4u);
+  EXPECT_EQ(reread.tools.back().name, "NewTool");
+  EXPECT_EQ(reread.toolPictures.size(), 3u);
+}
