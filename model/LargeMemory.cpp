@@ -135,8 +135,9 @@ uint64_t AddressSpaceLeft(const std::string& selfStatus, uint64_t addressLimit) 
   return addressLimit > mapped ? addressLimit - mapped : 0;
 }
 
-uint64_t AvailableMemory() {
-  uint64_t available = MemInfoAvailable(ReadKernelFile("/proc/meminfo"));
+uint64_t AvailableMemoryFrom(const std::string& procRoot, const std::string& cgroupRoot,
+                             uint64_t addressLimit, unsigned workerThreads) {
+  uint64_t available = MemInfoAvailable(ReadKernelFile(procRoot + "/meminfo"));
   if (available == 0) {
     const long pages = ::sysconf(_SC_AVPHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGESIZE);
@@ -144,10 +145,34 @@ uint64_t AvailableMemory() {
       available = static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
   }
   available =
-      std::min(available, CgroupMemoryLeft(ReadKernelFile("/proc/self/cgroup"), "/sys/fs/cgroup"));
-  struct rlimit limit;
-  if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
-    available = std::min(available, AddressSpaceLeft(ReadKernelFile("/proc/self/status"),
-                                                     static_cast<uint64_t>(limit.rlim_cur)));
+      std::min(available, CgroupMemoryLeft(ReadKernelFile(procRoot + "/self/cgroup"), cgroupRoot));
+  if (addressLimit != kNoLimit) {
+    // The workers' arenas are reserved beside what they are granted; only
+    // the address limit counts them, as reserved room takes no memory.
+    const uint64_t left = AddressSpaceLeft(ReadKernelFile(procRoot + "/self/status"), addressLimit);
+    const uint64_t arenas = uint64_t(workerThreads) * kThreadArenaReserve;
+    available = std::min(available, left > arenas ? left - arenas : 0);
+  }
   return available;
+}
+
+namespace {
+
+uint64_t AddressLimit() {
+  struct rlimit limit;
+  return ::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+             ? static_cast<uint64_t>(limit.rlim_cur)
+             : kNoLimit;
+}
+
+}  // namespace
+
+uint64_t AvailableMemory(unsigned workerThreads) {
+  return AvailableMemoryFrom("/proc", "/sys/fs/cgroup", AddressLimit(), workerThreads);
+}
+
+uint64_t AddressSpaceLeftNow() {
+  const uint64_t limit = AddressLimit();
+  return limit == kNoLimit ? kNoLimit
+                           : AddressSpaceLeft(ReadKernelFile("/proc/self/status"), limit);
 }

@@ -232,7 +232,8 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
     }
     return false;
   }
-  if (memoryLimit == 0) memoryLimit = AvailableMemory();
+  // The logs are read on the workers, each in an arena of its own.
+  if (memoryLimit == 0) memoryLimit = AvailableMemory(pool.GetThreadCount());
   std::map<std::string, size_t> smallEntries, heldEntries;
   std::unordered_set<std::string> names;
   names.reserve(entries.size());
