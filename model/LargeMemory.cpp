@@ -136,7 +136,7 @@ uint64_t AddressSpaceLeft(const std::string& selfStatus, uint64_t addressLimit) 
 }
 
 uint64_t AvailableMemoryFrom(const std::string& procRoot, const std::string& cgroupRoot,
-                             uint64_t addressLimit, unsigned workerThreads) {
+                             uint64_t addressLimit) {
   uint64_t available = MemInfoAvailable(ReadKernelFile(procRoot + "/meminfo"));
   if (available == 0) {
     const long pages = ::sysconf(_SC_AVPHYS_PAGES);
@@ -146,14 +146,8 @@ uint64_t AvailableMemoryFrom(const std::string& procRoot, const std::string& cgr
   }
   available =
       std::min(available, CgroupMemoryLeft(ReadKernelFile(procRoot + "/self/cgroup"), cgroupRoot));
-  if (addressLimit != kNoLimit) {
-    // The workers' arenas are reserved beside what they are granted; only
-    // the address limit counts them, as reserved room takes no memory.
-    const uint64_t left = AddressSpaceLeft(ReadKernelFile(procRoot + "/self/status"), addressLimit);
-    const uint64_t arenas = uint64_t(workerThreads) * kThreadArenaReserve;
-    available = std::min(available, left > arenas ? left - arenas : 0);
-  }
-  return available;
+  return std::min(available,
+                  AddressSpaceLeft(ReadKernelFile(procRoot + "/self/status"), addressLimit));
 }
 
 namespace {
@@ -167,12 +161,16 @@ uint64_t AddressLimit() {
 
 }  // namespace
 
-uint64_t AvailableMemory(unsigned workerThreads) {
-  return AvailableMemoryFrom("/proc", "/sys/fs/cgroup", AddressLimit(), workerThreads);
+uint64_t AvailableMemory() {
+  return AvailableMemoryFrom("/proc", "/sys/fs/cgroup", AddressLimit());
 }
 
-uint64_t AddressSpaceLeftNow() {
+bool AddressSpaceHasRoomFor(uint64_t bytes) {
   const uint64_t limit = AddressLimit();
-  return limit == kNoLimit ? kNoLimit
-                           : AddressSpaceLeft(ReadKernelFile("/proc/self/status"), limit);
+  if (limit == kNoLimit) return true;
+  // A block asked for may take a little more of the address space than its
+  // size: the allocator's rounding and the heap it extends.
+  constexpr uint64_t kAllocatorRoom = uint64_t(4) << 20;
+  const uint64_t left = AddressSpaceLeft(ReadKernelFile("/proc/self/status"), limit);
+  return left > kAllocatorRoom && bytes <= left - kAllocatorRoom;
 }

@@ -24,33 +24,23 @@ inline void AdviseHugePages(const void* data, size_t bytes) {
 #endif
 }
 
-// What a thread's own malloc arena takes of the address space: glibc gives
-// each thread that allocates a heap of its own, reserved whole (twice the
-// largest mmap threshold, 64 MB on a 64-bit system) at its first
-// allocation, and another such heap whenever one is full. Reserved address
-// space counts against RLIMIT_AS though it takes no memory, so a thread
-// that takes memory under an address limit may map up to one reserve more
-// than it takes.
-constexpr uint64_t kThreadArenaReserve =
-    sizeof(void*) >= 8 ? uint64_t(64) << 20 : uint64_t(1) << 20;
-
 // The memory the machine can still give this program, in bytes: the least
 // of what the system reports available, what the memory limits of the
 // process's control groups leave it (a container's), and the address space
-// its limit (RLIMIT_AS) leaves beside what the process maps already, less
-// an arena's reserve for each of the worker threads that will take it.
-uint64_t AvailableMemory(unsigned workerThreads = 0);
+// its limit (RLIMIT_AS) leaves beside what the process maps already.
+uint64_t AvailableMemory();
 // The same from the kernel's files below procRoot ("/proc": meminfo,
 // self/cgroup, self/status) and the groups mounted at cgroupRoot, under
 // the address limit given (UINT64_MAX: none).
 uint64_t AvailableMemoryFrom(const std::string& procRoot, const std::string& cgroupRoot,
-                             uint64_t addressLimit, unsigned workerThreads);
+                             uint64_t addressLimit);
 
-// What the address limit leaves the process now, UINT64_MAX without one. A
-// grant under the limit asks it too: room a column moved out of stays
-// mapped by the allocator (a hole in its heap) though the grant has it
-// back.
-uint64_t AddressSpaceLeftNow();
+// Whether the address limit leaves the process room for bytes more now,
+// beside some for the allocator's own keeping; true without a limit. A
+// grant under the limit asks it besides its count: what a count cannot see
+// is mapped too (a heap a thread's malloc arena reserves whole, the room a
+// column moved out of, kept by the allocator as a hole in its heap).
+bool AddressSpaceHasRoomFor(uint64_t bytes);
 
 // The parts of it, each read from the texts the kernel gives, so that a
 // test can give its own.

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <new>
 #include <string>
@@ -916,23 +915,16 @@ bool LasLog::Load(const wxString& path, const ByteBlocks& next, size_t length,
 
 bool LasLog::Import(const wxString& path, const LasMessageSink& onError, LasReadAccount* account,
                     uint64_t memoryLimit) {
-  // Read on this thread, in the main arena: no worker's arena to count.
   if (memoryLimit == 0) memoryLimit = AvailableMemory();
-  // Under an address limit the room a column moved out of stays mapped (a
-  // hole in the heap) though the count has it back: what the process maps
-  // must leave the room asked for too, and some for the allocator's own.
-  const bool addressLimited = AddressSpaceLeftNow() != std::numeric_limits<uint64_t>::max();
-  constexpr uint64_t kAllocatorRoom = uint64_t(4) << 20;
   uint64_t taken = 0;
   bool overLimit = false;
-  const MemoryGrant grant = [&taken, &overLimit, memoryLimit, addressLimited](int64_t bytes) {
+  const MemoryGrant grant = [&taken, &overLimit, memoryLimit](int64_t bytes) {
     if (bytes <= 0) {
       taken -= std::min(taken, static_cast<uint64_t>(-bytes));
       return true;
     }
     const uint64_t asked = static_cast<uint64_t>(bytes);
-    if (asked > memoryLimit - taken ||
-        (addressLimited && asked + kAllocatorRoom > AddressSpaceLeftNow())) {
+    if (asked > memoryLimit - taken || !AddressSpaceHasRoomFor(asked)) {
       overLimit = true;
       return false;
     }

@@ -17,7 +17,6 @@
 
 #include "AddressLimit.h"
 #include "ArchiveTestSupport.h"
-#include "LargeMemory.h"
 #include "Project.h"
 #include "ProjectArchive.h"
 #include "ProjectContents.h"
@@ -639,9 +638,9 @@ TEST(ArchiveNoHang, LogsBeyondTheMemoryThereIsStopTheirReading) {
 
 // Under an address-space limit (ulimit -v, or a container's) a little above
 // what the process maps, the memory the open counts for its logs is what the
-// limit leaves, less the arena each worker reserves as it first allocates:
-// a log that would be held in more is refused by that count, with its
-// message, before the allocator fails.
+// limit leaves once the workers have their malloc arenas: a log that would
+// be held in more is refused by that count, with its message, before the
+// allocator fails.
 TEST(ArchiveNoHang, ALogPastTheAddressLimitIsRefusedByTheCountNotByTheAllocator) {
   if (testsupport::kUnderSanitizer)
     GTEST_SKIP() << "an address limit cannot hold under a sanitizer";
@@ -650,8 +649,7 @@ TEST(ArchiveNoHang, ALogPastTheAddressLimitIsRefusedByTheCountNotByTheAllocator)
            With(SoundEntries(), "Well/1000/ASCI/1001.las", testsupport::DigitRowsLas(3000000)));
   wxFileName::Mkdir("unpacked", 0777, wxPATH_MKDIR_FULL);
   const wxString folder = wxFileName::GetCwd() + "/unpacked";
-  // Room for the two workers' arenas and as much again for the logs.
-  const uint64_t room = 4 * kThreadArenaReserve;
+  const uint64_t room = uint64_t(128) << 20;
   const std::string failure = testsupport::InChildProcess([&folder, room] {
     WorkerPool pool(2);
     if (!testsupport::LimitAddressSpaceTo(room)) return std::string("no limit set");
@@ -670,7 +668,7 @@ TEST(ArchiveNoHang, ALogPastTheAddressLimitIsRefusedByTheCountNotByTheAllocator)
   ASSERT_GT(failure.size(), start.size() + end.size()) << failure;
   EXPECT_EQ(failure.substr(failure.size() - end.size()), end) << failure;
   const uint64_t megabytes = std::stoull(failure.substr(start.size()));
-  EXPECT_LE(megabytes, (room - 2 * kThreadArenaReserve) >> 20) << failure;
+  EXPECT_LE(megabytes, room >> 20) << failure;
 }
 
 // Sizes an entry states beyond what the archive can hold size nothing: the

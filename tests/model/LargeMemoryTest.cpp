@@ -112,9 +112,7 @@ TEST(LargeMemory, TheHostsAvailableMemoryIsReadFromItsLine) {
 
 // What the process may take is the least of three figures, each read below
 // the roots given: the host's available memory, what its control groups
-// leave, and what its address limit leaves less an arena's reserve for each
-// worker that will take it (reserved room counts against the address limit
-// only).
+// leave, and what its address limit leaves.
 TEST(LargeMemory, AvailableMemoryIsTheLeastOfTheHostTheGroupsAndTheAddressLimit) {
   constexpr uint64_t kMB = uint64_t(1) << 20;
   const struct {
@@ -124,17 +122,13 @@ TEST(LargeMemory, AvailableMemoryIsTheLeastOfTheHostTheGroupsAndTheAddressLimit)
     uint64_t groupUseMB;
     uint64_t addressLimitMB;  // 0: none
     uint64_t mappedMB;
-    unsigned workers;
     uint64_t availableMB;
   } cases[] = {
-      {"the host's memory least", 100, "2097152000", 500, 0, 600, 0, 100},
-      {"the group's limit least", 4000, "1048576000", 700, 0, 600, 0, 300},
-      {"the group unlimited", 4000, "max", 700, 0, 600, 0, 4000},
-      {"the address limit least", 4000, "max", 0, 1000, 600, 0, 400},
-      {"the address limit less two workers' arenas", 4000, "max", 0, 1000, 600, 2,
-       400 - 2 * (kThreadArenaReserve >> 20)},
-      {"the arenas past what the limit leaves", 4000, "max", 0, 1000, 900, 2, 0},
-      {"the arenas without an address limit", 4000, "1048576000", 700, 0, 600, 8, 300},
+      {"the host's memory least", 100, "2097152000", 500, 0, 600, 100},
+      {"the group's limit least", 4000, "1048576000", 700, 0, 600, 300},
+      {"the group unlimited", 4000, "max", 700, 0, 600, 4000},
+      {"the address limit least", 4000, "1048576000", 0, 1000, 600, 400},
+      {"the address limit used up", 4000, "max", 0, 1000, 1200, 0},
   };
   int folder = 0;
   for (const auto& c : cases) {
@@ -152,7 +146,6 @@ TEST(LargeMemory, AvailableMemoryIsTheLeastOfTheHostTheGroupsAndTheAddressLimit)
     write("cgroup/app/memory.max", std::string(c.groupMax) + "\n");
     write("cgroup/app/memory.current", std::to_string(c.groupUseMB * kMB) + "\n");
     const uint64_t limit = c.addressLimitMB == 0 ? kNone : c.addressLimitMB * kMB;
-    EXPECT_EQ(AvailableMemoryFrom(root + "/proc", root + "/cgroup", limit, c.workers) / kMB,
-              c.availableMB);
+    EXPECT_EQ(AvailableMemoryFrom(root + "/proc", root + "/cgroup", limit) / kMB, c.availableMB);
   }
 }
