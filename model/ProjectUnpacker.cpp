@@ -678,14 +678,16 @@ void ProjectUnpacker::Read(Job& job) {
   ZipEntryInflater source(archive, *job.entry);
   // The logs together may take no more than the memory limit: what each
   // holds once parsed (its header, its samples as they grow) and, while it
-  // is read, its text buffer.
+  // is read, its text buffer; nor, under an address limit, more than it
+  // leaves as they ask.
   const auto take = [this, &job](int64_t bytes) {
     if (bytes <= 0) {
       committed -= static_cast<uint64_t>(-bytes);
       return true;
     }
     const uint64_t asked = static_cast<uint64_t>(bytes);
-    if (committed.fetch_add(asked) + asked <= memoryLimit) return true;
+    if (committed.fetch_add(asked) + asked <= memoryLimit && AddressSpaceHasRoomFor(asked))
+      return true;
     committed -= asked;
     job.overLimit = true;
     return false;
