@@ -81,8 +81,6 @@ const int kMostCharacters = 30;
 const int kScreenMargin = 2;
 // A tooltip's lines are at most this many average characters, and leave
 // this much of the screen for the tip's own frame.
-const int kTipCharacters = 80;
-const int kTipMargin = 60;
 
 bool IsEnter(int code) { return code == WXK_RETURN || code == WXK_NUMPAD_ENTER; }
 
@@ -98,17 +96,6 @@ bool InScrolledPanel(const wxWindow* window) {
 wxRect WorkAreaOf(const wxWindow* window) {
   const int display = wxDisplay::GetFromWindow(window);
   return wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
-}
-
-// The whole name in lines that fit the screen. A tree's tip may stop at
-// half the screen, the tree showing the name's end; the tip is the one place
-// a cut drop-down shows its name whole, so it takes what the screen holds
-// (a name at the bound, in the widest letters, on a screen of 800 x 600).
-wxString WholeNameTip(const wxString& name, const wxWindow* window) {
-  const wxRect screen = WorkAreaOf(window);
-  const int width = std::min(screen.width - kTipMargin, kTipCharacters * window->GetCharWidth());
-  const int lines = (screen.height - kTipMargin) / (window->GetCharHeight() + 2);
-  return WrappedTip(name, window, std::max(1, width), std::max(1, lines));
 }
 
 }  // namespace
@@ -417,7 +404,7 @@ wxString ListChoice::ShownText() const {
 void ListChoice::UpdateTip() {
   wxString tip;
   if (selection >= 0 && ShownText() != entries[selection])
-    tip = WholeNameTip(entries[selection], this);
+    tip = ScreenFitTip(entries[selection], this);
   // Set again only when it changed: GTK takes a tip set anew for a new one.
   if (tip == tipShown) return;
   tipShown = tip;
