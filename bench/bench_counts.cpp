@@ -15,7 +15,10 @@
 //   pictures 100 against 1,000 (./ToolDB of the working folder, files no
 //          earlier read has seen): the main window built, Close with the
 //          tool database unchanged and with one picture file changed, the
-//          picture list opened from the tool database manager;
+//          picture list opened from the tool database manager, and the
+//          manager's Add, Edit, Delete and Image List > OK, each held to a
+//          goal of its own: at ten times the pictures at most three times
+//          as long, plus 0.3 s (they write only what changed);
 //   package 1,000 against 10,000 (the items of one completion package): the
 //          Completion Editor showing it, Well > New and a refresh with the
 //          user's row kept, Add and Edit Tool, Save, Close, Open.
@@ -32,6 +35,7 @@
 // is not the program's limit). Each part first runs once at the smaller count
 // unrecorded, so that what the first use of a window costs is not counted.
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <wx/aui/auibook.h>
 #include <wx/checkbox.h>
@@ -53,6 +57,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -72,6 +77,7 @@
 #include "dlgPartialLog.h"
 #include "dlgTool.h"
 #include "dlgToolDB.h"
+#include "dlgToolDBEditor.h"
 #include "dlgToolImageList.h"
 #include "dlgWell.h"
 #include "dlgWellLog.h"
@@ -119,12 +125,19 @@ class Part {
   int Count() const { return counts_[run]; }
   const std::string& Name() const { return name_; }
 
-  void Record(const std::string& step, double ms) {
+  // A step held to a goal of its own: at the larger count at most `times`
+  // as long as at the smaller, plus `beyondMs`.
+  struct Goal {
+    double times;
+    double beyondMs;
+  };
+
+  void Record(const std::string& step, double ms, const Goal* goal = nullptr) {
     if (!recording) return;
     auto found =
         std::find_if(steps_.begin(), steps_.end(), [&](const Step& s) { return s.name == step; });
     if (found == steps_.end()) {
-      steps_.push_back({step, {-1, -1}});
+      steps_.push_back({step, {-1, -1}, goal != nullptr, goal ? *goal : Goal{0, 0}});
       found = steps_.end() - 1;
     }
     found->ms[run] = ms;
@@ -151,6 +164,8 @@ class Part {
   struct Step {
     std::string name;
     double ms[2];
+    bool ownGoal;
+    Goal goal;
   };
   std::string name_;
   std::string subject_;
@@ -181,6 +196,18 @@ std::string Verdict(double small, double large, bool* holds) {
   return "MISSES: " + misses;
 }
 
+// "holds", or by how much the time at the larger count misses the goal.
+std::string OwnVerdict(double small, double large, const Part::Goal& goal, bool* holds) {
+  *holds = false;
+  if (small < 0 || large < 0) return "not measured at both counts";
+  const double most = goal.times * small + goal.beyondMs;
+  char text[96];
+  *holds = large <= most;
+  std::snprintf(text, sizeof text, "%s (at most %.0f x + %.1f s: %s)", *holds ? "holds" : "MISSES",
+                goal.times, goal.beyondMs / 1000, Part::Time(most).c_str());
+  return text;
+}
+
 std::vector<std::string> Part::Print() const {
   std::vector<std::string> missed;
   std::printf("\n%s (%s): %d against %d\n", name_.c_str(), subject_.c_str(), counts_[0],
@@ -188,7 +215,8 @@ std::vector<std::string> Part::Print() const {
   std::printf("  %-62s %10d %10d %8s  %s\n", "step", counts_[0], counts_[1], "ratio", "verdict");
   for (const Step& step : steps_) {
     bool holds = false;
-    const std::string verdict = Verdict(step.ms[0], step.ms[1], &holds);
+    const std::string verdict = step.ownGoal ? OwnVerdict(step.ms[0], step.ms[1], step.goal, &holds)
+                                             : Verdict(step.ms[0], step.ms[1], &holds);
     char ratio[16] = "-";
     if (step.ms[0] > 0 && step.ms[1] >= 0)
       std::snprintf(ratio, sizeof ratio, "%.1f", step.ms[1] / step.ms[0]);
@@ -758,6 +786,41 @@ wxImage ToolPicture(std::mt19937& random) {
   return picture;
 }
 
+// What a write changes of a file: its inode when it is replaced, its date
+// when written in place.
+struct FileState {
+  unsigned long inode = 0;
+  long long modified = 0;
+};
+
+std::map<std::string, FileState> FolderFiles(const std::string& folder) {
+  std::map<std::string, FileState> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    struct stat info;
+    if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    files[entry.path().filename().string()] = {
+        static_cast<unsigned long>(info.st_ino),
+        static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+  }
+  return files;
+}
+
+// How many files came, went, or were replaced or written.
+int ChangedFiles(const std::map<std::string, FileState>& before,
+                 const std::map<std::string, FileState>& after) {
+  int changed = 0;
+  for (const auto& [name, state] : before) {
+    const auto now = after.find(name);
+    if (now == after.end() || now->second.inode != state.inode ||
+        now->second.modified != state.modified)
+      ++changed;
+  }
+  for (const auto& entry : after)
+    if (before.count(entry.first) == 0) ++changed;
+  return changed;
+}
+
 // This many pictures in ./ToolDB, numbered as the program writes them, and
 // the list naming them. The seed makes one session's files unlike any other
 // session's, so no earlier read in this process decides what is decoded.
@@ -827,7 +890,49 @@ void Pictures(Session& s) {
                                     dlgToolImageList::kResultCancel));
                 }));
   Paint(frame);
-  s.Check(shown == pictures, "the picture list was not shown");
+  if (!s.Check(shown == pictures, "the picture list was not shown")) return;
+
+  // The manager's steps write only what they changed: the record file, or
+  // nothing, whatever the count of pictures.
+  const std::string toolDB = s.folder + "/ToolDB";
+  const Part::Goal goal{3, 300};
+  auto timeStep = [&](dlgToolDB* manager, const std::string& step,
+                      const std::function<void()>& action) {
+    const std::map<std::string, FileState> before = FolderFiles(toolDB);
+    const Clock::time_point stepStart = Clock::now();
+    action();
+    Paint(manager);
+    s.part.Record(step, Milliseconds(stepStart), &goal);
+    if (s.part.recording)
+      std::printf("  [%s %d] files replaced: %d\n", s.part.Name().c_str(), pictures,
+                  ChangedFiles(before, FolderFiles(toolDB)));
+  };
+  const size_t tools = frame->project.tools.size();
+  wxTEST_DIALOG(
+      ClickRibbon(frame->ribbon, "Completion", "Tool DB"),
+      Answer<dlgToolDB>([&](dlgToolDB* manager) {
+        timeStep(manager, "Tool DB > Add (the editor's defaults, OK)",
+                 [&] { wxTEST_DIALOG(Click(manager, "ID_BUTTON1"), Answer<dlgToolDBEditor>()); });
+        auto* grid = dynamic_cast<wxGrid*>(manager->FindWindow("ID_GRID1"));
+        if (grid) grid->SetGridCursor(static_cast<int>(tools) / 2, 0);
+        timeStep(manager, "Tool DB > Edit (OK, nothing changed)",
+                 [&] { wxTEST_DIALOG(Click(manager, "ID_BUTTON2"), Answer<dlgToolDBEditor>()); });
+        // The tool just added: no item uses it.
+        if (grid) grid->SetGridCursor(static_cast<int>(tools), 0);
+        timeStep(manager, "Tool DB > Delete (Yes)", [&] {
+          wxTEST_DIALOG(Click(manager, "ID_BUTTON3"), wxExpectModal<wxMessageDialog>(wxID_YES));
+        });
+        timeStep(manager, "Tool DB > Image List > OK (nothing changed)", [&] {
+          wxTEST_DIALOG(
+              Click(manager, "ID_BUTTON5"),
+              Answer<dlgToolImageList>([](dlgToolImageList* list) { Click(list, "ID_BUTTON3"); },
+                                       dlgToolImageList::kResultOK));
+        });
+      }));
+  Paint(frame);
+  s.Check(frame->project.tools.size() == tools &&
+              static_cast<int>(frame->project.toolPictures.size()) == pictures,
+          "the manager's steps did not leave the tool database as it was");
 }
 
 // --------------------------------------------------------------- package

@@ -99,7 +99,7 @@ void ImportLasFile(wxWindow* parent, const Project& project, const wxString& pat
   }
   LasLog log;
   LasReadAccount account;
-  if (!log.Load(path, LasMessageSink(), &account) || !log.loaded) return;
+  if (!log.Import(path, LasMessageSink(), &account) || !log.loaded) return;
 
   dlgWellLog dialog(parent);
   dialog.SetProject(project);

@@ -155,7 +155,7 @@ void dlgLasMerger::BrowseFile(const wxString& message, LasLog& log, wxTextCtrl* 
   // A file that cannot be read leaves no log behind: its curves are gone,
   // so the file counts as not loaded and its box shows no path. The
   // reader's message stands in front of the merger.
-  if (log.Load(path, [this](const wxString& message) {
+  if (log.Import(path, [this](const wxString& message) {
         BasicUI::ShowMessageBox(message, BasicUI::MessageBoxOptions().Parent(ParentWindow(this)));
       })) {
     pathBox->ChangeValue(path);

@@ -214,8 +214,12 @@ void pnlLogEditor::PlaceSash() {
   const int width = tableSplitter->GetClientSize().x;
   if (width <= 0) return;
   const int sash = tableSplitter->GetSashSize();
-  const int shown =
-      std::max(kLeastPaneWidth, std::min(statisticsWidth, width - sash - LeastGridWidth()));
+  // A grid the user made narrower than its few value columns stays so: the
+  // sash keeps its place over another log, whose row numbers may be wider,
+  // and over any layout of the page at its width.
+  const int leastGrid =
+      userGridWidth >= 0 ? std::min(userGridWidth, LeastGridWidth()) : LeastGridWidth();
+  const int shown = std::max(kLeastPaneWidth, std::min(statisticsWidth, width - sash - leastGrid));
   tableSplitter->SetSashPosition(std::max(kLeastPaneWidth, width - sash - shown));
 }
 
@@ -228,6 +232,7 @@ void pnlLogEditor::OnSashMoved(wxSplitterEvent& event) {
   // The width the user gave the statistics is kept as the page changes size.
   statisticsWidth =
       tableSplitter->GetClientSize().x - tableSplitter->GetSashSize() - event.GetSashPosition();
+  userGridWidth = event.GetSashPosition();
   event.Skip();
 }
 

@@ -120,6 +120,8 @@ class pnlLogEditor : public wxPanel {
   wxPanel* statisticsPanel = nullptr;
   // The statistics' width: their own, or as the user left the sash.
   int statisticsWidth = 0;
+  // The grid's width as the user left the sash; -1 until the user moves it.
+  int userGridWidth = -1;
   wxTextCtrl* numberField = nullptr;
   wxGrid* statisticsGrid = nullptr;
   wxImageList treeImages;

@@ -135,8 +135,9 @@ uint64_t AddressSpaceLeft(const std::string& selfStatus, uint64_t addressLimit) 
   return addressLimit > mapped ? addressLimit - mapped : 0;
 }
 
-uint64_t AvailableMemory() {
-  uint64_t available = MemInfoAvailable(ReadKernelFile("/proc/meminfo"));
+uint64_t AvailableMemoryFrom(const std::string& procRoot, const std::string& cgroupRoot,
+                             uint64_t addressLimit) {
+  uint64_t available = MemInfoAvailable(ReadKernelFile(procRoot + "/meminfo"));
   if (available == 0) {
     const long pages = ::sysconf(_SC_AVPHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGESIZE);
@@ -144,10 +145,32 @@ uint64_t AvailableMemory() {
       available = static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
   }
   available =
-      std::min(available, CgroupMemoryLeft(ReadKernelFile("/proc/self/cgroup"), "/sys/fs/cgroup"));
+      std::min(available, CgroupMemoryLeft(ReadKernelFile(procRoot + "/self/cgroup"), cgroupRoot));
+  return std::min(available,
+                  AddressSpaceLeft(ReadKernelFile(procRoot + "/self/status"), addressLimit));
+}
+
+namespace {
+
+uint64_t AddressLimit() {
   struct rlimit limit;
-  if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
-    available = std::min(available, AddressSpaceLeft(ReadKernelFile("/proc/self/status"),
-                                                     static_cast<uint64_t>(limit.rlim_cur)));
-  return available;
+  return ::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+             ? static_cast<uint64_t>(limit.rlim_cur)
+             : kNoLimit;
+}
+
+}  // namespace
+
+uint64_t AvailableMemory() {
+  return AvailableMemoryFrom("/proc", "/sys/fs/cgroup", AddressLimit());
+}
+
+bool AddressSpaceHasRoomFor(uint64_t bytes) {
+  const uint64_t limit = AddressLimit();
+  if (limit == kNoLimit) return true;
+  // A block asked for may take a little more of the address space than its
+  // size: the allocator's rounding and the heap it extends.
+  constexpr uint64_t kAllocatorRoom = uint64_t(4) << 20;
+  const uint64_t left = AddressSpaceLeft(ReadKernelFile("/proc/self/status"), limit);
+  return left > kAllocatorRoom && bytes <= left - kAllocatorRoom;
 }

@@ -29,6 +29,18 @@ inline void AdviseHugePages(const void* data, size_t bytes) {
 // process's control groups leave it (a container's), and the address space
 // its limit (RLIMIT_AS) leaves beside what the process maps already.
 uint64_t AvailableMemory();
+// The same from the kernel's files below procRoot ("/proc": meminfo,
+// self/cgroup, self/status) and the groups mounted at cgroupRoot, under
+// the address limit given (UINT64_MAX: none).
+uint64_t AvailableMemoryFrom(const std::string& procRoot, const std::string& cgroupRoot,
+                             uint64_t addressLimit);
+
+// Whether the address limit leaves the process room for bytes more now,
+// beside some for the allocator's own keeping; true without a limit. A
+// grant under the limit asks it besides its count: what a count cannot see
+// is mapped too (a heap a thread's malloc arena reserves whole, the room a
+// column moved out of, kept by the allocator as a hole in its heap).
+bool AddressSpaceHasRoomFor(uint64_t bytes);
 
 // The parts of it, each read from the texts the kernel gives, so that a
 // test can give its own.

@@ -246,6 +246,15 @@ wxString PlainNumberText(double value, int precision = 14) {
   return wxString::FromAscii(buffer, result.ec == std::errc() ? result.ptr - buffer : 0);
 }
 
+// The value a plain file's text of it ("%.14g") reads back as.
+double PlainWritten(double value) {
+  char text[64];
+  const size_t length = FormatPlain(text, sizeof text, value);
+  double back = value;
+  if (length == 0 || std::from_chars(text, text + length, back).ec != std::errc()) return value;
+  return back;
+}
+
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 bool IsInlineSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
@@ -895,24 +904,56 @@ LasLog ReverseLasLog(LasLog log) {
 }
 
 bool LasLog::Load(const wxString& path, const LasMessageSink& onError, LasReadAccount* account) {
-  return LoadFrom(path, nullptr, 0, onError, nullptr, account);
+  return LoadFrom(path, nullptr, 0, onError, nullptr, account, nullptr, false);
 }
 
 bool LasLog::Load(const wxString& path, const ByteBlocks& next, size_t length,
                   const LasMessageSink& onError, bool* outOfMemory, const MemoryGrant& grant) {
-  return LoadFrom(path, &next, length, onError, outOfMemory, nullptr, grant ? &grant : nullptr);
+  return LoadFrom(path, &next, length, onError, outOfMemory, nullptr, grant ? &grant : nullptr,
+                  false);
+}
+
+bool LasLog::Import(const wxString& path, const LasMessageSink& onError, LasReadAccount* account,
+                    uint64_t memoryLimit) {
+  if (memoryLimit == 0) memoryLimit = AvailableMemory();
+  uint64_t taken = 0;
+  bool overLimit = false;
+  const MemoryGrant grant = [&taken, &overLimit, memoryLimit](int64_t bytes) {
+    if (bytes <= 0) {
+      taken -= std::min(taken, static_cast<uint64_t>(-bytes));
+      return true;
+    }
+    const uint64_t asked = static_cast<uint64_t>(bytes);
+    if (asked > memoryLimit - taken || !AddressSpaceHasRoomFor(asked)) {
+      overLimit = true;
+      return false;
+    }
+    taken += asked;
+    return true;
+  };
+  bool outOfMemory = false;
+  const bool read = LoadFrom(path, nullptr, 0, onError, &outOfMemory, account, &grant, true);
+  if (outOfMemory)
+    ReportLasError(onError,
+                   overLimit ? "Error! The log would take more than the " +
+                                   wxString::Format(
+                                       "%llu", static_cast<unsigned long long>(memoryLimit >> 20)) +
+                                   " MB of memory free for it. Las File could not be opened."
+                             : wxString(kOutOfMemory),
+                   path);
+  return read;
 }
 
 bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t length,
                       const LasMessageSink& onError, bool* outOfMemory, LasReadAccount* account,
-                      const MemoryGrant* grant) {
+                      const MemoryGrant* grant, bool boundNames) {
   if (outOfMemory) *outOfMemory = false;
   if (account) *account = LasReadAccount();
   // A file larger than memory ends its own reading, not the program; so
   // does memory the grant refused.
   bool refused = false;
   try {
-    const bool read = Read(path, next, length, onError, account, grant, refused);
+    const bool read = Read(path, next, length, onError, account, grant, boundNames, refused);
     if (!refused) return read;
   } catch (const std::bad_alloc&) {
   }
@@ -930,7 +971,7 @@ bool LasLog::LoadFrom(const wxString& path, const ByteBlocks* next, size_t lengt
 
 bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
                   const LasMessageSink& onError, LasReadAccount* account, const MemoryGrant* grant,
-                  bool& refused) {
+                  bool boundNames, bool& refused) {
   BasicUI::BusyCursor busy;
 
   Clear();
@@ -1043,9 +1084,10 @@ bool LasLog::Read(const wxString& path, const ByteBlocks* next, size_t length,
         ReportLasError(onError, kHeaderLineUnwritable, path);
         return false;
       }
-      // A curve's name is bound as every name is: past it, the curve could
-      // never be renamed, plotted or named in a template.
-      if (section == 2) {
+      // A curve's name that enters the project is bound as every name is:
+      // past it, the curve could never be renamed, plotted or named in a
+      // template. A log earlier versions saved keeps the name it has.
+      if (section == 2 && boundNames) {
         const wxString tooLong = NameLengthRefusal("Curve name", param.mnemonic);
         if (!tooLong.empty()) {
           Clear();
@@ -1183,19 +1225,33 @@ bool LasLog::Write(bool formatted, const ByteSink& sink) const {
       out.Line(HeaderLine(param));
 
   // Start, stop and step come from the data so that strict readers accept
-  // the file; the step is 0 unless every step is the same.
+  // the file; the step is 0 unless every step is the same. They are taken
+  // from the depths as a plain file holds them, to 14 digits: those are
+  // what the next save starts from, so every save writes the same.
   const size_t rows = curves.empty() ? 0 : curves[0].samples.size();
   double startDepth = 0, stopDepth = 0, step = 0;
   if (rows > 0) {
     const std::vector<double>& index = curves[0].samples;
-    startDepth = index.front();
-    stopDepth = index.back();
+    const auto held = [formatted](double depth) { return formatted ? depth : PlainWritten(depth); };
+    startDepth = held(index.front());
+    stopDepth = held(index.back());
     if (rows > 1) {
-      const double first = index[1] - index[0];
-      const double tolerance = std::abs(first) * 1e-6;
+      // A depth held to 14 digits is off by up to 5e-14 of its size, so a
+      // step between depths of 10^7 varies by some 10^-6 however regular
+      // the log: each step may differ from the first by a millionth of it
+      // and by that noise, taken twice over.
+      constexpr double kHeldPrecision = 1e-13;
+      double previous = held(index[1]);
+      const double first = previous - startDepth;
+      const double firstNoise = kHeldPrecision * (std::abs(startDepth) + std::abs(previous));
       bool constant = first != 0;
-      for (size_t r = 2; constant && r < rows; ++r)
-        constant = std::abs((index[r] - index[r - 1]) - first) <= tolerance;
+      for (size_t r = 2; constant && r < rows; ++r) {
+        const double depth = held(index[r]);
+        const double tolerance = std::abs(first) * 1e-6 + firstNoise +
+                                 kHeldPrecision * (std::abs(depth) + std::abs(previous));
+        constant = std::abs((depth - previous) - first) <= tolerance;
+        previous = depth;
+      }
       if (constant) step = (stopDepth - startDepth) / static_cast<double>(rows - 1);
     }
   }

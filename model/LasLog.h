@@ -55,11 +55,20 @@ class LasLog {
 
   // Reads a LAS 2.0 file, replacing curves and parameters. False (after the
   // message) when the file lacks a required section, cannot be read, holds a
-  // header line too long for a LAS file or to be written back whole, names a
-  // curve longer than any name may be (kMaxNameLength), or needs more memory
-  // than there is. account, when given, receives what the data rows met.
+  // header line too long for a LAS file or to be written back whole, or
+  // needs more memory than there is. A curve's name is taken up to the
+  // header line's own bound: what earlier versions saved reads back.
+  // account, when given, receives what the data rows met.
   bool Load(const wxString& path, const LasMessageSink& onError = LasMessageSink(),
             LasReadAccount* account = nullptr);
+  // Reads a file from outside the project (an import, a merge's input) as
+  // Load does, and besides refuses one that names a curve longer than any
+  // name may be (kMaxNameLength), and takes no more memory than
+  // memoryLimit (0: what AvailableMemory() counts as it starts) for its
+  // header and samples: a file whose log would take more is refused as
+  // soon as its rows show it, the message naming the megabytes free.
+  bool Import(const wxString& path, const LasMessageSink& onError = LasMessageSink(),
+              LasReadAccount* account = nullptr, uint64_t memoryLimit = 0);
   // The same from text that next hands over block by block: it appends the
   // next block and returns false when none is left. length is the size the
   // text is said to have; path names the log's source. Reading stops where
@@ -122,13 +131,14 @@ class LasLog {
   int id = 0;
 
  private:
+  // boundNames refuses a curve named past kMaxNameLength.
   bool LoadFrom(const wxString& path, const ByteBlocks* next, size_t length,
                 const LasMessageSink& onError, bool* outOfMemory, LasReadAccount* account,
-                const MemoryGrant* grant = nullptr);
+                const MemoryGrant* grant, bool boundNames);
   // refused is set when the grant refused memory.
   bool Read(const wxString& path, const ByteBlocks* next, size_t length,
             const LasMessageSink& onError, LasReadAccount* account, const MemoryGrant* grant,
-            bool& refused);
+            bool boundNames, bool& refused);
 };
 
 // A log whose curves hold the samples of the given one in reverse order;

@@ -118,6 +118,12 @@ class Project {
   bool LoadToolDB(const wxString& imageListPath, const wxString& dbPath);
   // How many picture files the reads of this run have decoded.
   static size_t ToolPicturesDecoded();
+  // Writes the pictures and the list (mode 0 or 1) and the records (mode 0
+  // or 2), each file only where its content changed: a picture file is
+  // replaced when the picture at its position is another than the one last
+  // read from or written to it, or the file changed on disk since. Either
+  // every file that changed is replaced or, on a failure, none is: the files
+  // already replaced get their previous content back.
   bool SaveToolDB(int mode, const wxString& imageListPath, const wxString& dbPath);
   bool ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
                         const wxString& path) const;
@@ -159,7 +165,21 @@ class Project {
 
   wxString path;
 
+  // A numbered picture file of ./ToolDB as this project last read or wrote
+  // it: the picture it held (an image shared with the one in toolPictures,
+  // so a picture replaced or moved since is another image) and the file's
+  // identity and date, which any later write of the file changes.
+  struct StoredToolPicture {
+    wxImage picture;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    uint64_t size = 0;
+    int64_t modified = 0;  // nanoseconds
+  };
+
  private:
+  // By position: what "./ToolDB/<position>.png" holds.
+  std::vector<StoredToolPicture> storedToolPictures;
   std::vector<Zone> ReadWellTopsLines(
       const std::function<TextRead(const TextLineVisitor&)>& readLines, const wxString& name,
       std::vector<size_t>* zoneLines, wxString* refusal) const;

@@ -356,6 +356,22 @@ wxString WithProjectExtension(const wxString& path) {
   return path + kExtension;
 }
 
+wxString DescribeNotOpened(const std::vector<wxString>& names) {
+  if (names.empty()) return wxString();
+  // A few by name: the count says the rest.
+  constexpr size_t kNamed = 10;
+  const bool one = names.size() == 1;
+  wxString text = "The project was opened, but the archive also holds " +
+                  IntToString(static_cast<long>(names.size())) +
+                  (one ? " file that is no part of it: " : " files that are no part of it: ");
+  for (size_t i = 0; i < names.size() && i < kNamed; ++i)
+    text += (i > 0 ? ", " : "") + Quoted(names[i]);
+  if (names.size() > kNamed)
+    text += " and " + IntToString(static_cast<long>(names.size() - kNamed)) + " more";
+  return text + (one ? ". It was not opened, and the next save will not keep it."
+                     : ". They were not opened, and the next save will not keep them.");
+}
+
 bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSink& progress,
                         wxString* error, ArchiveWriteFigures* figures) {
   // However it ends, the last report is 100, which hides a progress dialog
@@ -413,6 +429,7 @@ bool ReadProjectArchive(const wxString& path, const Project& toolSource, Project
       try {
         read =
             ReadContents(folder->GetPath(), unpacker, toolSource, out, progress, onFileError, why);
+        if (read) out.notOpened = unpacker.GetNotOpened();
       } catch (const std::bad_alloc&) {
         read = false;
         out = ProjectContents();

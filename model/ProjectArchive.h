@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "LasLog.h"
 
@@ -45,8 +46,7 @@ bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSi
 // lends its tool database to resolve the tools of the completion files.
 // The project comes whole or not at all: false, with out left empty and the
 // folder removed, when the file is missing or no sound archive of a project
-// (see ProjectUnpacker::Unpack: an entry that is no file of a project and
-// no clutter refuses it too), lacks the well list or a file its indexes
+// (see ProjectUnpacker::Unpack), lacks the well list or a file its indexes
 // name, lacks an index while files it would list are there (a well's logs
 // or packages, the templates, zone styles without the well-tops table),
 // holds a file of the project that no index lists, names a file by anything
@@ -54,8 +54,11 @@ bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSi
 // log that is no LAS file, a package or well-tops table past its bounds);
 // reason then says why, naming the entry and the object. An index missing
 // with nothing to list gives none of its kind, a missing zones.ini leaves
-// the zones' own styles, a missing setting.ini leaves settingsPath empty,
-// and folder entries and desktop or editor clutter are left out.
+// the zones' own styles, a missing setting.ini leaves settingsPath empty.
+// Entries that are no file of the project do not stop the open: they are
+// left out, and those that may be the user's data are listed in
+// out.notOpened; folder entries and clutter that hides no file of the
+// project are left out silently.
 // A log reader's complaint goes to onFileError as well. Progress runs from 5
 // to 92; a failure ends with 100, a success leaves 100 to the caller, once
 // it has added all.
@@ -63,3 +66,7 @@ bool ReadProjectArchive(const wxString& path, const Project& toolSource, Project
                         ProgressSink& progress,
                         const LasMessageSink& onFileError = LasMessageSink(),
                         wxString* reason = nullptr);
+
+// The notice after an open that left entries out, naming them (the first
+// ten, then how many more); "" when it left none.
+wxString DescribeNotOpened(const std::vector<wxString>& names);

@@ -32,5 +32,9 @@ struct ProjectContents {
   // setting.ini of the archive, "" when it has none. The file lies in the
   // unpacked folder, which lives as long as these contents do.
   wxString settingsPath;
+  // The archive's entries the open left out that may be the user's data
+  // (files of no project, the other forms of a file), in the archive's
+  // order, as the user reads their names: the next save does not keep them.
+  std::vector<wxString> notOpened;
   std::unique_ptr<TempFolder> folder;
 };

@@ -1,4 +1,6 @@
 // The project's tool database files and the completion file writer.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -6,6 +8,8 @@
 #include <wx/log.h>
 #include <wx/mstream.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,6 +73,35 @@ wxImage DecodePicture(const wxString& path, const std::string* bytes) {
 }
 
 using Replacements = std::vector<std::unique_ptr<FileReplacement>>;
+using StoredToolPicture = Project::StoredToolPicture;
+
+std::string Native(const wxString& path) { return std::string(path.fn_str()); }
+
+// The file's identity and date into stored; false when there is no file.
+bool StampFile(const wxString& path, StoredToolPicture& stored) {
+  struct stat info;
+  if (::stat(Native(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  stored.device = info.st_dev;
+  stored.inode = info.st_ino;
+  stored.size = static_cast<uint64_t>(info.st_size);
+  stored.modified = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  return true;
+}
+
+bool SameFile(const StoredToolPicture& a, const StoredToolPicture& b) {
+  return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modified == b.modified;
+}
+
+// True when the file at path holds exactly these bytes; a file of another
+// size is not read.
+bool FileHolds(const wxString& path, const std::string& bytes) {
+  struct stat info;
+  if (::stat(Native(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<uint64_t>(info.st_size) != bytes.size())
+    return false;
+  std::string held;
+  return ReadPictureBytes(path, held) && held == bytes;
+}
 
 // Writes the bytes as the new content of target, to be committed with the
 // others; false when it could not be written whole.
@@ -79,11 +112,69 @@ bool StageBytes(const char* data, size_t size, const wxString& target, Replaceme
   return true;
 }
 
-// The text as WriteTextFile stores it: UTF-8, then one CR LF.
-bool StageText(const wxString& text, const wxString& target, Replacements& files) {
+// The text as WriteTextFile stores it (UTF-8, then one CR LF), staged only
+// when the file does not hold it already.
+bool StageChangedText(const wxString& text, const wxString& target, Replacements& files) {
   std::string bytes = EncodeText(text);
   bytes += "\r\n";
+  if (FileHolds(target, bytes)) return true;
   return StageBytes(bytes.data(), bytes.size(), target, files);
+}
+
+// Puts the staged files in their targets' places, in order. The files
+// replaced so far stay under a second name until the last is in place, so
+// a failure part way puts every one of them back: the old list and records
+// never name a picture file that already holds another picture. False, the
+// targets as they were, when any could not be replaced.
+bool CommitTogether(const Replacements& files) {
+  struct Replaced {
+    wxString target;
+    wxString previous;  // empty when there was no file
+  };
+  std::vector<Replaced> done;
+  bool ok = true;
+  for (const std::unique_ptr<FileReplacement>& file : files) {
+    const wxString& target = file->TargetPath();
+    Replaced replaced{target, wxString()};
+    struct stat info;
+    if (::lstat(Native(target).c_str(), &info) == 0) {
+      replaced.previous = TemporarySibling(target);
+      // A second name for the old file keeps the target's name in place; a
+      // file system without hard links moves it aside for the moment.
+      if (::link(Native(target).c_str(), Native(replaced.previous).c_str()) != 0 &&
+          ::rename(Native(target).c_str(), Native(replaced.previous).c_str()) != 0) {
+        BasicUI::ShowError(
+            wxString::Format("Cannot keep the previous file as \"%s\" to replace "
+                             "\"%s\": %s.",
+                             replaced.previous, target, std::strerror(errno)));
+        ok = false;
+        break;
+      }
+    }
+    if (file->Commit() != ReplaceStatus::Replaced) {
+      // The old file may have been moved aside: it goes back now.
+      if (!replaced.previous.empty()) done.push_back(replaced);
+      ok = false;
+      break;
+    }
+    done.push_back(replaced);
+  }
+  for (auto it = done.rbegin(); it != done.rend(); ++it) {
+    const std::string target = Native(it->target);
+    const std::string previous = Native(it->previous);
+    if (!ok) {
+      const bool putBack = it->previous.empty() ? ::unlink(target.c_str()) == 0
+                                                : ::rename(previous.c_str(), target.c_str()) == 0;
+      if (!putBack) {
+        BasicUI::ShowError(wxString::Format("Cannot put back the previous file \"%s\": %s.",
+                                            it->target, std::strerror(errno)));
+        continue;
+      }
+    }
+    // A rename onto another name of the same file leaves both names.
+    if (!it->previous.empty()) ::unlink(previous.c_str());
+  }
+  return ok;
 }
 
 }  // namespace
@@ -98,6 +189,11 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
   std::map<wxString, wxImage> decoded;
   std::unordered_map<std::string, wxImage>& lastRead = LastReadPictures();
   std::unordered_map<std::string, wxImage> readNow;
+  // Where the writer puts each position's picture: a line naming that very
+  // file is what the file holds, so a write that keeps the picture there
+  // leaves the file alone.
+  const wxString folder = RuntimePath("./ToolDB");
+  std::vector<StoredToolPicture> storedNow;
   bool tooManyPictures = false;
   const TextRead listRead = ReadTextLines(imageListPath, [&](const wxString& line) {
     wxString picturePath = Trimmed(line);
@@ -109,6 +205,14 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
       tooManyPictures = true;
       return false;
     }
+    // Stamped before it is read: a file changed meanwhile is written again.
+    StoredToolPicture stored;
+    StoredToolPicture named;
+    const bool atItsPlace =
+        StampFile(folder + "/" + IntToString(static_cast<long>(toolPictures.size())) + ".png",
+                  stored) &&
+        StampFile(picturePath, named) && named.device == stored.device &&
+        named.inode == stored.inode;
     auto known = decoded.find(picturePath);
     if (known == decoded.end()) {
       // An undecodable file keeps its place with an empty picture, so the
@@ -133,8 +237,11 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
     }
     toolPictures.push_back(known->second);
     toolPictureIds.push_back(NewID());
+    if (atItsPlace) stored.picture = known->second;
+    storedNow.push_back(atItsPlace ? stored : StoredToolPicture());
     return true;
   });
+  storedToolPictures = std::move(storedNow);
   // Only this read's pictures are kept for the next: a file changed since
   // is decoded again, and a picture no longer listed is let go.
   lastRead = std::move(readNow);
@@ -146,6 +253,7 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
                          imageListPath, IntToString(static_cast<long>(kMaxToolPictures))));
     toolPictures.clear();
     toolPictureIds.clear();
+    storedToolPictures.clear();
   }
   if (listRead != TextRead::Read || tooManyPictures) readBoth = false;
   if (toolPictures.empty()) {
@@ -209,18 +317,33 @@ bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString
   if (!writePictures && !writeRecords) return true;
 
   // Every new file is written completely before any old one is replaced, so
-  // a failed write leaves the previous database as it was.
+  // a failed write leaves the previous database as it was. New pictures go
+  // first, then the list, then the records, so the files that name pictures
+  // come last.
   Replacements files;
+  std::vector<StoredToolPicture> stored;
+  // Positions of the pictures written, and their files.
+  std::vector<std::pair<size_t, wxString>> written;
   bool ok = true;
   if (writePictures) {
     wxString list;
     // The list always names "./ToolDB/"; the files go to that folder whatever
     // the letter case it has on disk.
     const wxString folder = RuntimePath("./ToolDB");
+    stored.resize(toolPictures.size());
     for (size_t i = 0; i < toolPictures.size() && ok; ++i) {
       const wxString number = IntToString(static_cast<long>(i));
       const wxString name = kToolDBFolder + number + ".png";
       const wxString file = folder + "/" + number + ".png";
+      list += name + "\n";
+      // A file that holds this very picture, untouched since, stays.
+      StoredToolPicture now;
+      if (i < storedToolPictures.size() && storedToolPictures[i].picture.IsOk() &&
+          storedToolPictures[i].picture.IsSameAs(toolPictures[i]) && StampFile(file, now) &&
+          SameFile(now, storedToolPictures[i])) {
+        stored[i] = storedToolPictures[i];
+        continue;
+      }
       wxImage image = toolPictures[i];
       // A picture that never decoded is stored blank rather than as a
       // file no reader can open.
@@ -236,9 +359,10 @@ bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString
         ok = false;
         break;
       }
-      list += name + "\n";
+      stored[i].picture = toolPictures[i];
+      written.emplace_back(i, file);
     }
-    if (ok) ok = StageText(list, imageListPath, files);
+    if (ok) ok = StageChangedText(list, imageListPath, files);
   }
   if (ok && writeRecords) {
     wxString text = kRecordHeader + "\n";
@@ -250,7 +374,7 @@ bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString
               DoubleToString(tool.outerDiameter) + ";" + DoubleToString(tool.innerDiameter) + ";" +
               IntToString(tool.zOrder) + "\n";
     }
-    ok = StageText(text, dbPath, files);
+    ok = StageChangedText(text, dbPath, files);
   }
   // A rename cannot put a file in a folder's place: found before any file
   // is replaced, so the database is not left half new.
@@ -263,11 +387,14 @@ bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString
     }
   }
   // Files not committed are removed with their replacements.
-  for (const std::unique_ptr<FileReplacement>& file : files) {
-    if (!ok) break;
-    ok = file->Commit() == ReplaceStatus::Replaced;
-  }
+  if (ok) ok = CommitTogether(files);
   files.clear();
+  if (ok && writePictures) {
+    // What the files hold now; a file not stamped is written again next time.
+    for (const auto& [position, file] : written)
+      if (!StampFile(file, stored[position])) stored[position] = StoredToolPicture();
+    storedToolPictures = std::move(stored);
+  }
 
   if (writeRecords) {
     // Items follow the records in memory whether or not the files were written.

@@ -46,41 +46,89 @@ std::vector<std::string> PartsOf(const std::string& name) {
   return parts;
 }
 
+char LowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether text is word in any letter case; word is in lower case.
+bool IsWord(const std::string& text, const char* word) {
+  const size_t size = std::strlen(word);
+  if (text.size() != size) return false;
+  for (size_t i = 0; i < size; ++i)
+    if (LowerLetter(text[i]) != word[i]) return false;
+  return true;
+}
+
+// Whether text ends with tail in any letter case; tail is in lower case.
+bool EndsWithWord(const std::string& text, const char* tail) {
+  const size_t size = std::strlen(tail);
+  return text.size() >= size && IsWord(text.substr(text.size() - size), tail);
+}
+
 // What the project reader opens, by the archive's layout: "Well/well.ini",
 // "Well/{id}/asci.ini", "Well/{id}/comp.ini", "Well/{id}/ASCI/{id}.las",
 // "Well/{id}/COMP/{id}.comp", "TEMPLATE/template.ini",
 // "TEMPLATE/{id}.template", "ZONES/zones.zone", "ZONES/zones.ini" and
-// "setting.ini", ids being plain decimal numbers.
-Kind KindOf(const std::string& name) {
+// "setting.ini", ids being plain decimal numbers. The fixed parts match in
+// any letter case, as a copy through a case-blind disk writes them; layout
+// then gets the name in the layout's own case.
+Kind LayoutKindOf(const std::string& name, std::string& layout) {
   const std::vector<std::string> parts = PartsOf(name);
-  const auto numbered = [](const std::string& file, const std::string& extension) {
-    return file.size() > extension.size() &&
-           file.compare(file.size() - extension.size(), extension.size(), extension) == 0 &&
-           IsDigits(file.substr(0, file.size() - extension.size()));
+  // The id before the extension, when file is one.
+  const auto numbered = [](const std::string& file, const char* extension, std::string& id) {
+    const size_t size = std::strlen(extension);
+    if (file.size() <= size || !EndsWithWord(file, extension)) return false;
+    id = file.substr(0, file.size() - size);
+    return IsDigits(id);
   };
+  std::string id;
   switch (parts.size()) {
     case 1:
-      return parts[0] == "setting.ini" ? Kind::Small : Kind::None;
+      if (!IsWord(parts[0], "setting.ini")) return Kind::None;
+      layout = "setting.ini";
+      return Kind::Small;
     case 2:
-      if (parts[0] == "Well") return parts[1] == "well.ini" ? Kind::Held : Kind::None;
-      if (parts[0] == "TEMPLATE") {
-        if (parts[1] == "template.ini") return Kind::Held;
-        return numbered(parts[1], ".template") ? Kind::Small : Kind::None;
+      if (IsWord(parts[0], "well")) {
+        if (!IsWord(parts[1], "well.ini")) return Kind::None;
+        layout = "Well/well.ini";
+        return Kind::Held;
       }
-      if (parts[0] == "ZONES") {
-        if (parts[1] == "zones.zone") return Kind::Held;
-        return parts[1] == "zones.ini" ? Kind::Small : Kind::None;
+      if (IsWord(parts[0], "template")) {
+        if (IsWord(parts[1], "template.ini")) {
+          layout = "TEMPLATE/template.ini";
+          return Kind::Held;
+        }
+        if (!numbered(parts[1], ".template", id)) return Kind::None;
+        layout = "TEMPLATE/" + id + ".template";
+        return Kind::Small;
+      }
+      if (IsWord(parts[0], "zones")) {
+        if (IsWord(parts[1], "zones.zone")) {
+          layout = kWellTops;
+          return Kind::Held;
+        }
+        if (!IsWord(parts[1], "zones.ini")) return Kind::None;
+        layout = "ZONES/zones.ini";
+        return Kind::Small;
       }
       return Kind::None;
     case 3:
-      return parts[0] == "Well" && IsDigits(parts[1]) &&
-                     (parts[2] == "asci.ini" || parts[2] == "comp.ini")
-                 ? Kind::Held
-                 : Kind::None;
+      if (!IsWord(parts[0], "well") || !IsDigits(parts[1])) return Kind::None;
+      if (IsWord(parts[2], "asci.ini"))
+        layout = "Well/" + parts[1] + "/asci.ini";
+      else if (IsWord(parts[2], "comp.ini"))
+        layout = "Well/" + parts[1] + "/comp.ini";
+      else
+        return Kind::None;
+      return Kind::Held;
     case 4:
-      if (parts[0] != "Well" || !IsDigits(parts[1])) return Kind::None;
-      if (parts[2] == "ASCI" && numbered(parts[3], ".las")) return Kind::Log;
-      if (parts[2] == "COMP" && numbered(parts[3], ".comp")) return Kind::Held;
+      if (!IsWord(parts[0], "well") || !IsDigits(parts[1])) return Kind::None;
+      if (IsWord(parts[2], "asci") && numbered(parts[3], ".las", id)) {
+        layout = "Well/" + parts[1] + "/ASCI/" + id + ".las";
+        return Kind::Log;
+      }
+      if (IsWord(parts[2], "comp") && numbered(parts[3], ".comp", id)) {
+        layout = "Well/" + parts[1] + "/COMP/" + id + ".comp";
+        return Kind::Held;
+      }
       return Kind::None;
     default:
       return Kind::None;
@@ -97,26 +145,41 @@ wxString Shown(const std::string& name, bool utf8 = false) {
 
 wxString Shown(const ZipDirectory::Entry& entry) { return Shown(entry.name, entry.HasUtf8Name()); }
 
-bool EndsWith(const std::string& text, const char* tail) {
-  const size_t size = std::strlen(tail);
-  return text.size() >= size && text.compare(text.size() - size, size, tail) == 0;
-}
-
-// What desktops and editors leave beside a user's files, which no project
-// holds and nobody misses: a part that begins with "." (".DS_Store", a Mac's
-// "._x", a ".x.swp"), a Mac's "__MACOSX" folder, Windows' "Thumbs.db" and
-// "desktop.ini", and backups ("x.bak", "x~", "x.swp").
+// What desktops and editors leave beside a user's files: a part that
+// begins with "." (".DS_Store", a Mac's "._x", a ".x.swp"), a Mac's
+// "__MACOSX" folder, Windows' "Thumbs.db" and "desktop.ini", and backups
+// ("x.bak", "x~", "x.swp"). Windows names them in any letter case.
 bool IsClutter(const std::string& name) {
   const std::vector<std::string> parts = PartsOf(name);
   if (parts.front() == "__MACOSX") return true;
   for (const std::string& part : parts)
     if (part.size() > 1 && part[0] == '.' && part != "..") return true;
-  std::string file = parts.back();
-  // Windows names them in any letter case.
-  for (char& c : file)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return file == "thumbs.db" || file == "desktop.ini" || EndsWith(file, ".bak") ||
-         EndsWith(file, ".swp") || EndsWith(file, "~");
+  const std::string& file = parts.back();
+  return IsWord(file, "thumbs.db") || IsWord(file, "desktop.ini") || EndsWithWord(file, ".bak") ||
+         EndsWithWord(file, ".swp") || EndsWithWord(file, "~");
+}
+
+// The clutter's name with its marks taken away: "__MACOSX/" before it, a
+// part's leading ".", and a backup's ending, as often as they repeat
+// ("Well/.1030/asci.ini", ".setting.ini.swp" and "setting.ini.bak~" all
+// become the file of the project they were made from or hide).
+std::string UnmarkedOf(const std::string& name) {
+  std::vector<std::string> parts = PartsOf(name);
+  if (parts.size() > 1 && parts.front() == "__MACOSX") parts.erase(parts.begin());
+  for (std::string& part : parts)
+    if (part.size() > 1 && part[0] == '.' && part != "..") part.erase(0, 1);
+  std::string& file = parts.back();
+  for (bool marked = true; marked;) {
+    marked = false;
+    for (const char* mark : {"~", ".bak", ".swp"})
+      if (EndsWithWord(file, mark)) {
+        file.resize(file.size() - std::strlen(mark));
+        marked = true;
+      }
+  }
+  std::string unmarked;
+  for (const std::string& part : parts) unmarked += (unmarked.empty() ? "" : "/") + part;
+  return unmarked;
 }
 
 // The files of one kind in one folder, which one index lists: the logs or
@@ -233,79 +296,52 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
     return false;
   }
   if (memoryLimit == 0) memoryLimit = AvailableMemory();
-  std::map<std::string, size_t> smallEntries, heldEntries;
-  std::unordered_set<std::string> names;
-  names.reserve(entries.size());
-  std::vector<size_t> ignored;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const std::string& name = entries[i].name;
-    // A name of plain printable ASCII reads the same in every encoding: it is
-    // checked as it stands, without turning tens of thousands of names into
-    // text.
-    const bool printable = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-      return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
+  // Every entry's local header must name it as the directory does, those of
+  // entries never read too: a name damaged in the directory alone passes for
+  // another file of the project, or for one of no project, and the file it
+  // was would be called missing or left out. Checked on the workers while
+  // the names are sorted here.
+  struct Check {
+    size_t begin = 0, end = 0;
+    size_t misnamed = SIZE_MAX;
+    std::future<void> done;
+  };
+  const size_t checkCount = std::min<size_t>(entries.size(), size_t(pool.GetThreadCount()) * 4);
+  std::vector<Check> checks(checkCount);
+  for (size_t c = 0; c < checkCount; ++c) {
+    Check& check = checks[c];
+    check.begin = entries.size() * c / checkCount;
+    check.end = entries.size() * (c + 1) / checkCount;
+    const ZipArchiveReader* source = &archive;
+    check.done = pool.Submit([&check, &entries, source] {
+      for (size_t i = check.begin; i < check.end; ++i)
+        if (source->CheckLocalName(entries[i]) == ZipArchiveReader::Result::Misnamed) {
+          check.misnamed = i;
+          return;
+        }
     });
-    wxString text;
-    if (!printable && !ZipEntryNameText(name, entries[i].HasUtf8Name(), text)) {
-      failure = "the archive's entry '" + text + "' has a damaged name";
-      return false;
-    }
-    if (!(printable ? IsSafeEntryName(name) : IsSafeEntryName(text))) {
-      failure = EntryText(entries[i]) + " names a place outside the folder it is unpacked into";
-      return false;
-    }
-    const Kind kind = KindOf(name);
-    if (kind == Kind::None) {
-      // Another tool unpacks "Well/./well.ini" as the well list: such a file
-      // of the project would be lost here, where the name is read as it
-      // stands.
-      const std::string plain = PlainForm(name);
-      if (plain != name && KindOf(plain) != Kind::None) {
-        failure = "the archive holds '" + Shown(entries[i]) + "', which names '" +
-                  Shown(plain, entries[i].HasUtf8Name()) + "' in another form";
-        return false;
-      }
-      // Folder entries and clutter are never unpacked, and the next save
-      // does not write them.
-      if (name.back() == '/' || IsClutter(name)) {
-        ignored.push_back(i);
-        continue;
-      }
-      // Anything else may be the user's data ("zones/zones.zone" of a
-      // folder renamed by hand), which the open would drop and the next
-      // save lose; unless its directory name alone is damaged.
-      failure =
-          archive.CheckLocalName(entries[i]) == ZipArchiveReader::Result::Misnamed
-              ? DamagedText(entries[i], ZipArchiveReader::Result::Misnamed)
-              : "the archive holds '" + Shown(entries[i]) + "', which is no file of a project";
-      return false;
-    }
-    // One name twice: either copy could be the one read, the other lost.
-    if (!names.insert(name).second) {
-      failure = "the archive holds the entry '" + Shown(entries[i]) + "' twice";
-      return false;
-    }
-    // No size is taken on trust beyond what the file can hold.
-    const uint64_t length = archive.GetLength();
-    if (entries[i].localHeaderOffset > length ||
-        entries[i].compressedSize > length - entries[i].localHeaderOffset) {
-      failure = EntryText(entries[i]) + " states " + Count(entries[i].compressedSize) +
-                " packed bytes, more than the archive's " + Count(length);
-      return false;
-    }
-    projectFiles.emplace(name, i);
-    if (kind == Kind::Small) smallEntries[name] = i;
-    if (kind == Kind::Held) heldEntries[name] = i;
-    if (kind == Kind::Log) logEntries[name] = i;
   }
-  // A file of the project whose name was damaged in the directory alone
-  // would pass for one of no project and be lost: the local header, which
-  // still names it, tells.
-  for (const size_t i : ignored)
-    if (archive.CheckLocalName(entries[i]) == ZipArchiveReader::Result::Misnamed) {
-      failure = DamagedText(entries[i], ZipArchiveReader::Result::Misnamed);
-      return false;
+  // The checks hold on to this frame: nothing may leave it before they end.
+  bool sorted = false;
+  try {
+    sorted = SortEntries();
+  } catch (const std::bad_alloc&) {
+    failure = "there is not enough memory to read its directory";
+  }
+  size_t misnamed = SIZE_MAX;
+  for (Check& check : checks) {
+    // A check that threw found nothing: the entry is read, and checked, later.
+    try {
+      check.done.get();
+    } catch (...) {
     }
+    misnamed = std::min(misnamed, check.misnamed);
+  }
+  if (misnamed != SIZE_MAX) {
+    failure = DamagedText(entries[misnamed], ZipArchiveReader::Result::Misnamed);
+    return false;
+  }
+  if (!sorted) return false;
 
   // No index may list more objects than kMaxObjects: more files of a kind
   // than that are refused before any is unpacked.
@@ -412,6 +448,126 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
   return unpacked;
 }
 
+bool ProjectUnpacker::SortEntries() {
+  const std::vector<ZipDirectory::Entry>& entries = archive.GetEntries();
+  // Files of the project, by the layout's name, that the archive holds in
+  // more than one form ("setting.ini" and "./setting.ini"), with their
+  // entries in the archive's order; the first form met stands in
+  // projectFiles until they are weighed.
+  struct Forms {
+    Kind kind = Kind::None;
+    std::vector<size_t> entries;
+  };
+  std::map<std::string, Forms> manyForms;
+  // Clutter that, its marks taken away, names a file of the project: left
+  // out silently only where the archive holds that file.
+  std::vector<std::pair<size_t, std::string>> hiding;
+  std::vector<size_t> left;
+  const auto listOf = [this](Kind kind) {
+    return kind == Kind::Small ? &smallEntries : kind == Kind::Held ? &heldEntries : &logEntries;
+  };
+  std::string layout;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::string& stored = entries[i].name;
+    // A name of plain printable ASCII reads the same in every encoding: it is
+    // checked as it stands, without turning tens of thousands of names into
+    // text.
+    const bool printable = !stored.empty() && std::all_of(stored.begin(), stored.end(), [](char c) {
+      return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
+    });
+    // A name that is no text, or holds a control character (a Mac's folder
+    // icon "Icon\r", a name from an old Windows tool), names no file of the
+    // project, which are plain ASCII; it is left out and named with its bytes
+    // escaped. Only a name that is nothing at all is damage.
+    wxString text;
+    if (!printable) ZipEntryNameText(stored, entries[i].HasUtf8Name(), text);
+    if (stored.empty()) {
+      failure = "the archive holds an entry without a name";
+      return false;
+    }
+    if (!(printable ? IsSafeEntryName(stored) : IsSafeEntryName(text))) {
+      failure = EntryText(entries[i]) + " names a place outside the folder it is unpacked into";
+      return false;
+    }
+    // Folder entries are never unpacked, and the next save does not write
+    // them.
+    if (stored.back() == '/') continue;
+    // Tools that pack "./Well" write "./" before every name.
+    size_t start = 0;
+    while (stored.compare(start, 2, "./") == 0) start += 2;
+    const std::string name = stored.substr(start);
+    const Kind kind = LayoutKindOf(name, layout);
+    if (kind == Kind::None) {
+      // Another tool unpacks "Well/./well.ini" as the well list: such a file
+      // of the project would be lost here, where the name is read as it
+      // stands.
+      const std::string plain = PlainForm(name);
+      if (plain != name && LayoutKindOf(plain, layout) != Kind::None) {
+        failure = "the archive holds '" + Shown(entries[i]) + "', which names '" +
+                  Shown(plain, entries[i].HasUtf8Name()) + "' in another form";
+        return false;
+      }
+      if (!IsClutter(name))
+        left.push_back(i);
+      else if (LayoutKindOf(UnmarkedOf(name), layout) != Kind::None)
+        hiding.emplace_back(i, layout);
+      continue;
+    }
+    // No size is taken on trust beyond what the file can hold.
+    const uint64_t length = archive.GetLength();
+    if (entries[i].localHeaderOffset > length ||
+        entries[i].compressedSize > length - entries[i].localHeaderOffset) {
+      failure = EntryText(entries[i]) + " states " + Count(entries[i].compressedSize) +
+                " packed bytes, more than the archive's " + Count(length);
+      return false;
+    }
+    const auto placed = projectFiles.emplace(layout, i);
+    if (!placed.second) {
+      // One name twice: either copy could be the one read, the other lost.
+      if (stored == layout && entries[placed.first->second].name == layout) {
+        failure = "the archive holds the entry '" + Shown(entries[i]) + "' twice";
+        return false;
+      }
+      Forms& forms = manyForms[layout];
+      if (forms.entries.empty()) forms.entries.push_back(placed.first->second);
+      forms.kind = kind;
+      forms.entries.push_back(i);
+      continue;
+    }
+    (*listOf(kind))[layout] = i;
+  }
+  // The file's own name wins over its other forms, which are left out; two
+  // other forms and not the name itself could each be the one meant.
+  for (const auto& [name, forms] : manyForms) {
+    std::vector<size_t> own;
+    for (const size_t i : forms.entries)
+      if (entries[i].name == name) own.push_back(i);
+    if (own.size() > 1) {
+      failure = "the archive holds the entry '" + Shown(entries[own[1]]) + "' twice";
+      return false;
+    }
+    if (own.empty()) {
+      failure = "the archive holds the file " + wxString::FromUTF8(name.c_str()) +
+                " of the project twice, as '" + Shown(entries[forms.entries[0]]) + "' and as '" +
+                Shown(entries[forms.entries[1]]) + "'";
+      return false;
+    }
+    projectFiles[name] = own[0];
+    (*listOf(forms.kind))[name] = own[0];
+    for (const size_t i : forms.entries)
+      if (i != own[0]) left.push_back(i);
+  }
+  for (const auto& [i, hidden] : hiding)
+    if (projectFiles.count(hidden) == 0) left.push_back(i);
+
+  layoutNames.assign(entries.size(), nullptr);
+  for (const auto& file : projectFiles) layoutNames[file.second] = &file.first;
+  std::sort(left.begin(), left.end());
+  notOpened.reserve(left.size());
+  for (const size_t i : left) notOpened.push_back(Shown(entries[i]));
+  return true;
+}
+
 bool ProjectUnpacker::InflateHeld(const std::map<std::string, size_t>& named) {
   const std::vector<ZipDirectory::Entry>& entries = archive.GetEntries();
   struct File {
@@ -492,8 +648,9 @@ std::string ProjectUnpacker::TakeHeld(const wxString& entryName) {
 }
 
 wxString ProjectUnpacker::FirstUnread(const std::unordered_set<std::string>& read) const {
-  for (const ZipDirectory::Entry& entry : archive.GetEntries())
-    if (KindOf(entry.name) != Kind::None && read.count(entry.name) == 0) return Shown(entry);
+  const std::vector<ZipDirectory::Entry>& entries = archive.GetEntries();
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (layoutNames[i] && read.count(*layoutNames[i]) == 0) return Shown(entries[i]);
   return wxString();
 }
 
@@ -521,14 +678,16 @@ void ProjectUnpacker::Read(Job& job) {
   ZipEntryInflater source(archive, *job.entry);
   // The logs together may take no more than the memory limit: what each
   // holds once parsed (its header, its samples as they grow) and, while it
-  // is read, its text buffer.
+  // is read, its text buffer; nor, under an address limit, more than it
+  // leaves as they ask.
   const auto take = [this, &job](int64_t bytes) {
     if (bytes <= 0) {
       committed -= static_cast<uint64_t>(-bytes);
       return true;
     }
     const uint64_t asked = static_cast<uint64_t>(bytes);
-    if (committed.fetch_add(asked) + asked <= memoryLimit) return true;
+    if (committed.fetch_add(asked) + asked <= memoryLimit && AddressSpaceHasRoomFor(asked))
+      return true;
     committed -= asked;
     job.overLimit = true;
     return false;

@@ -47,20 +47,30 @@ class ProjectUnpacker {
   ProjectUnpacker(const ProjectUnpacker&) = delete;
   ProjectUnpacker& operator=(const ProjectUnpacker&) = delete;
 
-  // Checks every entry and unpacks the small files below folder. False when
-  // the file is missing or no zip archive, its directory does not read
-  // whole, an entry's name is damaged (no text, or a control character in
-  // it) or names a place outside the folder, it names a file of the project
-  // in another form ("Well/./well.ini"), holds an entry that is no file of a
-  // project ("zones/zones.zone", "Well/1000/notes.txt"), holds a file of the
-  // project twice, states more packed bytes than it holds, holds more files
-  // of a kind than an index may list, or holds an entry the reader would
-  // open that is damaged, named otherwise in its local header, or larger
-  // than its bound; GetFailure then says why, naming the entry. Folder
-  // entries and clutter (a part that begins with ".", "__MACOSX/",
-  // "Thumbs.db", "desktop.ini", "x.bak", "x~", "x.swp") are left alone,
-  // unless their local header names another file than the directory.
+  // Checks every entry and unpacks the small files below folder. A file of
+  // the project is read under the layout's name whether the archive writes
+  // it so, as "./name", or in another letter case where it lacks the name
+  // itself. Left out and named by GetNotOpened: entries that are no file of
+  // the project ("notes.txt", "Icon\r"), other forms of a file the archive
+  // also holds under its own name, and clutter (a part that begins with
+  // ".", "__MACOSX/", "x.bak", "x~", "x.swp") that stands for a file of the
+  // project the archive lacks ("Well/.1030/asci.ini"). Left out silently:
+  // folder entries and clutter that hides nothing ("Thumbs.db",
+  // "desktop.ini", ".DS_Store", "setting.ini~" beside setting.ini). False,
+  // GetFailure then saying why and naming the entry, when the file is
+  // missing or no zip archive, its directory does not read whole, an entry
+  // has no name or names a place outside the folder, a local header names
+  // another file than the directory, a file of the project is written in a
+  // form another tool unpacks otherwise ("Well/./well.ini"), held twice
+  // (under its own name, or in two other forms without it), states more
+  // packed bytes than the archive holds, or there are more files of a kind
+  // than an index may list; or a file the reader opens is damaged or larger
+  // than its bound.
   bool Unpack(const wxString& archivePath, const wxString& folder);
+  // The entries Unpack left out that may be the user's data, in the
+  // archive's order, as the user reads their names (a damaged name with its
+  // bytes escaped).
+  const std::vector<wxString>& GetNotOpened() const { return notOpened; }
   // Why Unpack or ReadLog failed.
   const wxString& GetFailure() const { return failure; }
   // Whether the archive holds the log of this entry.
@@ -96,6 +106,10 @@ class ProjectUnpacker {
  private:
   struct Job;
   void Read(Job& job);
+  // Sorts the archive's entries into the files of the project, by the
+  // layout's names, and those left out; false (the failure said) when a
+  // name refuses the open.
+  bool SortEntries();
   // Inflates the named entries into held, side by side; false (the failure
   // said) when one is damaged or memory runs out.
   bool InflateHeld(const std::map<std::string, size_t>& named);
@@ -109,9 +123,14 @@ class ProjectUnpacker {
   // Set when the unpacker goes: the workers stop reading.
   std::atomic<bool> cancelled{false};
   wxString failure;
-  // The files of the project by name, and among them the logs.
+  // The files of the project by the layout's name, with their entries, and
+  // among them those unpacked into the folder, those held and the logs.
   std::map<std::string, size_t> projectFiles;
-  std::map<std::string, size_t> logEntries;
+  std::map<std::string, size_t> smallEntries, heldEntries, logEntries;
+  // For each entry, its layout's name in projectFiles; null for an entry
+  // that is not read.
+  std::vector<const std::string*> layoutNames;
+  std::vector<wxString> notOpened;
   std::unordered_map<std::string, std::string> held;
   std::map<std::string, std::deque<std::unique_ptr<Job>>> prefetched;
 };

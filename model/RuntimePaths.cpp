@@ -18,16 +18,23 @@ wxString RuntimePath(const wxString& relative) {
       found = part;
     } else {
       wxDir dir(base);
-      if (!dir.IsOpened()) return relative;
       wxString name;
-      for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+      for (bool more = dir.IsOpened() &&
+                       dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
            more; more = dir.GetNext(&name)) {
         if (name.CmpNoCase(part) == 0) {
           found = name;
           break;
         }
       }
-      if (found.empty()) return relative;
+      // The rest is not there yet: a file about to be written goes into the
+      // folders that were found.
+      if (found.empty()) {
+        if (resolved.empty()) return relative;
+        for (size_t rest = i; rest < parts.size(); ++rest)
+          if (!parts[rest].empty()) resolved += "/" + parts[rest];
+        return resolved;
+      }
     }
     base += "/" + found;
     resolved += (resolved.empty() ? "" : "/") + found;
@@ -39,3 +46,7 @@ wxString WithExtension(const wxString& path, const wxString& extension) {
   if (path.empty() || path.Right(extension.length()).Lower() == extension.Lower()) return path;
   return path + extension;
 }
+
+wxString ToolDBImageListPath() { return RuntimePath("./ToolDB/image.list"); }
+
+wxString ToolDBRecordPath() { return RuntimePath("./ToolDB/db.tdb"); }

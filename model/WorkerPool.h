@@ -14,7 +14,11 @@
 
 class WorkerPool {
  public:
-  // At least two workers, and one per core when the machine has more.
+  // At least two workers, and one per core when the machine has more. Each
+  // has made its malloc arena (glibc reserves 64 MB of address space for a
+  // thread's own heap at its first allocation) before the pool is made, so
+  // what the process maps counts the arenas before the work counts its
+  // memory (AvailableMemory).
   WorkerPool();
   explicit WorkerPool(unsigned threads);
   // Waits for the tasks already started; those still waiting are dropped.
@@ -33,6 +37,7 @@ class WorkerPool {
 
   std::mutex mutex;
   std::condition_variable wake;
+  unsigned started = 0;
   std::deque<std::packaged_task<void()>> tasks;
   bool stopping = false;
   std::vector<std::thread> threads;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "LasLog.h"
@@ -69,80 +70,127 @@ uint64_t PictureHash(const wxImage& image) {
   return hash.Value();
 }
 
-void HashGridLayer(Hasher& hash, const GridLineStyle& g) {
-  hash.Integer(g.Shown);
-  hash.Number(g.Step);
-  hash.Integer(g.LineType);
-  hash.Text(g.LineColor);
-  hash.Integer(g.LineWidth);
-  hash.Integer(g.LabelShown);
-  hash.Text(g.FontName);
-  hash.Integer(g.FontSize);
-  hash.Text(g.FontColor);
+// Every field of each part of a template is named by a structured binding
+// below, so a field added to one of these structs stops this file compiling
+// until it is named here. Whoever adds one: hash it beside the others (a
+// picture drawn from the field's old value would otherwise be shown again)
+// and add its row to the table of ColumnPicturesTest, which fails for a
+// named field that is not hashed.
+
+void HashGridLayer(Hasher& hash, const GridLineStyle& layer) {
+  const auto& [Shown, Step, LineType, LineColor, LineWidth, LabelShown, FontName, FontSize,
+               FontColor] = layer;
+  hash.Integer(Shown);
+  hash.Number(Step);
+  hash.Integer(LineType);
+  hash.Text(LineColor);
+  hash.Integer(LineWidth);
+  hash.Integer(LabelShown);
+  hash.Text(FontName);
+  hash.Integer(FontSize);
+  hash.Text(FontColor);
 }
 
+void HashAxisGrid(Hasher& hash, const CurveAxisGrid& grid) {
+  const auto& [Micro, Macro] = grid;
+  HashGridLayer(hash, Micro);
+  HashGridLayer(hash, Macro);
+}
+
+void HashCurve(Hasher& hash, const TemplateCurve& curve) {
+  const auto& [NameX, NameY, Color, LineWidth, LineType, Logaritmic, Reverse, ScaleXMin, ScaleXMax,
+               ScaleYMin, ScaleYMax, xCurveIndex, yCurveIndex, GridX, GridY] = curve;
+  hash.Text(NameX);
+  hash.Text(NameY);
+  hash.Text(Color);
+  hash.Integer(LineWidth);
+  hash.Integer(LineType);
+  hash.Integer(Logaritmic);
+  hash.Integer(Reverse);
+  hash.Number(ScaleXMin);
+  hash.Number(ScaleXMax);
+  hash.Number(ScaleYMin);
+  hash.Number(ScaleYMax);
+  hash.Integer(xCurveIndex);
+  hash.Integer(yCurveIndex);
+  HashAxisGrid(hash, GridX);
+  HashAxisGrid(hash, GridY);
+}
+
+void HashArea(Hasher& hash, const TemplateArea& area) {
+  const auto& [CurveLeft, CurveRight, Color] = area;
+  hash.Text(CurveLeft);
+  hash.Text(CurveRight);
+  hash.Text(Color);
+}
+
+void HashTrack(Hasher& hash, const TemplateTrack& track) {
+  const auto& [PosX, Width, Height, BorderShow, BorderLineWidth, BorderLineType, BorderLineColor,
+               HeaderFontSize, Type, nCurve, nArea, curves, areas, WidthComp, UseWellDiameterLog,
+               depthTop, depthBottom] = track;
+  hash.Number(PosX);
+  hash.Number(Width);
+  hash.Number(Height);
+  hash.Integer(BorderShow);
+  hash.Integer(BorderLineWidth);
+  hash.Integer(BorderLineType);
+  hash.Text(BorderLineColor);
+  hash.Integer(HeaderFontSize);
+  hash.Integer(Type);
+  hash.Integer(nCurve);
+  hash.Integer(nArea);
+  hash.Integer(static_cast<long long>(curves.size()));
+  for (const TemplateCurve& curve : curves) HashCurve(hash, curve);
+  hash.Integer(static_cast<long long>(areas.size()));
+  for (const TemplateArea& area : areas) HashArea(hash, area);
+  hash.Number(WidthComp);
+  hash.Integer(UseWellDiameterLog);
+  hash.Number(depthTop);
+  hash.Number(depthBottom);
+}
+
+// The template's own fields beside its layout, none of which a drawing reads:
+// whether it was loaded (the plot's ready flag, hashed first, follows it),
+// its name, id and tree item, and the key table of a Load. A binding cannot
+// name them (they lie in two classes, some private), so their size stands
+// guard instead: a field added to Template changes it. (A bool may slip into
+// the padding after `loaded`; drawn settings belong in the layout anyway.)
+struct TemplateOwnFields : TemplateLayout {
+  bool loaded;
+  wxString name;
+  int id;
+  TreeItemHandle treeItem;
+  std::string keyText;
+  std::vector<char> keyTable;
+};
+static_assert(sizeof(Template) == sizeof(TemplateOwnFields),
+              "a field added to Template: hash it in HashTemplate if a drawing reads it");
+
 void HashTemplate(Hasher& hash, const Template& t) {
-  hash.Number(t.PosX);
-  hash.Number(t.PosY);
-  hash.Number(t.Width);
-  hash.Number(t.Height);
-  hash.Number(t.Scale);
-  hash.Integer(t.nTrack);
-  hash.Text(t.AxisY);
-  hash.Number(t.depthTop);
-  hash.Number(t.depthBottom);
-  hash.Integer(t.depthCurveIndex);
-  hash.Integer(t.ShowTitle);
-  hash.Integer(t.BorderShow);
-  hash.Integer(t.BorderLineWidth);
-  hash.Integer(t.BorderLineType);
-  hash.Text(t.BorderLineColor);
-  hash.Integer(t.ZoneNameShow);
-  hash.Integer(t.ZoneNamePosition);
-  hash.Number(t.ZoneNameWidth);
-  hash.Integer(static_cast<long long>(t.tracks.size()));
-  for (const TemplateTrack& track : t.tracks) {
-    hash.Number(track.PosX);
-    hash.Number(track.Width);
-    hash.Number(track.Height);
-    hash.Integer(track.BorderShow);
-    hash.Integer(track.BorderLineWidth);
-    hash.Integer(track.BorderLineType);
-    hash.Text(track.BorderLineColor);
-    hash.Integer(track.HeaderFontSize);
-    hash.Integer(track.Type);
-    hash.Integer(track.nCurve);
-    hash.Integer(track.nArea);
-    hash.Number(track.WidthComp);
-    hash.Integer(track.UseWellDiameterLog);
-    hash.Number(track.depthTop);
-    hash.Number(track.depthBottom);
-    hash.Integer(static_cast<long long>(track.curves.size()));
-    for (const TemplateCurve& curve : track.curves) {
-      hash.Text(curve.NameX);
-      hash.Text(curve.NameY);
-      hash.Text(curve.Color);
-      hash.Integer(curve.LineWidth);
-      hash.Integer(curve.LineType);
-      hash.Integer(curve.Logaritmic);
-      hash.Integer(curve.Reverse);
-      hash.Number(curve.ScaleXMin);
-      hash.Number(curve.ScaleXMax);
-      hash.Number(curve.ScaleYMin);
-      hash.Number(curve.ScaleYMax);
-      hash.Integer(curve.xCurveIndex);
-      hash.Integer(curve.yCurveIndex);
-      for (const GridLineStyle* g :
-           {&curve.GridX.Micro, &curve.GridX.Macro, &curve.GridY.Micro, &curve.GridY.Macro})
-        HashGridLayer(hash, *g);
-    }
-    hash.Integer(static_cast<long long>(track.areas.size()));
-    for (const TemplateArea& area : track.areas) {
-      hash.Text(area.CurveLeft);
-      hash.Text(area.CurveRight);
-      hash.Text(area.Color);
-    }
-  }
+  const auto& [PosX, PosY, Width, Height, Scale, nTrack, AxisY, depthTop, depthBottom,
+               depthCurveIndex, ShowTitle, BorderShow, BorderLineWidth, BorderLineType,
+               BorderLineColor, ZoneNameShow, ZoneNamePosition, ZoneNameWidth, tracks] =
+      static_cast<const TemplateLayout&>(t);
+  hash.Number(PosX);
+  hash.Number(PosY);
+  hash.Number(Width);
+  hash.Number(Height);
+  hash.Number(Scale);
+  hash.Integer(nTrack);
+  hash.Text(AxisY);
+  hash.Number(depthTop);
+  hash.Number(depthBottom);
+  hash.Integer(depthCurveIndex);
+  hash.Integer(ShowTitle);
+  hash.Integer(BorderShow);
+  hash.Integer(BorderLineWidth);
+  hash.Integer(BorderLineType);
+  hash.Text(BorderLineColor);
+  hash.Integer(ZoneNameShow);
+  hash.Integer(ZoneNamePosition);
+  hash.Number(ZoneNameWidth);
+  hash.Integer(static_cast<long long>(tracks.size()));
+  for (const TemplateTrack& track : tracks) HashTrack(hash, track);
 }
 
 }  // namespace

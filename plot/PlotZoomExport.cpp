@@ -5,6 +5,7 @@
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/splitter.h>
 #include <wx/statline.h>
 
 #include <algorithm>
@@ -33,17 +34,31 @@ wxButton* PlotPictureButton(wxWindow* parent, const wxString& label, const wxStr
   return button;
 }
 
-wxScrolledWindow* NewPlotColumn(wxWindow* page) {
-  auto* column = new wxScrolledWindow(page, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                      wxVSCROLL | wxTAB_TRAVERSAL);
-  column->SetScrollRate(0, 10);
+wxSplitterWindow* NewPlotSplitter(wxWindow* page) {
+  auto* splitter = new wxSplitterWindow(page, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                        wxSP_3D | wxSP_LIVE_UPDATE, "PlotSplitter");
+  // Neither pane goes by a double click, nor below this width by the sash.
+  splitter->SetMinimumPaneSize(kLeastPlotPaneWidth);
+  splitter->SetMinSize(wxSize(3 * kLeastPlotPaneWidth, 1));
+  return splitter;
+}
+
+wxScrolledWindow* NewPlotColumn(wxSplitterWindow* splitter) {
+  auto* column = new wxScrolledWindow(splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxVSCROLL | wxHSCROLL | wxTAB_TRAVERSAL);
+  column->SetScrollRate(10, 10);
   return column;
 }
 
-void PlotZoomExport::LayOutPlotPage(wxWindow* page, wxScrolledWindow* columnPanel, wxSizer* column,
+void PlotZoomExport::LayOutPlotPage(wxWindow* page, wxSplitterWindow* splitter,
+                                    wxScrolledWindow* columnPanel, wxSizer* column,
                                     wxWindow* plotPanel, wxWindow* canvas, wxSizer* buttons,
                                     const Controls& controls) {
   page_ = page;
+  splitter_ = splitter;
+  columnPanel_ = columnPanel;
+  plotPanel_ = plotPanel;
+  buttons_ = buttons;
   exportTitle_ = controls.exportTitle;
   exportFailure_ = controls.exportFailure;
   zoomInButton =
@@ -67,18 +82,50 @@ void PlotZoomExport::LayOutPlotPage(wxWindow* page, wxScrolledWindow* columnPane
   plotSizer->Add(buttons, 0, wxEXPAND);
   plotPanel->SetSizer(plotSizer);
   columnPanel->SetSizer(column);
-  // As wide as its widest row beside a scroll bar; as low as the page is.
-  const int scrollBar = std::max(0, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, columnPanel));
-  columnPanel->SetMinSize(wxSize(column->GetMinSize().x + scrollBar, 1));
+  // The sash, not the column's rows, sets how wide the column is: the
+  // splitter keeps a pane no narrower than its least size.
+  columnPanel->SetMinSize(wxSize(kLeastPlotPaneWidth, 1));
+  splitter->SplitVertically(columnPanel, plotPanel, ColumnWidth());
   auto* pageSizer = new wxBoxSizer(wxHORIZONTAL);
-  pageSizer->Add(columnPanel, 0, wxALL | wxEXPAND, 5);
-  pageSizer->Add(plotPanel, 1, wxALL | wxEXPAND, 5);
+  pageSizer->Add(splitter, 1, wxALL | wxEXPAND, 5);
   page->SetSizer(pageSizer);
+  splitter->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    PlaceSash();
+    event.Skip();
+  });
+  splitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &PlotZoomExport::OnSashMoved, this);
 
   zoomInButton->Bind(wxEVT_BUTTON, &PlotZoomExport::OnZoomIn, this);
   zoomOutButton->Bind(wxEVT_BUTTON, &PlotZoomExport::OnZoomOut, this);
   normalViewButton->Bind(wxEVT_BUTTON, &PlotZoomExport::OnNormalView, this);
   exportButton->Bind(wxEVT_BUTTON, &PlotZoomExport::OnExport, this);
+}
+
+int PlotZoomExport::ColumnWidth() const {
+  // As wide as its widest row beside a scroll bar.
+  const int scrollBar = std::max(0, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, columnPanel_));
+  return columnPanel_->GetSizer()->GetMinSize().x + scrollBar;
+}
+
+void PlotZoomExport::PlaceSash() {
+  const int width = splitter_->GetClientSize().x;
+  if (width <= 0) return;
+  const int sash = splitter_->GetSashSize();
+  int column = userColumnWidth_;
+  if (column < 0) {
+    // The canvas keeps a third of the page beside its buttons; the column
+    // takes its own width where that leaves room, and scrolls sideways below.
+    const int canvasLeast = (page_->GetClientSize().x + 2) / 3;
+    const int besideCanvas = buttons_->GetMinSize().x + plotPanel_->GetWindowBorderSize().x;
+    column = std::min(ColumnWidth(), width - sash - besideCanvas - canvasLeast);
+  }
+  column = std::max(kLeastPlotPaneWidth, std::min(column, width - sash - kLeastPlotPaneWidth));
+  if (column != splitter_->GetSashPosition()) splitter_->SetSashPosition(column);
+}
+
+void PlotZoomExport::OnSashMoved(wxSplitterEvent& event) {
+  userColumnWidth_ = event.GetSashPosition();
+  event.Skip();
 }
 
 void PlotZoomExport::Zoom(double factor) {

@@ -12,14 +12,22 @@ class wxButton;
 class wxCommandEvent;
 class wxScrolledWindow;
 class wxSizer;
+class wxSplitterEvent;
+class wxSplitterWindow;
 class wxWindow;
 
 // The space above and below each row of a plot page's column.
 constexpr int kPlotColumnGap = 2;
+// Neither the column nor the canvas's panel comes narrower by the sash.
+constexpr int kLeastPlotPaneWidth = 60;
+
+// The sash between a plot page's column and its canvas, the parent of both.
+wxSplitterWindow* NewPlotSplitter(wxWindow* page);
 
 // The left column of a plot page, the parent of its controls: it scrolls
-// where the page is lower than its rows, so that no row is squeezed away.
-wxScrolledWindow* NewPlotColumn(wxWindow* page);
+// where the page is lower, or the column narrower, than its rows, so that no
+// row is squeezed away.
+wxScrolledWindow* NewPlotColumn(wxSplitterWindow* splitter);
 
 // A button with the program's picture of that name left of its label, else
 // the toolkit's stock picture (a wxArtID).
@@ -63,12 +71,14 @@ class PlotZoomExport {
 
  protected:
   // Lays the page out: its own column (the rows of columnPanel) on the
-  // left, and right of it the panel with the canvas, which takes all free
-  // space, and a column of buttons: what the page put into buttons, then
-  // "Zoom In", "Zoom Out", "Normal View", a line and the export button, made
-  // here and bound.
-  void LayOutPlotPage(wxWindow* page, wxScrolledWindow* columnPanel, wxSizer* column,
-                      wxWindow* plotPanel, wxWindow* canvas, wxSizer* buttons,
+  // left, and right of the splitter's sash the panel with the canvas, which
+  // takes all free space, and a column of buttons: what the page put into
+  // buttons, then "Zoom In", "Zoom Out", "Normal View", a line and the
+  // export button, made here and bound. The column has its own width where
+  // the canvas keeps a third of the page, and gives way below that; once the
+  // user moves the sash, the column keeps the width the user gave it.
+  void LayOutPlotPage(wxWindow* page, wxSplitterWindow* splitter, wxScrolledWindow* columnPanel,
+                      wxSizer* column, wxWindow* plotPanel, wxWindow* canvas, wxSizer* buttons,
                       const Controls& controls);
 
  private:
@@ -80,8 +90,18 @@ class PlotZoomExport {
   virtual bool WritePicture(const wxString& path) = 0;
 
   void Zoom(double factor);
+  // The column's own width: its widest row beside a scroll bar.
+  int ColumnWidth() const;
+  void PlaceSash();
+  void OnSashMoved(wxSplitterEvent& event);
 
   wxWindow* page_ = nullptr;
+  wxSplitterWindow* splitter_ = nullptr;
+  wxScrolledWindow* columnPanel_ = nullptr;
+  wxWindow* plotPanel_ = nullptr;
+  wxSizer* buttons_ = nullptr;
+  // The column's width as the user left the sash; -1 until the user moves it.
+  int userColumnWidth_ = -1;
   wxString exportTitle_;
   wxString exportFailure_;
 };

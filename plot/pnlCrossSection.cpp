@@ -7,10 +7,12 @@
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/splitter.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -33,7 +35,8 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
 
   // The column scrolls where the page is too low for it, so that its two
   // lists keep their least height of three rows at the window's first size.
-  wxScrolledWindow* columnPanel = NewPlotColumn(this);
+  wxSplitterWindow* splitter = NewPlotSplitter(this);
+  wxScrolledWindow* columnPanel = NewPlotColumn(splitter);
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(DialogLayout::NewLabel(columnPanel, "log plot:", "ID_STATICTEXT1"), 0,
               wxLEFT | wxRIGHT | wxTOP, kPlotColumnGap);
@@ -59,6 +62,11 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
       new wxCheckBox(columnPanel, wxID_ANY, "Use Global Template", wxDefaultPosition, wxDefaultSize,
                      0, wxDefaultValidator, "ID_CHECKBOX2");
   globalTemplateChoice = DialogLayout::NewListChoice(columnPanel, "ID_CHOICE2", 120);
+  // A column narrower than its rows scrolls rather than squeezing them, so
+  // the row that sets its width gives the choice no more than its own: never
+  // below what a drop-down needs.
+  globalTemplateChoice->SetMinSize(
+      wxSize(std::max(120, globalTemplateChoice->LeastWidth()), wxDefaultCoord));
   templateRow->Add(globalTemplateBox, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
   templateRow->Add(globalTemplateChoice, 1, wxEXPAND);
   column->Add(templateRow, 0, wxALL | wxEXPAND, kPlotColumnGap);
@@ -111,7 +119,7 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
   flatGrid->Add(flatZoneChoice, 1, wxEXPAND);
   column->Add(flatGrid, 0, wxALL | wxEXPAND, kPlotColumnGap);
 
-  auto* plotPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+  auto* plotPanel = new wxPanel(splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxBORDER_THEME | wxTAB_TRAVERSAL, "ID_PANEL1");
   canvas = new myCrossView(plotPanel);
   auto* buttons = new wxBoxSizer(wxVERTICAL);
@@ -123,7 +131,7 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
   buttons->Add(autoRefreshBox, 0, wxALL | wxEXPAND, 5);
   buttons->Add(updateButton, 0, wxALL | wxEXPAND, 5);
   buttons->Add(DialogLayout::NewLine(plotPanel, "ID_STATICLINE1"), 0, wxALL | wxEXPAND, 5);
-  LayOutPlotPage(this, columnPanel, column, plotPanel, canvas, buttons,
+  LayOutPlotPage(this, splitter, columnPanel, column, plotPanel, canvas, buttons,
                  {"ID_BUTTON8", "ID_BUTTON7", "ID_BUTTON6", "ID_BUTTON4", "Export Picture",
                   "Export Cross Section", "Unable to save the picture to "});
 

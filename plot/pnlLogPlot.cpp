@@ -6,6 +6,7 @@
 #include <wx/log.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/splitter.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -29,7 +30,8 @@ pnlLogPlot::pnlLogPlot(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
 
   // The column scrolls where the page is too low for it, so that the zone
   // list keeps its least height of three rows.
-  wxScrolledWindow* columnPanel = NewPlotColumn(this);
+  wxSplitterWindow* splitter = NewPlotSplitter(this);
+  wxScrolledWindow* columnPanel = NewPlotColumn(splitter);
   auto* column = new wxBoxSizer(wxVERTICAL);
   auto addLabelled = [&](wxWindow* label, wxWindow* control) {
     column->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, kPlotColumnGap);
@@ -67,7 +69,7 @@ pnlLogPlot::pnlLogPlot(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
   depthGrid->Add(bottomText, 1, wxEXPAND);
   column->Add(depthGrid, 0, wxALL | wxEXPAND, kPlotColumnGap);
 
-  auto* plotPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+  auto* plotPanel = new wxPanel(splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxBORDER_THEME | wxTAB_TRAVERSAL, "ID_PANEL1");
   canvas = new myStravik(plotPanel);
   auto* buttons = new wxBoxSizer(wxVERTICAL);
@@ -77,7 +79,7 @@ pnlLogPlot::pnlLogPlot(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
   buttons->Add(new wxStaticLine(plotPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxLI_HORIZONTAL, "ID_STATICLINE2"),
                0, wxALL | wxEXPAND, 5);
-  LayOutPlotPage(this, columnPanel, column, plotPanel, canvas, buttons,
+  LayOutPlotPage(this, splitter, columnPanel, column, plotPanel, canvas, buttons,
                  {"ID_BUTTON3", "ID_BUTTON4", "ID_BUTTON5", "ID_BUTTON2", "Export Plot",
                   "Export Log Plot", "Unable to save the plot picture to "});
 

@@ -2,6 +2,7 @@
 
 #include <wx/choice.h>
 #include <wx/dcclient.h>
+#include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/popupwin.h>
 #include <wx/renderer.h>
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <numeric>
+
+#include "NameTips.h"
 
 namespace {
 
@@ -76,6 +79,8 @@ const int kLeastCharacters = 10;
 const int kMostCharacters = 30;
 // Room between the open list and the screen's edges.
 const int kScreenMargin = 2;
+// A tooltip's lines are at most this many average characters, and leave
+// this much of the screen for the tip's own frame.
 
 bool IsEnter(int code) { return code == WXK_RETURN || code == WXK_NUMPAD_ENTER; }
 
@@ -113,8 +118,7 @@ class ListChoiceRows : public wxVListBox {
                                        : wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT));
     // A name longer than the list is wide is cut, as on the closed control.
     const wxString shown =
-        wxControl::Ellipsize(owner->entries[n], dc, wxELLIPSIZE_END,
-                             std::max(0, rect.width - 2 * kRowTextLeft), wxELLIPSIZE_FLAGS_NONE);
+        ListChoice::FitName(owner->entries[n], dc, std::max(0, rect.width - 2 * kRowTextLeft));
     dc.DrawText(shown, rect.x + kRowTextLeft, rect.y + (rect.height - dc.GetCharHeight()) / 2);
   }
   wxCoord OnMeasureItem(size_t) const override { return rowHeight; }
@@ -241,6 +245,10 @@ ListChoice::ListChoice(wxWindow* parent, wxWindowID id, const wxSize& size, cons
     if (!IsModifier(key.GetKeyCode())) *keyboardUsed = true;
     if (!IsPopupShown() || !OpenListKey(key)) key.Skip();
   });
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    UpdateTip();
+    event.Skip();
+  });
   Bind(wxEVT_LEFT_DOWN, &ListChoice::OnLeftDown, this);
   Bind(wxEVT_LEFT_DCLICK, &ListChoice::OnLeftDown, this);
   Bind(wxEVT_MOUSEWHEEL, &ListChoice::OnWheel, this);
@@ -292,11 +300,13 @@ void ListChoice::SetString(unsigned int n, const wxString& text) {
   entries[n] = text;
   widestWidth = -1;
   InvalidateBestSize();
+  UpdateTip();
   Refresh();
 }
 
 void ListChoice::SetSelection(int n) {
   selection = n >= 0 && n < static_cast<int>(entries.size()) ? n : wxNOT_FOUND;
+  UpdateTip();
   Refresh();
 }
 
@@ -355,6 +365,7 @@ void ListChoice::CountChanged() {
   if (popup) popup->Rows()->SetItemCount(entries.size());
   SetCanFocus(!entries.empty());
   InvalidateBestSize();
+  UpdateTip();
   Refresh();
 }
 
@@ -370,6 +381,37 @@ int ListChoice::WidestEntryWidth() const {
   for (size_t i = 0; i < measured; ++i)
     widestWidth = std::max(widestWidth, GetTextExtent(entries[order[i]]).x);
   return widestWidth;
+}
+
+// Cut in the middle: names of one field often share their start (a field's
+// name, a log's well) and differ at the end.
+wxString ListChoice::FitName(const wxString& name, const wxDC& dc, int room) {
+  return wxControl::Ellipsize(name, dc, wxELLIPSIZE_MIDDLE, std::max(0, room),
+                              wxELLIPSIZE_FLAGS_NONE);
+}
+
+int ListChoice::TextRoom() const {
+  return std::max(0, GetClientSize().x - kArrowRight - kArrowWidth - kTextLeft - 4);
+}
+
+wxString ListChoice::ShownText() const {
+  if (selection < 0) return wxString();
+  wxScreenDC dc;
+  dc.SetFont(GetFont());
+  return FitName(entries[selection], dc, TextRoom());
+}
+
+void ListChoice::UpdateTip() {
+  wxString tip;
+  if (selection >= 0 && ShownText() != entries[selection])
+    tip = ScreenFitTip(entries[selection], this);
+  // Set again only when it changed: GTK takes a tip set anew for a new one.
+  if (tip == tipShown) return;
+  tipShown = tip;
+  if (tip.empty())
+    UnsetToolTip();
+  else
+    SetToolTip(tip);
 }
 
 int ListChoice::LeastWidth() const {
@@ -440,6 +482,7 @@ void ListChoice::ListClosed() {
 void ListChoice::Pick(int entry) {
   if (entry < 0 || entry >= static_cast<int>(entries.size()) || entry == selection) return;
   selection = entry;
+  UpdateTip();
   Refresh();
   SendSelectionChangedEvent(wxEVT_CHOICE);
 }
@@ -584,10 +627,8 @@ void ListChoice::OnPaint(wxPaintEvent&) {
   if (selection >= 0) {
     dc.SetFont(GetFont());
     dc.SetTextForeground(ink);
-    const int room = std::max(0, arrowLeft - kTextLeft - 4);
-    const wxString shown =
-        wxControl::Ellipsize(entries[selection], dc, wxELLIPSIZE_END, room, wxELLIPSIZE_FLAGS_NONE);
-    dc.DrawText(shown, kTextLeft, (rect.height - dc.GetCharHeight()) / 2);
+    dc.DrawText(FitName(entries[selection], dc, TextRoom()), kTextLeft,
+                (rect.height - dc.GetCharHeight()) / 2);
   }
   const int arrowTop = (rect.height - kArrowHeight) / 2;
   const wxPoint arrow[] = {wxPoint(arrowLeft, arrowTop), wxPoint(arrowLeft + kArrowWidth, arrowTop),

@@ -4,9 +4,10 @@
 // freezes the program at tens of thousands of entries, and it grows as wide
 // as its longest name; this one keeps the entries in a plain array, fills in
 // one step, draws only the rows in view, and asks for no more width than a
-// few dozen characters: a longer name is cut short with an ellipsis, closed
-// and open. Otherwise it answers as a wxChoice on GTK does: it looks like
-// one, is reached by Tab, takes the same keys and pointer moves, and sends
+// few dozen characters: a longer name is cut short in its middle, closed and
+// open, so that names alike but for their ends are told apart, and the
+// closed control shows the whole chosen name as its tooltip. Otherwise it answers as a wxChoice on
+// GTK does: it looks like one, is reached by Tab, takes the same keys and pointer moves, and sends
 // wxEVT_CHOICE only when a user's pick changes the chosen entry. In a
 // scrolled window the wheel scrolls the window, not the choice.
 #pragma once
@@ -17,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class wxDC;
 class wxVListBox;
 class ListChoicePopup;
 
@@ -47,6 +49,12 @@ class ListChoice : public wxControlWithItems {
   // The rows of the open list; the highlighted row is the one Return
   // would pick.
   wxVListBox* GetListRows() const;
+
+  // The chosen name as the closed control shows it: whole, or cut in its
+  // middle to the room beside the arrow.
+  wxString ShownText() const;
+  // A name cut in its middle to fit so many pixels in the dc's font.
+  static wxString FitName(const wxString& name, const wxDC& dc, int room);
 
   // The narrowest it is laid out, about ten characters.
   int LeastWidth() const;
@@ -80,6 +88,10 @@ class ListChoice : public wxControlWithItems {
   void ListClosed();
   int WidestEntryWidth() const;
   void CountChanged();
+  // The chosen name whole as the tooltip where the control cuts it; none
+  // where it is shown whole.
+  void UpdateTip();
+  int TextRoom() const;
 
   void OnPaint(wxPaintEvent& event);
   void OnKeyDown(wxKeyEvent& event);
@@ -93,6 +105,7 @@ class ListChoice : public wxControlWithItems {
   // Set once a key is pressed in the window: GTK shows the focus only then.
   std::shared_ptr<bool> keyboardUsed = std::make_shared<bool>(false);
   mutable int widestWidth = -1;
+  wxString tipShown;
   ListChoicePopup* popup = nullptr;
 };
 

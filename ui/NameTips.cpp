@@ -8,7 +8,9 @@
 
 namespace {
 
-const int kMostCharacters = 60;
+const int kMostCharacters = 80;
+// Room left for the tip's frame and for the pointer beside it.
+const int kScreenMargin = 60;
 
 }  // namespace
 
@@ -54,9 +56,10 @@ wxString WrappedTip(const wxString& text, const wxWindow* window, int width, int
 wxString ScreenFitTip(const wxString& text, const wxWindow* window) {
   const int display = wxDisplay::GetFromWindow(window);
   const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
-  const int width = std::min(screen.width / 2, kMostCharacters * window->GetCharWidth());
-  const int lines = std::max(1, screen.height / 2 / std::max(1, window->GetCharHeight()));
-  return WrappedTip(text, window, std::max(1, width), lines);
+  const int width =
+      std::min(screen.width - kScreenMargin, kMostCharacters * window->GetCharWidth());
+  const int lines = (screen.height - kScreenMargin) / (window->GetCharHeight() + 2);
+  return WrappedTip(text, window, std::max(1, width), std::max(1, lines));
 }
 
 void KeepTreeTipsOnScreen(wxTreeCtrl* tree) {

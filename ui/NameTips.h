@@ -14,8 +14,10 @@ class wxWindow;
 // otherwise; past `maxLines` lines the last one ends with an ellipsis.
 wxString WrappedTip(const wxString& text, const wxWindow* window, int width, int maxLines);
 
-// The same within half the screen the window is on, and at most sixty
-// characters a line.
+// The same within the screen the window is on, and at most eighty
+// characters a line: the tip is the one place a name cut in its tree, cell
+// or drop-down shows whole, so a name at the bound in the widest letters
+// fits a screen of 800 x 600.
 wxString ScreenFitTip(const wxString& text, const wxWindow* window);
 
 // The tree shows the whole name of an item it cuts off as the item's

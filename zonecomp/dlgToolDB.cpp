@@ -1,6 +1,7 @@
 #include "dlgToolDB.h"
 
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -10,6 +11,7 @@
 
 #include "BasicUI.h"
 #include "DialogLayout.h"
+#include "NameTips.h"
 #include "Project.h"
 #include "ToolDBEdit.h"
 #include "dlgToolDBEditor.h"
@@ -56,6 +58,11 @@ dlgToolDB::dlgToolDB(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
   Grid1->SetColLabelValue(4, "Plotting");
   Grid1->SetDefaultCellFont(Grid1->GetFont());
   Grid1->SetDefaultCellTextColour(Grid1->GetForegroundColour());
+  // A name wider than its column ends with an ellipsis, so the user sees it
+  // is cut.
+  auto* names = new wxGridCellAttr;
+  names->SetFitMode(wxGridFitMode::Ellipsize(wxELLIPSIZE_END));
+  Grid1->SetColAttr(0, names);
   outer->Add(Grid1, 1, wxALL | wxEXPAND, 5);
 
   StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(-1, 10),
@@ -78,6 +85,7 @@ dlgToolDB::dlgToolDB(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
 
   Grid1->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &dlgToolDB::OnGridCellDClick, this);
   Grid1->Bind(wxEVT_GRID_SELECT_CELL, &dlgToolDB::OnGridSelectCell, this);
+  Grid1->GetGridWindow()->Bind(wxEVT_MOTION, &dlgToolDB::OnGridMotion, this);
   Button1->Bind(wxEVT_BUTTON, &dlgToolDB::OnAdd, this);
   Button2->Bind(wxEVT_BUTTON, &dlgToolDB::OnEdit, this);
   Button5->Bind(wxEVT_BUTTON, &dlgToolDB::OnImageList, this);
@@ -109,10 +117,13 @@ void dlgToolDB::RefreshGrid() {
     Grid1->SetCellValue(row, 3, "Bitmap[" + IntToString(tool.pictureIndex) + "]");
     Grid1->SetCellValue(row, 4, tool.centered ? "CENTER" : "MIRRORED");
   }
-  // Names are read whole; the other columns keep their width.
+  // Names are read whole up to about forty characters, a longer one in the
+  // tip over its cell; the other columns keep their width.
   Grid1->AutoSizeColumn(0, false);
-  if (Grid1->GetColSize(0) < Grid1->GetDefaultColSize())
-    Grid1->SetColSize(0, Grid1->GetDefaultColSize());
+  Grid1->SetColSize(
+      0, std::max(Grid1->GetDefaultColSize(), std::min(Grid1->GetColSize(0), WidestNameColumn())));
+  tipRow = -1;
+  Grid1->GetGridWindow()->UnsetToolTip();
   // The dialog grows to show every column whole.
   int width = Grid1->GetRowLabelSize() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) + 4;
   for (int col = 0; col < Grid1->GetNumberCols(); ++col) width += Grid1->GetColSize(col);
@@ -131,6 +142,37 @@ void dlgToolDB::RefreshGrid() {
   refreshing = false;
 }
 
+int dlgToolDB::WidestNameColumn() const {
+  wxClientDC dc(Grid1->GetGridWindow());
+  dc.SetFont(Grid1->GetDefaultCellFont());
+  return 40 * dc.GetCharWidth();
+}
+
+void dlgToolDB::OnGridMotion(wxMouseEvent& event) {
+  event.Skip();
+  wxWindow* cells = Grid1->GetGridWindow();
+  const wxPoint point = Grid1->CalcUnscrolledPosition(event.GetPosition());
+  const int col = Grid1->XToCol(point.x);
+  int row = Grid1->YToRow(point.y);
+  if (col != 0) row = -1;
+  if (row == tipRow) return;
+  tipRow = row;
+  wxString tip;
+  if (row >= 0) {
+    const wxString name = Grid1->GetCellValue(row, 0);
+    const wxFont font = Grid1->GetDefaultCellFont();
+    int width = 0;
+    int height = 0;
+    cells->GetTextExtent(name, &width, &height, nullptr, nullptr, &font);
+    // A name shown whole needs no tip.
+    if (width > Grid1->GetColSize(0) - 4) tip = ScreenFitTip(name, cells);
+  }
+  if (tip.empty())
+    cells->UnsetToolTip();
+  else
+    cells->SetToolTip(tip);
+}
+
 bool dlgToolDB::HasValidRow() const {
   return selectedRow >= 0 && selectedRow < Grid1->GetNumberRows();
 }
@@ -138,8 +180,9 @@ bool dlgToolDB::HasValidRow() const {
 void dlgToolDB::SaveDatabase() {
   // Pictures are written with the records, so the picture positions in the
   // record file always name the pictures of the picture list, whatever was
-  // changed and cancelled in the picture list before.
-  if (project) project->SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb");
+  // changed and cancelled in the picture list before. Only what changed is
+  // written: after a change of records alone, the record file.
+  if (project) project->SaveToolDB(0, ToolDBImageListPath(), ToolDBRecordPath());
 }
 
 bool dlgToolDB::RunEditor(Tool& tool, int keptId) {

@@ -21,11 +21,6 @@ const long dlgToolImageList::ID_BUTTON5 = wxNewId();
 const long dlgToolImageList::ID_BUTTON4 = wxNewId();
 const long dlgToolImageList::ID_BUTTON3 = wxNewId();
 
-namespace {
-const wxString kImageListPath = "./ToolDB/image.list";
-const wxString kRecordPath = "./ToolDB/db.tdb";
-}  // namespace
-
 dlgToolImageList::dlgToolImageList(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     : wxDialog(parent, wxID_ANY, "Tool Image Database", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "id") {
@@ -109,7 +104,7 @@ void dlgToolImageList::OnAddNew(wxCommandEvent&) {
   project->toolPictures.push_back(picture);
   project->toolPictureIds.push_back(NewID());
   RefreshList();
-  project->SaveToolDB(0, kImageListPath, kRecordPath);
+  project->SaveToolDB(0, ToolDBImageListPath(), ToolDBRecordPath());
 }
 
 void dlgToolImageList::OnDeleteSelected(wxCommandEvent&) {
@@ -155,6 +150,6 @@ void dlgToolImageList::Finish(int result) {
 void dlgToolImageList::OnCancel(wxCommandEvent&) { Finish(kResultCancel); }
 
 void dlgToolImageList::OnOK(wxCommandEvent&) {
-  if (project) project->SaveToolDB(0, kImageListPath, kRecordPath);
+  if (project) project->SaveToolDB(0, ToolDBImageListPath(), ToolDBRecordPath());
   Finish(kResultOK);
 }

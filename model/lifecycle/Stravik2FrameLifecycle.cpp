@@ -35,7 +35,7 @@ bool OfferToSave(Stravik2Frame& frame) {
 // again (its tools and pictures get new ids), as every reset installs it.
 Project EmptyProjectWithToolDB() {
   Project fresh;
-  fresh.LoadToolDB(RuntimePath("./ToolDB/image.list"), RuntimePath("./ToolDB/db.tdb"));
+  fresh.LoadToolDB(ToolDBImageListPath(), ToolDBRecordPath());
   return fresh;
 }
 
@@ -119,6 +119,10 @@ void Stravik2Frame::OpenProject(wxString path) {
     }
   }
   if (read) {
+    // What the archive holds beside the project, which the next save drops,
+    // is named once, so nothing of the user's goes without a word.
+    const wxString notOpened = DescribeNotOpened(contents.notOpened);
+    if (!notOpened.empty()) BasicUI::ShowMessageBox(notOpened);
     // Once, naming them: such items keep their tool names and are not drawn.
     const wxString unknownTools = DescribeUnknownTools(project);
     if (!unknownTools.empty()) BasicUI::ShowMessageBox(unknownTools);

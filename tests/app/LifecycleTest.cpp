@@ -706,17 +706,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "it is no zip archive, or one cut short: it has no central directory"},
         DamagedCase{"Missing", [](const std::string&) { return std::string(); },
                     "the file does not exist"},
-        // Unzipped, its folder renamed by hand and zipped again: every zone
-        // and depth would be lost.
-        DamagedCase{"ZonesFolderInLowerCase",
+        // The directory alone names the well list otherwise: what would be
+        // a file of no project, the well list missing, is damage.
+        DamagedCase{"WellListRenamedInTheDirectoryAlone",
                     [](const std::string& sound) {
                       std::string bytes = sound;
-                      for (size_t at = bytes.find("ZONES/"); at != std::string::npos;
-                           at = bytes.find("ZONES/", at + 1))
-                        bytes.replace(at, 6, "zones/");
+                      const size_t at = bytes.find("Well/well.ini", bytes.find("PK\x01\x02"));
+                      if (at != std::string::npos) bytes[at + 6] = 'a';
                       return bytes;
                     },
-                    "the archive holds 'zones/zones.zone', which is no file of a project"}),
+                    "the archive's entry 'Well/wall.ini' is damaged: its local header names "
+                    "another file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
@@ -836,4 +836,167 @@ TEST_F(LifecycleTest, ItemsOfToolsTheDatabaseLacksAreNamedOnceAtOpenAndKeepTheir
                 NoticeStarting("These completion items name a tool", "Stravik++"));
   EXPECT_EQ(Utf8(frame->project.wells.at(0).packages.at(0).items.at(0).tool.name),
             "Casing 9 5/8\" N-80");
+}
+
+namespace {
+
+// What a project holds, without ids: wells with their logs and packages,
+// zones with their depths by well and their styles, templates, and what the
+// Zone Editor's table shows.
+std::string Held(const Project& project, wxWindow* zoneEditor = nullptr) {
+  std::ostringstream out;
+  auto text = [](const wxString& value) { return std::string(value.utf8_str()); };
+  for (const Well& well : project.wells) {
+    out << "well " << text(well.name) << " " << well.x << " " << well.y << "\n";
+    for (const LasLog& log : well.logs) {
+      out << " log " << text(log.name);
+      for (const LasCurve& curve : log.curves) {
+        out << " " << text(curve.mnemonic);
+        for (double sample : curve.samples) out << " " << sample;
+      }
+      out << "\n";
+    }
+    for (const CompPackage& package : well.packages) {
+      out << " package " << text(package.name) << " " << text(package.date.FormatISODate()) << "\n";
+      for (const CompItem& item : package.items)
+        out << "  item " << text(item.name) << " " << text(item.tool.name) << " " << item.top << " "
+            << item.bottom << "\n";
+    }
+  }
+  for (const Zone& zone : project.zones) {
+    out << "zone " << text(zone.name) << " " << zone.lineWidth << " " << zone.lineStyle << " "
+        << text(zone.colour);
+    for (const ZoneDepth& depth : zone.depths)
+      out << " " << FindWellIndexById(project.wells, depth.wellId) << "@" << depth.depth;
+    out << "\n";
+  }
+  for (const Template& plotTemplate : project.templates)
+    out << "template " << text(plotTemplate.name) << "\n";
+  std::function<void(wxWindow*)> grids = [&](wxWindow* window) {
+    if (auto* grid = dynamic_cast<wxGrid*>(window)) {
+      out << "grid " << grid->GetNumberRows() << "x" << grid->GetNumberCols();
+      for (int row = 0; row < grid->GetNumberRows(); ++row)
+        for (int col = 0; col < grid->GetNumberCols(); ++col)
+          out << " " << text(grid->GetCellValue(row, col));
+      out << "\n";
+    }
+    for (wxWindow* child : window->GetChildren()) grids(child);
+  };
+  if (zoneEditor) grids(zoneEditor);
+  return out.str();
+}
+
+// The names of the archive's entries, in its order, that pass.
+std::vector<wxString> EntriesOf(const wxString& archive,
+                                const std::function<bool(const std::string&)>& pass) {
+  ZipDirectory directory;
+  EXPECT_TRUE(directory.Read(archive));
+  std::vector<wxString> names;
+  for (const ZipDirectory::Entry& entry : directory.GetEntries())
+    if (pass(entry.name)) names.push_back(wxString::FromUTF8(entry.name.c_str()));
+  return names;
+}
+
+// The notice after an open that left these entries out.
+testsupport::ExpectBox NotOpenedNotice(const std::vector<wxString>& names) {
+  wxString text = "The project was opened, but the archive also holds " +
+                  IntToString(static_cast<long>(names.size())) +
+                  (names.size() == 1 ? " file that is no part of it: "
+                                     : " files that are no "
+                                       "part of it: ");
+  for (size_t i = 0; i < names.size() && i < 10; ++i) text += (i ? ", '" : "'") + names[i] + "'";
+  if (names.size() > 10)
+    text += " and " + IntToString(static_cast<long>(names.size() - 10)) + " more";
+  text += names.size() == 1 ? ". It was not opened, and the next save will not keep it."
+                            : ". They were not opened, and the next save will not keep them.";
+  return testsupport::ExpectBox(text).Caption("Stravik++").With(wxOK);
+}
+
+}  // namespace
+
+// A saved project unpacked by a user, changed as users do and packed again:
+// it opens whole, and one notice names what the archive holds beside it,
+// which the next save drops; a folder renamed in another letter case is
+// read as the project's own. Saved again, it opens as it was, without a
+// notice.
+TEST_F(LifecycleTest, ARepackedProjectOpensWholeAndNamesWhatItLeavesOut) {
+  BuildSampleProject(frame);
+  SaveAs(Here("sound.pro++"));
+  const Project sound = frame->project;
+  const std::string soundHeld = Held(sound);
+  std::string northFolder;
+  for (const wxString& name : EntriesOf(Here("sound.pro++"), [](const std::string& n) {
+         return n.compare(0, 5, "Well/") == 0 && n.find("/ASCI/") != std::string::npos;
+       }))
+    if (northFolder.empty())
+      northFolder = Utf8(name.BeforeFirst('/') + "/" + name.AfterFirst('/').BeforeFirst('/'));
+  ASSERT_FALSE(northFolder.empty());
+  Project northEmpty = sound;
+  northEmpty.wells.at(0).logs.clear();
+  northEmpty.wells.at(0).packages.clear();
+  const std::string hiddenNorth = "Well/." + northFolder.substr(5);
+
+  const struct {
+    const char* what;
+    std::function<void(const wxString& folder)> change;
+    // Which entries the notice names.
+    std::function<bool(const std::string&)> named;
+    std::string held;
+  } cases[] = {
+      {"notes beside the project",
+       [](const wxString& folder) { WriteBytes(folder + "/notes.txt", "call the field office\n"); },
+       [](const std::string& name) { return name == "notes.txt"; }, soundHeld},
+      {"the zones folder in lower case",
+       [](const wxString& folder) {
+         ASSERT_TRUE(wxRenameFile(folder + "/ZONES", folder + "/zones"));
+       },
+       [](const std::string&) { return false; }, soundHeld},
+      {"a well folder hidden",
+       [&](const wxString& folder) {
+         ASSERT_TRUE(wxRenameFile(folder + "/" + northFolder, folder + "/" + hiddenNorth));
+       },
+       [&](const std::string& name) {
+         return name.compare(0, hiddenNorth.size(), hiddenNorth) == 0;
+       },
+       Held(northEmpty)},
+      {"a dozen notes in the well folder",
+       [](const wxString& folder) {
+         for (int i = 1; i <= 12; ++i)
+           WriteBytes(folder + wxString::Format("/Well/note%02d.txt", i), "note\n");
+       },
+       [](const std::string& name) { return name.compare(0, 9, "Well/note") == 0; }, soundHeld},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const wxString folder = Here("unpacked");
+    if (wxDirExists(folder)) wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    ASSERT_TRUE(testsupport::ExtractZipFiles(Here("sound.pro++"), folder));
+    c.change(folder);
+    const wxString repacked = Here("repacked.pro++");
+    if (wxFileExists(repacked)) wxRemoveFile(repacked);
+    ASSERT_TRUE(testsupport::ZipFolder(repacked, folder));
+    const std::vector<wxString> named = EntriesOf(repacked, c.named);
+
+    if (named.empty()) {
+      wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_OPEN), ExpectSaveQuestion(wxNO),
+                    ExpectProjectFile("Open File", repacked));
+    } else {
+      wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_OPEN), ExpectSaveQuestion(wxNO),
+                    ExpectProjectFile("Open File", repacked), NotOpenedNotice(named));
+    }
+    EXPECT_EQ(Utf8(frame->project.GetPath()), Utf8(repacked));
+    EXPECT_EQ(Held(frame->project), c.held);
+    const std::string shown = Held(frame->project, frame->zoneEditor);
+
+    // Saved, the archive holds the project alone, under its own names, and
+    // opens as it was.
+    Click(frame, Stravik2Frame::ID_RIBBON_SAVE);
+    for (const wxString& name : EntriesOf(repacked, [](const std::string&) { return true; })) {
+      EXPECT_FALSE(name.Contains("note")) << name;
+      EXPECT_FALSE(name.StartsWith("zones/") || name.StartsWith("Well/.")) << name;
+    }
+    wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_OPEN), ExpectSaveQuestion(wxNO),
+                  ExpectProjectFile("Open File", repacked));
+    EXPECT_EQ(Held(frame->project, frame->zoneEditor), shown);
+  }
 }

@@ -5,6 +5,10 @@
 #include <wx/grid.h>
 #include <wx/splitter.h>
 
+#include <functional>
+#include <utility>
+
+#include "ControlSupport.h"
 #include "FrameFixture.h"
 #include "LogSupport.h"
 #include "ScreenInput.h"
@@ -30,6 +34,9 @@ class LogEditorSizeTest : public FrameTest {
     for (const char* name : {"DEPT", "GR", "RHOB", "NPHI", "RES", "DT", "SP", "CALI"})
       curves.push_back({name, std::vector<double>(50, 1234.5)});
     frame->AddLog(frame->project.wells[0].GetID(), testsupport::MakeLog("LOG", curves), "W1");
+    // A second log whose row numbers take two digits more.
+    for (auto& curve : curves) curve.second.assign(5000, 1234.5);
+    frame->AddLog(frame->project.wells[0].GetID(), testsupport::MakeLog("LONG", curves), "W1");
     frame->notebook->SetSelection(0);
     frame->logEditor->SetSelection(0, 0);
     frame->Show();
@@ -80,6 +87,40 @@ TEST_F(LogEditorSizeTest, TheGridKeepsAFewValueColumnsAndTheStatisticsGiveWay) {
       EXPECT_TRUE(client.Contains(statistics->GetScreenRect()));
       EXPECT_EQ(WholeColumnsInView(statistics), 2);
     }
+  }
+}
+
+// At the first size the user moves the sash to read the statistics, the
+// grid left narrower than its few value columns; picking another log (whose
+// row numbers are wider), going back, and a refresh of the page leave the
+// sash where the user put it.
+TEST_F(LogEditorSizeTest, TheSashStaysWhereTheUserPutItAsAnotherLogIsPicked) {
+  auto* splitter =
+      static_cast<wxSplitterWindow*>(frame->logEditor->FindWindow("ID_SPLITTERWINDOW1"));
+  ASSERT_NE(splitter, nullptr);
+  ShowAt(wxSize(800, 600));
+  const int placed = splitter->GetSashPosition();
+  const int moved = placed - 150;
+  ASSERT_GT(moved, 100);
+  splitter->SetSashPosition(moved);
+  wxSplitterEvent dragged(wxEVT_SPLITTER_SASH_POS_CHANGED, splitter);
+  dragged.SetSashPosition(moved);
+  splitter->ProcessWindowEvent(dragged);
+  ASSERT_EQ(splitter->GetSashPosition(), moved);
+
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"the longer log picked",
+       [&] { testsupport::ChooseEntry(frame->logEditor, "ID_CHOICE1", 1); }},
+      {"the first log picked again",
+       [&] { testsupport::ChooseEntry(frame->logEditor, "ID_CHOICE1", 0); }},
+      {"the page refreshed", [&] { frame->logEditor->RefreshLists(&frame->project); }},
+      {"the page laid out again", [&] { frame->Layout(); }},
+  };
+  for (const auto& [what, step] : steps) {
+    SCOPED_TRACE(what);
+    step();
+    testsupport::Settle();
+    EXPECT_EQ(splitter->GetSashPosition(), moved);
   }
 }
 

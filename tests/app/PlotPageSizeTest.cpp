@@ -3,8 +3,10 @@
 // the window.
 #include <wx/aui/auibook.h>
 #include <wx/scrolwin.h>
+#include <wx/splitter.h>
 
 #include "CheckList.h"
+#include "ControlSupport.h"
 #include "FrameFixture.h"
 #include "ScreenInput.h"
 #include "pnlCrossSection.h"
@@ -74,6 +76,41 @@ TEST_F(PlotPageSizeTest, ListsShowThreeRowsAtTheFirstSizeAndGrowWithTheWindow) {
     const int rowsFirst = RowsAt(list.page, list.list, first);
     EXPECT_GE(rowsFirst, 3);
     EXPECT_GT(RowsAt(list.page, list.list, larger), rowsFirst + 3);
+  }
+}
+
+// The user moves the sash between a page's column and its canvas: the
+// column keeps that width over a refresh of the page and the window growing
+// and coming back.
+TEST_F(PlotPageSizeTest, TheColumnKeepsTheWidthTheUserGaveItBySash) {
+  const struct {
+    const char* what;
+    wxWindow* page;
+    CheckList* list;
+  } pages[] = {
+      {"Log Plot", frame->logPlot, frame->logPlot->wellTopList},
+      {"Cross Section", frame->crossSection, frame->crossSection->wellTopsList},
+  };
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.what);
+    auto* splitter = testsupport::Control<wxSplitterWindow>(p.page, "PlotSplitter");
+    ASSERT_NE(splitter, nullptr);
+    RowsAt(p.page, p.list, wxSize(800, 600));
+    const int moved = splitter->GetSashPosition() + 40;
+    splitter->SetSashPosition(moved);
+    wxSplitterEvent dragged(wxEVT_SPLITTER_SASH_POS_CHANGED, splitter);
+    dragged.SetSashPosition(moved);
+    splitter->ProcessWindowEvent(dragged);
+    ASSERT_EQ(splitter->GetSashPosition(), moved);
+
+    frame->RefreshAllPanels();
+    p.page->Layout();
+    testsupport::Settle();
+    EXPECT_EQ(splitter->GetSashPosition(), moved);
+    RowsAt(p.page, p.list, wxSize(1200, 900));
+    EXPECT_EQ(splitter->GetSashPosition(), moved);
+    RowsAt(p.page, p.list, wxSize(800, 600));
+    EXPECT_EQ(splitter->GetSashPosition(), moved);
   }
 }
 

@@ -20,6 +20,8 @@
 #include "ScreenInput.h"
 #include "TreeSupport.h"
 #include "X11Windows.h"
+#include "myCrossView.h"
+#include "myStravik.h"
 #include "pnlCompEditor.h"
 #include "pnlCrossSection.h"
 #include "pnlLogEditor.h"
@@ -213,6 +215,29 @@ TEST_F(PagesSmallScreen, EveryControlOfEveryPageIsInViewAndUsable) {
     EXPECT_EQ(testsupport::ControlsOutOfView(p.page, seen), std::vector<std::string>());
     EXPECT_EQ(testsupport::WindowsSqueezed(p.page), std::vector<std::string>());
     EXPECT_EQ(testsupport::WindowsTooNarrow(p.page), std::vector<std::string>());
+  }
+}
+
+// The plot pages' canvases keep at least a third of their page's width
+// beside the column of controls (which scrolls to whatever it holds beyond
+// its width, as above); at its own width the column left the Cross Section
+// a canvas of about a hundred pixels.
+TEST_F(PagesSmallScreen, ThePlotCanvasesKeepAThirdOfTheirPage) {
+  ShowAt(screen);
+  const struct {
+    const char* what;
+    wxWindow* page;
+    wxWindow* canvas;
+  } pages[] = {
+      {"Log Plot", frame->logPlot, frame->logPlot->canvas},
+      {"Cross Section", frame->crossSection, frame->crossSection->canvas},
+  };
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.what);
+    ShowPage(p.page);
+    testsupport::Settle();
+    EXPECT_GE(3 * p.canvas->GetSize().x, p.page->GetSize().x)
+        << p.canvas->GetSize().x << " of " << p.page->GetSize().x;
   }
 }
 

@@ -7,7 +7,10 @@
 #include <wx/string.h>
 
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,21 @@ void WriteBytes(const wxString& path, const std::string& bytes);
 void WriteBytesMakingFolders(const wxString& path, const std::string& bytes);
 
 std::string Utf8(const wxString& text);
+
+// What a write does to a file: a replacement gives it another inode, a
+// write in place another date.
+struct FileState {
+  uint64_t inode = 0;
+  int64_t modified = 0;  // nanoseconds
+  bool operator==(const FileState& other) const {
+    return inode == other.inode && modified == other.modified;
+  }
+};
+// The regular files of a folder (not of the folders below it) by name.
+std::map<std::string, FileState> FolderFiles(const wxString& folder);
+// The names of the files that came, went, or were replaced or written.
+std::set<std::string> ChangedFiles(const std::map<std::string, FileState>& before,
+                                   const std::map<std::string, FileState>& after);
 
 // The messages of the program log (stravik++.log in the working folder),
 // without their time stamps, in order; none when there is no log.

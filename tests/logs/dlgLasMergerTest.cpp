@@ -438,6 +438,25 @@ TEST_F(LasMergerTest, AFileThatCannotBeReadIsNotReadyAndShowsNoPath) {
   main->Destroy();
 }
 
+// A merge brings its files' curve names into the project: a file that names
+// a curve past the bound is refused as the import refuses it.
+TEST_F(LasMergerTest, AFileNamingACurvePastTheBoundIsNotRead) {
+  testsupport::WriteBytes("long.las",
+                          "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~C\nDEPT.M :\n" +
+                              std::string(1500, 'G') + ".GAPI :\n~A\n1000 50\n");
+  dlgLasMerger merger(nullptr);
+  RunMerger(merger, [](dlgLasMerger& m) {
+    wxTEST_DIALOG(Press(&m, "ID_BUTTON2"), wxExpectModal<wxFileDialog>("long.las"),
+                  ExpectMessageOver("Error! Curve name \"" + wxString(40, 'G') +
+                                        "...\" cannot be used: a name holds at most 1000 "
+                                        "characters, and this one holds 1500. Las File could not "
+                                        "be opened.\nlong.las",
+                                    &m));
+    EXPECT_TRUE(lasio::Text(&m, "ID_TEXTCTRL3")->IsEmpty());
+    ExpectNotReady(m, "LAS File-1 is not ready");
+  });
+}
+
 TEST_F(LasMergerTest, AColumnNameALasFileCannotCarryIsRefusedAndTheDialogComesBack) {
   dlgLasMerger merger(nullptr);
   RunMerger(merger, [](dlgLasMerger& m) {

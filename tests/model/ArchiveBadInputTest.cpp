@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "AddressLimit.h"
 #include "ArchiveTestSupport.h"
 #include "Project.h"
 #include "ProjectArchive.h"
@@ -443,23 +444,44 @@ Outcome Open(const wxString& path) {
 
 }  // namespace
 
-// The program never names a curve past the bound: an archive whose log does
-// is refused, naming the log, as anything else the open cannot place.
-TEST(ArchiveBadInput, ALogWithACurveNamedPastTheBoundRefusesTheOpen) {
+// Earlier versions imported and saved curves named past today's bound: such a
+// project opens with the name, saves and opens again. The bound stays where
+// names enter: the same file is refused as an import.
+TEST(ArchiveBadInput, ALogWithACurveNamedPastTheBoundOpensAndSavesAgain) {
   ScopedTempDir temp("tmp");
+  const wxString longName(1500, 'G');
   const std::string las = "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~C\nDEPT.M :\n" +
-                          std::string(1500, 'G') + ".GAPI :\n~A\n1000 50\n";
-  WriteZip("case.pro++", With(SoundEntries(), "Well/1000/ASCI/1001.las", las));
-  const Outcome outcome = Open("case.pro++");
-  EXPECT_FALSE(outcome.opened);
-  EXPECT_EQ(
-      "the log 'Log A' of the well 'W1' (Well/1000/ASCI/1001.las) cannot be read: Error! "
-      "Curve name \"" +
-          wxString(40, 'G') +
-          "...\" cannot be used: a name holds at most 1000 characters, and this one holds "
-          "1500. Las File could not be opened.",
-      outcome.reason);
-  EXPECT_TRUE(TreeBelow(temp.path).empty());
+                          Utf8(longName) + ".GAPI :\n~A\n1000 50\n";
+  WriteZip("old.pro++", With(SoundEntries(), "Well/1000/ASCI/1001.las", las));
+  Project project;
+  for (const char* path : {"old.pro++", "saved.pro++"}) {
+    SCOPED_TRACE(path);
+    ProjectContents contents;
+    NullProgressSink progress;
+    wxString reason;
+    ASSERT_TRUE(ReadProjectArchive(path, Project(), contents, progress, LasMessageSink(), &reason))
+        << reason;
+    ASSERT_EQ(contents.wells.size(), 1u);
+    ASSERT_EQ(contents.wells[0].logs.size(), 1u);
+    const LasLog& log = contents.wells[0].logs[0];
+    ASSERT_EQ(log.curves.size(), 2u);
+    EXPECT_EQ(log.curves[1].mnemonic, longName);
+    EXPECT_EQ(log.curves[1].samples, std::vector<double>{50});
+    Well well = contents.wells[0].well;
+    well.logs = contents.wells[0].logs;
+    project.wells = {well};
+    ASSERT_TRUE(SaveProjectArchive(project, "saved.pro++", progress));
+  }
+
+  WriteBytes("old.las", las);
+  LasLog imported;
+  std::vector<std::string> messages;
+  EXPECT_FALSE(
+      imported.Import("old.las", [&](const wxString& text) { messages.push_back(Utf8(text)); }));
+  EXPECT_EQ(messages, std::vector<std::string>{
+                          "Error! Curve name \"" + std::string(40, 'G') +
+                          "...\" cannot be used: a name holds at most 1000 characters, and this "
+                          "one holds 1500. Las File could not be opened.\nold.las"});
 }
 
 // However the reading of a log ends (refused by the reader, thrown out of,
@@ -614,114 +636,23 @@ TEST(ArchiveNoHang, LogsBeyondTheMemoryThereIsStopTheirReading) {
   }
 }
 
-namespace {
-
-// A LAS file of 20 curves whose rows give the depth alone, one digit drawn
-// at random: about 80 bytes held per byte of text, and text that packs some
-// five times, far from what the archive takes for an entry built to fill the
-// disk.
-std::string DigitRowsLas(size_t rows) {
-  std::string text = "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\n~C\n";
-  for (int curve = 0; curve < 20; ++curve) text += "C" + std::to_string(curve) + ".M :\n";
-  text += "~A\n";
-  std::mt19937 random(5);
-  std::uniform_int_distribution<int> digit('1', '9');
-  text.reserve(text.size() + 2 * rows);
-  for (size_t row = 0; row < rows; ++row) {
-    text += static_cast<char>(digit(random));
-    text += '\n';
-  }
-  return text;
-}
-
-// The bytes this process maps (VmSize).
-uint64_t MappedBytes() {
-  const std::string status = ReadBytes("/proc/self/status");
-  const size_t at = status.find("VmSize:");
-  if (at == std::string::npos) return 0;
-  return std::strtoull(status.c_str() + at + 7, nullptr, 10) << 10;
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kUnderAddressSanitizer = true;
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
-
-// What work returns, run in a child process (whose address-space limit it
-// may lower without harm to this one); "child failed" when it did not end
-// well.
-std::string InChildProcess(const std::function<std::string()>& work) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipeEnds[0]);
-    // A child stuck after its allocator gave up ends, and fails the test.
-    alarm(120);
-    const std::string result = work();
-    size_t written = 0;
-    while (written < result.size()) {
-      const ssize_t n = write(pipeEnds[1], result.data() + written, result.size() - written);
-      if (n <= 0) _exit(2);
-      written += static_cast<size_t>(n);
-    }
-    _exit(0);
-  }
-  close(pipeEnds[1]);
-  std::string result;
-  char buffer[4096];
-  ssize_t n = 0;
-  while ((n = read(pipeEnds[0], buffer, sizeof buffer)) > 0) result.append(buffer, n);
-  close(pipeEnds[0]);
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0)
-    return "child failed";
-  return result;
-}
-
-// Runs a task on every worker at once, so that each has made what its first
-// allocation makes (a heap of its own) before the process's size is taken.
-void OccupyEveryWorker(WorkerPool& pool) {
-  std::atomic<unsigned> started{0};
-  std::vector<std::future<void>> done;
-  for (unsigned i = 0; i < pool.GetThreadCount(); ++i)
-    done.push_back(pool.Submit([&started, &pool] {
-      ++started;
-      while (started < pool.GetThreadCount()) std::this_thread::yield();
-      std::vector<char> scratch(1 << 16, 'x');
-    }));
-  for (std::future<void>& task : done) task.wait();
-}
-
-}  // namespace
-
 // Under an address-space limit (ulimit -v, or a container's) a little above
 // what the process maps, the memory the open counts for its logs is what the
-// limit leaves, not the limit itself: a log that would be held in more is
-// refused by that count, with its message, before the allocator fails.
+// limit leaves once the workers have their malloc arenas: a log that would
+// be held in more is refused by that count, with its message, before the
+// allocator fails.
 TEST(ArchiveNoHang, ALogPastTheAddressLimitIsRefusedByTheCountNotByTheAllocator) {
-  if (kUnderAddressSanitizer)
-    // The sanitizer reserves terabytes of shadow memory: no address limit
-    // can be set a little above what such a process maps.
-    GTEST_SKIP() << "an address limit cannot hold under AddressSanitizer";
+  if (testsupport::kUnderSanitizer)
+    GTEST_SKIP() << "an address limit cannot hold under a sanitizer";
   // 3 million rows: 6 MB of text, some 480 MB held.
-  WriteZip("big.pro++", With(SoundEntries(), "Well/1000/ASCI/1001.las", DigitRowsLas(3000000)));
+  WriteZip("big.pro++",
+           With(SoundEntries(), "Well/1000/ASCI/1001.las", testsupport::DigitRowsLas(3000000)));
   wxFileName::Mkdir("unpacked", 0777, wxPATH_MKDIR_FULL);
   const wxString folder = wxFileName::GetCwd() + "/unpacked";
   const uint64_t room = uint64_t(128) << 20;
-  const std::string failure = InChildProcess([&folder, room] {
+  const std::string failure = testsupport::InChildProcess([&folder, room] {
     WorkerPool pool(2);
-    OccupyEveryWorker(pool);
-    const struct rlimit limit = {MappedBytes() + room, RLIM_INFINITY};
-    if (setrlimit(RLIMIT_AS, &limit) != 0) return std::string("no limit set");
+    if (!testsupport::LimitAddressSpaceTo(room)) return std::string("no limit set");
     ProjectUnpacker unpacker(pool);
     if (!unpacker.Unpack("big.pro++", folder)) return Utf8(unpacker.GetFailure());
     unpacker.Prefetch("Well/1000/ASCI/1001.las");

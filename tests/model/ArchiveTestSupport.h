@@ -61,8 +61,8 @@ inline bool UnzipAccepts(const wxString& archive) {
 }
 
 // Writes a zip whose entries carry exactly the given names; a name ending in
-// "/" is a folder entry. The zip stream strips a leading "/", so such names go
-// in with a stand-in and are patched.
+// "/" is a folder entry. The zip stream strips a leading "/" or "./", so such
+// names go in with a stand-in and are patched.
 inline void WriteZip(const wxString& path,
                      const std::vector<std::pair<std::string, std::string>>& entries) {
   std::vector<std::pair<std::string, std::string>> patches;
@@ -73,6 +73,10 @@ inline void WriteZip(const wxString& path,
       std::string stored = name;
       if (!stored.empty() && stored[0] == '/') {
         stored[0] = '_';
+        patches.emplace_back(stored, name);
+      } else if (stored.compare(0, 2, "./") == 0) {
+        stored[0] = '_';
+        stored[1] = '_';
         patches.emplace_back(stored, name);
       }
       if (!stored.empty() && stored.back() == '/') {

@@ -191,6 +191,8 @@ struct Opened {
   wxString reason;
   std::string dump;
   bool empty = false;
+  // The entries left out that the open names.
+  std::vector<std::string> notOpened;
   // What opened, as the main window would hold it.
   Project project;
 };
@@ -204,6 +206,7 @@ Opened Open(const wxString& path, const Project& tools) {
   opened.empty = contents.wells.empty() && contents.templates.empty() && contents.zones.empty() &&
                  contents.settingsPath.empty() && !contents.folder;
   if (!opened.read) return opened;
+  for (const wxString& name : contents.notOpened) opened.notOpened.push_back(Utf8(name));
   opened.dump = Dump(contents);
   Project& project = opened.project;
   for (ProjectContents::WellEntry& entry : contents.wells) {
@@ -436,15 +439,18 @@ void WriteWithNameByte(const Entries& entries, const std::string& name, size_t a
 // Every file of the project is accounted for: the open refuses, naming the
 // entry, an archive that lacks a file its indexes name, lacks an index while
 // files it would list are there, holds a file of the project that no index
-// lists, holds a name twice, whose local header names an entry otherwise
-// than its directory, or whose name is damaged. Indexes with nothing to
-// list, zones.ini, setting.ini, folder entries and clutter may be missing or
-// there; they change nothing else.
+// lists, holds a name twice, or whose local header names an entry otherwise
+// than its directory. Indexes with nothing to list, zones.ini, setting.ini,
+// folder entries and clutter may be missing or there; they change nothing
+// else. An index in another letter case is read as the index; a name that
+// is no text is no file of the project, and is named as left out.
 TEST(ArchiveWhole, EveryFileOfTheProjectIsAccountedFor) {
   const struct {
     const char* what;
     std::function<void()> write;
     const char* reason;  // nullptr: it opens
+    // The entries the open names as left out.
+    std::vector<std::string> named = {};
   } cases[] = {
       {"sound", [] { WriteZip("case.pro++", Sound()); }, nullptr},
       {"folders of the layout and a Mac's attributes",
@@ -486,12 +492,12 @@ TEST(ArchiveWhole, EveryFileOfTheProjectIsAccountedFor) {
       {"a well folder the well list lacks",
        [] { WriteZip("case.pro++", Plus(Sound(), "Well/2000/asci.ini", "\r\n")); },
        "the archive holds 'Well/2000/asci.ini', which no index of it lists"},
-      {"the log index renamed",
+      {"the log index in another letter case",
        [] {
          Entries entries = Without(Sound(), "Well/1000/asci.ini");
          WriteZip("case.pro++", Plus(entries, "Well/1000/ascI.ini", "1001|Log A\n\r\n"));
        },
-       "the archive holds 'Well/1000/ascI.ini', which is no file of a project"},
+       nullptr},
       {"a file of the project in another form",
        [] { WriteZip("case.pro++", Plus(Sound(), "Well/1000/ASCI/./1009.las", "x")); },
        "the archive holds 'Well/1000/ASCI/./1009.las', which names 'Well/1000/ASCI/1009.las' in "
@@ -511,8 +517,7 @@ TEST(ArchiveWhole, EveryFileOfTheProjectIsAccountedFor) {
        "file"},
       {"a log named otherwise in its local header",
        [] { WriteMisnamed(Sound(), "Well/1000/ASCI/1001.las"); },
-       "the log 'Log A' of the well 'W1' (Well/1000/ASCI/1001.las) cannot be read: the "
-       "archive's entry 'Well/1000/ASCI/1001.las' is damaged: its local header names another "
+       "the archive's entry 'Well/1000/ASCI/1001.las' is damaged: its local header names another "
        "file"},
       {"the zone styles named otherwise in their local header",
        [] { WriteMisnamed(Sound(), "ZONES/zones.ini"); },
@@ -525,10 +530,18 @@ TEST(ArchiveWhole, EveryFileOfTheProjectIsAccountedFor) {
        "the archive's entry 'setting.inI' is damaged: its local header names another file"},
       {"a name no text in the directory alone",
        [] { WriteWithNameByte(Sound(), "Well/1000/ASCI/1001.las", 10, '\xC1', false); },
-       "the archive's entry 'Well/1000/\\xC1SCI/1001.las' has a damaged name"},
-      {"a control character in a name",
+       "the archive's entry 'Well/1000/\\xC1SCI/1001.las' is damaged: its local header names "
+       "another file"},
+      {"a name no text in both headers",
+       [] { WriteWithNameByte(Sound(), "Well/1000/ASCI/1001.las", 10, '\xC1', true); },
+       "the archive lacks 1 file of the project: Well/1000/ASCI/1001.las"},
+      {"a control character in a name of no project in the directory alone",
+       [] { WriteWithNameByte(Plus(Sound(), "Icon\r", ""), "Icon\r", 4, '\n', false); },
+       "the archive's entry 'Icon\\x0A' is damaged: its local header names another file"},
+      {"a control character in both headers",
        [] { WriteWithNameByte(Sound(), "setting.ini", 10, '\t', true); },
-       "the archive's entry 'setting.in\\x09' has a damaged name"},
+       nullptr,
+       {"setting.in\\x09"}},
       {"a log that is no LAS file",
        [] {
          Entries entries = Without(Sound(), "Well/1000/ASCI/1001.las");
@@ -557,6 +570,7 @@ TEST(ArchiveWhole, EveryFileOfTheProjectIsAccountedFor) {
       EXPECT_EQ(c.reason, opened.reason);
       EXPECT_TRUE(opened.empty);
     }
+    EXPECT_EQ(c.named, opened.notOpened);
     shown.ExpectOne(nullptr);
     EXPECT_TRUE(TreeBelow(temp.path).empty());
   }
@@ -611,6 +625,17 @@ Entries Renamed(Entries entries, const std::string& from, const std::string& to)
   return entries;
 }
 
+// Where two dumps part, with a few lines of each from there; "" when they
+// are equal.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+  if (expected == actual) return std::string();
+  size_t at = 0;
+  while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
+  const size_t line =
+      expected.rfind('\n', at) == std::string::npos ? 0 : expected.rfind('\n', at) + 1;
+  return "expected: " + expected.substr(line, 200) + "\nactual: " + actual.substr(line, 200);
+}
+
 // Whether a resaved archive's entry is a file of the layout.
 bool IsLayoutFile(const std::string& name) {
   static const char* const kPatterns[] = {"^Well/well\\.ini$",
@@ -629,15 +654,19 @@ bool IsLayoutFile(const std::string& name) {
 }  // namespace
 
 // A project the program saved, its archive rewritten as a user's tools would
-// leave it, or as a hand or a damage would: an archive that holds all the
+// leave it, or as a hand or a damage would. An archive that holds all the
 // project holds opens equal to what was saved (as the open gives it where a
 // file nothing depends on is gone: no setting.ini leaves the pages alone, no
 // zones.ini leaves the zones' own styles), whatever clutter and folder
-// entries it holds, and the next save writes the project alone; one whose
-// opening would drop what it holds (a file the layout does not name, which
-// may be the user's data) is refused naming the entry, with nothing handed
-// out.
-TEST(ArchiveWhole, ARewrittenSavedArchiveOpensAsSavedOrIsRefusedNamingTheEntry) {
+// entries it holds, and whatever letter case or "./" its names are written
+// in. Entries it leaves out that may be the user's data (a file of no
+// project, clutter that stands for a file of the project the archive lacks,
+// another form of a file it also holds) are named; the rest opens, and the
+// next save writes the project alone under its own names, which open equal
+// again. Damage (a file an index lists missing, a file twice, a name that is
+// not what its local header says) is refused naming the entry, with nothing
+// handed out.
+TEST(ArchiveWhole, ARewrittenSavedArchiveOpensAsSavedNamingWhatItLeavesOut) {
   ScopedTempDir temp("tmp");
   const Project tools = ToolSource();
   const Project field = FieldToDamage(tools);
@@ -677,12 +706,39 @@ TEST(ArchiveWhole, ARewrittenSavedArchiveOpensAsSavedOrIsRefusedNamingTheEntry) 
   const std::function<std::string(const Project&)> withoutPageState = [&field](const Project&) {
     return Dump(field, false);
   };
+  // The field with what the open left out taken away, the page state as the
+  // open read it against what remains.
+  auto without = [&field](std::function<void(Project&)> change) {
+    return std::function<std::string(const Project&)>([&field, change](const Project& opened) {
+      Project expected = field;
+      change(expected);
+      std::string text = Dump(expected, false);
+      text.resize(text.size() - std::string("(none)").size());
+      opened.WriteSettings("dumped.ini");
+      return text + ReadBytes("dumped.ini");
+    });
+  };
+  const auto northEmpty = without([](Project& project) {
+    for (Well& well : project.wells)
+      if (well.name == "North 1") {
+        well.logs.clear();
+        well.packages.clear();
+      }
+  });
+  const auto noZones = without([](Project& project) { project.zones.clear(); });
+  const auto noTemplates = without([](Project& project) { project.templates.clear(); });
+
   struct Case {
     std::string what;
     Entries entries;
     // Given what opened, what it must equal; or the reason of the refusal.
     std::function<std::string(const Project&)> expected;
     std::string reason;
+    // The entries the open names as left out.
+    std::vector<std::string> named = {};
+    // A name the directory alone gives otherwise, its local header keeping
+    // the first.
+    std::pair<std::string, std::string> directoryName = {};
   };
   std::vector<Case> cases = {
       {"as saved", saved, asSaved, ""},
@@ -719,6 +775,12 @@ TEST(ArchiveWhole, ARewrittenSavedArchiveOpensAsSavedOrIsRefusedNamingTheEntry) 
        "the archive lacks 1 file of the project: " + log},
       {"the well list twice", Plus(saved, "Well/well.ini", DataOf(saved, "Well/well.ini")), nullptr,
        "the archive holds the entry 'Well/well.ini' twice"},
+      {"the well tops in two other letter cases and not in their own",
+       Plus(Renamed(saved, "ZONES/zones.zone", "zones/zones.zone"), "ZONES/ZONES.ZONE",
+            DataOf(saved, "ZONES/zones.zone")),
+       nullptr,
+       "the archive holds the file ZONES/zones.zone of the project twice, as 'zones/zones.zone' "
+       "and as 'ZONES/ZONES.ZONE'"},
       {"a log in another form", Plus(saved, east + "ASCI/../ASCI/99999.las", DataOf(saved, log)),
        nullptr,
        "the archive holds '" + east + "ASCI/../ASCI/99999.las', which names '" + east +
@@ -729,15 +791,76 @@ TEST(ArchiveWhole, ARewrittenSavedArchiveOpensAsSavedOrIsRefusedNamingTheEntry) 
        "unpacked into"},
       {"no well list", Without(saved, "Well/well.ini"), nullptr,
        "the archive holds no well list (Well/well.ini)"},
+      // Files of the project named otherwise by a case-blind disk or a tool:
+      // read as the files they are.
+      {"the zones folder in lower case", Renamed(saved, "ZONES/", "zones/"), asSaved, ""},
+      {"the page state in capitals", Renamed(saved, "setting.ini", "SETTING.INI"), asSaved, ""},
+      {"the zones' styles in capitals", Renamed(saved, "ZONES/zones.ini", "ZONES/ZONES.INI"),
+       asSaved, ""},
+      {"a log's extension in capitals", Renamed(saved, log, log.substr(0, log.size() - 4) + ".LAS"),
+       asSaved, ""},
+      {"a log in a folder in lower case",
+       Renamed(saved, log, east + "asci/" + log.substr(log.rfind('/') + 1)), asSaved, ""},
+      {"a template's extension in another case",
+       Renamed(saved, plotTemplate, plotTemplate.substr(0, plotTemplate.size() - 9) + ".Template"),
+       asSaved, ""},
+      {"every well folder in capitals", Renamed(saved, "Well/", "WELL/"), asSaved, ""},
+      {"every name written after \"./\"", Renamed(saved, "", "./"), asSaved, ""},
+      // The file's own name wins over its other forms, which are named.
+      {"the page state also after \"./\"",
+       Plus(saved, "./setting.ini", "logeditor_well=1\n"),
+       asSaved,
+       "",
+       {"./setting.ini"}},
+      {"the well tops also in capitals",
+       Plus(saved, "ZONES/ZONES.ZONE", "#WELLTOPS\r\n"),
+       asSaved,
+       "",
+       {"ZONES/ZONES.ZONE"}},
+      // A name flipped to another file of the project in the directory
+      // alone is damage, not a file the archive lacks.
+      {"a log's folder flipped to another well's in the directory",
+       saved,
+       nullptr,
+       "the archive's entry '" + north + log.substr(east.size()) +
+           "' is damaged: its local header names another file",
+       {},
+       {log, north + log.substr(east.size())}},
   };
-  // What desktops and editors leave beside the files: the open leaves it
-  // out, and the next save does not write it.
+  // Files of no project: the project opens, and the message names them.
+  const std::pair<std::string, std::string> strangers[] = {
+      {"notes.txt", "notes"},
+      {"Well/readme.txt", "readme"},
+      {"setting.ini:Zone.Identifier", "[ZoneTransfer]\r\nZoneId=3\r\n"},
+      {"~$notes.docx", "lock"},
+      {"ehthumbs.db", "thumbs"},
+      {log + ".orig", DataOf(saved, log)},
+      {"setting.ini.", DataOf(saved, "setting.ini")},
+      {east + "ASCI/extra.las", DataOf(saved, log)},
+      {east + "ASCI/1234567890.las", DataOf(saved, log)},
+      {"Well/abc/asci.ini", "\r\n"},
+      {east + "COMP/pkg.comp", DataOf(saved, package)},
+      {east + "notes.txt", "notes"},
+      {east + "Extra/more.las", DataOf(saved, log)},
+  };
+  for (const auto& [name, data] : strangers)
+    cases.push_back({"a stranger " + name, Plus(saved, name, data), asSaved, "", {name}});
+  cases.push_back({"a Mac's folder icon", Plus(saved, "Icon\r", ""), asSaved, "", {"Icon\\x0D"}});
+  cases.push_back({"the page state renamed with a dot after it",
+                   Renamed(saved, "setting.ini", "setting.ini."),
+                   withoutPageState,
+                   "",
+                   {"setting.ini."}});
+  // What desktops and editors leave beside the files, hiding no file the
+  // archive lacks: the open leaves it out silently, and the next save does
+  // not write it.
   const std::string desktopStore("\0\0\0\1Bud1", 8);
   const std::pair<std::string, std::string> clutter[] = {
       {".DS_Store", desktopStore},
       {"Well/.DS_Store", desktopStore},
       {"__MACOSX/Well/._well.ini", "resource fork"},
       {"__MACOSX/", ""},
+      {"__MACOSX/" + north + "asci.ini", "attributes"},
       {"Thumbs.db", "thumbs"},
       {"TEMPLATE/Thumbs.db", "thumbs"},
       {"desktop.ini", "[.ShellClassInfo]"},
@@ -748,49 +871,44 @@ TEST(ArchiveWhole, ARewrittenSavedArchiveOpensAsSavedOrIsRefusedNamingTheEntry) 
   };
   for (const auto& [name, data] : clutter)
     cases.push_back({"clutter " + name, Plus(saved, name, data), asSaved, ""});
-  // Files of the project named otherwise by hand, or files of no project
-  // among its own, which may be the user's data: the open refuses, naming
-  // the first of them.
-  const std::string logFile = log.substr(log.rfind('/') + 1);
-  const std::string logId = logFile.substr(0, logFile.size() - 4);
-  const std::string templateId = plotTemplate.substr(9, plotTemplate.size() - 18);
+  // Files of the project in clutter's form, which the archive holds nowhere
+  // else: named, as the open leaves them out.
+  auto namesBelow = [](const Entries& entries, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : entries)
+      if (entry.first.compare(0, prefix.size(), prefix) == 0) names.push_back(entry.first);
+    return names;
+  };
   const struct {
     std::string what;
-    Entries entries;
-    std::string named;
-  } strangers[] = {
-      {"the zones folder in lower case", Renamed(saved, "ZONES/", "zones/"), "zones/zones.zone"},
-      {"the page state in capitals", Renamed(saved, "setting.ini", "SETTING.INI"), "SETTING.INI"},
-      {"the page state with a dot after it", Renamed(saved, "setting.ini", "setting.ini."),
-       "setting.ini."},
-      {"the zones' styles in capitals", Renamed(saved, "ZONES/zones.ini", "ZONES/ZONES.INI"),
-       "ZONES/ZONES.INI"},
-      {"a log's extension in capitals", Renamed(saved, log, east + "ASCI/" + logId + ".LAS"),
-       east + "ASCI/" + logId + ".LAS"},
-      {"a log named by a word", Plus(saved, east + "ASCI/extra.las", DataOf(saved, log)),
-       east + "ASCI/extra.las"},
-      {"a log in a folder in lower case", Renamed(saved, log, east + "asci/" + logFile),
-       east + "asci/" + logFile},
-      {"a log of an id too long for any object",
-       Plus(saved, east + "ASCI/1234567890.las", DataOf(saved, log)), east + "ASCI/1234567890.las"},
-      {"a well folder named by a word", Plus(saved, "Well/abc/asci.ini", "\r\n"),
-       "Well/abc/asci.ini"},
-      {"a template's extension in another case",
-       Renamed(saved, plotTemplate, "TEMPLATE/" + templateId + ".Template"),
-       "TEMPLATE/" + templateId + ".Template"},
-      {"a package named by a word", Plus(saved, east + "COMP/pkg.comp", DataOf(saved, package)),
-       east + "COMP/pkg.comp"},
-      {"notes in a well's folder", Plus(saved, east + "notes.txt", "notes"), east + "notes.txt"},
-      {"a file in a folder of no project", Plus(saved, east + "Extra/more.las", DataOf(saved, log)),
-       east + "Extra/more.las"},
-      {"a readme beside the project", Plus(saved, "readme.txt", "notes"), "readme.txt"},
+    std::string from, to;
+    std::function<std::string(const Project&)> expected;
+  } hidden[] = {
+      {"a well folder hidden", north, "Well/." + north.substr(5), northEmpty},
+      {"a well folder under __MACOSX", north, "__MACOSX/" + north, northEmpty},
+      {"the zones folder hidden", "ZONES/", ".ZONES/", noZones},
+      {"the templates folder hidden", "TEMPLATE/", ".TEMPLATE/", noTemplates},
+      {"the page state as a backup", "setting.ini", "setting.ini.bak", withoutPageState},
+      {"the page state as an editor's backup", "setting.ini", "setting.ini~", withoutPageState},
+      {"the page state hidden", "setting.ini", ".setting.ini", withoutPageState},
+      {"the zones' styles as an editor's backup", "ZONES/zones.ini", "ZONES/zones.ini~", ownStyles},
   };
-  for (const auto& stranger : strangers)
-    cases.push_back({stranger.what, stranger.entries, nullptr,
-                     "the archive holds '" + stranger.named + "', which is no file of a project"});
+  for (const auto& h : hidden) {
+    const Entries entries = Renamed(saved, h.from, h.to);
+    cases.push_back({h.what, entries, h.expected, "", namesBelow(entries, h.to)});
+  }
+
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     WriteZip("case.pro++", c.entries);
+    if (!c.directoryName.first.empty()) {
+      std::string bytes = ReadBytes("case.pro++");
+      const size_t at = bytes.find(c.directoryName.first, bytes.find("PK\x01\x02"));
+      ASSERT_NE(at, std::string::npos);
+      ASSERT_EQ(c.directoryName.first.size(), c.directoryName.second.size());
+      bytes.replace(at, c.directoryName.second.size(), c.directoryName.second);
+      WriteBytes("case.pro++", bytes);
+    }
     testsupport::ErrorLog shown;
     const Opened opened = Open("case.pro++", tools);
     shown.ExpectOne(nullptr);
@@ -803,14 +921,22 @@ TEST(ArchiveWhole, ARewrittenSavedArchiveOpensAsSavedOrIsRefusedNamingTheEntry) 
     }
     EXPECT_TRUE(opened.read) << opened.reason;
     if (!opened.read) continue;
-    EXPECT_EQ(c.expected(opened.project), opened.dump);
-    // What the next save writes is the project's alone.
+    EXPECT_EQ(FirstDifference(c.expected(opened.project), opened.dump), "");
+    EXPECT_EQ(c.named, opened.notOpened);
+    // What the next save writes is the project's alone, under its own
+    // names, and opens as it was.
     ASSERT_TRUE(SaveProjectArchive(opened.project, "again.pro++", progress, &error)) << error;
     size_t files = 0;
     for (const std::string& name : EntryNames("again.pro++")) {
       EXPECT_TRUE(IsLayoutFile(name)) << name;
       ++files;
     }
-    EXPECT_EQ(opened.project.wells.empty() ? empty.size() : saved.size(), files);
+    if (opened.dump == Dump(field)) {
+      EXPECT_EQ(saved.size(), files);
+    }
+    const Opened again = Open("again.pro++", tools);
+    EXPECT_TRUE(again.read) << again.reason;
+    EXPECT_EQ(FirstDifference(Dump(opened.project), Dump(again.project)), "");
+    EXPECT_TRUE(again.notOpened.empty());
   }
 }

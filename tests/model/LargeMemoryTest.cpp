@@ -109,3 +109,43 @@ TEST(LargeMemory, TheHostsAvailableMemoryIsReadFromItsLine) {
             uint64_t(21940556) << 10);
   EXPECT_EQ(MemInfoAvailable("MemTotal: 100 kB\n"), 0u);
 }
+
+// What the process may take is the least of three figures, each read below
+// the roots given: the host's available memory, what its control groups
+// leave, and what its address limit leaves.
+TEST(LargeMemory, AvailableMemoryIsTheLeastOfTheHostTheGroupsAndTheAddressLimit) {
+  constexpr uint64_t kMB = uint64_t(1) << 20;
+  const struct {
+    const char* what;
+    uint64_t hostMB;
+    const char* groupMax;  // memory.max of the process's group
+    uint64_t groupUseMB;
+    uint64_t addressLimitMB;  // 0: none
+    uint64_t mappedMB;
+    uint64_t availableMB;
+  } cases[] = {
+      {"the host's memory least", 100, "2097152000", 500, 0, 600, 100},
+      {"the group's limit least", 4000, "1048576000", 700, 0, 600, 300},
+      {"the group unlimited", 4000, "max", 700, 0, 600, 4000},
+      {"the address limit least", 4000, "1048576000", 0, 1000, 600, 400},
+      {"the address limit used up", 4000, "max", 0, 1000, 1200, 0},
+  };
+  int folder = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string root =
+        std::string(wxFileName::GetCwd().utf8_str()) + "/machine" + std::to_string(folder++);
+    const auto write = [&root](const std::string& path, const std::string& text) {
+      testsupport::WriteBytesMakingFolders(wxString::FromUTF8(root + "/" + path), text);
+    };
+    write("proc/meminfo",
+          "MemTotal: 99999999 kB\nMemAvailable: " + std::to_string(c.hostMB << 10) + " kB\n");
+    write("proc/self/cgroup", "0::/app\n");
+    write("proc/self/status",
+          "Name:\tstravik\nVmSize:\t" + std::to_string(c.mappedMB << 10) + " kB\n");
+    write("cgroup/app/memory.max", std::string(c.groupMax) + "\n");
+    write("cgroup/app/memory.current", std::to_string(c.groupUseMB * kMB) + "\n");
+    const uint64_t limit = c.addressLimitMB == 0 ? kNone : c.addressLimitMB * kMB;
+    EXPECT_EQ(AvailableMemoryFrom(root + "/proc", root + "/cgroup", limit) / kMB, c.availableMB);
+  }
+}

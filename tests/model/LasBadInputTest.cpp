@@ -4,8 +4,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "AddressLimit.h"
 #include "LasLog.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -217,8 +220,9 @@ TEST(LasBadInput, OversizedInputsAreRefusedWithAMessage) {
     for (int r = 0; r < rows; ++r) text += std::to_string(r) + "\n";
     return text;
   };
-  // A curve's name holds at most 1,000 characters, as every name does; the
-  // refusal shows its start and tells its length.
+  // A curve's name that enters the project holds at most 1,000 characters,
+  // as every name does; the refusal shows its start and tells its length. A
+  // log earlier versions saved keeps a longer one.
   auto curveNamed = [](size_t length) {
     return "~V\nVERS. 2.0 : v\n~W\n~C\nDEPT.M : d\n" + std::string(length, 'G') +
            ".API : gamma\n~A\n1 2\n";
@@ -233,7 +237,8 @@ TEST(LasBadInput, OversizedInputsAreRefusedWithAMessage) {
   const struct {
     const char* name;
     std::string bytes;
-    const char* message;  // nullptr: read
+    const char* message;      // nullptr: read
+    bool importOnly = false;  // Load reads what Import refuses
   } cases[] = {
       {"a 2 MB well line",
        "~V\nVERS. 2.0 : v\n~W\nWELL. " + std::string(2 << 20, 'x') + " : n\n~C\nDEPT. : d\n~A\n1\n",
@@ -253,35 +258,99 @@ TEST(LasBadInput, OversizedInputsAreRefusedWithAMessage) {
       {"a mnemonic of 65 kB",
        "~V\nVERS. 2.0 : v\n~W\n~C\n" + std::string(65 << 10, 'D') + ". : d\n~A\n1\n", kUnwritable},
       {"a curve named with 1,000 characters", curveNamed(1000), nullptr},
-      {"a curve named with 1,001 characters", curveNamed(1001), k1001.c_str()},
-      {"a curve named with 1,500 characters", curveNamed(1500), k1500.c_str()},
+      {"a curve named with 1,001 characters", curveNamed(1001), k1001.c_str(), true},
+      {"a curve named with 1,500 characters", curveNamed(1500), k1500.c_str(), true},
       {"rows of one value for 2,000 curves", sparse(200), kTooFew},
       {"a few short rows for 2,000 curves", sparse(100), nullptr},
   };
+  for (const auto& c : cases)
+    for (const bool import : {false, true}) {
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(import ? "Import" : "Load");
+      std::ofstream("big.las", std::ios::binary) << c.bytes;
+      LasLog log;
+      std::vector<wxString> messages;
+      const LasMessageSink keep = [&](const wxString& message) { messages.push_back(message); };
+      const bool read = import ? log.Import("big.las", keep) : log.Load("big.las", keep);
+      if (c.message && (import || !c.importOnly)) {
+        EXPECT_FALSE(read);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], wxString(c.message) + "\nbig.las");
+        EXPECT_TRUE(log.curves.empty() && log.params.empty());
+        EXPECT_FALSE(log.loaded);
+      } else {
+        EXPECT_TRUE(read);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_FALSE(log.curves.empty());
+        // What is read is saved and read back.
+        ASSERT_TRUE(log.Save(false, "saved.las"));
+        LasLog back;
+        EXPECT_TRUE(
+            back.Load("saved.las", [](const wxString& message) { ADD_FAILURE() << message; }));
+        EXPECT_EQ(back.GetCurveNames(), log.GetCurveNames());
+        EXPECT_EQ(back.params[0].description, log.params[0].description);
+      }
+    }
+}
+
+// An import takes no more memory than it is granted: a file whose log would
+// take more is refused while its rows are read, the message naming the
+// megabytes free; one that fits is read whole.
+TEST(LasBadInput, AnImportPastItsMemoryIsRefusedByItsGrant) {
+  const uint64_t limit = uint64_t(8) << 20;
+  const struct {
+    const char* what;
+    size_t rows;  // of 20 curves: 160 bytes held a row
+    bool read;
+  } cases[] = {{"16 MB held", 100000, false}, {"1.6 MB held", 10000, true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::ofstream("big.las", std::ios::binary) << c.bytes;
+    SCOPED_TRACE(c.what);
+    std::ofstream("digits.las", std::ios::binary) << testsupport::DigitRowsLas(c.rows);
     LasLog log;
-    std::vector<wxString> messages;
-    const bool read =
-        log.Load("big.las", [&](const wxString& message) { messages.push_back(message); });
-    if (c.message) {
-      EXPECT_FALSE(read);
-      ASSERT_EQ(messages.size(), 1u);
-      EXPECT_EQ(messages[0], wxString(c.message) + "\nbig.las");
-      EXPECT_TRUE(log.curves.empty() && log.params.empty());
-      EXPECT_FALSE(log.loaded);
-    } else {
-      EXPECT_TRUE(read);
+    std::vector<std::string> messages;
+    const bool read = log.Import(
+        "digits.las",
+        [&](const wxString& message) { messages.push_back(testsupport::Utf8(message)); }, nullptr,
+        limit);
+    EXPECT_EQ(read, c.read);
+    EXPECT_EQ(log.loaded, c.read);
+    if (c.read) {
       EXPECT_TRUE(messages.empty());
-      EXPECT_FALSE(log.curves.empty());
-      // What is read is saved and read back.
-      ASSERT_TRUE(log.Save(false, "saved.las"));
-      LasLog back;
-      EXPECT_TRUE(
-          back.Load("saved.las", [](const wxString& message) { ADD_FAILURE() << message; }));
-      EXPECT_EQ(back.curves.size(), log.curves.size());
-      EXPECT_EQ(back.params[0].description, log.params[0].description);
+      ASSERT_EQ(log.curves.size(), 20u);
+      EXPECT_EQ(log.curves[19].samples.size(), c.rows);
+    } else {
+      EXPECT_EQ(messages,
+                std::vector<std::string>{"Error! The log would take more than the 8 MB of "
+                                         "memory free for it. Las File could not be "
+                                         "opened.\ndigits.las"});
+      EXPECT_TRUE(log.curves.empty());
     }
   }
+}
+
+// Under an address limit (ulimit -v) the import counts what the limit
+// leaves: a file whose log would take more is refused by that count, with
+// its message, before the allocator fails.
+TEST(LasBadInput, AnImportPastTheAddressLimitIsRefusedByItsGrant) {
+  if (testsupport::kUnderSanitizer)
+    GTEST_SKIP() << "an address limit cannot hold under a sanitizer";
+  // 6 MB of text, some 480 MB held.
+  std::ofstream("huge.las", std::ios::binary) << testsupport::DigitRowsLas(3000000);
+  const uint64_t room = uint64_t(128) << 20;
+  const std::string failure = testsupport::InChildProcess([room] {
+    if (!testsupport::LimitAddressSpaceTo(room)) return std::string("no limit set");
+    LasLog log;
+    std::string messages;
+    if (log.Import("huge.las",
+                   [&](const wxString& message) { messages += testsupport::Utf8(message); }))
+      return std::string("read");
+    return messages;
+  });
+  // The text holds the megabytes the limit left, a number.
+  const std::string start = "Error! The log would take more than the ";
+  const std::string end = " MB of memory free for it. Las File could not be opened.\nhuge.las";
+  ASSERT_EQ(failure.substr(0, start.size()), start) << failure;
+  ASSERT_GT(failure.size(), start.size() + end.size()) << failure;
+  EXPECT_EQ(failure.substr(failure.size() - end.size()), end) << failure;
+  EXPECT_LE(std::stoull(failure.substr(start.size())), room >> 20) << failure;
 }

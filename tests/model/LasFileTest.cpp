@@ -542,6 +542,11 @@ TEST(LasFileWrite, RangeLinesComeFromTheData) {
       {{1, 2, 4}, "1", "4", "0"},
       {{7}, "7", "7", "0"},
       {{1, 1, 1}, "1", "1", "0"},
+      // Depths of 10^7 are held to a millionth; steps that differ by far
+      // more are no step, there as at small depths.
+      {{1e7, 1e7 + 0.1524, 1e7 + 0.3048, 1e7 + 0.4572}, "10000000", "10000000.4572", "0.1524"},
+      {{1e7, 1e7 + 0.1524, 1e7 + 0.3049}, "10000000", "10000000.3049", "0"},
+      {{1670, 1670.1524, 1670.3049}, "1670", "1670.3049", "0"},
   };
   for (const Case& c : cases) {
     LasLog log;
@@ -563,6 +568,35 @@ TEST(LasFileWrite, RangeLinesComeFromTheData) {
       EXPECT_EQ(param.unit, "FT");
     }
     EXPECT_EQ(back.params[2].description, "START DEPTH");
+  }
+}
+
+// A save holds depths to 14 digits, which at 10^7 is a millionth: the step
+// of a regular log found in them must be the one the save before found, so
+// STEP reads the same after every save.
+TEST(LasFileWrite, StepIsTheSameAfterEverySave) {
+  std::mt19937 random(57);
+  std::uniform_real_distribution<double> starts(1e6, 1e8), steps(0.01, 2);
+  std::uniform_int_distribution<int> rowCounts(3, 500);
+  for (int seed = 0; seed < 100; ++seed) {
+    const double start = starts(random);
+    const double step = random() % 2 ? steps(random) : -steps(random);
+    const int rows = rowCounts(random);
+    SCOPED_TRACE(::testing::Message() << "start " << start << " step " << step << " rows " << rows);
+    LasLog log;
+    log.AddCurve("DEPT");
+    for (int r = 0; r < rows; ++r) log.curves[0].samples.push_back(start + r * step);
+    std::vector<std::string> written;
+    for (int save = 0; save < 3; ++save) {
+      ASSERT_TRUE(log.Save(false, "step.las"));
+      LasLog back;
+      ASSERT_TRUE(LoadQuiet(back, "step.las").empty());
+      written.push_back(Utf8(back.params[back.FindParam("STEP")].value));
+      log = back;
+    }
+    EXPECT_NEAR(StringToDouble(wxString::FromUTF8(written[0])), step, 1e-5) << written[0];
+    EXPECT_EQ(written[1], written[0]);
+    EXPECT_EQ(written[2], written[0]);
   }
 }
 

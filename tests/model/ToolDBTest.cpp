@@ -5,12 +5,15 @@
 #include <wx/log.h>
 
 #include <climits>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "Project.h"
+#include "RenameFailure.h"
 #include "TestSupport.h"
 #include "function.h"
 
@@ -599,4 +602,150 @@ TEST(ToolDB, FolderIsFoundWhateverItsLetterCase) {
   ASSERT_TRUE(project.SaveToolDB(0, "tooldb/image.list", "tooldb/db.tdb"));
   EXPECT_EQ(ReadBytes("tooldb/image.list"), list);
   EXPECT_FALSE(wxDirExists("ToolDB"));
+}
+
+namespace {
+
+const wxString kList = "./ToolDB/image.list";
+const wxString kRecords = "./ToolDB/db.tdb";
+
+// Twelve pictures of their own colours and four tools on pictures 0, 3, 10
+// and 11, written as the program writes them and read back as it reads them
+// at start-up.
+Project ReadTwelvePictures() {
+  Project written;
+  for (int i = 0; i < 12; ++i) {
+    written.toolPictures.push_back(SolidImage(3, 5, 20 * i, 255 - 20 * i, 7 * i));
+    written.toolPictureIds.push_back(NewID());
+  }
+  written.tools = {MakeTool("A", 0, true, 1, 0, 0), MakeTool("B", 3, true, 2, 1, 1),
+                   MakeTool("C", 10, false, 3, 2, 2), MakeTool("D", 11, false, 4, 3, 3)};
+  EXPECT_TRUE(written.SaveToolDB(0, kList, kRecords));
+  Project project;
+  EXPECT_TRUE(project.LoadToolDB(kList, kRecords));
+  return project;
+}
+
+// The picture at position, as the picture list does when it deletes one.
+void DeletePicture(Project& project, size_t position) {
+  project.toolPictures.erase(project.toolPictures.begin() + position);
+  project.toolPictureIds.erase(project.toolPictureIds.begin() + position);
+  for (Tool& tool : project.tools) {
+    tool.pictureIndex = project.FindPictureById(tool.pictureId);
+    tool.picture = project.toolPictures[tool.pictureIndex];
+  }
+}
+
+// The database on disk holds what the project holds.
+void ExpectReadBackAsInMemory(const Project& project) {
+  Project read;
+  ASSERT_TRUE(read.LoadToolDB(kList, kRecords));
+  ASSERT_EQ(read.toolPictures.size(), project.toolPictures.size());
+  for (size_t i = 0; i < read.toolPictures.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(read.toolPictures[i].GetSize(), project.toolPictures[i].GetSize());
+    EXPECT_EQ(read.toolPictures[i].GetRed(1, 1), project.toolPictures[i].GetRed(1, 1));
+    EXPECT_EQ(read.toolPictures[i].GetGreen(1, 1), project.toolPictures[i].GetGreen(1, 1));
+  }
+  // The numbers read are the positions written.
+  Project numbered = project;
+  for (size_t i = 0; i < numbered.tools.size(); ++i) numbered.tools[i].number = static_cast<int>(i);
+  EXPECT_EQ(Records(read), Records(numbered));
+}
+
+}  // namespace
+
+// A write replaces the files whose content changed and no other: a picture
+// replaced, moved by a deletion, or changed on disk since it was read; the
+// list and the records only when their text changed.
+TEST(ToolDB, AWriteReplacesOnlyTheFilesWhoseContentChanged) {
+  const struct {
+    const char* what;
+    int mode;
+    std::function<void(Project&)> change;
+    std::set<std::string> replaced;
+  } cases[] = {
+      {"nothing changed", 0, [](Project&) {}, {}},
+      {"nothing changed, pictures only", 1, [](Project&) {}, {}},
+      {"nothing changed, records only", 2, [](Project&) {}, {}},
+      {"a record renamed", 0, [](Project& p) { p.tools[1].name = "B2"; }, {"db.tdb"}},
+      {"a record deleted", 0, [](Project& p) { p.tools.erase(p.tools.begin()); }, {"db.tdb"}},
+      {"a picture replaced",
+       0,
+       [](Project& p) { p.toolPictures[5] = SolidImage(3, 5, 1, 2, 3); },
+       {"5.png"}},
+      {"the same picture shown at another position",
+       0,
+       [](Project& p) { p.toolPictures[2] = p.toolPictures[1]; },
+       {"2.png"}},
+      // Picture 11 moves to 10 and the last file stays, no longer listed.
+      {"a picture deleted, the later ones move",
+       0,
+       [](Project& p) { DeletePicture(p, 9); },
+       {"9.png", "10.png", "image.list", "db.tdb"}},
+      {"a picture added",
+       0,
+       [](Project& p) {
+         p.toolPictures.push_back(SolidImage(3, 5, 9, 9, 9));
+         p.toolPictureIds.push_back(NewID());
+       },
+       {"12.png", "image.list"}},
+      {"a picture file rewritten by another program",
+       0,
+       [](Project&) { SolidImage(3, 5, 0, 0, 0).SaveFile("./ToolDB/4.png", wxBITMAP_TYPE_PNG); },
+       {"4.png"}},
+      {"a picture file replaced by another program",
+       0,
+       [](Project&) {
+         SolidImage(3, 5, 0, 0, 0).SaveFile("./ToolDB/other.png", wxBITMAP_TYPE_PNG);
+         wxRenameFile("./ToolDB/other.png", "./ToolDB/4.png");
+       },
+       {"4.png"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Project project = ReadTwelvePictures();
+    c.change(project);
+    const auto before = testsupport::FolderFiles("./ToolDB");
+    ASSERT_TRUE(project.SaveToolDB(c.mode, kList, kRecords));
+    EXPECT_EQ(testsupport::ChangedFiles(before, testsupport::FolderFiles("./ToolDB")), c.replaced);
+    ExpectReadBackAsInMemory(project);
+    EXPECT_TRUE(LeftOvers("./ToolDB").empty());
+
+    // Written once, the same database is not written again.
+    const auto written = testsupport::FolderFiles("./ToolDB");
+    ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
+    EXPECT_TRUE(testsupport::ChangedFiles(written, testsupport::FolderFiles("./ToolDB")).empty());
+  }
+}
+
+// A write that fails after it replaced some files puts them back: the old
+// list and records never name a picture file that holds another picture.
+TEST(ToolDB, AWriteThatFailsPartWayPutsBackEveryFileItReplaced) {
+  for (const char* failing : {"/2.png", "/7.png", "/10.png", "image.list", "db.tdb"}) {
+    SCOPED_TRACE(failing);
+    Project project = ReadTwelvePictures();
+    const Project before = project;
+    // Pictures 2 to 10 take the next one's place; the list and records change.
+    DeletePicture(project, 1);
+    const auto files = testsupport::FolderFiles("./ToolDB");
+    std::map<std::string, std::string> bytes;
+    for (const auto& file : files) bytes[file.first] = ReadBytes("./ToolDB/" + file.first);
+    {
+      testsupport::ErrorLog log;
+      testsupport::RenameFailure failure(failing);
+      EXPECT_FALSE(project.SaveToolDB(0, kList, kRecords));
+      EXPECT_EQ(failure.Refused(), 1);
+      // The text ends with the path and the system's reason.
+      log.ExpectOneStarting("Cannot replace the file ");
+    }
+    EXPECT_EQ(testsupport::FolderFiles("./ToolDB"), files);
+    for (const auto& file : bytes) EXPECT_EQ(ReadBytes("./ToolDB/" + file.first), file.second);
+    ExpectReadBackAsInMemory(before);
+
+    // Tried again, it writes everything that changed.
+    ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
+    EXPECT_EQ(testsupport::ChangedFiles(files, testsupport::FolderFiles("./ToolDB")).size(), 12u);
+    ExpectReadBackAsInMemory(project);
+  }
 }

@@ -5,6 +5,10 @@
 #include <wx/textfile.h>
 
 #include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ColumnPictures.h"
 #include "PlotFixtures.h"
@@ -73,6 +77,159 @@ TEST(ColumnPictures, EveryTemplateSettingChangesTheTemplatesNumber) {
     Template other;
     other.Load(Here("changed.template"));
     EXPECT_NE(TemplateHash(other), number);
+  }
+}
+
+namespace {
+
+// One field of a template part changed to another value of its kind.
+void Change(double& value) { value += 1; }
+void Change(int& value) { value += 1; }
+void Change(bool& value) { value = !value; }
+void Change(wxString& value) { value += "x"; }
+template <typename T>
+void Change(std::vector<T>& list) {
+  list.emplace_back();
+}
+
+template <typename Member>
+struct ClassOf;
+template <typename Part, typename Value>
+struct ClassOf<Value Part::*> {
+  using type = Part;
+};
+
+template <typename Part>
+struct FieldRow {
+  const char* name;
+  std::function<void(Part&)> change;
+};
+
+template <auto field>
+FieldRow<typename ClassOf<decltype(field)>::type> Row(const char* name) {
+  return {name, [](typename ClassOf<decltype(field)>::type& part) { Change(part.*field); }};
+}
+
+// A row per field of the part, named as the field.
+#define FIELD(Part, name) Row<&Part::name>(#name)
+
+}  // namespace
+
+// Each field of each part of a template, the runtime ones a drawing sets
+// too, changes the template's number wherever the part stands: a field left
+// out of the hash would let a picture drawn before the change be shown. The
+// hash names every field of these parts, so a field added to one cannot be
+// compiled until it is named there; its row belongs here.
+TEST(ColumnPictures, EachFieldOfEachTemplatePartChangesTheNumber) {
+  Template base = FullTemplate();
+  // Two curves and two areas, so that the last of a list counts too.
+  AddCurve(base.tracks[0], Curve("SP", -50, 50, "rgb(200,0,0)"));
+  AddArea(base.tracks[0], "SP", "$RIGHT_BORDER", "rgb(0,0,160)");
+  const uint64_t number = TemplateHash(base);
+  EXPECT_EQ(TemplateHash(Template(base)), number);
+
+  const FieldRow<TemplateLayout> layoutRows[] = {
+      FIELD(TemplateLayout, PosX),
+      FIELD(TemplateLayout, PosY),
+      FIELD(TemplateLayout, Width),
+      FIELD(TemplateLayout, Height),
+      FIELD(TemplateLayout, Scale),
+      FIELD(TemplateLayout, nTrack),
+      FIELD(TemplateLayout, AxisY),
+      FIELD(TemplateLayout, depthTop),
+      FIELD(TemplateLayout, depthBottom),
+      FIELD(TemplateLayout, depthCurveIndex),
+      FIELD(TemplateLayout, ShowTitle),
+      FIELD(TemplateLayout, BorderShow),
+      FIELD(TemplateLayout, BorderLineWidth),
+      FIELD(TemplateLayout, BorderLineType),
+      FIELD(TemplateLayout, BorderLineColor),
+      FIELD(TemplateLayout, ZoneNameShow),
+      FIELD(TemplateLayout, ZoneNamePosition),
+      FIELD(TemplateLayout, ZoneNameWidth),
+      FIELD(TemplateLayout, tracks),
+  };
+  const FieldRow<TemplateTrack> trackRows[] = {
+      FIELD(TemplateTrack, PosX),
+      FIELD(TemplateTrack, Width),
+      FIELD(TemplateTrack, Height),
+      FIELD(TemplateTrack, BorderShow),
+      FIELD(TemplateTrack, BorderLineWidth),
+      FIELD(TemplateTrack, BorderLineType),
+      FIELD(TemplateTrack, BorderLineColor),
+      FIELD(TemplateTrack, HeaderFontSize),
+      FIELD(TemplateTrack, Type),
+      FIELD(TemplateTrack, nCurve),
+      FIELD(TemplateTrack, nArea),
+      FIELD(TemplateTrack, curves),
+      FIELD(TemplateTrack, areas),
+      FIELD(TemplateTrack, WidthComp),
+      FIELD(TemplateTrack, UseWellDiameterLog),
+      FIELD(TemplateTrack, depthTop),
+      FIELD(TemplateTrack, depthBottom),
+  };
+  const FieldRow<TemplateCurve> curveRows[] = {
+      FIELD(TemplateCurve, NameX),       FIELD(TemplateCurve, NameY),
+      FIELD(TemplateCurve, Color),       FIELD(TemplateCurve, LineWidth),
+      FIELD(TemplateCurve, LineType),    FIELD(TemplateCurve, Logaritmic),
+      FIELD(TemplateCurve, Reverse),     FIELD(TemplateCurve, ScaleXMin),
+      FIELD(TemplateCurve, ScaleXMax),   FIELD(TemplateCurve, ScaleYMin),
+      FIELD(TemplateCurve, ScaleYMax),   FIELD(TemplateCurve, xCurveIndex),
+      FIELD(TemplateCurve, yCurveIndex),
+      // GridX and GridY: each of their layers below.
+  };
+  const FieldRow<GridLineStyle> layerRows[] = {
+      FIELD(GridLineStyle, Shown),     FIELD(GridLineStyle, Step),
+      FIELD(GridLineStyle, LineType),  FIELD(GridLineStyle, LineColor),
+      FIELD(GridLineStyle, LineWidth), FIELD(GridLineStyle, LabelShown),
+      FIELD(GridLineStyle, FontName),  FIELD(GridLineStyle, FontSize),
+      FIELD(GridLineStyle, FontColor),
+  };
+  const FieldRow<TemplateArea> areaRows[] = {
+      FIELD(TemplateArea, CurveLeft),
+      FIELD(TemplateArea, CurveRight),
+      FIELD(TemplateArea, Color),
+  };
+
+  // Every place of a part in the template, named for the failure.
+  std::vector<std::pair<std::string, std::function<void(Template&)>>> changes;
+  for (const auto& row : layoutRows)
+    changes.push_back({std::string("template ") + row.name, [row](Template& t) { row.change(t); }});
+  for (size_t k = 0; k < base.tracks.size(); ++k)
+    for (const auto& row : trackRows)
+      changes.push_back({"track " + std::to_string(k) + " " + row.name,
+                         [row, k](Template& t) { row.change(t.tracks[k]); }});
+  for (size_t c = 0; c < base.tracks[0].curves.size(); ++c) {
+    const std::string curve = "curve " + std::to_string(c) + " ";
+    for (const auto& row : curveRows)
+      changes.push_back(
+          {curve + row.name, [row, c](Template& t) { row.change(t.tracks[0].curves[c]); }});
+    const std::pair<const char*, GridLineStyle CurveAxisGrid::*> layers[] = {
+        {"Micro", &CurveAxisGrid::Micro}, {"Macro", &CurveAxisGrid::Macro}};
+    const std::pair<const char*, CurveAxisGrid TemplateCurve::*> axes[] = {
+        {"GridX", &TemplateCurve::GridX}, {"GridY", &TemplateCurve::GridY}};
+    for (const auto& [axisName, axis] : axes)
+      for (const auto& [layerName, layer] : layers)
+        for (const auto& row : layerRows)
+          changes.push_back({curve + axisName + "." + layerName + "." + row.name,
+                             [row, c, axis = axis, layer = layer](Template& t) {
+                               row.change(t.tracks[0].curves[c].*axis.*layer);
+                             }});
+  }
+  for (size_t a = 0; a < base.tracks[0].areas.size(); ++a)
+    for (const auto& row : areaRows)
+      changes.push_back({"area " + std::to_string(a) + " " + row.name,
+                         [row, a](Template& t) { row.change(t.tracks[0].areas[a]); }});
+
+  std::set<uint64_t> numbers{number};
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    Template changed = base;
+    change(changed);
+    const uint64_t changedNumber = TemplateHash(changed);
+    EXPECT_NE(changedNumber, number);
+    // Nor does one change give the number of another.
+    EXPECT_TRUE(numbers.insert(changedNumber).second);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/tooltip.h>
 #include <wx/vlbox.h>
 
 #include <functional>
@@ -354,6 +355,63 @@ TEST_F(ListChoiceTest, TheOpenListOfALongNameLiesOnTheScreen) {
   }
 }
 
+// The control's tooltip holds the whole name, in lines that lie on the
+// screen.
+testing::AssertionResult TipHoldsTheWholeNameOnTheScreen(ListChoice* choice, const wxString& name) {
+  const wxString tip = choice->GetToolTipText();
+  wxString joined = tip;
+  joined.Replace("\n", "");
+  if (joined != name) return testing::AssertionFailure() << "the tip: " << tip;
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  const wxArrayString lines = wxSplit(tip, '\n', '\0');
+  for (const wxString& line : lines)
+    if (choice->GetTextExtent(line).x > screen.width)
+      return testing::AssertionFailure() << "a line wider than the screen: " << line;
+  if (static_cast<int>(lines.size()) * choice->GetCharHeight() > screen.height)
+    return testing::AssertionFailure() << lines.size() << " lines, higher than the screen";
+  return testing::AssertionSuccess();
+}
+
+// Two names of a thousand characters that differ only at their end: the
+// closed control shows each cut in its middle, so the two read apart, and
+// gives the whole chosen name as its tooltip in lines that fit the screen.
+// A name shown whole has no tooltip.
+TEST_F(ListChoiceTest, NamesAlikeButForTheirEndsReadApartAndTheTipHoldsTheWholeName) {
+  const wxString first = wxString(999, 'W') + "1";
+  const wxString second = wxString(999, 'W') + "2";
+  choice->SetEntries(Entries({"Well 9"}) + first + second);
+  Settle();
+  for (const int entry : {1, 2}) {
+    SCOPED_TRACE(entry);
+    const wxString name = choice->GetString(entry);
+    choice->SetSelection(entry);
+    const wxString shown = choice->ShownText();
+    EXPECT_LT(shown.length(), 100u);
+    EXPECT_TRUE(shown.StartsWith("WWW")) << shown;
+    EXPECT_TRUE(shown.EndsWith(name.Right(3))) << shown;
+    EXPECT_TRUE(TipHoldsTheWholeNameOnTheScreen(choice, name));
+  }
+  choice->SetSelection(1);
+  const wxString shownFirst = choice->ShownText();
+  choice->SetSelection(2);
+  EXPECT_NE(choice->ShownText(), shownFirst);
+
+  // A user's pick changes the tip with the name.
+  Key(choice, WXK_UP);
+  ASSERT_EQ(picks, std::vector<int>{1});
+  EXPECT_EQ(choice->GetToolTipText().Right(2), "W1");
+  Key(choice, WXK_UP);
+  EXPECT_EQ(choice->ShownText(), "Well 9");
+  EXPECT_EQ(choice->GetToolTip(), nullptr) << "a name shown whole";
+  choice->SetSelection(2);
+  choice->SetString(2, "Short");
+  EXPECT_EQ(choice->GetToolTip(), nullptr);
+  choice->SetString(2, second);
+  EXPECT_NE(choice->GetToolTip(), nullptr);
+  choice->Clear();
+  EXPECT_EQ(choice->GetToolTip(), nullptr);
+}
+
 // The kit's pick works on it as on a wxChoice.
 TEST_F(ListChoiceTest, TestKitChoosesByName) {
   choice->SetEntries(Entries({"A", "B"}));
@@ -375,6 +433,19 @@ bool ChoiceListOpen(wxChoice* choice) {
   int shown = 0;
   get(choice->GetHandle(), "popup-shown", &shown, nullptr);
   return shown != 0;
+}
+
+// The pixels of two pictures of one size that differ by more than a tenth
+// in any colour.
+int Differing(const wxImage& a, const wxImage& b) {
+  int count = 0;
+  for (int y = 0; y < a.GetHeight(); ++y)
+    for (int x = 0; x < a.GetWidth(); ++x)
+      if (std::abs(a.GetRed(x, y) - b.GetRed(x, y)) > 25 ||
+          std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)) > 25 ||
+          std::abs(a.GetBlue(x, y) - b.GetBlue(x, y)) > 25)
+        ++count;
+  return count;
 }
 
 // One control with a text field before it and a button after it, in a row.
@@ -683,21 +754,43 @@ TEST_F(SideBySideOnScreen, TabPassesOverAnEmptyListAndReachesAFilledOne) {
   }
 }
 
+// The two names alike but for their ends, as drawn: the closed control
+// chosen on one and on the other, and their two rows of the open list, show
+// different pixels.
+TEST_F(SideBySideOnScreen, NamesAlikeButForTheirEndsAreDrawnApartClosedAndOpen) {
+  ListChoice* list = sides[1].list;
+  list->SetEntries(Entries({"Well 9"}) + (wxString(999, 'W') + "1") + (wxString(999, 'W') + "2"));
+  wxImage closed[2];
+  for (int entry : {1, 2}) {
+    list->SetSelection(entry);
+    Settle(30);
+    closed[entry - 1] = screenpixels::Grab(list->GetScreenRect());
+    ASSERT_TRUE(closed[entry - 1].IsOk());
+  }
+  EXPECT_NE(Differing(closed[0], closed[1]), 0);
+
+  // Opened on the short name, so that neither long row is highlighted.
+  list->SetSelection(0);
+  list->SetFocus();
+  Settle();
+  testsupport::PressKey(WXK_SPACE);
+  ASSERT_TRUE(list->IsPopupShown());
+  wxVListBox* rows = list->GetListRows();
+  wxImage open[2];
+  for (int entry : {1, 2}) {
+    const wxRect row = rows->GetItemRect(entry);
+    open[entry - 1] =
+        screenpixels::Grab(wxRect(rows->ClientToScreen(row.GetPosition()), row.GetSize()));
+    ASSERT_TRUE(open[entry - 1].IsOk());
+  }
+  EXPECT_NE(Differing(open[0], open[1]), 0);
+  testsupport::PressKey(WXK_ESCAPE);
+}
+
 // The two controls' pixels: the closed list looks like the toolkit's
 // drop-down, chosen or not, enabled or not, focused by the keyboard or not.
 TEST_F(SideBySideOnScreen, TheClosedListLooksLikeTheToolkitsDropDown) {
   auto grab = [](wxWindow* window) { return screenpixels::Grab(window->GetScreenRect()); };
-  // Pixels that differ by more than a tenth in any colour.
-  auto differing = [](const wxImage& a, const wxImage& b) {
-    int count = 0;
-    for (int y = 0; y < a.GetHeight(); ++y)
-      for (int x = 0; x < a.GetWidth(); ++x)
-        if (std::abs(a.GetRed(x, y) - b.GetRed(x, y)) > 25 ||
-            std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)) > 25 ||
-            std::abs(a.GetBlue(x, y) - b.GetBlue(x, y)) > 25)
-          ++count;
-    return count;
-  };
   // As GTK draws it, the focus ring shows once a key was pressed in the
   // window: not on a list the program focused in a fresh window, then on one
   // reached by Tab.
@@ -713,8 +806,8 @@ TEST_F(SideBySideOnScreen, TheClosedListLooksLikeTheToolkitsDropDown) {
   Settle(30);
   const wxImage focusedByTab = grab(list.control);
   const int area = unfocused.GetWidth() * unfocused.GetHeight();
-  EXPECT_EQ(differing(focusedByProgram, unfocused), 0);
-  EXPECT_GT(differing(focusedByTab, unfocused), area * 3 / 100);
+  EXPECT_EQ(Differing(focusedByProgram, unfocused), 0);
+  EXPECT_GT(Differing(focusedByTab, unfocused), area * 3 / 100);
   list.after->SetFocus();
 
   const struct {
@@ -753,8 +846,24 @@ TEST_F(SideBySideOnScreen, TheClosedListLooksLikeTheToolkitsDropDown) {
     ASSERT_EQ(shots[1].GetSize(), shots[0].GetSize()) << "the same height beside each other";
     // The focus rings' dashes may fall a pixel apart.
     const int pixels = shots[0].GetWidth() * shots[0].GetHeight();
-    EXPECT_LT(differing(shots[0], shots[1]), pixels * 3 / 100);
+    EXPECT_LT(Differing(shots[0], shots[1]), pixels * 3 / 100);
   }
+}
+
+// On a screen of 800 x 600 (ctest runs this suite on one; it skips on a
+// larger one) the tip still holds a name at the bound whole, in the widest
+// letters: a tree's tip, kept within half the screen, would cut it.
+class ListChoiceSmallScreen : public ListChoiceTest {};
+
+TEST_F(ListChoiceSmallScreen, TheTipHoldsANameAtTheBoundWhole) {
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  if (screen.width > 800 || screen.height > 600)
+    GTEST_SKIP() << "for a screen of 800 x 600, as ctest runs it";
+  const wxString name = wxString(999, 'W') + "2";
+  choice->SetEntries(Entries({"Well 9"}) + name);
+  choice->SetSelection(1);
+  Settle();
+  EXPECT_TRUE(TipHoldsTheWholeNameOnTheScreen(choice, name));
 }
 
 }  // namespace

@@ -12,14 +12,19 @@
 #include <wx/spinctrl.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/tooltip.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "ControlSupport.h"
 #include "ExpectMessage.h"
 #include "ModalSupport.h"
+#include "ObjectName.h"
 #include "Project.h"
+#include "RenameFailure.h"
 #include "TestSupport.h"
 #include "ToolDBEdit.h"
 #include "ToolPictureGrid.h"
@@ -614,9 +619,9 @@ TEST(ToolDBManager, RefusesAnEmptyNameAndDiametersThatAreNotNumbersOrTheWrongWay
   EXPECT_EQ(Row(&manager, 3)[1], "7");
 }
 
-TEST(ToolDBManager, TheNameColumnIsAsWideAsTheLongestName) {
+TEST(ToolDBManager, TheNameColumnShowsANameOfUpToAboutFortyCharactersWhole) {
   Project project = ThreePictureProject();
-  project.tools[1].name = "Casing 9 5/8\" 47 lb/ft L-80 BTC with centraliser";
+  project.tools[1].name = "Casing 9 5/8\" 47 lb/ft L-80 BTC";
   dlgToolDB manager(nullptr);
   manager.project = &project;
   manager.RefreshGrid();
@@ -777,4 +782,277 @@ TEST(ToolDBManager, RecordsWrittenAfterACancelledPictureDeletionNameTheRightPict
   ASSERT_EQ(reread.toolPictures.size(), 2u);
   ASSERT_EQ(reread.tools.size(), 1u);
   EXPECT_EQ(PixelOf(reread.tools[0].picture, 1, 1), *wxBLUE);
+}
+
+namespace {
+
+const int kThousand = 1000;
+
+// A thousand pictures of their own colours in ./ToolDB, numbered as the
+// program writes them, and twenty tools on pictures 5, 55, ... 955, read as
+// the program reads them at start-up.
+Project ThousandPictures() {
+  wxString list;
+  for (int i = 0; i < kThousand; ++i) {
+    const wxString name = wxString::Format("./ToolDB/%d.png", i);
+    SolidPicture(4, 4, wxColour(i % 256, i / 256, 7)).SaveFile(name, wxBITMAP_TYPE_PNG);
+    list += name + "\n";
+  }
+  WriteBytes(kList, std::string(list.utf8_str()) + "\r\n");
+  std::string records = "#ID ;NAME ;BITMAP ;CENTER ;OD ;ID ;ZORDER\n";
+  for (int i = 0; i < 20; ++i)
+    records += wxString::Format("%d;Tool %d;%d;TRUE;%d;1;%d\n", i, i, 5 + 50 * i, 2 + i, i % 5)
+                   .ToStdString();
+  WriteBytes(kRecords, records + "\r\n");
+  Project project;
+  EXPECT_TRUE(project.LoadToolDB(kList, kRecords));
+  EXPECT_EQ(project.toolPictures.size(), static_cast<size_t>(kThousand));
+  return project;
+}
+
+std::set<std::string> Pictures(int first, int last) {
+  std::set<std::string> names;
+  for (int i = first; i <= last; ++i) names.insert(wxString::Format("%d.png", i).ToStdString());
+  return names;
+}
+
+std::set<std::string> With(std::set<std::string> names, const std::set<std::string>& more) {
+  names.insert(more.begin(), more.end());
+  return names;
+}
+
+// The picture list opened from the manager, worked by the test, left with OK.
+void WorkPictureList(dlgToolDB* manager, const std::function<void(dlgToolImageList*)>& work) {
+  wxTEST_DIALOG(Click(manager, "ID_BUTTON5"), testsupport::Answer<dlgToolImageList>(
+                                                  [work](dlgToolImageList* list) {
+                                                    if (work) work(list);
+                                                    Click(list, "ID_BUTTON3");
+                                                  },
+                                                  dlgToolImageList::kResultOK));
+}
+
+// The database read again holds what the project holds.
+void ExpectDiskAsProject(const Project& project) {
+  Project read;
+  ASSERT_TRUE(read.LoadToolDB(kList, kRecords));
+  ASSERT_EQ(read.toolPictures.size(), project.toolPictures.size());
+  for (size_t i = 0; i < read.toolPictures.size(); ++i)
+    ASSERT_EQ(PixelOf(read.toolPictures[i], 1, 1), PixelOf(project.toolPictures[i], 1, 1)) << i;
+  ASSERT_EQ(read.tools.size(), project.tools.size());
+  for (size_t i = 0; i < read.tools.size(); ++i) {
+    EXPECT_EQ(read.tools[i].name, project.tools[i].name);
+    EXPECT_EQ(read.tools[i].pictureIndex, project.tools[i].pictureIndex);
+  }
+}
+
+}  // namespace
+
+// With a thousand pictures each step writes what it changed and no other
+// file: the records after Add, Edit and Delete, nothing after OK with
+// nothing changed, so every picture file keeps its date.
+TEST(ToolDBManager, WithAThousandPicturesEachStepReplacesOnlyWhatItChanged) {
+  Project project = ThousandPictures();
+  dlgToolDB manager(nullptr);
+  manager.project = &project;
+  manager.RefreshGrid();
+  const auto rename = [](const wxString& name) {
+    return AnswerEditor(ToolAnswer{
+        [name](dlgToolDBEditor* editor) { Text(editor, "ID_TEXTCTRL1")->SetValue(name); }});
+  };
+  const struct {
+    const char* what;
+    std::function<void()> step;
+    std::set<std::string> replaced;
+  } steps[] = {
+      {"Add",
+       [&] { wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), AnswerEditor(ToolAnswer{})); },
+       {"db.tdb"}},
+      {"Edit, OK with nothing changed",
+       [&] {
+         SelectRow(&manager, 3);
+         wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), AnswerEditor(ToolAnswer{}));
+       },
+       {}},
+      {"Edit, renamed",
+       [&] { wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), rename("Renamed")); },
+       {"db.tdb"}},
+      {"Delete",
+       [&] {
+         wxTEST_DIALOG(Click(&manager, "ID_BUTTON3"),
+                       Box("Are you sure to delete: Renamed?", wxID_YES));
+       },
+       {"db.tdb"}},
+      {"Image List, OK with nothing changed", [&] { WorkPictureList(&manager, nullptr); }, {}},
+      {"Image List, Cancel",
+       [&] {
+         wxTEST_DIALOG(
+             Click(&manager, "ID_BUTTON5"),
+             testsupport::Answer<dlgToolImageList>(nullptr, dlgToolImageList::kResultCancel));
+       },
+       {}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const auto before = testsupport::FolderFiles("./ToolDB");
+    step.step();
+    EXPECT_EQ(testsupport::ChangedFiles(before, testsupport::FolderFiles("./ToolDB")),
+              step.replaced);
+  }
+  ASSERT_EQ(project.tools.size(), 20u);
+  ExpectDiskAsProject(project);
+}
+
+// A picture deleted in the list moves the later ones up: their files and
+// the list are written, the earlier files and the records (no tool uses a
+// later picture) keep their dates, and the last file stays, unlisted. A
+// picture changed is its own file alone.
+TEST(ToolImageList, APictureDeletedRenumbersOnlyTheLaterFiles) {
+  Project project = ThousandPictures();
+  dlgToolDB manager(nullptr);
+  manager.project = &project;
+  manager.RefreshGrid();
+
+  auto before = testsupport::FolderFiles("./ToolDB");
+  WorkPictureList(&manager, [](dlgToolImageList* list) {
+    SelectPicture(list, 970);
+    wxTEST_DIALOG(Click(list, "ID_BUTTON2"), Box("Are you sure to delete picture?", wxID_YES));
+  });
+  EXPECT_EQ(testsupport::ChangedFiles(before, testsupport::FolderFiles("./ToolDB")),
+            With(Pictures(970, 998), {"image.list"}));
+  ASSERT_EQ(project.toolPictures.size(), static_cast<size_t>(kThousand - 1));
+  ExpectDiskAsProject(project);
+
+  // Picture 955 is tool 19's: the records name it by position, which stays.
+  before = testsupport::FolderFiles("./ToolDB");
+  const wxString path = WritePng(wxGetCwd() + "/other.png", 4, 4, *wxBLACK);
+  WorkPictureList(&manager, [&path](dlgToolImageList* list) {
+    SelectPicture(list, 955);
+    wxTEST_DIALOG(Click(list, "ID_BUTTON5"), wxExpectModal<wxFileDialog>(path));
+  });
+  EXPECT_EQ(testsupport::ChangedFiles(before, testsupport::FolderFiles("./ToolDB")),
+            Pictures(955, 955));
+  EXPECT_EQ(PixelOf(project.tools[19].picture, 1, 1), *wxBLACK);
+  ExpectDiskAsProject(project);
+}
+
+// A write that fails at its last file leaves every file as it was, the
+// pictures already replaced put back; the next change writes them all.
+TEST(ToolDBManager, AFailedWriteLeavesTheWholeDatabaseAsItWas) {
+  const struct {
+    const char* what;
+    std::function<void(dlgToolDB*)> step;
+    size_t replacedAfterwards;  // by the step again without the failure
+  } cases[] = {
+      {"Delete",
+       [](dlgToolDB* manager) {
+         SelectRow(manager, 0);
+         wxTEST_DIALOG(Click(manager, "ID_BUTTON3"),
+                       Box("Are you sure to delete: Tool 0?", wxID_YES));
+       },
+       1},
+      // Pictures 500 to 998 move up, and so do the pictures of tools 10 to 19.
+      {"Image List: a picture deleted, OK",
+       [](dlgToolDB* manager) {
+         WorkPictureList(manager, [](dlgToolImageList* list) {
+           SelectPicture(list, 500);
+           wxTEST_DIALOG(Click(list, "ID_BUTTON2"),
+                         Box("Are you sure to delete picture?", wxID_YES));
+         });
+       },
+       499 + 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Project project = ThousandPictures();
+    dlgToolDB manager(nullptr);
+    manager.project = &project;
+    manager.RefreshGrid();
+    const auto before = testsupport::FolderFiles("./ToolDB");
+    std::map<std::string, std::string> bytes;
+    for (const auto& file : before) bytes[file.first] = ReadBytes("./ToolDB/" + file.first);
+    {
+      testsupport::ErrorLog log;
+      testsupport::RenameFailure failure("/db.tdb");
+      c.step(&manager);
+      EXPECT_EQ(failure.Refused(), 1);
+      // The text ends with the path and the system's reason.
+      log.ExpectOneStarting("Cannot replace the file ");
+    }
+    EXPECT_EQ(testsupport::FolderFiles("./ToolDB"), before);
+    for (const auto& file : bytes) ASSERT_EQ(ReadBytes("./ToolDB/" + file.first), file.second);
+
+    // The next write, of nothing more, writes all the step changed.
+    wxTEST_DIALOG(Click(&manager, "ID_BUTTON5"),
+                  testsupport::Answer<dlgToolImageList>(
+                      [](dlgToolImageList* list) { Click(list, "ID_BUTTON3"); },
+                      dlgToolImageList::kResultOK));
+    EXPECT_EQ(testsupport::ChangedFiles(before, testsupport::FolderFiles("./ToolDB")).size(),
+              c.replacedAfterwards);
+    ExpectDiskAsProject(project);
+  }
+}
+
+// A tool named at the bound is cut to about forty characters, so the
+// columns beside it stay in view, and shown whole in a tip over its cell.
+TEST(ToolDBManager, ALongNameLeavesTheOtherColumnsInViewAndShowsWholeInATip) {
+  Project project = ThreePictureProject();
+  wxString name;
+  for (int i = 0; name.length() < kMaxNameLength; ++i) name += wxString::Format("Part%d-", i);
+  name.Truncate(kMaxNameLength);
+  project.tools[1].name = name;
+  dlgToolDB manager(nullptr);
+  manager.project = &project;
+  manager.RefreshGrid();
+  manager.Show();
+  wxGrid* grid = Table(&manager);
+  const wxRect cells(grid->GetGridWindow()->GetClientSize());
+  for (int col = 1; col < 5; ++col) {
+    SCOPED_TRACE(col);
+    wxRect rect = grid->CellToRect(1, col);
+    rect.SetPosition(grid->CalcScrolledPosition(rect.GetPosition()));
+    EXPECT_TRUE(cells.Contains(rect)) << "cell " << rect.x << "," << rect.y << " " << rect.width
+                                      << " x " << rect.height << " beyond " << cells.width;
+  }
+  EXPECT_EQ(Row(&manager, 1)[0], name);
+
+  // The pointer over a cell: the whole name over the long one, no tip
+  // over a name shown whole or over another column.
+  const auto tipOver = [grid](int row, int col) {
+    const wxRect rect = grid->CellToRect(row, col);
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetPosition(grid->CalcScrolledPosition(rect.GetPosition() + wxPoint(5, 5)));
+    move.SetEventObject(grid->GetGridWindow());
+    grid->GetGridWindow()->ProcessWindowEvent(move);
+    const wxToolTip* tip = grid->GetGridWindow()->GetToolTip();
+    return tip ? tip->GetTip() : wxString();
+  };
+  wxString tip = tipOver(1, 0);
+  EXPECT_GT(tip.Freq('\n'), 2u) << "a tip in lines that fit the screen";
+  tip.Replace("\n", "");
+  EXPECT_EQ(tip, name);
+  EXPECT_EQ(tipOver(1, 1), "");
+  EXPECT_EQ(tipOver(0, 0), "");
+}
+
+// A working folder whose database folder has another letter case, and that
+// lacks the files yet: the manager writes them into that folder, where the
+// next start reads them, not into a new "ToolDB" beside it.
+TEST(ToolDBManager, WritesIntoTheDatabaseFolderWhateverItsLetterCase) {
+  ASSERT_TRUE(wxRenameFile("ToolDB", "tooldb"));
+  struct PutBack {
+    ~PutBack() { wxRenameFile("tooldb", "ToolDB"); }
+  } putBack;
+  ASSERT_TRUE(wxRemoveFile("tooldb/db.tdb"));
+  ASSERT_TRUE(wxRemoveFile("tooldb/image.list"));
+  Project project = ThreePictureProject();
+  dlgToolDB manager(nullptr);
+  manager.project = &project;
+  manager.RefreshGrid();
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON1"), AnswerEditor(ToolAnswer{}));
+  EXPECT_FALSE(wxDirExists("ToolDB"));
+  Project reread;
+  reread.LoadToolDB(ToolDBImageListPath(), ToolDBRecordPath());
+  ASSERT_EQ(reread.tools.size(), 4u);
+  EXPECT_EQ(reread.tools.back().name, "NewTool");
+  EXPECT_EQ(reread.toolPictures.size(), 3u);
 }

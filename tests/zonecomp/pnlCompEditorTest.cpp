@@ -202,6 +202,31 @@ TEST_F(CompEditorTest, ARefreshKeepsTheUsersRowSelectionAndScroll) {
   EXPECT_EQ(Grid()->GetFirstFullyVisibleRow(), 0);
 }
 
+// A refresh that changes nothing the table shows does not refill it: the
+// rows the user selected beside the chosen one, and a scroll away from it,
+// stay as the user left them.
+TEST_F(CompEditorTest, ARefreshThatChangesNothingLeavesTheUsersSelectionAndScroll) {
+  std::vector<CompItem>& items = ItemsOf(0, 0);
+  for (int i = 0; i < 600; ++i)
+    items.push_back(MakeItem(wxString::Format("Item %d", i), project.tools[i % 4], i, i + 1));
+  Show(0, 0);
+  // Row 10 chosen, rows 11 and 12 selected with it, then scrolled away.
+  Grid()->SetGridCursor(10, 0);
+  Grid()->SelectRow(10);
+  Grid()->SelectRow(11, true);
+  Grid()->SelectRow(12, true);
+  Grid()->MakeCellVisible(400, 0);
+  const int firstShown = Grid()->GetFirstFullyVisibleRow();
+  ASSERT_GT(firstShown, 300);
+
+  project.wells.push_back(Well("C"));
+  page->RefreshLists(&project);
+  const wxArrayInt selected = Grid()->GetSelectedRows();
+  EXPECT_EQ(std::vector<int>(selected.begin(), selected.end()), (std::vector<int>{10, 11, 12}));
+  EXPECT_EQ(Grid()->GetGridCursorRow(), 10);
+  EXPECT_EQ(Grid()->GetFirstFullyVisibleRow(), firstShown);
+}
+
 TEST_F(CompEditorTest, AShownPackageRemovedWithoutTheCheckIsForgotten) {
   Show(0, 1);
   project.wells[0].packages.pop_back();
