@@ -371,17 +371,6 @@ TEST_F(CheckListSideBySideOnScreen, TheSameInputsGiveTheSameTicksSelectionEvents
 // The two lists' pixels: the same rows at the same places, ticked or not,
 // selected or not, with the keyboard on the list or not.
 TEST_F(CheckListSideBySideOnScreen, TheListLooksLikeTheToolkitsCheckList) {
-  // Pixels that differ by more than a tenth in any colour.
-  auto differing = [](const wxImage& a, const wxImage& b) {
-    int count = 0;
-    for (int y = 0; y < a.GetHeight(); ++y)
-      for (int x = 0; x < a.GetWidth(); ++x)
-        if (std::abs(a.GetRed(x, y) - b.GetRed(x, y)) > 25 ||
-            std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)) > 25 ||
-            std::abs(a.GetBlue(x, y) - b.GetBlue(x, y)) > 25)
-          ++count;
-    return count;
-  };
   const struct {
     const char* what;
     std::function<void(Side&)> setUp;
@@ -413,7 +402,7 @@ TEST_F(CheckListSideBySideOnScreen, TheListLooksLikeTheToolkitsCheckList) {
     }
     ASSERT_EQ(shots[1].GetSize(), shots[0].GetSize());
     const int pixels = shots[0].GetWidth() * shots[0].GetHeight();
-    EXPECT_LT(differing(shots[0], shots[1]), pixels * 3 / 100);
+    EXPECT_LT(screenpixels::Differing(shots[0], shots[1]), pixels * 3 / 100);
   }
 }
 

@@ -435,18 +435,7 @@ bool ChoiceListOpen(wxChoice* choice) {
   return shown != 0;
 }
 
-// The pixels of two pictures of one size that differ by more than a tenth
-// in any colour.
-int Differing(const wxImage& a, const wxImage& b) {
-  int count = 0;
-  for (int y = 0; y < a.GetHeight(); ++y)
-    for (int x = 0; x < a.GetWidth(); ++x)
-      if (std::abs(a.GetRed(x, y) - b.GetRed(x, y)) > 25 ||
-          std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)) > 25 ||
-          std::abs(a.GetBlue(x, y) - b.GetBlue(x, y)) > 25)
-        ++count;
-  return count;
-}
+using screenpixels::Differing;
 
 // One control with a text field before it and a button after it, in a row.
 struct Side {

@@ -6,6 +6,8 @@
 #include <X11/Xutil.h>
 #include <dlfcn.h>
 
+#include <cstdlib>
+
 namespace screenpixels {
 
 wxImage Grab(const wxRect& rect) {
@@ -29,6 +31,17 @@ wxImage Grab(const wxRect& rect) {
   }
   XDestroyImage(shot);
   return image;
+}
+
+int Differing(const wxImage& a, const wxImage& b) {
+  int count = 0;
+  for (int y = 0; y < a.GetHeight(); ++y)
+    for (int x = 0; x < a.GetWidth(); ++x)
+      if (std::abs(a.GetRed(x, y) - b.GetRed(x, y)) > 25 ||
+          std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)) > 25 ||
+          std::abs(a.GetBlue(x, y) - b.GetBlue(x, y)) > 25)
+        ++count;
+  return count;
 }
 
 }  // namespace screenpixels
