@@ -174,3 +174,17 @@ bool AddressSpaceHasRoomFor(uint64_t bytes) {
   const uint64_t left = AddressSpaceLeft(ReadKernelFile("/proc/self/status"), limit);
   return left > kAllocatorRoom && bytes <= left - kAllocatorRoom;
 }
+
+bool MemoryBudget::Grant(int64_t bytes) {
+  if (bytes <= 0) {
+    const uint64_t back = static_cast<uint64_t>(-bytes);
+    uint64_t now = taken.load();
+    while (!taken.compare_exchange_weak(now, now - std::min(now, back))) {
+    }
+    return true;
+  }
+  const uint64_t asked = static_cast<uint64_t>(bytes);
+  if (taken.fetch_add(asked) + asked <= limit && AddressSpaceHasRoomFor(asked)) return true;
+  taken -= asked;
+  return false;
+}

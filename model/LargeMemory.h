@@ -3,6 +3,7 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,6 +42,27 @@ uint64_t AvailableMemoryFrom(const std::string& procRoot, const std::string& cgr
 // is mapped too (a heap a thread's malloc arena reserves whole, the room a
 // column moved out of, kept by the allocator as a hole in its heap).
 bool AddressSpaceHasRoomFor(uint64_t bytes);
+
+// What readers, on one thread or several, may take together: a grant of
+// more is refused past the limit, or where the address limit leaves no room
+// for it now (AddressSpaceHasRoomFor). Bytes handed back are taken again.
+class MemoryBudget {
+ public:
+  explicit MemoryBudget(uint64_t limit = 0) : limit(limit) {}
+  // Before any grant: the limit, or what AvailableMemory() counts when 0.
+  void SetLimit(uint64_t bytes) { limit = bytes ? bytes : AvailableMemory(); }
+  uint64_t Limit() const { return limit; }
+  // Takes bytes, or hands -bytes back; false, taking nothing, when more is
+  // refused. The shape of LasLog::MemoryGrant.
+  bool Grant(int64_t bytes);
+  // Takes bytes already counted against the limit, whatever the address
+  // space says.
+  void Hold(uint64_t bytes) { taken += bytes; }
+
+ private:
+  uint64_t limit;
+  std::atomic<uint64_t> taken{0};
+};
 
 // The parts of it, each read from the texts the kernel gives, so that a
 // test can give its own.

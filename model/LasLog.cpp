@@ -915,32 +915,25 @@ bool LasLog::Load(const wxString& path, const ByteBlocks& next, size_t length,
 
 bool LasLog::Import(const wxString& path, const LasMessageSink& onError, LasReadAccount* account,
                     uint64_t memoryLimit) {
-  if (memoryLimit == 0) memoryLimit = AvailableMemory();
-  uint64_t taken = 0;
+  MemoryBudget budget;
+  budget.SetLimit(memoryLimit);
   bool overLimit = false;
-  const MemoryGrant grant = [&taken, &overLimit, memoryLimit](int64_t bytes) {
-    if (bytes <= 0) {
-      taken -= std::min(taken, static_cast<uint64_t>(-bytes));
-      return true;
-    }
-    const uint64_t asked = static_cast<uint64_t>(bytes);
-    if (asked > memoryLimit - taken || !AddressSpaceHasRoomFor(asked)) {
-      overLimit = true;
-      return false;
-    }
-    taken += asked;
-    return true;
+  const MemoryGrant grant = [&budget, &overLimit](int64_t bytes) {
+    if (budget.Grant(bytes)) return true;
+    overLimit = true;
+    return false;
   };
   bool outOfMemory = false;
   const bool read = LoadFrom(path, nullptr, 0, onError, &outOfMemory, account, &grant, true);
   if (outOfMemory)
-    ReportLasError(onError,
-                   overLimit ? "Error! The log would take more than the " +
-                                   wxString::Format(
-                                       "%llu", static_cast<unsigned long long>(memoryLimit >> 20)) +
-                                   " MB of memory free for it. Las File could not be opened."
-                             : wxString(kOutOfMemory),
-                   path);
+    ReportLasError(
+        onError,
+        overLimit
+            ? "Error! The log would take more than the " +
+                  wxString::Format("%llu", static_cast<unsigned long long>(budget.Limit() >> 20)) +
+                  " MB of memory free for it. Las File could not be opened."
+            : wxString(kOutOfMemory),
+        path);
   return read;
 }
 

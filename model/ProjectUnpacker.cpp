@@ -253,7 +253,7 @@ struct ProjectUnpacker::Job {
 };
 
 ProjectUnpacker::ProjectUnpacker(WorkerPool& workers, uint64_t limit)
-    : pool(workers), memoryLimit(limit) {}
+    : pool(workers), budget(limit) {}
 
 ProjectUnpacker::~ProjectUnpacker() {
   cancelled = true;
@@ -295,7 +295,7 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
     }
     return false;
   }
-  if (memoryLimit == 0) memoryLimit = AvailableMemory();
+  if (budget.Limit() == 0) budget.SetLimit(AvailableMemory());
   // Every entry's local header must name it as the directory does, those of
   // entries never read too: a name damaged in the directory alone passes for
   // another file of the project, or for one of no project, and the file it
@@ -378,13 +378,13 @@ bool ProjectUnpacker::Unpack(const wxString& archivePath, const wxString& into) 
       if (chosen == &heldEntries) heldTotal += entry.size;
     }
   // The files held in memory take their room before any log.
-  if (heldTotal > memoryLimit) {
+  if (heldTotal > budget.Limit()) {
     failure = "the archive's index and completion files unpack to more than the " +
-              Count(memoryLimit >> 20) + " MB of memory free for them";
+              Count(budget.Limit() >> 20) + " MB of memory free for them";
     return false;
   }
   // What the logs may take is what is left.
-  committed = heldTotal;
+  budget.Hold(heldTotal);
   if (!InflateHeld(heldEntries)) return false;
 
   // The small files must fit on the disk before any is unpacked.
@@ -681,14 +681,7 @@ void ProjectUnpacker::Read(Job& job) {
   // is read, its text buffer; nor, under an address limit, more than it
   // leaves as they ask.
   const auto take = [this, &job](int64_t bytes) {
-    if (bytes <= 0) {
-      committed -= static_cast<uint64_t>(-bytes);
-      return true;
-    }
-    const uint64_t asked = static_cast<uint64_t>(bytes);
-    if (committed.fetch_add(asked) + asked <= memoryLimit && AddressSpaceHasRoomFor(asked))
-      return true;
-    committed -= asked;
+    if (budget.Grant(bytes)) return true;
     job.overLimit = true;
     return false;
   };
@@ -721,7 +714,7 @@ void ProjectUnpacker::Read(Job& job) {
     job.threw = true;
   }
   // The text buffer went with the reader.
-  committed -= buffer;
+  budget.Grant(-static_cast<int64_t>(buffer));
   job.result = source.GetResult();
 }
 
@@ -758,7 +751,7 @@ bool ProjectUnpacker::ReadLog(const wxString& entryName, LasLog& log,
     return false;
   }
   if (job->overLimit) {
-    failure = "the logs would take more than the " + Count(memoryLimit >> 20) +
+    failure = "the logs would take more than the " + Count(budget.Limit() >> 20) +
               " MB of memory free for them (reached at " + shown + ")";
     return false;
   }

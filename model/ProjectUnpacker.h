@@ -20,6 +20,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "LargeMemory.h"
 #include "LasLog.h"
 #include "ZipArchiveReader.h"
 
@@ -117,9 +118,8 @@ class ProjectUnpacker {
   WorkerPool& pool;
   ZipArchiveReader archive;
   wxString folder;
-  uint64_t memoryLimit;
-  // Bytes the held files and the logs take so far, on all workers.
-  std::atomic<uint64_t> committed{0};
+  // What the held files and the logs take so far, on all workers.
+  MemoryBudget budget;
   // Set when the unpacker goes: the workers stop reading.
   std::atomic<bool> cancelled{false};
   wxString failure;
