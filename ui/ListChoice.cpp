@@ -3,7 +3,6 @@
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/dcscreen.h>
-#include <wx/display.h>
 #include <wx/popupwin.h>
 #include <wx/renderer.h>
 #include <wx/scrolwin.h>
@@ -14,6 +13,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "DialogLayout.h"
 #include "NameTips.h"
 
 namespace {
@@ -79,8 +79,6 @@ const int kLeastCharacters = 10;
 const int kMostCharacters = 30;
 // Room between the open list and the screen's edges.
 const int kScreenMargin = 2;
-// A tooltip's lines are at most this many average characters, and leave
-// this much of the screen for the tip's own frame.
 
 bool IsEnter(int code) { return code == WXK_RETURN || code == WXK_NUMPAD_ENTER; }
 
@@ -90,12 +88,6 @@ bool InScrolledPanel(const wxWindow* window) {
   for (const wxWindow* up = window->GetParent(); up && !up->IsTopLevel(); up = up->GetParent())
     if (dynamic_cast<const wxScrolledWindow*>(up)) return true;
   return false;
-}
-
-// The part of the screen the window is on that other programs' panels leave free.
-wxRect WorkAreaOf(const wxWindow* window) {
-  const int display = wxDisplay::GetFromWindow(window);
-  return wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
 }
 
 }  // namespace
@@ -436,7 +428,7 @@ void ListChoice::Popup() {
   // wide as the longest name, and never wider or lower than the screen, on
   // which it is kept whole.
   const wxRect control = GetScreenRect();
-  const wxRect screen = WorkAreaOf(this).Deflate(kScreenMargin);
+  const wxRect screen = DialogLayout::ScreenArea(this).Deflate(kScreenMargin);
   const int wanted =
       std::min<int>(kMaxListHeight, std::max<size_t>(entries.size(), 1) * rows->RowHeight());
   const int below = screen.GetBottom() - control.GetBottom();

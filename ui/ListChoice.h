@@ -6,10 +6,11 @@
 // one step, draws only the rows in view, and asks for no more width than a
 // few dozen characters: a longer name is cut short in its middle, closed and
 // open, so that names alike but for their ends are told apart, and the
-// closed control shows the whole chosen name as its tooltip. Otherwise it answers as a wxChoice on
-// GTK does: it looks like one, is reached by Tab, takes the same keys and pointer moves, and sends
-// wxEVT_CHOICE only when a user's pick changes the chosen entry. In a
-// scrolled window the wheel scrolls the window, not the choice.
+// closed control shows the whole chosen name as its tooltip. Otherwise it
+// answers as a wxChoice on GTK does: it looks like one, is reached by Tab,
+// takes the same keys and pointer moves, and sends wxEVT_CHOICE only when a
+// user's pick changes the chosen entry. In a scrolled window the wheel
+// scrolls the window, not the choice.
 #pragma once
 
 #include <wx/ctrlsub.h>

@@ -1,14 +1,16 @@
 #include "NameTips.h"
 
 #include <wx/dcscreen.h>
-#include <wx/display.h>
 #include <wx/treectrl.h>
 
 #include <algorithm>
 
+#include "DialogLayout.h"
+
 namespace {
 
 const int kMostCharacters = 80;
+const int kNameColumnCharacters = 40;
 // Room left for the tip's frame and for the pointer beside it.
 const int kScreenMargin = 60;
 
@@ -54,12 +56,17 @@ wxString WrappedTip(const wxString& text, const wxWindow* window, int width, int
 }
 
 wxString ScreenFitTip(const wxString& text, const wxWindow* window) {
-  const int display = wxDisplay::GetFromWindow(window);
-  const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+  const wxRect screen = DialogLayout::ScreenArea(window);
   const int width =
       std::min(screen.width - kScreenMargin, kMostCharacters * window->GetCharWidth());
   const int lines = (screen.height - kScreenMargin) / (window->GetCharHeight() + 2);
   return WrappedTip(text, window, std::max(1, width), std::max(1, lines));
+}
+
+int NameColumnWidth(const wxFont& font) {
+  wxScreenDC dc;
+  dc.SetFont(font);
+  return kNameColumnCharacters * dc.GetCharWidth();
 }
 
 void KeepTreeTipsOnScreen(wxTreeCtrl* tree) {

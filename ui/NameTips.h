@@ -6,6 +6,7 @@
 
 #include <wx/string.h>
 
+class wxFont;
 class wxTreeCtrl;
 class wxWindow;
 
@@ -19,6 +20,11 @@ wxString WrappedTip(const wxString& text, const wxWindow* window, int width, int
 // or drop-down shows whole, so a name at the bound in the widest letters
 // fits a screen of 800 x 600.
 wxString ScreenFitTip(const wxString& text, const wxWindow* window);
+
+// The widest a grid's column of names is laid out: about forty characters
+// of the font, so that a name at its bound never pushes the
+// other columns out of view (its tip shows it whole).
+int NameColumnWidth(const wxFont& font);
 
 // The tree shows the whole name of an item it cuts off as the item's
 // tooltip, as the toolkit's tree does, but in lines that fit the screen; a

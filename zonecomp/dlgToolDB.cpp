@@ -1,7 +1,6 @@
 #include "dlgToolDB.h"
 
 #include <wx/button.h>
-#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -121,7 +120,8 @@ void dlgToolDB::RefreshGrid() {
   // tip over its cell; the other columns keep their width.
   Grid1->AutoSizeColumn(0, false);
   Grid1->SetColSize(
-      0, std::max(Grid1->GetDefaultColSize(), std::min(Grid1->GetColSize(0), WidestNameColumn())));
+      0, std::max(Grid1->GetDefaultColSize(),
+                  std::min(Grid1->GetColSize(0), NameColumnWidth(Grid1->GetDefaultCellFont()))));
   tipRow = -1;
   Grid1->GetGridWindow()->UnsetToolTip();
   // The dialog grows to show every column whole.
@@ -140,12 +140,6 @@ void dlgToolDB::RefreshGrid() {
     Grid1->MakeCellVisible(selectedRow, 0);
   }
   refreshing = false;
-}
-
-int dlgToolDB::WidestNameColumn() const {
-  wxClientDC dc(Grid1->GetGridWindow());
-  dc.SetFont(Grid1->GetDefaultCellFont());
-  return 40 * dc.GetCharWidth();
 }
 
 void dlgToolDB::OnGridMotion(wxMouseEvent& event) {

@@ -43,9 +43,6 @@ class dlgToolDB : public wxDialog {
   void OnOK(wxCommandEvent& event);
   // A name cut to the column's width is shown whole in a tip over its cell.
   void OnGridMotion(wxMouseEvent& event);
-  // About forty characters of the cell font: a name at its bound would
-  // push every other column out of view.
-  int WidestNameColumn() const;
   // Shows the editor until it is cancelled or gives a name no other record
   // has; false when cancelled.
   bool RunEditor(Tool& tool, int keptId);

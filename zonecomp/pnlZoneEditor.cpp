@@ -1,6 +1,5 @@
 #include "pnlZoneEditor.h"
 
-#include <wx/dcclient.h>
 #include <wx/font.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
@@ -11,6 +10,7 @@
 
 #include "BasicUI.h"
 #include "LabelSizedGrid.h"
+#include "NameTips.h"
 #include "Project.h"
 #include "ZoneDepthTable.h"
 #include "function.h"
@@ -86,12 +86,6 @@ bool pnlZoneEditor::ShowsProject() const {
   return true;
 }
 
-int pnlZoneEditor::WidestColumn() const {
-  wxClientDC dc(grid->GetGridColLabelWindow());
-  dc.SetFont(grid->GetLabelFont());
-  return 40 * dc.GetCharWidth();
-}
-
 void pnlZoneEditor::Rebuild() {
   Reset();
   if (!project) return;
@@ -106,7 +100,7 @@ void pnlZoneEditor::Rebuild() {
   grid->SetRowLabelSize(200);
   // Each column as wide as its well's name, and never narrower than a depth;
   // a long name is cut, so the wells after it stay within reach.
-  grid->FitColsToLabels(grid->GetDefaultColSize(), WidestColumn());
+  grid->FitColsToLabels(grid->GetDefaultColSize(), NameColumnWidth(grid->GetLabelFont()));
   grid->EndBatch();
 }
 

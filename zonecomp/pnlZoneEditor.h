@@ -46,8 +46,6 @@ class pnlZoneEditor : public wxPanel {
   void ShowProject();
   bool ShowsProject() const;
   void Rebuild();
-  // The most a well's name widens its column: about 40 characters.
-  int WidestColumn() const;
 
   Project* project = nullptr;
   wxStaticText* caption = nullptr;
