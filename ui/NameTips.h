@@ -1,7 +1,8 @@
 // Tooltips that show a name whole. A name may be a thousand characters
 // without a blank, and GTK wraps a tooltip only at blanks: such a tip would
 // be thousands of pixels wide, off the screen and over the menu beneath it.
-// These break it into lines that fit a part of the screen.
+// These break it into lines so that the whole tip fits the screen the
+// window is on (ScreenArea), a name at its bound included.
 #pragma once
 
 #include <wx/string.h>
