@@ -7,6 +7,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <new>
 #include <set>
@@ -164,51 +165,55 @@ std::vector<ProjectContents::StrayWell> StrayWellsOf(const ProjectUnpacker& unpa
   std::vector<ProjectContents::StrayWell> stray;
   const std::vector<ProjectUnpacker::StrayFolder>& folders = unpacker.GetStrayFolders();
   if (folders.empty()) return stray;
-  const auto digitRuns = [](const wxString& text) {
-    std::vector<wxString> runs;
+  // The folders by what may name their well, so that tens of thousands of
+  // them are matched in one pass: an id in its plain form ("0054" is 54).
+  const auto plainId = [](const wxString& text) {
+    long value = -1;
+    return IsPlainId(text) && text.ToLong(&value) ? IntToString(value) : wxString();
+  };
+  const auto nameKey = [](const wxString& name) { return Trimmed(name).Lower(); };
+  std::map<wxString, std::vector<size_t>> byId, byName, byDigits;
+  for (size_t f = 0; f < folders.size(); ++f) {
+    const wxString& name = folders[f].name;
+    const wxString id = plainId(name);
+    if (!id.empty()) byId[id].push_back(f);
+    if (!nameKey(name).empty()) byName[nameKey(name)].push_back(f);
     wxString run;
-    for (const wxUniChar c : text + " ") {
+    for (const wxUniChar c : name + " ") {
       if (c >= '0' && c <= '9') {
         run += c;
       } else if (!run.empty()) {
-        runs.push_back(run);
+        const wxString runId = plainId(run);
+        if (!runId.empty()) byDigits[runId].push_back(f);
         run.clear();
       }
     }
-    return runs;
-  };
-  const auto sameId = [](const wxString& text, const wxString& id) {
-    long value = -1;
-    return IsPlainId(text) && text.ToLong(&value) && IntToString(value) == id;
-  };
-  enum class Match { ById, ByName, ByDigits };
-  const auto matches = [&](Match how, const ProjectUnpacker::StrayFolder& folder,
-                           const wxString& id, const wxString& wellName) {
-    switch (how) {
-      case Match::ById:
-        return sameId(folder.name, id);
-      case Match::ByName:
-        return !Trimmed(wellName).empty() &&
-               Trimmed(folder.name).IsSameAs(Trimmed(wellName), false);
-      case Match::ByDigits:
-        for (const wxString& run : digitRuns(folder.name))
-          if (sameId(run, id)) return true;
-        return false;
-    }
-    return false;
-  };
+  }
   std::vector<int> folderOf(wellFolders.size(), -1);
   std::vector<bool> taken(folders.size(), false);
-  for (const Match how : {Match::ById, Match::ByName, Match::ByDigits})
+  std::vector<bool> lacksFolder(wellFolders.size());
+  for (size_t w = 0; w < wellFolders.size(); ++w)
+    lacksFolder[w] = !unpacker.HoldsFileBelow(wellFolders[w] + "/");
+  const auto pair = [&](const std::map<wxString, std::vector<size_t>>& index, size_t w,
+                        const wxString& key) {
+    const auto found = index.find(key);
+    if (found == index.end()) return;
+    for (const size_t f : found->second)
+      if (!taken[f]) {
+        folderOf[w] = static_cast<int>(f);
+        taken[f] = true;
+        return;
+      }
+  };
+  // By the well's id first, then by its name, then by the id among digits.
+  for (int pass = 0; pass < 3; ++pass)
     for (size_t w = 0; w < wellFolders.size(); ++w) {
-      if (folderOf[w] >= 0 || unpacker.HoldsFileBelow(wellFolders[w] + "/")) continue;
+      if (!lacksFolder[w] || folderOf[w] >= 0) continue;
       const wxString id = wellFolders[w].AfterLast('/');
-      for (size_t f = 0; f < folders.size(); ++f)
-        if (!taken[f] && matches(how, folders[f], id, contents.wells[w].well.name)) {
-          folderOf[w] = static_cast<int>(f);
-          taken[f] = true;
-          break;
-        }
+      if (pass == 0) pair(byId, w, id);
+      if (pass == 1 && !nameKey(contents.wells[w].well.name).empty())
+        pair(byName, w, nameKey(contents.wells[w].well.name));
+      if (pass == 2) pair(byDigits, w, id);
     }
   for (size_t w = 0; w < wellFolders.size(); ++w) {
     if (folderOf[w] < 0) continue;
@@ -219,8 +224,11 @@ std::vector<ProjectContents::StrayWell> StrayWellsOf(const ProjectUnpacker& unpa
     lost.well = contents.wells[w].well.name;
     lost.folder = folder.shown;
     lost.ownFolder = wellFolders[w] + "/";
-    lost.logs = NamesInStrayIndex(unpacker, errors, folder.logIndex, folder.logIds);
-    lost.packages = NamesInStrayIndex(unpacker, errors, folder.packageIndex, folder.packageIds);
+    // Only the wells a notice names need the names of what they lack.
+    if (stray.size() < ProjectContents::kStrayWellsNamed) {
+      lost.logs = NamesInStrayIndex(unpacker, errors, folder.logIndex, folder.logIds);
+      lost.packages = NamesInStrayIndex(unpacker, errors, folder.packageIndex, folder.packageIds);
+    }
     lost.logCount = folder.logIds.size();
     lost.packageCount = folder.packageIds.size();
     stray.push_back(std::move(lost));
@@ -495,7 +503,7 @@ wxString DescribeNotOpened(const ProjectContents& contents) {
     const wxString list = listed(named, count);
     return list.empty() ? text : text + " " + list;
   };
-  constexpr size_t kWellsNamed = 5;
+  constexpr size_t kWellsNamed = ProjectContents::kStrayWellsNamed;
   wxString text = "The project was opened, but ";
   for (size_t w = 0; w < wells.size() && w < kWellsNamed; ++w) {
     const ProjectContents::StrayWell& well = wells[w];

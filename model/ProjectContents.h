@@ -47,11 +47,14 @@ struct ProjectContents {
     wxString folder;
     wxString ownFolder;
     // The names its indexes there give its logs and packages, in their
-    // order (those whose files are there), and how many files there are.
+    // order (those whose files are there; read for the first
+    // kStrayWellsNamed wells, which a notice names), and how many files
+    // there are.
     std::vector<wxString> logs, packages;
     size_t logCount = 0;
     size_t packageCount = 0;
   };
   std::vector<StrayWell> strayWells;
+  static constexpr size_t kStrayWellsNamed = 5;
   std::unique_ptr<TempFolder> folder;
 };

@@ -169,8 +169,9 @@ class PagesSmallScreen : public LongNamesTest {
 // Completion Editor's line of choices and its grid were once wider than
 // the page, leaving the package list no width at all, and the Template
 // Editor's tree and template list got less than their least width. The Log
-// Editor's statistics give way to the values at this width; the user drags
-// the sash to read them, and the values keep their room.
+// Editor's statistics give way to the values at this width down to their
+// labels; the user drags the sash to read them whole, and the values keep
+// their room.
 TEST_F(PagesSmallScreen, EveryControlOfEveryPageIsInViewAndUsable) {
   ShowAt(screen);
   const int lastTemplate = static_cast<int>(frame->project.templates.size()) - 1;

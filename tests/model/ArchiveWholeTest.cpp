@@ -1044,6 +1044,35 @@ TEST(ArchiveWhole, TheNoticeNamesTheWellWhoseFolderWasRenamed) {
              "what they hold."});
   }
 
+  {
+    // Seven wells, each hidden: five named, the rest counted.
+    const std::string las = DataOf(sound, "Well/1054/ASCI/1055.las");
+    Entries entries = {{"Well/well.ini", ""}};
+    std::string lacks;
+    for (int w = 1; w <= 7; ++w) {
+      const std::string id = std::to_string(2000 + 10 * w);
+      const std::string folder = "Well/." + id + "/";
+      entries[0].second += id + "|W" + std::to_string(w) + "|0|0\n";
+      entries.push_back({folder + "asci.ini", std::to_string(2001 + 10 * w) + "|L\n\r\n"});
+      entries.push_back({folder + "ASCI/" + std::to_string(2001 + 10 * w) + ".las", las});
+      if (w <= 5)
+        lacks += (w > 1 ? "; " : "") + std::string("the well 'W") + std::to_string(w) +
+                 "' came without its log 'L', kept in '" + folder +
+                 "' instead of its folder 'Well/" + id + "/'";
+    }
+    // The first ten of the fourteen files left out.
+    std::string listed;
+    for (size_t e = 1; e <= 10; ++e) listed += (e > 1 ? ", '" : "'") + entries[e].first + "'";
+    cases.push_back(
+        {"more wells than a notice names", entries,
+         "The project was opened, but " + lacks +
+             "; and 2 more wells likewise. The archive holds 14 files that are no part of the "
+             "project: " +
+             listed +
+             " and 4 more. They were not opened, and the next save will not keep them, so these "
+             "wells lose what they hold."});
+  }
+
   const Project tools = ToolSource();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
