@@ -81,7 +81,6 @@ bool IsNumberedFile(const std::string& file, const char* extension, std::string&
 // then gets the name in the layout's own case.
 Kind LayoutKindOf(const std::string& name, std::string& layout) {
   const std::vector<std::string> parts = PartsOf(name);
-  const auto numbered = IsNumberedFile;
   std::string id;
   switch (parts.size()) {
     case 1:
@@ -99,7 +98,7 @@ Kind LayoutKindOf(const std::string& name, std::string& layout) {
           layout = "TEMPLATE/template.ini";
           return Kind::Held;
         }
-        if (!numbered(parts[1], ".template", id)) return Kind::None;
+        if (!IsNumberedFile(parts[1], ".template", id)) return Kind::None;
         layout = "TEMPLATE/" + id + ".template";
         return Kind::Small;
       }
@@ -124,11 +123,11 @@ Kind LayoutKindOf(const std::string& name, std::string& layout) {
       return Kind::Held;
     case 4:
       if (!IsWord(parts[0], "well") || !IsDigits(parts[1])) return Kind::None;
-      if (IsWord(parts[2], "asci") && numbered(parts[3], ".las", id)) {
+      if (IsWord(parts[2], "asci") && IsNumberedFile(parts[3], ".las", id)) {
         layout = "Well/" + parts[1] + "/ASCI/" + id + ".las";
         return Kind::Log;
       }
-      if (IsWord(parts[2], "comp") && numbered(parts[3], ".comp", id)) {
+      if (IsWord(parts[2], "comp") && IsNumberedFile(parts[3], ".comp", id)) {
         layout = "Well/" + parts[1] + "/COMP/" + id + ".comp";
         return Kind::Held;
       }
