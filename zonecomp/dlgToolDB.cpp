@@ -122,6 +122,8 @@ void dlgToolDB::RefreshGrid() {
   Grid1->SetColSize(
       0, std::max(Grid1->GetDefaultColSize(),
                   std::min(Grid1->GetColSize(0), NameColumnWidth(Grid1->GetDefaultCellFont()))));
+  // A tip shown named a row as it was; the pointer's next move gives the new one's.
+  Grid1->GetGridWindow()->UnsetToolTip();
   // The dialog grows to show every column whole.
   int width = Grid1->GetRowLabelSize() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) + 4;
   for (int col = 0; col < Grid1->GetNumberCols(); ++col) width += Grid1->GetColSize(col);
