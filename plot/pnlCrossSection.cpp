@@ -95,7 +95,7 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
   column->Add(globalDepthBox, 0, wxALL | wxEXPAND, kPlotColumnGap);
   // Each depth's label whole above its text, behind a 10-pixel indent:
   // beside each other they would be wider than the column.
-  auto* depthGrid = new wxFlexGridSizer(2, 5, 5);
+  auto* depthGrid = new wxFlexGridSizer(2, 2, 5);
   depthGrid->AddGrowableCol(1);
   globalTopText = new wxTextCtrl(columnPanel, wxID_ANY, "0", wxDefaultPosition, wxSize(100, -1), 0,
                                  wxDefaultValidator, "ID_TEXTCTRL2");
@@ -106,7 +106,7 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
     depthGrid->Add(new wxPanel(columnPanel, wxID_ANY, wxDefaultPosition, wxSize(10, -1),
                                wxTAB_TRAVERSAL, indentName));
     auto* labelled = new wxBoxSizer(wxVERTICAL);
-    labelled->Add(DialogLayout::NewLabel(columnPanel, label, labelName), 0, wxBOTTOM, 2);
+    labelled->Add(DialogLayout::NewLabel(columnPanel, label, labelName));
     labelled->Add(text, 0, wxEXPAND);
     depthGrid->Add(labelled, 1, wxEXPAND);
   };
