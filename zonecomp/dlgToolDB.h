@@ -11,6 +11,7 @@ class wxMouseEvent;
 class wxStaticLine;
 class Project;
 class Tool;
+class ToolDBTable;
 
 class dlgToolDB : public wxDialog {
  public:
@@ -49,6 +50,8 @@ class dlgToolDB : public wxDialog {
   bool HasValidRow() const;
 
   bool refreshing = false;
+  // The grid's cells, owned by the grid.
+  ToolDBTable* table = nullptr;
   // The row whose name the pointer's tip shows, -1 for none.
   int tipRow = -1;
   wxGrid* Grid1 = nullptr;
