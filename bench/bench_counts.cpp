@@ -664,22 +664,23 @@ void Tools(Session& s, const std::string& toolDB) {
       ClickRibbon(frame->ribbon, "Completion", "Tool DB"),
       Answer<dlgToolDB>([&](dlgToolDB* manager) {
         auto* grid = dynamic_cast<wxGrid*>(manager->FindWindow("ID_GRID1"));
-        // Far down the table, where a user who scrolled would be.
-        if (grid) grid->SetGridCursor(tools / 2, 0);
-        timeStep(manager, "Tool DB > Add (the editor's defaults, OK)",
-                 [&] { wxTEST_DIALOG(Click(manager, "ID_BUTTON1"), Answer<dlgToolDBEditor>()); });
-        if (grid) grid->SetGridCursor(tools / 2, 0);
-        timeStep(manager, "Tool DB > Edit (a name changed, OK)", [&] {
-          wxTEST_DIALOG(
-              Click(manager, "ID_BUTTON2"), Answer<dlgToolDBEditor>([](dlgToolDBEditor* editor) {
-                if (auto* name = dynamic_cast<wxTextCtrl*>(editor->FindWindow("ID_TEXTCTRL1")))
-                  name->SetValue(name->GetValue() + " (edited)");
-              }));
-        });
-        // The tool just added: no item uses it.
-        if (grid) grid->SetGridCursor(tools, 0);
+        // The last tool first, so that Add stays within the database's bound;
+        // no item uses a tool yet.
+        if (grid) grid->SetGridCursor(tools - 1, 0);
         timeStep(manager, "Tool DB > Delete (Yes)", [&] {
           wxTEST_DIALOG(Click(manager, "ID_BUTTON3"), wxExpectModal<wxMessageDialog>(wxID_YES));
+        });
+        timeStep(manager, "Tool DB > Add (the editor's defaults, OK)",
+                 [&] { wxTEST_DIALOG(Click(manager, "ID_BUTTON1"), Answer<dlgToolDBEditor>()); });
+        // Far down the table, where a user who scrolled would be.
+        if (grid) grid->SetGridCursor(tools / 2, 0);
+        timeStep(manager, "Tool DB > Edit (a name changed, OK)", [&] {
+          wxTEST_DIALOG(Click(manager, "ID_BUTTON2"),
+                        Answer<dlgToolDBEditor>([](dlgToolDBEditor* editor) {
+                          if (auto* name = dynamic_cast<wxTextCtrl*>(
+                                  editor->FindWindow("ID_TEXTCTRL1")))
+                            name->SetValue(name->GetValue() + " (edited)");
+                        }));
         });
         timeStep(manager, "Tool DB > Image List > OK (nothing changed)", [&] {
           wxTEST_DIALOG(
