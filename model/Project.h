@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -200,7 +201,8 @@ class Project {
   // not decode, kept so that a move writes them under the new number.
   struct UnreadToolPicture {
     bool missing = true;
-    std::string bytes;
+    // Shared by the places of a file named on many lines.
+    std::shared_ptr<const std::string> bytes;
   };
   // A record file or picture list read with lines it could not take: kept
   // as keptAs before a write first replaces it.

@@ -405,6 +405,8 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
   // (a picture replaced later gets an image of its own). A file of the same
   // bytes as one of the last read shares that read's image.
   std::map<wxString, wxImage> decoded;
+  // The bytes of each file that did not decode, shared by its places.
+  std::map<wxString, std::shared_ptr<const std::string>> undecodable;
   std::unordered_map<std::string, wxImage>& lastRead = LastReadPictures();
   std::unordered_map<std::string, wxImage> readNow;
   // Where the writer puts each position's picture: a line naming that very
@@ -458,22 +460,23 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
         const bool atItsPlace = StampFile(ownFile, stored) && StampFile(picturePath, named) &&
                                 named.device == stored.device && named.inode == stored.inode;
         auto known = decoded.find(picturePath);
-        std::string bytes;
         if (known == decoded.end()) {
           wxImage picture;
+          std::string bytes;
           if (ReadPictureBytes(picturePath, bytes)) {
             auto same = readNow.find(bytes);
             if (same == readNow.end()) {
               const auto earlier = lastRead.find(bytes);
               picture = earlier != lastRead.end() ? earlier->second : DecodePicture(bytes);
-              if (picture.IsOk()) readNow.emplace(bytes, picture);
+              if (picture.IsOk())
+                readNow.emplace(std::move(bytes), picture);
+              else
+                undecodable[picturePath] = std::make_shared<const std::string>(std::move(bytes));
             } else {
               picture = same->second;
             }
           }
           known = decoded.emplace(picturePath, picture).first;
-        } else if (!known->second.IsOk()) {
-          ReadPictureBytes(picturePath, bytes);
         }
         toolPictures.push_back(known->second);
         toolPictureIds.push_back(id);
@@ -481,9 +484,11 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
           // Kept as it is: never written over with a blank picture, and moved
           // whole when an earlier picture is deleted.
           report.undecodablePictures.push_back(Trimmed(line));
+          // A file that could not be read at all moves as a missing one.
           UnreadToolPicture unread;
-          unread.missing = false;
-          unread.bytes = std::move(bytes);
+          const auto bytes = undecodable.find(picturePath);
+          unread.missing = bytes == undecodable.end();
+          if (!unread.missing) unread.bytes = bytes->second;
           unreadToolPictures[id] = std::move(unread);
           if (atItsPlace) stored.unreadId = id;
         } else if (atItsPlace) {
@@ -662,7 +667,7 @@ bool Project::SaveToolDB(int mode, const wxString& imageListPath, const wxString
         continue;
       }
       if (placeholder) {
-        const std::string& bytes = unread->second.bytes;
+        const std::string& bytes = *unread->second.bytes;
         if (!StageBytes(bytes.data(), bytes.size(), file, files)) {
           ok = false;
           break;
