@@ -7,7 +7,6 @@
 class wxButton;
 class wxGrid;
 class wxGridEvent;
-class wxMouseEvent;
 class wxStaticLine;
 class Project;
 class Tool;
@@ -42,8 +41,6 @@ class dlgToolDB : public wxDialog {
   void OnImageList(wxCommandEvent& event);
   void OnDelete(wxCommandEvent& event);
   void OnOK(wxCommandEvent& event);
-  // A name cut to the column's width is shown whole in a tip over its cell.
-  void OnGridMotion(wxMouseEvent& event);
   // Shows the editor until it is cancelled or gives a name no other record
   // has; false when cancelled.
   bool RunEditor(Tool& tool, int keptId);
@@ -52,8 +49,6 @@ class dlgToolDB : public wxDialog {
   bool refreshing = false;
   // The grid's cells, owned by the grid.
   ToolDBTable* table = nullptr;
-  // The row whose name the pointer's tip shows, -1 for none.
-  int tipRow = -1;
   wxGrid* Grid1 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;
   wxButton* Button1 = nullptr;
