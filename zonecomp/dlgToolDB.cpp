@@ -39,8 +39,8 @@ wxButton* AddButton(wxWindow* parent, wxSizer* column, long id, const wxString& 
 }  // namespace
 
 dlgToolDB::dlgToolDB(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, "Completion Database Manager", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "wxID_ANY") {
+    : ProgramDialog(parent, wxID_ANY, "Completion Database Manager", wxDefaultPosition,
+                    wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "wxID_ANY") {
   auto* outer = new wxBoxSizer(wxHORIZONTAL);
   Grid1 = new wxGrid(this, ID_GRID1, wxDefaultPosition, wxSize(600, 400), 0, "ID_GRID1");
   Grid1->SetMinSize(wxSize(600, 400));
