@@ -26,13 +26,12 @@ class ProgramDialog : public wxDialog {
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                 long style = wxDEFAULT_DIALOG_STYLE, const wxString& name = wxDialogNameStr);
 
+ private:
+  void BindKeysAndFit();
   // What Escape does before it would close the dialog: ends the edit of a
   // grid cell with its old text, or closes an open drop-down. False when
   // the user is in none of them.
   bool EndWhatTheUserIsIn();
-
- private:
-  void BindKeysAndFit();
   void OnCharHook(wxKeyEvent& event);
   void OnShow(wxShowEvent& event);
 };
