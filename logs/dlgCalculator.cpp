@@ -16,6 +16,7 @@
 #include "DialogLayout.h"
 #include "FormulaCurve.h"
 #include "FormulaFile.h"
+#include "NameGrid.h"
 #include "ParentWindow.h"
 #include "dlgHelp.h"
 #include "function.h"
@@ -106,8 +107,12 @@ dlgCalculator::dlgCalculator(wxWindow* parent, wxWindowID, const wxPoint&, const
   outer->Add(Heading(this, ID_STATICTEXT4, "Available Variable of Column:", "ID_STATICTEXT4"), 0,
              wxALL, 5);
   auto* variablesRow = new wxBoxSizer(wxHORIZONTAL);
-  Grid1 =
-      new wxGrid(this, ID_GRID1, wxDefaultPosition, wxSize(100, 150), wxWANTS_CHARS, "ID_GRID1");
+  auto* variables =
+      new NameGrid(this, ID_GRID1, wxDefaultPosition, wxSize(100, 150), wxWANTS_CHARS, "ID_GRID1");
+  // Curve names alike but for their ends must read apart: a formula would
+  // use the wrong curve.
+  variables->ShowNamesIn(0);
+  Grid1 = variables;
   Grid1->CreateGrid(1, 1);
   Grid1->SetToolTip("Use Xn in the formula instead of using Variable Name");
   Grid1->EnableEditing(true);

@@ -21,6 +21,7 @@
 #include "FormulaFile.h"
 #include "ListChoice.h"
 #include "LogTable.h"
+#include "NameGrid.h"
 #include "NameTips.h"
 #include "ParentWindow.h"
 #include "PartialLog.h"
@@ -115,8 +116,8 @@ pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
                                        wxSP_3D | wxSP_LIVE_UPDATE, "ID_SPLITTERWINDOW1");
   tableSplitter->SetMinimumPaneSize(kLeastPaneWidth);
   tableSplitter->SetMinSize(wxSize(2 * kLeastPaneWidth, 300));
-  dataGrid = new wxGrid(tableSplitter, ID_GRID1, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS,
-                        "ID_GRID1");
+  dataGrid = new NameGrid(tableSplitter, ID_GRID1, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS,
+                          "ID_GRID1");
   dataGrid->CreateGrid(1, 1);
   UseOwnLook(dataGrid);
 
@@ -139,8 +140,8 @@ pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
                                wxDefaultSize, wxTE_READONLY, wxDefaultValidator, "ID_TEXTCTRL1");
   countRow->Add(numberField, 1, wxALL | wxEXPAND, 5);
   right->Add(countRow, 0, wxEXPAND, 0);
-  statisticsGrid = new wxGrid(statisticsPanel, ID_GRID2, wxDefaultPosition, wxDefaultSize,
-                              wxWANTS_CHARS, "ID_GRID2");
+  statisticsGrid = new NameGrid(statisticsPanel, ID_GRID2, wxDefaultPosition, wxDefaultSize,
+                                wxWANTS_CHARS, "ID_GRID2");
   statisticsGrid->CreateGrid(1, 2);
   statisticsGrid->SetColLabelValue(0, "Min");
   statisticsGrid->SetColLabelValue(1, "Max");

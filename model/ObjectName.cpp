@@ -106,11 +106,24 @@ bool IsLeadingSurrogate(wxUniChar c) {
   return code >= 0xD800 && code <= 0xDBFF;
 }
 
+bool IsTrailingSurrogate(wxUniChar c) {
+  const wxUint32 code = c.GetValue();
+  return code >= 0xDC00 && code <= 0xDFFF;
+}
+
 // The text's first units, one fewer where the last would be half a character.
 wxString StartOf(const wxString& text, size_t units) {
   if (text.length() <= units) return text;
   if (units > 0 && IsLeadingSurrogate(text[units - 1])) --units;
   return text.Left(units);
+}
+
+// The text's last units, one fewer where the first would be half a character.
+wxString EndOf(const wxString& text, size_t units) {
+  if (text.length() <= units) return text;
+  size_t start = text.length() - units;
+  if (units > 0 && IsTrailingSurrogate(text[start])) ++start;
+  return text.Mid(start);
 }
 
 }  // namespace
@@ -140,7 +153,14 @@ wxString NameRefusal(NameKind kind, const wxString& name) {
 
 wxString NameWithSuffix(const wxString& name, const wxString& suffix) {
   const size_t room = suffix.length() < kMaxNameLength ? kMaxNameLength - suffix.length() : 0;
-  return StartOf(name, room) + suffix;
+  if (name.length() <= room) return name + suffix;
+  // Cut in its middle, as the lists show a long name: names alike but for
+  // their ends keep what tells them apart, and the ellipsis shows the cut.
+  const wxString ellipsis(wxUniChar(0x2026));
+  if (room <= ellipsis.length()) return StartOf(name, room) + suffix;
+  const size_t kept = room - ellipsis.length();
+  const size_t tail = kept / 2;
+  return StartOf(name, kept - tail) + ellipsis + EndOf(name, tail) + suffix;
 }
 
 wxString UniqueCopyName(const wxString& name, const std::function<bool(const wxString&)>& taken) {

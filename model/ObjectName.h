@@ -30,9 +30,11 @@ wxString NameRefusal(NameKind kind, const wxString& name);
 wxString NameLengthRefusal(const wxString& label, const wxString& name);
 
 // A name the program proposes by adding suffix to a name (a copy's "-Copy",
-// a partial log's "_PART"): the name is cut, never inside a character, so
-// that the whole holds at most kMaxNameLength characters and still ends
-// with the suffix. A name at the bound can thus always be copied.
+// a partial log's "_PART"): a name too long for the suffix is cut in its
+// middle, its start and end kept about either side of an ellipsis, never
+// inside a character, so that the whole holds at most kMaxNameLength
+// characters and still ends with the suffix. A name at the bound can thus
+// always be copied, and two names alike but for their ends keep them.
 wxString NameWithSuffix(const wxString& name, const wxString& suffix);
 
 // The name of a duplicate: NameWithSuffix of "-Copy", or of "-Copy" with the

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "NameTips.h"
+
 namespace {
 
 // Where GTK's tree view puts a row's box and text, and how far a press
@@ -15,6 +17,8 @@ namespace {
 const int kBoxLeft = 4;
 const int kBoxSize = 16;
 const int kTextLeft = 26;
+// Room kept right of a name cut to its row.
+const int kTextRight = 4;
 const int kBoxColumnRight = 24;
 // A row is the font's height with GTK's padding of its cells and rows.
 const int kRowPadding = 6;
@@ -63,6 +67,7 @@ CheckList::CheckList(wxWindow* parent, wxWindowID id, const wxSize& leastSize, c
   GetFrame()->SetInitialSize(outer);
   Bind(wxEVT_LEFT_DOWN, &CheckList::OnLeftDown, this);
   Bind(wxEVT_LEFT_DCLICK, &CheckList::OnLeftDoubleClick, this);
+  Bind(wxEVT_MOTION, &CheckList::OnMotion, this);
   Bind(wxEVT_KEY_DOWN, &CheckList::OnKeyDown, this);
   Bind(wxEVT_SET_FOCUS, &CheckList::OnFocus, this);
 }
@@ -103,6 +108,8 @@ void CheckList::RowsReplaced() {
   pageOffset = 0;
   SetItemCount(names.size());
   if (!names.empty()) ScrollToRow(0);
+  // The tip named a row that has gone; the pointer's next move shows the new one's.
+  SetTipText(this, wxString());
   Refresh();
 }
 
@@ -166,7 +173,28 @@ void CheckList::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
   else if (IsSelected(n))
     ink = wxSYS_COLOUR_HIGHLIGHTTEXT;
   dc.SetTextForeground(wxSystemSettings::GetColour(ink));
-  dc.DrawText(names[n], rect.x + kTextLeft, rect.y + (rect.height - dc.GetCharHeight()) / 2);
+  dc.DrawText(FitRow(dc, n), rect.x + kTextLeft, rect.y + (rect.height - dc.GetCharHeight()) / 2);
+}
+
+wxString CheckList::FitRow(const wxDC& dc, size_t n) const {
+  return FitName(names[n], dc, GetClientSize().x - kTextLeft - kTextRight);
+}
+
+wxString CheckList::ShownName(unsigned int n) const {
+  if (n >= names.size()) return wxString();
+  wxClientDC dc(const_cast<CheckList*>(this));
+  dc.SetFont(GetFont());
+  return FitRow(dc, n);
+}
+
+// The pointer over a cut name shows it whole.
+void CheckList::OnMotion(wxMouseEvent& event) {
+  event.Skip();
+  const int row = VirtualHitTest(event.GetPosition().y);
+  wxString tip;
+  if (row != wxNOT_FOUND && row < static_cast<int>(names.size()))
+    tip = CutNameTip(names[row], ShownName(row), this);
+  SetTipText(this, tip);
 }
 
 void CheckList::SendRowEvent(wxEventType type, int row) {

@@ -2,7 +2,9 @@
 // zones. GTK's wxCheckListBox measures every row of its tree view when it is
 // filled and again when a layout asks its best size, which takes seconds at
 // ten thousand rows; this one keeps the rows in plain arrays, draws only
-// those in view and is laid out at the least size it is given. Otherwise it
+// those in view and is laid out at the least size it is given. A name wider
+// than its row is cut in its middle, as the drop-downs cut it, and shown
+// whole as the tooltip while the pointer is over it. Otherwise it
 // answers as GTK's wxCheckListBox does: the same rows and box, the same
 // keys and pointer moves, and the same events (wxEVT_CHECKLISTBOX when a
 // user ticks or unticks a row, wxEVT_LISTBOX when a user selects another
@@ -48,6 +50,8 @@ class CheckList : public wxVListBox {
   int GetSelection() const { return wxVListBox::GetSelection(); }
 
   int RowHeight() const { return rowHeight; }
+  // Row n's name as the row shows it: whole, or cut in its middle.
+  wxString ShownName(unsigned int n) const;
 
  protected:
   void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
@@ -65,7 +69,10 @@ class CheckList : public wxVListBox {
   void SelectByUser(int row);
   void SendRowEvent(wxEventType type, int row);
 
+  wxString FitRow(const wxDC& dc, size_t n) const;
+
   void OnLeftDown(wxMouseEvent& event);
+  void OnMotion(wxMouseEvent& event);
   void OnLeftDoubleClick(wxMouseEvent& event);
   void OnKeyDown(wxKeyEvent& event);
   void OnFocus(wxFocusEvent& event);

@@ -103,15 +103,26 @@ class ListChoiceRows : public wxVListBox {
 
   int RowHeight() const { return rowHeight; }
 
+  // The whole name of the entry under the pointer, where its row cuts it,
+  // as the tooltip; none over a name shown whole or off the rows.
+  void ShowTipOf(int entry) {
+    wxString tip;
+    if (entry >= 0 && entry < static_cast<int>(owner->entries.size())) {
+      wxClientDC dc(this);
+      dc.SetFont(GetFont());
+      tip = CutNameTip(owner->entries[entry], ShownEntry(dc, entry, GetClientSize().x), this);
+    }
+    SetTipText(this, tip);
+  }
+
  protected:
   void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override {
     dc.SetFont(GetFont());
     dc.SetTextForeground(IsSelected(n) ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)
                                        : wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT));
     // A name longer than the list is wide is cut, as on the closed control.
-    const wxString shown =
-        ListChoice::FitName(owner->entries[n], dc, std::max(0, rect.width - 2 * kRowTextLeft));
-    dc.DrawText(shown, rect.x + kRowTextLeft, rect.y + (rect.height - dc.GetCharHeight()) / 2);
+    dc.DrawText(ShownEntry(dc, n, rect.width), rect.x + kRowTextLeft,
+                rect.y + (rect.height - dc.GetCharHeight()) / 2);
   }
   wxCoord OnMeasureItem(size_t) const override { return rowHeight; }
   void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override {
@@ -123,6 +134,10 @@ class ListChoiceRows : public wxVListBox {
   }
 
  private:
+  wxString ShownEntry(const wxDC& dc, size_t n, int rowWidth) const {
+    return FitName(owner->entries[n], dc, std::max(0, rowWidth - 2 * kRowTextLeft));
+  }
+
   ListChoice* owner;
   int rowHeight;
 };
@@ -192,10 +207,10 @@ class ListChoicePopup : public wxPopupTransientWindow {
   }
   // The row under the pointer is highlighted, as in a menu.
   void OnMotion(wxMouseEvent& event) {
-    const int row = rows->VirtualHitTest(event.GetPosition().y);
-    if (row != wxNOT_FOUND && rows->GetClientRect().Contains(event.GetPosition()) &&
-        row != Highlighted())
-      rows->SetSelection(row);
+    const bool inside = rows->GetClientRect().Contains(event.GetPosition());
+    const int row = inside ? rows->VirtualHitTest(event.GetPosition().y) : wxNOT_FOUND;
+    if (row != wxNOT_FOUND && row != Highlighted()) rows->SetSelection(row);
+    rows->ShowTipOf(row);
   }
   void OnPress(wxMouseEvent& event) { OnMotion(event); }
   // A release over a row picks it; one elsewhere (the click that opened the
@@ -375,13 +390,6 @@ int ListChoice::WidestEntryWidth() const {
   return widestWidth;
 }
 
-// Cut in the middle: names of one field often share their start (a field's
-// name, a log's well) and differ at the end.
-wxString ListChoice::FitName(const wxString& name, const wxDC& dc, int room) {
-  return wxControl::Ellipsize(name, dc, wxELLIPSIZE_MIDDLE, std::max(0, room),
-                              wxELLIPSIZE_FLAGS_NONE);
-}
-
 int ListChoice::TextRoom() const {
   return std::max(0, GetClientSize().x - kArrowRight - kArrowWidth - kTextLeft - 4);
 }
@@ -448,6 +456,8 @@ void ListChoice::Popup() {
   // As a menu opens on its chosen entry, or on the first when none is.
   popup->Highlight(selection >= 0 ? selection : 0, true);
   popup->ForgetTyped();
+  // The tip of the last opening belonged to the pointer's place then.
+  rows->ShowTipOf(wxNOT_FOUND);
   popup->Popup(rows);
   Refresh();
 }

@@ -5,8 +5,9 @@
 // as its longest name; this one keeps the entries in a plain array, fills in
 // one step, draws only the rows in view, and asks for no more width than a
 // few dozen characters: a longer name is cut short in its middle, closed and
-// open, so that names alike but for their ends are told apart, and the
-// closed control shows the whole chosen name as its tooltip. Otherwise it
+// open, so that names alike but for their ends are told apart; the closed
+// control shows the whole chosen name as its tooltip, and the open list the
+// whole name of a cut entry under the pointer. Otherwise it
 // answers as a wxChoice on GTK does: it looks like one, is reached by Tab,
 // takes the same keys and pointer moves, and sends wxEVT_CHOICE only when a
 // user's pick changes the chosen entry. In a scrolled window the wheel
@@ -19,7 +20,6 @@
 #include <memory>
 #include <vector>
 
-class wxDC;
 class wxVListBox;
 class ListChoicePopup;
 
@@ -52,10 +52,8 @@ class ListChoice : public wxControlWithItems {
   wxVListBox* GetListRows() const;
 
   // The chosen name as the closed control shows it: whole, or cut in its
-  // middle to the room beside the arrow.
+  // middle (FitName) to the room beside the arrow.
   wxString ShownText() const;
-  // A name cut in its middle to fit so many pixels in the dc's font.
-  static wxString FitName(const wxString& name, const wxDC& dc, int room);
 
   // The narrowest it is laid out, about ten characters.
   int LeastWidth() const;

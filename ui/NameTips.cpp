@@ -1,6 +1,8 @@
 #include "NameTips.h"
 
+#include <wx/control.h>
 #include <wx/dcscreen.h>
+#include <wx/tooltip.h>
 #include <wx/treectrl.h>
 
 #include <algorithm>
@@ -15,6 +17,23 @@ const int kNameColumnCharacters = 40;
 const int kScreenMargin = 60;
 
 }  // namespace
+
+wxString FitName(const wxString& name, const wxDC& dc, int room) {
+  return wxControl::Ellipsize(name, dc, wxELLIPSIZE_MIDDLE, std::max(0, room),
+                              wxELLIPSIZE_FLAGS_NONE);
+}
+
+wxString CutNameTip(const wxString& name, const wxString& shown, const wxWindow* window) {
+  return shown == name ? wxString() : ScreenFitTip(name, window);
+}
+
+void SetTipText(wxWindow* window, const wxString& tip) {
+  if (window->GetToolTipText() == tip) return;
+  if (tip.empty())
+    window->UnsetToolTip();
+  else
+    window->SetToolTip(tip);
+}
 
 wxString WrappedTip(const wxString& text, const wxWindow* window, int width, int maxLines) {
   wxScreenDC dc;

@@ -1,14 +1,33 @@
-// Tooltips that show a name whole. A name may be a thousand characters
-// without a blank, and GTK wraps a tooltip only at blanks: such a tip would
-// be thousands of pixels wide, off the screen and over the menu beneath it.
-// These break it into lines that fit a part of the screen.
+// Long names cut where they are shown, and the tooltips that show them
+// whole. A name may be a thousand characters: every list, grid and tree
+// cuts one that does not fit, in its middle, so names alike but for their
+// ends read apart, and shows it whole in a tooltip. GTK wraps a tooltip
+// only at blanks, so a tip of such a name would be thousands of pixels
+// wide, off the screen and over the menu beneath it: these break it into
+// lines that fit the screen.
 #pragma once
 
 #include <wx/string.h>
 
+class wxDC;
 class wxFont;
 class wxTreeCtrl;
 class wxWindow;
+
+// A name cut in its middle with an ellipsis to fit so many pixels in the
+// dc's font; whole where it fits. Names of one field often share their
+// start (a field's name, a log's well) and differ at the end.
+wxString FitName(const wxString& name, const wxDC& dc, int room);
+
+// The tip of a name shown as `shown` in the window: the whole name in lines
+// that fit the screen (ScreenFitTip) where it is shown cut, none where it is
+// shown whole.
+wxString CutNameTip(const wxString& name, const wxString& shown, const wxWindow* window);
+
+// Gives the window this tooltip, none where it is empty; set again only when
+// it changed, since GTK takes a tip set anew for a new one and shows it
+// again.
+void SetTipText(wxWindow* window, const wxString& tip);
 
 // The text in lines of at most `width` pixels in the window's font, broken
 // at a blank where one is near the end of a line and anywhere else

@@ -10,6 +10,7 @@
 
 #include "BasicUI.h"
 #include "DialogLayout.h"
+#include "NameGrid.h"
 #include "NameTips.h"
 #include "Project.h"
 #include "ToolDBEdit.h"
@@ -42,7 +43,12 @@ dlgToolDB::dlgToolDB(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
     : ProgramDialog(parent, wxID_ANY, "Completion Database Manager", wxDefaultPosition,
                     wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "wxID_ANY") {
   auto* outer = new wxBoxSizer(wxHORIZONTAL);
-  Grid1 = new wxGrid(this, ID_GRID1, wxDefaultPosition, wxSize(600, 400), 0, "ID_GRID1");
+  auto* records = new NameGrid(this, ID_GRID1, wxDefaultPosition, wxSize(600, 400), 0, "ID_GRID1");
+  // A name wider than its column is cut in its middle, so the user sees it
+  // is cut and names alike but for their ends read apart; its tip shows it
+  // whole.
+  records->ShowNamesIn(0);
+  Grid1 = records;
   Grid1->SetMinSize(wxSize(600, 400));
   Grid1->CreateGrid(10, 5);
   Grid1->SetSelectionMode(wxGrid::wxGridSelectRows);
@@ -57,11 +63,6 @@ dlgToolDB::dlgToolDB(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
   Grid1->SetColLabelValue(4, "Plotting");
   Grid1->SetDefaultCellFont(Grid1->GetFont());
   Grid1->SetDefaultCellTextColour(Grid1->GetForegroundColour());
-  // A name wider than its column ends with an ellipsis, so the user sees it
-  // is cut.
-  auto* names = new wxGridCellAttr;
-  names->SetFitMode(wxGridFitMode::Ellipsize(wxELLIPSIZE_END));
-  Grid1->SetColAttr(0, names);
   outer->Add(Grid1, 1, wxALL | wxEXPAND, 5);
 
   StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(-1, 10),
@@ -84,7 +85,6 @@ dlgToolDB::dlgToolDB(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
 
   Grid1->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &dlgToolDB::OnGridCellDClick, this);
   Grid1->Bind(wxEVT_GRID_SELECT_CELL, &dlgToolDB::OnGridSelectCell, this);
-  Grid1->GetGridWindow()->Bind(wxEVT_MOTION, &dlgToolDB::OnGridMotion, this);
   Button1->Bind(wxEVT_BUTTON, &dlgToolDB::OnAdd, this);
   Button2->Bind(wxEVT_BUTTON, &dlgToolDB::OnEdit, this);
   Button5->Bind(wxEVT_BUTTON, &dlgToolDB::OnImageList, this);
@@ -122,7 +122,7 @@ void dlgToolDB::RefreshGrid() {
   Grid1->SetColSize(
       0, std::max(Grid1->GetDefaultColSize(),
                   std::min(Grid1->GetColSize(0), NameColumnWidth(Grid1->GetDefaultCellFont()))));
-  tipRow = -1;
+  // A tip shown named a row as it was; the pointer's next move gives the new one's.
   Grid1->GetGridWindow()->UnsetToolTip();
   // The dialog grows to show every column whole.
   int width = Grid1->GetRowLabelSize() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) + 4;
@@ -140,31 +140,6 @@ void dlgToolDB::RefreshGrid() {
     Grid1->MakeCellVisible(selectedRow, 0);
   }
   refreshing = false;
-}
-
-void dlgToolDB::OnGridMotion(wxMouseEvent& event) {
-  event.Skip();
-  wxWindow* cells = Grid1->GetGridWindow();
-  const wxPoint point = Grid1->CalcUnscrolledPosition(event.GetPosition());
-  const int col = Grid1->XToCol(point.x);
-  int row = Grid1->YToRow(point.y);
-  if (col != 0) row = -1;
-  if (row == tipRow) return;
-  tipRow = row;
-  wxString tip;
-  if (row >= 0) {
-    const wxString name = Grid1->GetCellValue(row, 0);
-    const wxFont font = Grid1->GetDefaultCellFont();
-    int width = 0;
-    int height = 0;
-    cells->GetTextExtent(name, &width, &height, nullptr, nullptr, &font);
-    // A name shown whole needs no tip.
-    if (width > Grid1->GetColSize(0) - 4) tip = ScreenFitTip(name, cells);
-  }
-  if (tip.empty())
-    cells->UnsetToolTip();
-  else
-    cells->SetToolTip(tip);
 }
 
 bool dlgToolDB::HasValidRow() const {

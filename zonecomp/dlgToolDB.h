@@ -7,7 +7,6 @@
 class wxButton;
 class wxGrid;
 class wxGridEvent;
-class wxMouseEvent;
 class wxStaticLine;
 class Project;
 class Tool;
@@ -41,16 +40,12 @@ class dlgToolDB : public ProgramDialog {
   void OnImageList(wxCommandEvent& event);
   void OnDelete(wxCommandEvent& event);
   void OnOK(wxCommandEvent& event);
-  // A name cut to the column's width is shown whole in a tip over its cell.
-  void OnGridMotion(wxMouseEvent& event);
   // Shows the editor until it is cancelled or gives a name no other record
   // has; false when cancelled.
   bool RunEditor(Tool& tool, int keptId);
   bool HasValidRow() const;
 
   bool refreshing = false;
-  // The row whose name the pointer's tip shows, -1 for none.
-  int tipRow = -1;
   wxGrid* Grid1 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;
   wxButton* Button1 = nullptr;

@@ -11,6 +11,7 @@
 
 #include "DialogLayout.h"
 #include "ListChoice.h"
+#include "NameGrid.h"
 #include "ObjectName.h"
 #include "PackageImport.h"
 #include "Project.h"
@@ -127,25 +128,21 @@ class ToolTypeEditor : public wxGridCellEditor {
   wxGrid* grid = nullptr;
 };
 
-// A type no tool record has is drawn in red, marked " (unknown)".
-class ToolTypeRenderer : public wxGridCellStringRenderer {
+// A type no tool record has is drawn in red, marked " (unknown)". A long
+// name is cut in its middle, so two records alike but for their ends read
+// apart, and shows whole in its tip.
+class ToolTypeRenderer : public NameCellRenderer {
  public:
   explicit ToolTypeRenderer(std::vector<wxString> names) : toolNames(std::move(names)) {}
 
   void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
             bool isSelected) override {
-    const wxString type = grid.GetCellValue(row, col);
-    if (FindToolType(toolNames, type) >= 0) {
-      wxGridCellStringRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
-      return;
-    }
-    wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
-    SetTextColoursAndFont(grid, attr, dc, isSelected);
-    if (!isSelected) dc.SetTextForeground(*wxRED);
-    int horizontal = wxALIGN_LEFT, vertical = wxALIGN_CENTRE;
-    attr.GetAlignment(&horizontal, &vertical);
-    grid.DrawTextRectangle(dc, ShownToolType(toolNames, type), rect.Deflate(2, 2), horizontal,
-                           vertical);
+    const bool known = FindToolType(toolNames, grid.GetCellValue(row, col)) >= 0;
+    DrawText(grid, attr, dc, rect, row, col, isSelected, known ? wxNullColour : *wxRED);
+  }
+
+  wxString WholeText(const wxGrid& grid, int row, int col) const override {
+    return ShownToolType(toolNames, grid.GetCellValue(row, col));
   }
 
   wxGridCellRenderer* Clone() const override { return new ToolTypeRenderer(toolNames); }
@@ -174,7 +171,9 @@ dlgToolImportNext::dlgToolImportNext(wxWindow* parent, wxWindowID, const wxPoint
   fields->Add(DatePickerCtrl1, 1, wxALL | wxEXPAND, 5);
   outer->Add(fields, 0, wxALL | wxALIGN_LEFT, 5);
   StaticLine1 = DialogLayout::AddSeparator(this, outer, ID_STATICLINE1, "ID_STATICLINE1");
-  Grid1 = new wxGrid(this, ID_GRID1, wxDefaultPosition, wxSize(520, 300), 0, "ID_GRID1");
+  auto* rows = new NameGrid(this, ID_GRID1, wxDefaultPosition, wxSize(520, 300), 0, "ID_GRID1");
+  rows->ShowNamesIn(kNameColumn);
+  Grid1 = rows;
   Grid1->CreateGrid(0, 4);
   Grid1->EnableEditing(true);
   Grid1->EnableGridLines(true);

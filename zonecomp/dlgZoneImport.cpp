@@ -10,6 +10,7 @@
 
 #include "DelimitedImportPanel.h"
 #include "DialogLayout.h"
+#include "NameGrid.h"
 #include "Well.h"
 #include "WellColumnTable.h"
 #include "function.h"
@@ -28,7 +29,10 @@ dlgZoneImport::dlgZoneImport(wxWindow* parent, wxWindowID, const wxPoint&, const
                      wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX5");
   CheckBox5->SetValue(true);
   importPanel->AddUnderColumns(CheckBox5);
-  Grid2 = new wxGrid(importPanel, wxID_ANY, wxDefaultPosition, wxSize(311, 200), 0, "ID_GRID2");
+  auto* wellColumns =
+      new NameGrid(importPanel, wxID_ANY, wxDefaultPosition, wxSize(311, 200), 0, "ID_GRID2");
+  wellColumns->ShowNamesIn(0);
+  Grid2 = wellColumns;
   // A row per well of a field of up to 200,000, read from the wells.
   columnTable = new WellColumnTable;
   Grid2->SetTable(columnTable, true);

@@ -10,6 +10,7 @@
 #include "BasicUI.h"
 #include "CompItemTable.h"
 #include "ListChoice.h"
+#include "NameGrid.h"
 #include "Project.h"
 #include "Resources.h"
 #include "dlgTool.h"
@@ -68,7 +69,11 @@ pnlCompEditor::pnlCompEditor(wxWindow* parent, wxWindowID, const wxPoint& pos, c
   choices->Add(packagePart, 1, wxEXPAND, 0);
   left->Add(choices, 0, wxEXPAND, 0);
 
-  Grid1 = new wxGrid(this, ID_GRID1, wxDefaultPosition, wxSize(600, 400), 0, "ID_GRID1");
+  auto* items = new NameGrid(this, ID_GRID1, wxDefaultPosition, wxSize(600, 400), 0, "ID_GRID1");
+  // An item's name and its tool's, alike but for their ends, read apart.
+  items->ShowNamesIn(0);
+  items->ShowNamesIn(1);
+  Grid1 = items;
   // The table stays for the page's life, so a refill keeps the scroll.
   table = new CompItemTable;
   Grid1->SetTable(table, true, wxGrid::wxGridSelectRows);

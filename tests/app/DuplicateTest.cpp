@@ -193,7 +193,9 @@ TEST_F(DuplicateTest, ACopyOfANameAtTheBoundIsCutToFitAndEndsWithItsSuffix) {
   W(0).packages[0].SetName(atBound);
   project().zones[0].SetName(atBound);
   project().templates[0].SetName(atBound);
-  const wxString copy = wxString(kMaxNameLength - 5, 'N') + "-Copy";
+  // The name keeps its start and end about an ellipsis.
+  const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+  const wxString copy = wxString(497, 'N') + ellipsis + wxString(497, 'N') + "-Copy";
   // The name and id of the newest object of a kind.
   using Newest = std::function<std::pair<wxString, int>()>;
   auto newest = [](const auto& objects) {
@@ -207,7 +209,7 @@ TEST_F(DuplicateTest, ACopyOfANameAtTheBoundIsCutToFitAndEndsWithItsSuffix) {
   } cases[] = {
       {"well", W(0).GetID(), [&] { return newest(project().wells); }, copy},
       {"well again", W(0).GetID(), [&] { return newest(project().wells); },
-       wxString(kMaxNameLength - 6, 'N') + "-Copy2"},
+       wxString(497, 'N') + ellipsis + wxString(496, 'N') + "-Copy2"},
       {"log", W(0).logs[0].GetID(), [&] { return newest(W(0).logs); }, copy},
       {"package", W(0).packages[0].GetID(), [&] { return newest(W(0).packages); }, copy},
       {"zone", project().zones[0].GetID(), [&] { return newest(project().zones); }, copy},

@@ -17,14 +17,21 @@
 #include <functional>
 #include <vector>
 
+#include "CheckList.h"
 #include "ControlSupport.h"
 #include "LongNamesFixture.h"
 #include "ModalSupport.h"
+#include "NameGrid.h"
+#include "NameTipSupport.h"
 #include "ScreenInput.h"
 #include "TreeSupport.h"
 #include "X11Windows.h"
+#include "dlgCalculator.h"
+#include "dlgPartialLog.h"
 #include "dlgTool.h"
+#include "dlgToolImportNext.h"
 #include "dlgToolPackAdd.h"
+#include "dlgZoneImport.h"
 #include "pnlCompEditor.h"
 #include "pnlCrossSection.h"
 #include "pnlLogEditor.h"
@@ -301,6 +308,141 @@ TEST_F(LongNamesTest, NewPackageDialogFitsASmallScreen) {
   for (const std::vector<wxString>* names : {&outside, &outsideAfterChoice})
     for (const wxString& name : *names) ADD_FAILURE() << "off the screen: " << name;
   EXPECT_EQ(frame->project.wells[2].packages.size(), 1u) << "cancelled: nothing added";
+}
+
+// A name at the bound as a grid or a check list shows it: cut in its
+// middle, and whole in the tip the pointer brings up over it.
+void ExpectCutAndTipped(const wxString& shown, const wxString& tip, const wxString& name,
+                        const wxWindow* window) {
+  EXPECT_TRUE(testsupport::CutInItsMiddle(shown, name));
+  EXPECT_TRUE(testsupport::TipHoldsTheWholeName(tip, name, window));
+}
+
+void ExpectCell(NameGrid* grid, int row, int col, const wxString& name) {
+  ASSERT_NE(grid, nullptr);
+  ASSERT_LT(row, grid->GetNumberRows());
+  const wxPoint cell = grid->CalcScrolledPosition(grid->CellToRect(row, col).GetPosition());
+  ExpectCutAndTipped(grid->ShownCellText(row, col),
+                     testsupport::TipAt(grid->GetGridWindow(), cell + wxPoint(5, 5)), name, grid);
+}
+
+void ExpectColLabel(NameGrid* grid, int col, const wxString& name) {
+  ASSERT_NE(grid, nullptr);
+  ASSERT_GT(grid->GetNumberRows(), 0);
+  const int left = grid->CalcScrolledPosition(grid->CellToRect(0, col).GetPosition()).x;
+  ExpectCutAndTipped(grid->ShownColLabel(col),
+                     testsupport::TipAt(grid->GetGridColLabelWindow(), wxPoint(left + 5, 5)), name,
+                     grid);
+}
+
+void ExpectRowLabel(NameGrid* grid, int row, const wxString& name) {
+  ASSERT_NE(grid, nullptr);
+  ASSERT_LT(row, grid->GetNumberRows());
+  const int top = grid->CalcScrolledPosition(grid->CellToRect(row, 0).GetPosition()).y;
+  ExpectCutAndTipped(grid->ShownRowLabel(row),
+                     testsupport::TipAt(grid->GetGridRowLabelWindow(), wxPoint(5, top + 5)), name,
+                     grid);
+}
+
+void ExpectRow(CheckList* list, int row, const wxString& name) {
+  ASSERT_NE(list, nullptr);
+  ASSERT_LT(row, static_cast<int>(list->GetCount()));
+  const wxPoint point(60, row * list->RowHeight() + list->RowHeight() / 2);
+  ExpectCutAndTipped(list->ShownName(row), testsupport::TipAt(list, point), name, list);
+}
+
+// Every grid cell, header and check list that shows a name of the project
+// cuts one at the bound in its middle, as the drop-downs do, and shows it
+// whole in its tip: each once cut the end, where names alike but for their
+// ends differ, and gave no tip.
+TEST_F(LongNamesTest, EveryGridAndCheckListCutsALongNameInItsMiddleAndShowsItWhole) {
+  Project& project = frame->project;
+  Tool tool = project.tools.at(0);
+  tool.name = AtBound('K');
+  project.tools.push_back(tool);
+  CompItem item;
+  item.Set(AtBound('I'), tool, 100, 200);
+  project.wells[2].packages[0].items.push_back(item);
+  ShowAt(kSmallScreen);
+  const auto grid = [](wxWindow* window, const char* name) {
+    return testsupport::Control<NameGrid>(window, name);
+  };
+  const auto checkList = [](wxWindow* window, const char* name) {
+    return testsupport::Control<CheckList>(window, name);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> check;
+  } places[] = {
+      {"Advance Calculator's variables",
+       [&] {
+         dlgCalculator dialog(frame);
+         dialog.SetLog(project.wells[2].logs[0]);
+         dialog.Show();
+         ExpectCell(grid(&dialog, "ID_GRID1"), 1, 0, AtBound('C'));
+       }},
+      {"Zonation > Import's wells",
+       [&] {
+         dlgZoneImport dialog(frame);
+         dialog.SetWells(&project.wells);
+         dialog.Show();
+         ExpectCell(grid(&dialog, "ID_GRID2"), 2, 0, AtBound('W'));
+       }},
+      {"Zone Editor's well headers and zone labels",
+       [&] {
+         auto* zones = dynamic_cast<NameGrid*>(ShownZoneGrid());
+         Settle();
+         ExpectColLabel(zones, 2, AtBound('W'));
+         ExpectRowLabel(zones, 0, AtBound('Z'));
+       }},
+      {"Completion Editor's names and types",
+       [&] {
+         ShowPage(frame->compEditor);
+         frame->compEditor->RefreshLists(&project);
+         frame->compEditor->SetSelection(2, 0);
+         ExpectCell(grid(frame->compEditor, "ID_GRID1"), 0, 0, AtBound('I'));
+         ExpectCell(grid(frame->compEditor, "ID_GRID1"), 0, 1, AtBound('K'));
+       }},
+      {"Import Packages' tool names and types",
+       [&] {
+         dlgToolImportNext dialog(frame);
+         dialog.SetProject(&project);
+         dialog.AddRow(AtBound('I'), AtBound('K'), "100", "200");
+         dialog.Show();
+         ExpectCell(grid(&dialog, "ID_GRID1"), 0, 0, AtBound('I'));
+         ExpectCell(grid(&dialog, "ID_GRID1"), 0, 1, AtBound('K'));
+       }},
+      {"Log Editor's headers and statistics",
+       [&] {
+         ShowPage(frame->logEditor);
+         frame->logEditor->SetSelection(2, 0);
+         Settle();
+         ExpectColLabel(grid(frame->logEditor, "ID_GRID1"), 1, AtBound('C'));
+         ExpectRowLabel(grid(frame->logEditor, "ID_GRID2"), 1, AtBound('C'));
+       }},
+      {"Log Plot's well tops",
+       [&] {
+         ShowPage(frame->logPlot);
+         ExpectRow(checkList(frame->logPlot, "ID_CHECKLISTBOX1"), 0, AtBound('Z'));
+       }},
+      {"Cross Section's well tops",
+       [&] {
+         ShowPage(frame->crossSection);
+         ExpectRow(checkList(frame->crossSection, "ID_CHECKLISTBOX2"), 0, AtBound('Z'));
+       }},
+      {"Create Partial Log's curves",
+       [&] {
+         dlgPartialLog dialog(frame);
+         dialog.SetProject(&project);
+         dialog.SetSource(2, 0);
+         dialog.Show();
+         ExpectRow(checkList(&dialog, "ID_CHECKLISTBOX1"), 1, AtBound('C'));
+       }},
+  };
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.what);
+    place.check();
+  }
 }
 
 }  // namespace

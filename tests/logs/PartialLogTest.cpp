@@ -360,13 +360,15 @@ TEST_F(PartialLogDialogTest, ANameTheIndexCannotHoldIsRefusedAndTheDialogStaysOp
 }
 
 // The name the dialog proposes fits the bound however long the log's name
-// is: "Create" takes it as it stands.
-TEST_F(PartialLogDialogTest, TheProposedNameOfALogNamedAtTheBoundFitsIt) {
-  project.wells[0].logs[1].SetName(wxString(kMaxNameLength, 'M'));
+// is, and keeps its end, which tells it from a log alike but for its end:
+// "Create" takes it as it stands.
+TEST_F(PartialLogDialogTest, TheProposedNameOfALogNamedAtTheBoundFitsItAndKeepsItsEnd) {
+  project.wells[0].logs[1].SetName(wxString(kMaxNameLength - 1, 'M') + "Z");
   dlgPartialLog dialog(nullptr);
   dialog.SetProject(&project);
   dialog.SetSource(0, 1);
-  const wxString proposed = wxString(kMaxNameLength - 5, 'M') + "_PART";
+  const wxString proposed =
+      wxString(497, 'M') + wxString::FromUTF8("\xE2\x80\xA6") + wxString(496, 'M') + "Z_PART";
   EXPECT_EQ(NameBox(dialog)->GetValue(), proposed);
   dialog.CallAfter([&dialog] {
     // No refusal: the proposed name is taken as it stands. The dialog is up

@@ -23,6 +23,15 @@ namespace {
 
 wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
 
+// A name cut in its middle: so many of its first and last characters about
+// an ellipsis.
+wxString Cut(const wxString& head, const wxString& tail) {
+  return head + wxString::FromUTF8("\xE2\x80\xA6") + tail;
+}
+wxString Cut(char letter, size_t head, size_t tail) {
+  return Cut(wxString(head, letter), wxString(tail, letter));
+}
+
 TEST(ObjectName, RefusalNamesTheCharacterAndTheFile) {
   struct Case {
     NameKind kind;
@@ -379,9 +388,11 @@ TEST(ObjectName, ANameOnePastTheBoundIsRefusedNamingTheBound) {
 // cut anew for its longer suffix.
 TEST(ObjectName, ACopyNameFitsTheBoundAndTakesTheSmallestFreeNumber) {
   const wxString n995(kMaxNameLength - 5, 'N');
-  const wxString n994(kMaxNameLength - 6, 'N');
-  std::vector<wxString> nineTaken = {n995 + "-Copy"};
-  for (int i = 2; i <= 9; ++i) nineTaken.push_back(n994 + "-Copy" + wxString::Format("%d", i));
+  // Past the room the name keeps its start and end about an ellipsis.
+  const wxString cut995 = Cut('N', 497, 497);
+  const wxString cut994 = Cut('N', 497, 496);
+  std::vector<wxString> nineTaken = {cut995 + "-Copy"};
+  for (int i = 2; i <= 9; ++i) nineTaken.push_back(cut994 + "-Copy" + wxString::Format("%d", i));
   const struct {
     const char* what;
     wxString name;
@@ -393,11 +404,11 @@ TEST(ObjectName, ACopyNameFitsTheBoundAndTakesTheSmallestFreeNumber) {
       {"a gap", "W1", {"W1-Copy", "W1-Copy2", "W1-Copy4"}, "W1-Copy3"},
       {"only a numbered one taken", "W1", {"W1-Copy2"}, "W1-Copy"},
       {"room for the suffix", n995, {}, n995 + "-Copy"},
-      {"one past the room", n995 + "N", {}, n995 + "-Copy"},
-      {"at the bound", wxString(kMaxNameLength, 'N'), {}, n995 + "-Copy"},
-      {"at the bound, taken", wxString(kMaxNameLength, 'N'), {n995 + "-Copy"}, n994 + "-Copy2"},
+      {"one past the room", n995 + "N", {}, cut995 + "-Copy"},
+      {"at the bound", wxString(kMaxNameLength, 'N'), {}, cut995 + "-Copy"},
+      {"at the bound, taken", wxString(kMaxNameLength, 'N'), {cut995 + "-Copy"}, cut994 + "-Copy2"},
       {"at the bound, two digits", wxString(kMaxNameLength, 'N'), nineTaken,
-       wxString(kMaxNameLength - 7, 'N') + "-Copy10"},
+       Cut('N', 496, 496) + "-Copy10"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -409,16 +420,18 @@ TEST(ObjectName, ACopyNameFitsTheBoundAndTakesTheSmallestFreeNumber) {
   }
 }
 
-// The cut counts the string's characters and never keeps half of one: a
-// build whose strings hold UTF-16 keeps a character past U+FFFF as a pair
-// of units, which the last case lays out by hand.
+// The cut, in the name's middle, counts the string's characters and never
+// keeps half of one: a build whose strings hold UTF-16 keeps a character
+// past U+FFFF as a pair of units, which the last case lays out by hand
+// across both ends of the cut.
 TEST(ObjectName, AProposedNameIsCutOnACharacterAndKeepsItsSuffix) {
   wxString smileys;
   for (size_t i = 0; i < kMaxNameLength; ++i) smileys += U("\U0001F600");
-  wxString pairAtTheCut(kMaxNameLength - 6, 'N');
-  pairAtTheCut += wxUniChar(0xD83D);
-  pairAtTheCut += wxUniChar(0xDE00);
-  pairAtTheCut += "NNNN";
+  wxString pairsAtTheCut(kMaxNameLength, 'N');
+  for (size_t first : {496, 502}) {
+    pairsAtTheCut[first] = wxUniChar(0xD83D);
+    pairsAtTheCut[first + 1] = wxUniChar(0xDE00);
+  }
   const struct {
     const char* what;
     wxString name;
@@ -426,9 +439,11 @@ TEST(ObjectName, AProposedNameIsCutOnACharacterAndKeepsItsSuffix) {
   } cases[] = {
       {"short", "Main", "Main_PART"},
       {"empty", "", "_PART"},
-      {"at the bound", wxString(kMaxNameLength, 'M'), wxString(kMaxNameLength - 5, 'M') + "_PART"},
-      {"four-byte characters", smileys, smileys.Left(kMaxNameLength - 5) + "_PART"},
-      {"a pair of units at the cut", pairAtTheCut, wxString(kMaxNameLength - 6, 'N') + "_PART"},
+      {"room for the suffix", wxString(kMaxNameLength - 5, 'M'),
+       wxString(kMaxNameLength - 5, 'M') + "_PART"},
+      {"at the bound", wxString(kMaxNameLength, 'M'), Cut('M', 497, 497) + "_PART"},
+      {"four-byte characters", smileys, Cut(smileys.Left(497), smileys.Right(497)) + "_PART"},
+      {"a pair of units at the cut", pairsAtTheCut, Cut('N', 496, 496) + "_PART"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -436,6 +451,16 @@ TEST(ObjectName, AProposedNameIsCutOnACharacterAndKeepsItsSuffix) {
     EXPECT_EQ(Utf8(name), Utf8(c.expected));
     EXPECT_LE(name.length(), kMaxNameLength);
   }
+
+  // Two logs at the bound alike but for their last character: each
+  // proposed name keeps it, so they differ as the logs do.
+  const wxString first = NameWithSuffix(wxString(kMaxNameLength - 1, 'L') + "1", "_PART");
+  const wxString second = NameWithSuffix(wxString(kMaxNameLength - 1, 'L') + "2", "_PART");
+  EXPECT_TRUE(first.EndsWith("1_PART")) << Utf8(first.Right(10));
+  EXPECT_TRUE(second.EndsWith("2_PART")) << Utf8(second.Right(10));
+  const wxString copy = UniqueCopyName(wxString(kMaxNameLength - 1, 'L') + "2",
+                                       [](const wxString&) { return false; });
+  EXPECT_TRUE(copy.EndsWith("2-Copy")) << Utf8(copy.Right(10));
 }
 
 // Names at the bound, every character four bytes in UTF-8, in every file a

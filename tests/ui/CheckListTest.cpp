@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CheckList.h"
+#include "NameTipSupport.h"
 #include "ScreenInput.h"
 #include "ScreenPixels.h"
 
@@ -137,6 +138,57 @@ TEST_F(CheckListTest, ItsSizeDoesNotDependOnItsRows) {
 
   auto* defaulted = new CheckList(frame, wxID_ANY, wxDefaultSize, "defaulted");
   EXPECT_EQ(defaulted->GetBestSize().y, 3 * defaulted->RowHeight()) << "three rows";
+}
+
+// Two names of a thousand characters alike but for their ends, beside a
+// short one.
+wxArrayString LongAndShortNames() {
+  wxArrayString names = Names({"Alpha"});
+  names.push_back(wxString(999, 'Z') + "1");
+  names.push_back(wxString(999, 'Z') + "2");
+  return names;
+}
+
+// Each long row shows its name cut in its middle, so the two read apart,
+// and the pointer over it shows it whole in a tip that fits the screen;
+// over a name shown whole there is none, and the tip goes with the rows.
+TEST_F(CheckListTest, ANameWiderThanItsRowIsCutInItsMiddleAndShownWholeInItsTip) {
+  const wxArrayString names = LongAndShortNames();
+  list->Set(names);
+  Settle();
+  const auto rowPoint = [this](int row) {
+    return wxPoint(60, row * list->RowHeight() + list->RowHeight() / 2);
+  };
+  for (int row : {1, 2}) {
+    SCOPED_TRACE(row);
+    EXPECT_TRUE(testsupport::CutInItsMiddle(list->ShownName(row), names[row]));
+    EXPECT_TRUE(testsupport::TipHoldsTheWholeName(testsupport::TipAt(list, rowPoint(row)),
+                                                  names[row], list));
+  }
+  EXPECT_NE(list->ShownName(1), list->ShownName(2));
+  EXPECT_EQ(list->ShownName(0), "Alpha");
+  EXPECT_EQ(testsupport::TipAt(list, rowPoint(0)), "");
+  testsupport::TipAt(list, rowPoint(1));
+  list->Set(Names({"Bravo"}));
+  EXPECT_EQ(list->GetToolTipText(), "");
+  EXPECT_TRUE(sent.empty());
+}
+
+class CheckListOnScreen : public CheckListTest {};
+
+// The two long names as drawn: their rows show different pixels, where
+// names cut at their end would show the same.
+TEST_F(CheckListOnScreen, NamesAlikeButForTheirEndsAreDrawnApart) {
+  list->Set(LongAndShortNames());
+  Settle(30);
+  wxImage rows[2];
+  for (int row : {1, 2}) {
+    const wxRect rect = list->GetItemRect(row);
+    rows[row - 1] =
+        screenpixels::Grab(wxRect(list->ClientToScreen(rect.GetPosition()), rect.GetSize()));
+    ASSERT_TRUE(rows[row - 1].IsOk());
+  }
+  EXPECT_GT(screenpixels::Differing(rows[0], rows[1]), 0);
 }
 
 // ---------------------------------------------------------------------------

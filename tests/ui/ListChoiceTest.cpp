@@ -24,6 +24,7 @@
 
 #include "ControlSupport.h"
 #include "ListChoice.h"
+#include "NameTipSupport.h"
 #include "ScreenInput.h"
 #include "ScreenPixels.h"
 
@@ -358,18 +359,7 @@ TEST_F(ListChoiceTest, TheOpenListOfALongNameLiesOnTheScreen) {
 // The control's tooltip holds the whole name, in lines that lie on the
 // screen.
 testing::AssertionResult TipHoldsTheWholeNameOnTheScreen(ListChoice* choice, const wxString& name) {
-  const wxString tip = choice->GetToolTipText();
-  wxString joined = tip;
-  joined.Replace("\n", "");
-  if (joined != name) return testing::AssertionFailure() << "the tip: " << tip;
-  const wxRect screen = wxDisplay(0u).GetClientArea();
-  const wxArrayString lines = wxSplit(tip, '\n', '\0');
-  for (const wxString& line : lines)
-    if (choice->GetTextExtent(line).x > screen.width)
-      return testing::AssertionFailure() << "a line wider than the screen: " << line;
-  if (static_cast<int>(lines.size()) * choice->GetCharHeight() > screen.height)
-    return testing::AssertionFailure() << lines.size() << " lines, higher than the screen";
-  return testing::AssertionSuccess();
+  return testsupport::TipHoldsTheWholeName(choice->GetToolTipText(), name, choice);
 }
 
 // Two names of a thousand characters that differ only at their end: the
@@ -410,6 +400,29 @@ TEST_F(ListChoiceTest, NamesAlikeButForTheirEndsReadApartAndTheTipHoldsTheWholeN
   EXPECT_NE(choice->GetToolTip(), nullptr);
   choice->Clear();
   EXPECT_EQ(choice->GetToolTip(), nullptr);
+}
+
+// The open list, which cuts a long name in its middle, shows the whole name
+// of the entry under the pointer as its tip, in lines that fit the screen;
+// over a name shown whole, or once the list opens again, there is none.
+TEST_F(ListChoiceTest, TheOpenListShowsTheWholeNameOfACutEntryUnderThePointer) {
+  const wxString first = wxString(999, 'W') + "1";
+  const wxString second = wxString(999, 'W') + "2";
+  choice->SetEntries(Entries({"Well 9"}) + first + second);
+  Settle();
+  wxVListBox* rows = OpenList();
+  ASSERT_TRUE(choice->IsPopupShown());
+  const auto over = [rows](int entry) {
+    return testsupport::TipAt(rows, rows->GetItemRect(entry).GetPosition() + wxPoint(10, 4));
+  };
+  EXPECT_TRUE(testsupport::TipHoldsTheWholeName(over(1), first, rows));
+  EXPECT_TRUE(testsupport::TipHoldsTheWholeName(over(2), second, rows));
+  EXPECT_EQ(over(0), "");
+  over(2);
+  choice->Dismiss();
+  rows = OpenList();
+  EXPECT_EQ(rows->GetToolTipText(), "");
+  EXPECT_TRUE(picks.empty()) << "the pointer only moved";
 }
 
 // The kit's pick works on it as on a wxChoice.

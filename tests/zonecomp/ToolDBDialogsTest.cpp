@@ -22,6 +22,8 @@
 #include "ControlSupport.h"
 #include "ExpectMessage.h"
 #include "ModalSupport.h"
+#include "NameGrid.h"
+#include "NameTipSupport.h"
 #include "ObjectName.h"
 #include "Project.h"
 #include "RenameFailure.h"
@@ -1014,6 +1016,11 @@ TEST(ToolDBManager, ALongNameLeavesTheOtherColumnsInViewAndShowsWholeInATip) {
                                       << " x " << rect.height << " beyond " << cells.width;
   }
   EXPECT_EQ(Row(&manager, 1)[0], name);
+  // Cut in its middle, as the drop-downs cut it: a name alike but for its
+  // end reads apart.
+  auto* names = dynamic_cast<NameGrid*>(grid);
+  ASSERT_NE(names, nullptr);
+  EXPECT_TRUE(testsupport::CutInItsMiddle(names->ShownCellText(1, 0), name));
 
   // The pointer over a cell: the whole name over the long one, no tip
   // over a name shown whole or over another column.
