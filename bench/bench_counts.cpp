@@ -8,8 +8,11 @@
 //          Create Partial Log, the LAS Merger, the Template Editor's curve
 //          lists, Save, Close, Open;
 //   tools  1,000 against 10,000 (./ToolDB of the working folder): the main
-//          window built, the tool database manager, Add and Edit Tool in the
-//          Completion Editor, Save, Close, Open of a project with a package;
+//          window built, the tool database manager opened, and its Add,
+//          Edit, Delete and Image List > OK, each held to a goal of its own:
+//          at ten times the tools at most three times as long, plus 0.3 s;
+//          Add and Edit Tool in the Completion Editor, Save, Close, Open of
+//          a project with a package;
 //   plots  100 against 1,000 (100 wells): Cross Section Add Plot up to that
 //          many, Update Plot, the page refreshed, Save, Close, Open;
 //   pictures 100 against 1,000 (./ToolDB of the working folder, files no
@@ -645,6 +648,53 @@ void Tools(Session& s, const std::string& toolDB) {
                   }));
   });
   if (!s.Check(rows == tools, "the manager listed " + std::to_string(rows) + " tools")) return;
+
+  // The manager's steps, each held to a goal of its own: at ten times the
+  // tools at most three times as long, plus 0.3 s (they show only the rows
+  // that changed and write the records alone).
+  const Part::Goal goal{3, 300};
+  auto timeStep = [&](dlgToolDB* manager, const std::string& step,
+                      const std::function<void()>& action) {
+    const Clock::time_point stepStart = Clock::now();
+    action();
+    Paint(manager);
+    s.part.Record(step, Milliseconds(stepStart), &goal);
+  };
+  wxTEST_DIALOG(
+      ClickRibbon(frame->ribbon, "Completion", "Tool DB"),
+      Answer<dlgToolDB>([&](dlgToolDB* manager) {
+        auto* grid = dynamic_cast<wxGrid*>(manager->FindWindow("ID_GRID1"));
+        // The last tool first, so that Add stays within the database's bound;
+        // no item uses a tool yet.
+        if (grid) grid->SetGridCursor(tools - 1, 0);
+        timeStep(manager, "Tool DB > Delete (Yes)", [&] {
+          wxTEST_DIALOG(Click(manager, "ID_BUTTON3"), wxExpectModal<wxMessageDialog>(wxID_YES));
+        });
+        timeStep(manager, "Tool DB > Add (the editor's defaults, OK)",
+                 [&] { wxTEST_DIALOG(Click(manager, "ID_BUTTON1"), Answer<dlgToolDBEditor>()); });
+        // Far down the table, where a user who scrolled would be.
+        if (grid) grid->SetGridCursor(tools / 2, 0);
+        timeStep(manager, "Tool DB > Edit (a name changed, OK)", [&] {
+          wxTEST_DIALOG(Click(manager, "ID_BUTTON2"),
+                        Answer<dlgToolDBEditor>([](dlgToolDBEditor* editor) {
+                          if (auto* name = dynamic_cast<wxTextCtrl*>(
+                                  editor->FindWindow("ID_TEXTCTRL1")))
+                            name->SetValue(name->GetValue() + " (edited)");
+                        }));
+        });
+        timeStep(manager, "Tool DB > Image List > OK (nothing changed)", [&] {
+          wxTEST_DIALOG(
+              Click(manager, "ID_BUTTON5"),
+              Answer<dlgToolImageList>([](dlgToolImageList* list) { Click(list, "ID_BUTTON3"); },
+                                       dlgToolImageList::kResultOK));
+        });
+        if (grid) rows = grid->GetNumberRows();
+      }));
+  Paint(frame);
+  if (!s.Check(rows == tools && static_cast<int>(frame->project.tools.size()) == tools &&
+                   frame->project.tools[tools / 2].name.EndsWith(" (edited)"),
+               "the manager's steps did not leave " + std::to_string(tools) + " tools, one edited"))
+    return;
 
   // A well with a package of kItems items, its tools spread over the database.
   frame->AddWell(Well("Completed", 0, 0));

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,16 +116,26 @@ class Project {
   static constexpr size_t kMaxTools = 10000;
   // Reads the records and the pictures. A picture file whose bytes are
   // those of a file of the previous read is not decoded again: it shares
-  // that read's image.
+  // that read's image. A picture file that is missing or does not decode
+  // keeps its place with an empty image, so every other tool keeps its own
+  // picture; a record line that is not a whole record makes no tool, and a
+  // record naming a picture the list does not have gets none. One error
+  // after the read names all of these, and a record file or picture list
+  // with lines it could not take is kept beside itself before a write
+  // first replaces it.
   bool LoadToolDB(const wxString& imageListPath, const wxString& dbPath);
   // How many picture files the reads of this run have decoded.
   static size_t ToolPicturesDecoded();
   // Writes the pictures and the list (mode 0 or 1) and the records (mode 0
   // or 2), each file only where its content changed: a picture file is
   // replaced when the picture at its position is another than the one last
-  // read from or written to it, or the file changed on disk since. Either
-  // every file that changed is replaced or, on a failure, none is: the files
-  // already replaced get their previous content back.
+  // read from or written to it. A file changed on disk since (by any
+  // program: its inode, size, modification or change time differ) is left
+  // as it is, and replaced only after the user says Yes to replacing it.
+  // A picture the read could not take is never written over its file: moved
+  // by a deletion, its number takes the file's bytes, or none when it was
+  // missing. Either every file that changed is replaced or, on a failure,
+  // none is: the files already replaced get their previous content back.
   bool SaveToolDB(int mode, const wxString& imageListPath, const wxString& dbPath);
   bool ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
                         const wxString& path) const;
@@ -170,16 +182,40 @@ class Project {
   // so a picture replaced or moved since is another image) and the file's
   // identity and date, which any later write of the file changes.
   struct StoredToolPicture {
+    // Unknown: never read or written at this position; the file is written.
+    enum class State { Unknown, Present, Absent };
+    State state = State::Unknown;
     wxImage picture;
     uint64_t device = 0;
     uint64_t inode = 0;
     uint64_t size = 0;
     int64_t modified = 0;  // nanoseconds
+    int64_t changed = 0;   // nanoseconds; no program can set it
+    // The id of the picture the read could not take whose file this is (or
+    // whose missing file this number is), -1 for none.
+    int unreadId = -1;
   };
 
  private:
+  // A picture the read could not take: its file missing, or bytes that do
+  // not decode, kept so that a move writes them under the new number.
+  struct UnreadToolPicture {
+    bool missing = true;
+    // Shared by the places of a file named on many lines.
+    std::shared_ptr<const std::string> bytes;
+  };
+  // A record file or picture list read with lines it could not take: kept
+  // as keptAs before a write first replaces it.
+  struct DamagedToolFile {
+    wxString path;
+    wxString keptAs;
+  };
+
   // By position: what "./ToolDB/<position>.png" holds.
   std::vector<StoredToolPicture> storedToolPictures;
+  // By picture id.
+  std::map<int, UnreadToolPicture> unreadToolPictures;
+  std::vector<DamagedToolFile> damagedToolFiles;
   std::vector<Zone> ReadWellTopsLines(
       const std::function<TextRead(const TextLineVisitor&)>& readLines, const wxString& name,
       std::vector<size_t>* zoneLines, wxString* refusal) const;

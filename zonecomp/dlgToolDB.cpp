@@ -27,6 +27,63 @@ const long dlgToolDB::ID_STATICLINE2 = wxNewId();
 const long dlgToolDB::ID_BUTTON3 = wxNewId();
 const long dlgToolDB::ID_BUTTON4 = wxNewId();
 
+// The manager's cells, read from the project's records when drawn: a
+// database of 10,000 tools is shown without writing 50,000 cell texts, and
+// a step that changes one record redraws the rows in view, no more.
+class ToolDBTable : public wxGridTableBase {
+ public:
+  // Shows this many rows of the project's records, telling the grid of the
+  // rows that came or went at the end; the rows in view are drawn again.
+  void ShowRows(const Project* shownProject, int count) {
+    project = shownProject;
+    const int before = rows;
+    rows = count;
+    wxGrid* grid = GetView();
+    if (!grid) return;
+    if (rows > before) {
+      wxGridTableMessage appended(this, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, rows - before);
+      grid->ProcessTableMessage(appended);
+    } else if (rows < before) {
+      wxGridTableMessage deleted(this, wxGRIDTABLE_NOTIFY_ROWS_DELETED, rows, before - rows);
+      grid->ProcessTableMessage(deleted);
+    }
+    grid->ForceRefresh();
+  }
+
+  int GetNumberRows() override { return rows; }
+  int GetNumberCols() override { return 5; }
+  wxString GetValue(int row, int col) override {
+    if (!project || row < 0 || row >= static_cast<int>(project->tools.size())) return wxString();
+    const Tool& tool = project->tools[row];
+    switch (col) {
+      case 0:
+        return tool.name;
+      case 1:
+        return DoubleToString(tool.outerDiameter);
+      case 2:
+        return DoubleToString(tool.innerDiameter);
+      case 3:
+        return "Bitmap[" + IntToString(tool.pictureIndex) + "]";
+      case 4:
+        return tool.centered ? "CENTER" : "MIRRORED";
+      default:
+        return wxString();
+    }
+  }
+  // The table is not editable.
+  void SetValue(int, int, const wxString&) override {}
+  bool IsEmptyCell(int row, int col) override { return GetValue(row, col).empty(); }
+  wxString GetColLabelValue(int col) override {
+    static const char* const kLabels[] = {"Name", "OD (inch)", "ID (Inch)", "Bitmap", "Plotting"};
+    return col >= 0 && col < 5 ? wxString(kLabels[col]) : wxString();
+  }
+
+ private:
+  const Project* project = nullptr;
+  // Empty rows until the first refresh, as the grid is created.
+  int rows = 10;
+};
+
 namespace {
 
 wxButton* AddButton(wxWindow* parent, wxSizer* column, long id, const wxString& label,
@@ -49,20 +106,23 @@ dlgToolDB::dlgToolDB(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&
   // whole.
   records->ShowNamesIn(0);
   Grid1 = records;
-  Grid1->SetMinSize(wxSize(600, 400));
-  Grid1->CreateGrid(10, 5);
-  Grid1->SetSelectionMode(wxGrid::wxGridSelectRows);
+  table = new ToolDBTable;
+  Grid1->SetTable(table, true, wxGrid::wxGridSelectRows);
   Grid1->EnableEditing(false);
   Grid1->EnableGridLines(true);
   Grid1->SetRowLabelSize(50);
   Grid1->SetDefaultColSize(100, true);
-  Grid1->SetColLabelValue(0, "Name");
-  Grid1->SetColLabelValue(1, "OD (inch)");
-  Grid1->SetColLabelValue(2, "ID (Inch)");
-  Grid1->SetColLabelValue(3, "Bitmap");
-  Grid1->SetColLabelValue(4, "Plotting");
   Grid1->SetDefaultCellFont(Grid1->GetFont());
   Grid1->SetDefaultCellTextColour(Grid1->GetForegroundColour());
+  // Names are read whole up to about forty characters, a longer one in the
+  // tip over its cell; the width is the layout's, never measured over the
+  // names, so no step measures 10,000 of them.
+  Grid1->SetColSize(
+      0, std::max(Grid1->GetDefaultColSize(), NameColumnWidth(Grid1->GetDefaultCellFont())));
+  // Every column is shown whole.
+  int width = Grid1->GetRowLabelSize() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) + 4;
+  for (int col = 0; col < Grid1->GetNumberCols(); ++col) width += Grid1->GetColSize(col);
+  Grid1->SetMinSize(wxSize(std::max(600, width), 400));
   outer->Add(Grid1, 1, wxALL | wxEXPAND, 5);
 
   StaticLine1 = new wxStaticLine(this, ID_STATICLINE1, wxDefaultPosition, wxSize(-1, 10),
@@ -96,42 +156,14 @@ void dlgToolDB::RefreshGrid() {
   // The grid moves its cursor while rows go and come; that is no choice of
   // the user's and must not change the remembered row.
   refreshing = true;
-  // The rows are refilled under the user's eyes: the view stays where it was.
+  // The rows change under the user's eyes: the view stays where it was.
   int viewX = 0;
   int viewY = 0;
   Grid1->GetViewStart(&viewX, &viewY);
   Grid1->ClearSelection();
-  if (Grid1->GetNumberRows() > 0) Grid1->DeleteRows(0, Grid1->GetNumberRows());
-  if (!project) {
-    refreshing = false;
-    return;
-  }
-  Grid1->AppendRows(static_cast<int>(project->tools.size()));
-  for (size_t i = 0; i < project->tools.size(); ++i) {
-    const Tool& tool = project->tools[i];
-    const int row = static_cast<int>(i);
-    Grid1->SetCellValue(row, 0, tool.name);
-    Grid1->SetCellValue(row, 1, DoubleToString(tool.outerDiameter));
-    Grid1->SetCellValue(row, 2, DoubleToString(tool.innerDiameter));
-    Grid1->SetCellValue(row, 3, "Bitmap[" + IntToString(tool.pictureIndex) + "]");
-    Grid1->SetCellValue(row, 4, tool.centered ? "CENTER" : "MIRRORED");
-  }
-  // Names are read whole up to about forty characters, a longer one in the
-  // tip over its cell; the other columns keep their width.
-  Grid1->AutoSizeColumn(0, false);
-  Grid1->SetColSize(
-      0, std::max(Grid1->GetDefaultColSize(),
-                  std::min(Grid1->GetColSize(0), NameColumnWidth(Grid1->GetDefaultCellFont()))));
+  table->ShowRows(project, project ? static_cast<int>(project->tools.size()) : 0);
   // A tip shown named a row as it was; the pointer's next move gives the new one's.
   Grid1->GetGridWindow()->UnsetToolTip();
-  // The dialog grows to show every column whole.
-  int width = Grid1->GetRowLabelSize() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X) + 4;
-  for (int col = 0; col < Grid1->GetNumberCols(); ++col) width += Grid1->GetColSize(col);
-  if (width > Grid1->GetMinSize().x) {
-    Grid1->SetMinSize(wxSize(width, Grid1->GetMinSize().y));
-    GetSizer()->SetSizeHints(this);
-    DialogLayout::FitToScreen(this);
-  }
   Grid1->Scroll(viewX, viewY);
   // Edit and Delete act on the remembered row, so the user sees it chosen.
   if (HasValidRow()) {
@@ -148,9 +180,8 @@ bool dlgToolDB::HasValidRow() const {
 
 void dlgToolDB::SaveDatabase() {
   // Pictures are written with the records, so the picture positions in the
-  // record file always name the pictures of the picture list, whatever was
-  // changed and cancelled in the picture list before. Only what changed is
-  // written: after a change of records alone, the record file.
+  // record file always name the pictures of the picture list. Only what
+  // changed is written: after a change of records alone, the record file.
   if (project) project->SaveToolDB(0, ToolDBImageListPath(), ToolDBRecordPath());
 }
 

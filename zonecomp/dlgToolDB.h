@@ -10,6 +10,7 @@ class wxGridEvent;
 class wxStaticLine;
 class Project;
 class Tool;
+class ToolDBTable;
 
 class dlgToolDB : public ProgramDialog {
  public:
@@ -46,6 +47,8 @@ class dlgToolDB : public ProgramDialog {
   bool HasValidRow() const;
 
   bool refreshing = false;
+  // The grid's cells, owned by the grid.
+  ToolDBTable* table = nullptr;
   wxGrid* Grid1 = nullptr;
   wxStaticLine* StaticLine1 = nullptr;
   wxButton* Button1 = nullptr;

@@ -21,6 +21,36 @@ const long dlgToolImageList::ID_BUTTON5 = wxNewId();
 const long dlgToolImageList::ID_BUTTON4 = wxNewId();
 const long dlgToolImageList::ID_BUTTON3 = wxNewId();
 
+struct dlgToolImageList::Pictures {
+  struct ToolPicture {
+    int index;
+    int id;
+    wxImage picture;
+  };
+  std::vector<wxImage> pictures;
+  std::vector<int> ids;
+  // By record; the dialog adds and removes no record.
+  std::vector<ToolPicture> tools;
+
+  static Pictures Of(const Project& project) {
+    Pictures kept{project.toolPictures, project.toolPictureIds, {}};
+    kept.tools.reserve(project.tools.size());
+    for (const Tool& tool : project.tools)
+      kept.tools.push_back({tool.pictureIndex, tool.pictureId, tool.picture});
+    return kept;
+  }
+
+  void PutInto(Project& project) const {
+    project.toolPictures = pictures;
+    project.toolPictureIds = ids;
+    for (size_t i = 0; i < tools.size() && i < project.tools.size(); ++i) {
+      project.tools[i].pictureIndex = tools[i].index;
+      project.tools[i].pictureId = tools[i].id;
+      project.tools[i].picture = tools[i].picture;
+    }
+  }
+};
+
 dlgToolImageList::dlgToolImageList(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     : ProgramDialog(parent, wxID_ANY, "Tool Image Database", wxDefaultPosition, wxDefaultSize,
                     wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "id") {
@@ -57,6 +87,20 @@ dlgToolImageList::dlgToolImageList(wxWindow* parent, wxWindowID, const wxPoint&,
   Button5->Bind(wxEVT_BUTTON, &dlgToolImageList::OnChangeSelected, this);
   Button4->Bind(wxEVT_BUTTON, &dlgToolImageList::OnCancel, this);
   Button3->Bind(wxEVT_BUTTON, &dlgToolImageList::OnOK, this);
+  Bind(wxEVT_CLOSE_WINDOW, &dlgToolImageList::OnClose, this);
+  SetEscapeId(ID_BUTTON4);
+}
+
+dlgToolImageList::~dlgToolImageList() = default;
+
+void dlgToolImageList::KeepPicturesAtOpen() {
+  if (project && !atOpen) atOpen = std::make_unique<Pictures>(Pictures::Of(*project));
+}
+
+void dlgToolImageList::PutBackPicturesAtOpen() {
+  if (!project || !atOpen) return;
+  atOpen->PutInto(*project);
+  atOpen.reset();
 }
 
 void dlgToolImageList::RefreshList() {
@@ -101,10 +145,23 @@ void dlgToolImageList::OnAddNew(wxCommandEvent&) {
     BasicUI::ShowMessageBox("The file is not a PNG picture that can be read:\n" + path);
     return;
   }
+  const int id = NewID();
   project->toolPictures.push_back(picture);
-  project->toolPictureIds.push_back(NewID());
+  project->toolPictureIds.push_back(id);
   RefreshList();
+  if (!atOpen) {
+    project->SaveToolDB(0, ToolDBImageListPath(), ToolDBRecordPath());
+    return;
+  }
+  // The picture is written now; the Changes and Deletes before it wait for
+  // OK, and Cancel puts them back but keeps the picture: what is written is
+  // the database as the dialog found it with this picture added.
+  atOpen->pictures.push_back(picture);
+  atOpen->ids.push_back(id);
+  const Pictures now = Pictures::Of(*project);
+  atOpen->PutInto(*project);
   project->SaveToolDB(0, ToolDBImageListPath(), ToolDBRecordPath());
+  now.PutInto(*project);
 }
 
 void dlgToolImageList::OnDeleteSelected(wxCommandEvent&) {
@@ -117,6 +174,7 @@ void dlgToolImageList::OnDeleteSelected(wxCommandEvent&) {
     return;
   }
   if (!BasicUI::AskYesNo("Are you sure to delete picture?")) return;
+  KeepPicturesAtOpen();
   project->toolPictures.erase(project->toolPictures.begin() + selection);
   project->toolPictureIds.erase(project->toolPictureIds.begin() + selection);
   selection = -1;
@@ -135,6 +193,7 @@ void dlgToolImageList::OnChangeSelected(wxCommandEvent&) {
     BasicUI::ShowMessageBox("The file is not a PNG picture that can be read:\n" + path);
     return;
   }
+  KeepPicturesAtOpen();
   project->toolPictures[selection] = picture;
   RefreshList();
   RebindToolPictures(*project);
@@ -147,9 +206,19 @@ void dlgToolImageList::Finish(int result) {
     SetReturnCode(result);
 }
 
-void dlgToolImageList::OnCancel(wxCommandEvent&) { Finish(kResultCancel); }
+void dlgToolImageList::OnCancel(wxCommandEvent&) {
+  PutBackPicturesAtOpen();
+  Finish(kResultCancel);
+}
+
+void dlgToolImageList::OnClose(wxCloseEvent&) {
+  PutBackPicturesAtOpen();
+  Finish(wxID_CANCEL);
+}
 
 void dlgToolImageList::OnOK(wxCommandEvent&) {
   if (project) project->SaveToolDB(0, ToolDBImageListPath(), ToolDBRecordPath());
+  // Written: nothing is left to put back.
+  atOpen.reset();
   Finish(kResultOK);
 }

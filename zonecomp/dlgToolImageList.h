@@ -3,7 +3,10 @@
 
 #include "ProgramDialog.h"
 
+#include <memory>
+
 class wxButton;
+class wxCloseEvent;
 class wxListEvent;
 class Project;
 class ToolPictureGrid;
@@ -12,6 +15,7 @@ class dlgToolImageList : public ProgramDialog {
  public:
   dlgToolImageList(wxWindow* parent, wxWindowID id = wxID_ANY,
                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+  ~dlgToolImageList() override;
 
   void RefreshList();
   int GetSelection() const { return selection; }
@@ -37,8 +41,21 @@ class dlgToolImageList : public ProgramDialog {
   void OnChangeSelected(wxCommandEvent& event);
   void OnCancel(wxCommandEvent& event);
   void OnOK(wxCommandEvent& event);
+  // Cancel and the close box (Escape is Cancel): every Change and Delete
+  // made since the dialog opened is put back.
+  void OnClose(wxCloseEvent& event);
   bool HasValidSelection() const;
   void Finish(int result);
+  // The pictures as the dialog found them, kept before the first Change or
+  // Delete changes them.
+  void KeepPicturesAtOpen();
+  void PutBackPicturesAtOpen();
+
+  // The pictures, their ids and the records' pictures as they were when the
+  // dialog opened, with the pictures Add New wrote since; none while
+  // nothing was changed or deleted.
+  struct Pictures;
+  std::unique_ptr<Pictures> atOpen;
 
   int selection = -1;
   // The thumbnails in rows that wrap, each with its number.

@@ -1,10 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/log.h>
 
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -12,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "FakeUserServices.h"
 #include "Project.h"
 #include "RenameFailure.h"
 #include "TestSupport.h"
@@ -182,31 +187,40 @@ TEST(ToolDB, ShippedDatabaseIsComplete) {
   EXPECT_EQ(ReadBytes("./ToolDB/image.list"), list);
 }
 
-TEST(ToolDB, HostileRecordFilesGiveDefaults) {
+// A line is a whole record or makes no tool: seven fields, a name that is
+// text, numbers that are numbers, the line not cut where the file ends. A
+// record naming a picture the list does not have gets none. The message
+// names each line left out and each such record.
+TEST(ToolDB, ALineIsAWholeRecordOrMakesNoTool) {
   WriteThreePictures();
   struct Case {
     const char* what;
     std::string bytes;
     std::vector<Record> records;
+    // The sentences of the message about the lines, without the last one,
+    // which ends with the dated name of the kept file; "" for no message.
+    std::string told;
   };
+  const std::string left = "The tool database 'hostile.tdb' holds ";
   const std::vector<Case> cases = {
-      {"empty file", "", {}},
-      {"header only", "#ID ;NAME ;BITMAP ;CENTER ;OD ;ID ;ZORDER\n\r\n", {}},
-      {"complete record", "5;A;2;TRUE;1.5;1.25;3\n", {{5, "A", 2, true, 1.5, 1.25, 3}}},
-      {"picture index out of range or no number",
-       "0;seven;7;F;0;0;0\n0;count;3;F;0;0;0\n0;minus;-2;F;0;0;0\n0;text;x;F;0;0;0\n"
-       "0;empty;;F;0;0;0\n0;last;2;F;0;0;0\n",
-       {{0, "seven", 0, false, 0, 0, 0},
-        {0, "count", 0, false, 0, 0, 0},
-        {0, "minus", 0, false, 0, 0, 0},
-        {0, "text", 0, false, 0, 0, 0},
-        {0, "empty", 0, false, 0, 0, 0},
-        {0, "last", 2, false, 0, 0, 0}}},
+      {"header only", "#ID ;NAME ;BITMAP ;CENTER ;OD ;ID ;ZORDER\n\r\n", {}, ""},
+      {"complete record", "5;A;2;TRUE;1.5;1.25;3\n", {{5, "A", 2, true, 1.5, 1.25, 3}}, ""},
       {"no picture",
        "0;none;-1;TRUE;1;0;0\n0;spaced; -1 ;TRUE;1;0;0\n",
-       {{0, "none", -1, true, 1, 0, 0}, {0, "spaced", -1, true, 1, 0, 0}}},
+       {{0, "none", -1, true, 1, 0, 0}, {0, "spaced", -1, true, 1, 0, 0}},
+       ""},
+      {"a picture the list does not have",
+       "0;seven;7;F;0;0;0\n0;count;3;F;0;0;0\n0;minus;-2;F;0;0;0\n0;last;2;F;0;0;0\n",
+       {{0, "seven", -1, false, 0, 0, 0},
+        {0, "count", -1, false, 0, 0, 0},
+        {0, "minus", -1, false, 0, 0, 0},
+        {0, "last", 2, false, 0, 0, 0}},
+       "Tools name a picture the picture list does not have (it names 3) and show no picture: "
+       "'seven' (line 1, picture 7), 'count' (line 2, picture 3) and 'minus' (line 3, picture "
+       "-2)."},
       {"plot mode words",
-       "0;a;0;TRUE\n0;b;0;true\n0;c;0;Yes\n0;d;0;1\n0;e;0;Y\n0;f;0;on\n0;g;0;FALSE\n0;h;0;\n",
+       "0;a;0;TRUE;0;0;0\n0;b;0;true;0;0;0\n0;c;0;Yes;0;0;0\n0;d;0;1;0;0;0\n0;e;0;Y;0;0;0\n"
+       "0;f;0;on;0;0;0\n0;g;0;FALSE;0;0;0\n0;h;0;;0;0;0\n",
        {{0, "a", 0, true, 0, 0, 0},
         {0, "b", 0, true, 0, 0, 0},
         {0, "c", 0, true, 0, 0, 0},
@@ -214,29 +228,48 @@ TEST(ToolDB, HostileRecordFilesGiveDefaults) {
         {0, "e", 0, false, 0, 0, 0},
         {0, "f", 0, false, 0, 0, 0},
         {0, "g", 0, false, 0, 0, 0},
-        {0, "h", 0, false, 0, 0, 0}}},
-      {"missing fields", "9;OnlyName\n", {{9, "OnlyName", 0, false, 0, 0, 0}}},
+        {0, "h", 0, false, 0, 0, 0}},
+       ""},
       {"comments and blank lines anywhere; file order wins",
        "#ID ;NAME\n7;B;1;TRUE;2;1;1\n\n   # indented comment\n  \t \n1;A;0;FALSE;3;2;0\n",
-       {{7, "B", 1, true, 2, 1, 1}, {1, "A", 0, false, 3, 2, 0}}},
-      {"non-numbers", "abc;N;q;TRUE;od;id;z\n", {{0, "N", 0, true, 0, 0, 0}}},
-      {"blanks around fields",
-       " 3 ; Name with blanks ; 1 ; true ; 2.5 ; 2 ; 4 \n",
-       {{3, "Name with blanks", 1, true, 2.5, 2, 4}}},
-      {"leading numbers", "12abc;N;2px;TRUE;3.5in;2.9in;4th\n", {{12, "N", 2, true, 3.5, 2.9, 4}}},
+       {{7, "B", 1, true, 2, 1, 1}, {1, "A", 0, false, 3, 2, 0}},
+       ""},
+      {"blanks around fields and a separator after the last",
+       " 3 ; Name with blanks ; 1 ; true ; 2.5 ; 2 ; 4 ;\n",
+       {{3, "Name with blanks", 1, true, 2.5, 2, 4}},
+       ""},
       {"numbers beyond int",
-       "99999999999;N;99999999999;TRUE;1;1;-99999999999\n",
-       {{INT_MAX, "N", 0, true, 1, 1, INT_MIN}}},
-      {"a separator in a name shifts the fields",
-       "0;A;B;1;TRUE;1;1;1\n",
-       {{0, "A", 0, true, 0, 1, 1}}},
-      {"CR line ends and a byte-order mark",
+       "99999999999;N;1;TRUE;1;1;-99999999999\n",
+       {{INT_MAX, "N", 1, true, 1, 1, INT_MIN}},
+       ""},
+      {"lines that are not whole records",
+       "0;ok;1;TRUE;1;0;0\n9;OnlyName\n0;A;B;1;TRUE;1;1;1\nabc;N;1;TRUE;1;0;0\n"
+       "0;N;x;TRUE;1;0;0\n0;N;;TRUE;1;0;0\n12abc;N;1;TRUE;1;0;0\n0;N;2px;TRUE;1;0;0\n"
+       "0;N;1;TRUE;3.5in;0;0\n0;N;1;TRUE;1;nan;0\n0;N;1;TRUE;1;0;4th\n0;N\x01;1;TRUE;1;0;0\n"
+       "0;N;1;TRUE;1;0\n0;last;2;TRUE;1;0;0\n",
+       {{0, "ok", 1, true, 1, 0, 0}, {0, "last", 2, true, 1, 0, 0}},
+       left + "12 lines that are not a whole tool record and made no tool: line 2 (too few "
+              "fields), line 3 (too many fields), line 4 (the #ID field is not a whole number), "
+              "line 5 (the BITMAP field is not a whole number), line 6 (the BITMAP field is not "
+              "a whole number), line 7 (the #ID field is not a whole number), line 8 (the BITMAP "
+              "field is not a whole number), line 9 (the OD field is not a number), line 10 (the "
+              "ID field is not a number), line 11 (the ZORDER field is not a whole number) and 2 "
+              "more."},
+      {"the last line without a line break, cut where the file ended",
        "\xEF\xBB\xBF#h\r1;A;1;TRUE;1;0.5;2\r2;B;2;FALSE;2;1;3",
-       {{1, "A", 1, true, 1, 0.5, 2}, {2, "B", 2, false, 2, 1, 3}}},
+       {{1, "A", 1, true, 1, 0.5, 2}},
+       left + "a line that is not a whole tool record and made no tool: line 3 (cut short at the "
+              "end of the file)."},
+      {"a file cut in its header",
+       "#ID ;NAME ;BIT",
+       {},
+       left + "a line that is not a whole tool record and made no tool: line 1 (cut short at the "
+              "end of the file)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteBytes("hostile.tdb", c.bytes);
+    testsupport::ErrorLog log;
     Project project;
     ASSERT_TRUE(project.LoadToolDB("three.list", "hostile.tdb"));
     ASSERT_EQ(project.toolPictures.size(), 3u);
@@ -250,6 +283,15 @@ TEST(ToolDB, HostileRecordFilesGiveDefaults) {
       EXPECT_TRUE(tool.picture.IsSameAs(project.toolPictures[tool.pictureIndex]));
       EXPECT_EQ(tool.pictureId, project.toolPictureIds[tool.pictureIndex]);
     }
+    if (c.told.empty()) {
+      log.ExpectOne(nullptr);
+      continue;
+    }
+    // The message goes on with the name of the copy the next write keeps.
+    log.ExpectOneStarting((c.told +
+                           "\n\nThe next change to the tool database writes the file without "
+                           "these; the file as it is now is first kept as 'hostile.tdb.damaged-")
+                              .c_str());
   }
 }
 
@@ -284,15 +326,19 @@ TEST(ToolDB, AToolWithoutAPictureKeepsNoneThroughWritesAndReads) {
   EXPECT_EQ(ReadBytes("./ToolDB/db.tdb"), written);
 }
 
-TEST(ToolDB, BinaryGarbageReadsWithoutCrashing) {
+TEST(ToolDB, BinaryGarbageReadsWithoutCrashingAndMakesNothing) {
   std::string garbage;
   for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 131 + 7) & 0xFF);
   WriteBytes("garbage.tdb", garbage);
   WriteBytes("garbage.list", garbage);
+  testsupport::ErrorLog log;
   Project project;
   project.LoadToolDB("garbage.list", "garbage.tdb");
-  ASSERT_EQ(project.toolPictures.size(), 1u);
-  for (const Tool& tool : project.tools) EXPECT_EQ(tool.pictureIndex, 0);
+  // Every line of the list keeps a place, none of them a picture.
+  ASSERT_FALSE(project.toolPictures.empty());
+  for (const wxImage& picture : project.toolPictures) EXPECT_FALSE(picture.IsOk());
+  EXPECT_TRUE(project.tools.empty());
+  log.ExpectOneStarting("The picture list 'garbage.list' names pictures that could not be read: ");
 }
 
 // The database is read again at every close. A picture file whose bytes did
@@ -337,23 +383,31 @@ TEST(ToolDB, ReadingAgainDecodesOnlyThePictureFilesThatChanged) {
   EXPECT_NE(reordered.toolPictureIds[0], first.toolPictureIds[2]);
 }
 
-TEST(ToolDB, PictureListSkipsMissingFilesAndKeepsUndecodableOnes) {
+// A picture file missing or not decodable keeps its place in the list, so
+// the records after it keep their pictures; one message names them all.
+TEST(ToolDB, MissingAndUndecodablePicturesKeepTheirPlacesAndAreNamed) {
   WriteThreePictures();
   WriteBytes("pics/bad.png", "this is no PNG");
   WriteBytes("mixed.list", "  pics/r.png  \n\nmissing.png\npics/bad.png\n./pics/\npics/b.png\r\n");
-  WriteBytes("mixed.tdb", "0;red;0;TRUE;1;0;0\n1;bad;1;TRUE;1;0;0\n2;blue;2;TRUE;1;0;0\n");
+  WriteBytes("mixed.tdb",
+             "0;red;0;TRUE;1;0;0\n1;gone;1;TRUE;1;0;0\n2;bad;2;TRUE;1;0;0\n3;blue;4;TRUE;1;0;0\n");
+  testsupport::ErrorLog log;
   Project project;
-  {
-    wxLogNull quiet;
-    ASSERT_TRUE(project.LoadToolDB("mixed.list", "mixed.tdb"));
-  }
-  ASSERT_EQ(project.toolPictures.size(), 3u);
-  ASSERT_EQ(project.toolPictureIds.size(), 3u);
+  ASSERT_TRUE(project.LoadToolDB("mixed.list", "mixed.tdb"));
+  ASSERT_EQ(project.toolPictures.size(), 5u);
+  ASSERT_EQ(project.toolPictureIds.size(), 5u);
   EXPECT_TRUE(project.toolPictures[0].IsOk());
-  EXPECT_FALSE(project.toolPictures[1].IsOk());
-  EXPECT_EQ(project.tools[2].picture.GetBlue(0, 0), 255);
+  for (size_t i = 1; i < 4; ++i) EXPECT_FALSE(project.toolPictures[i].IsOk()) << i;
   EXPECT_EQ(project.tools[0].picture.GetRed(0, 0), 255);
   EXPECT_FALSE(project.tools[1].picture.IsOk());
+  EXPECT_FALSE(project.tools[2].picture.IsOk());
+  EXPECT_EQ(project.tools[3].pictureIndex, 4);
+  EXPECT_EQ(project.tools[3].picture.GetBlue(0, 0), 255);
+  log.ExpectOne(
+      "The picture list 'mixed.list' names pictures that could not be read: 'missing.png' "
+      "(missing), './pics/' (missing) and 'pics/bad.png' (not a PNG picture that can be read). "
+      "Each keeps its place, so every other tool keeps its own picture; the tools that use one of "
+      "them show no picture until its file is put back.");
 }
 
 // A file named on many lines is decoded once: its places share one bitmap
@@ -361,7 +415,7 @@ TEST(ToolDB, PictureListSkipsMissingFilesAndKeepsUndecodableOnes) {
 TEST(ToolDB, APictureNamedOnManyLinesIsDecodedOnce) {
   WriteThreePictures();
   WriteBytes("repeated.list", "pics/r.png\npics/g.png\n./pics/r.png\npics/r.png\n");
-  WriteBytes("none.tdb", "");
+  WriteBytes("none.tdb", "#ID\n");
   Project project;
   ASSERT_TRUE(project.LoadToolDB("repeated.list", "none.tdb"));
   ASSERT_EQ(project.toolPictures.size(), 4u);
@@ -377,7 +431,8 @@ TEST(ToolDB, APictureNamedOnManyLinesIsDecodedOnce) {
 }
 
 // Files beyond any real tool database are refused with a message: a line
-// longer than a megabyte, more pictures or more tools than the bounds.
+// longer than a megabyte, more pictures or more tools than the bounds. The
+// refused file is kept before a write replaces it.
 TEST(ToolDB, OversizedFilesAreRefusedWithAMessage) {
   WriteThreePictures();
   auto lines = [](const std::string& line, size_t count) {
@@ -415,7 +470,16 @@ TEST(ToolDB, OversizedFilesAreRefusedWithAMessage) {
     EXPECT_EQ(c.error == nullptr, project.LoadToolDB("big.list", "big.tdb"));
     EXPECT_EQ(project.toolPictures.size(), c.pictures);
     EXPECT_EQ(project.tools.size(), c.tools);
-    log.ExpectOne(c.error);
+    if (!c.error) {
+      log.ExpectOne(nullptr);
+      continue;
+    }
+    // First the refusal, then where the refused file is kept before the
+    // next write replaces it.
+    std::string told;
+    for (const std::string& error : log.errors) told += (told.empty() ? "" : "\n\n") + error;
+    EXPECT_EQ(told.rfind(c.error, 0), 0u) << told;
+    EXPECT_NE(told.find("first kept as 'big."), std::string::npos) << told;
   }
 }
 
@@ -431,17 +495,19 @@ TEST(ToolDB, MissingFilesGiveOneWhitePictureAndNoTools) {
   EXPECT_EQ(project.toolPictures[0].GetSize(), wxSize(200, 200));
   EXPECT_TRUE(IsWhite(project.toolPictures[0]));
 
-  // A list naming no existing file gets the same blank picture.
-  WriteBytes("ghosts.list", "a.png\nb.png\n");
-  WriteBytes("one.tdb", "0;T;3;TRUE;1;0;0\n");
-  EXPECT_TRUE(project.LoadToolDB("ghosts.list", "one.tdb"));
-  ASSERT_EQ(project.toolPictures.size(), 1u);
-  ASSERT_EQ(project.tools.size(), 1u);
-  EXPECT_EQ(project.tools[0].pictureIndex, 0);
-  EXPECT_TRUE(IsWhite(project.tools[0].picture));
   EXPECT_EQ(log.errors, (std::vector<std::string>{
                             "can't open file 'nowhere/image.list' (No such file or directory)",
                             "can't open file 'nowhere/db.tdb' (No such file or directory)"}));
+
+  // Empty files say so.
+  log.errors.clear();
+  WriteBytes("empty.list", "\r\n");
+  WriteBytes("empty.tdb", "");
+  EXPECT_TRUE(project.LoadToolDB("empty.list", "empty.tdb"));
+  ASSERT_EQ(project.toolPictures.size(), 1u);
+  EXPECT_TRUE(IsWhite(project.toolPictures[0]));
+  log.ExpectOne(
+      "The picture list 'empty.list' is empty.\n\nThe tool database 'empty.tdb' is empty.");
 }
 
 TEST(ToolDB, UndecodablePictureIsWrittenAsAValidBlankPng) {
@@ -656,8 +722,8 @@ void ExpectReadBackAsInMemory(const Project& project) {
 }  // namespace
 
 // A write replaces the files whose content changed and no other: a picture
-// replaced, moved by a deletion, or changed on disk since it was read; the
-// list and the records only when their text changed.
+// replaced or moved by a deletion; the list and the records only when
+// their text changed.
 TEST(ToolDB, AWriteReplacesOnlyTheFilesWhoseContentChanged) {
   const struct {
     const char* what;
@@ -690,17 +756,6 @@ TEST(ToolDB, AWriteReplacesOnlyTheFilesWhoseContentChanged) {
          p.toolPictureIds.push_back(NewID());
        },
        {"12.png", "image.list"}},
-      {"a picture file rewritten by another program",
-       0,
-       [](Project&) { SolidImage(3, 5, 0, 0, 0).SaveFile("./ToolDB/4.png", wxBITMAP_TYPE_PNG); },
-       {"4.png"}},
-      {"a picture file replaced by another program",
-       0,
-       [](Project&) {
-         SolidImage(3, 5, 0, 0, 0).SaveFile("./ToolDB/other.png", wxBITMAP_TYPE_PNG);
-         wxRenameFile("./ToolDB/other.png", "./ToolDB/4.png");
-       },
-       {"4.png"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -747,5 +802,298 @@ TEST(ToolDB, AWriteThatFailsPartWayPutsBackEveryFileItReplaced) {
     ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
     EXPECT_EQ(testsupport::ChangedFiles(files, testsupport::FolderFiles("./ToolDB")).size(), 12u);
     ExpectReadBackAsInMemory(project);
+  }
+}
+
+namespace {
+
+bool SameImage(const wxImage& a, const wxImage& b) {
+  return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+         std::memcmp(a.GetData(), b.GetData(), a.GetWidth() * a.GetHeight() * 3) == 0;
+}
+
+// The picture each tool shows, by name.
+std::map<wxString, wxImage> PicturesByTool(const Project& project) {
+  std::map<wxString, wxImage> pictures;
+  for (const Tool& tool : project.tools) pictures[tool.name] = tool.picture;
+  return pictures;
+}
+
+// The path the message says the damaged file is kept as.
+wxString KeptAs(const std::string& message) {
+  const std::string before = "first kept as '";
+  const size_t start = message.find(before);
+  if (start == std::string::npos) return wxString();
+  const size_t end = message.find('\'', start + before.size());
+  return wxString::FromUTF8(message.substr(start + before.size(), end - start - before.size()));
+}
+
+}  // namespace
+
+// The shipped database with one picture file missing: the tools on it show
+// none, every other tool its own picture, before and after a tool is
+// deleted and the database written; the file stays missing.
+TEST(ToolDB, AMissingPictureKeepsItsPlaceBeforeAndAfterAWrite) {
+  Project shipped;
+  ASSERT_TRUE(shipped.LoadToolDB(kList, kRecords));
+  const std::map<wxString, wxImage> own = PicturesByTool(shipped);
+  ASSERT_TRUE(wxRemoveFile("./ToolDB/3.png"));
+  const std::string told =
+      "The picture list './ToolDB/image.list' names pictures that could not be read: "
+      "'./ToolDB/3.png' (missing). Each keeps its place, so every other tool keeps its own "
+      "picture; the tools that use one of them show no picture until its file is put back.";
+  const auto expectOwnPictures = [&own](const Project& project) {
+    size_t without = 0;
+    for (const Tool& tool : project.tools) {
+      SCOPED_TRACE(tool.name.ToStdString());
+      if (tool.name.StartsWith("Perforation")) {
+        EXPECT_FALSE(tool.picture.IsOk());
+        ++without;
+        continue;
+      }
+      EXPECT_TRUE(SameImage(tool.picture, own.at(tool.name)));
+    }
+    EXPECT_EQ(without, 2u);
+  };
+  Project project;
+  {
+    testsupport::ErrorLog log;
+    ASSERT_TRUE(project.LoadToolDB(kList, kRecords));
+    log.ExpectOne(told.c_str());
+  }
+  ASSERT_EQ(project.toolPictures.size(), shipped.toolPictures.size());
+  expectOwnPictures(project);
+
+  // Deleted as the manager deletes: the records alone are written.
+  project.tools.erase(project.tools.begin() + 1);
+  const auto before = testsupport::FolderFiles("./ToolDB");
+  ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
+  EXPECT_EQ(testsupport::ChangedFiles(before, testsupport::FolderFiles("./ToolDB")),
+            std::set<std::string>{"db.tdb"});
+  EXPECT_FALSE(wxFileExists("./ToolDB/3.png"));
+  Project reread;
+  testsupport::ErrorLog log;
+  ASSERT_TRUE(reread.LoadToolDB(kList, kRecords));
+  log.ExpectOne(told.c_str());
+  ASSERT_EQ(reread.tools.size(), shipped.tools.size() - 1);
+  expectOwnPictures(reread);
+}
+
+// A picture the read could not take moves with its place when an earlier
+// picture is deleted: its new number gets its file's bytes, or no file when
+// it had none, and no picture is ever written over its file.
+TEST(ToolDB, APictureTheReadCouldNotTakeMovesWithItsPlace) {
+  const std::string noise = "\x89PNG but no picture";
+  for (const bool missing : {true, false}) {
+    SCOPED_TRACE(missing ? "missing" : "undecodable");
+    Project project = ReadTwelvePictures();  // tools on pictures 0, 3, 10, 11
+    if (missing)
+      ASSERT_TRUE(wxRemoveFile("./ToolDB/5.png"));
+    else
+      WriteBytes("./ToolDB/5.png", noise);
+    testsupport::ErrorLog log;
+    ASSERT_TRUE(project.LoadToolDB(kList, kRecords));
+    project.tools[1].pictureIndex = 5;  // "B" shows the unread picture
+    project.tools[1].pictureId = project.toolPictureIds[5];
+    project.tools[1].picture = project.toolPictures[5];
+    const std::map<wxString, wxImage> own = PicturesByTool(project);
+
+    // Written where it is: its file stays as it is.
+    project.toolPictures[7] = SolidImage(3, 5, 1, 2, 3);
+    const auto before = testsupport::FolderFiles("./ToolDB");
+    ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
+    EXPECT_EQ(testsupport::ChangedFiles(before, testsupport::FolderFiles("./ToolDB")),
+              (std::set<std::string>{"7.png", "db.tdb"}));
+
+    // Picture 2, which no tool uses, deleted: 5 moves to 4.
+    DeletePicture(project, 2);
+    ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
+    EXPECT_EQ(wxFileExists("./ToolDB/4.png"), !missing);
+    if (!missing) {
+      EXPECT_EQ(ReadBytes("./ToolDB/4.png"), noise);
+    }
+    log.errors.clear();
+    Project reread;
+    ASSERT_TRUE(reread.LoadToolDB(kList, kRecords));
+    ASSERT_EQ(reread.toolPictures.size(), 11u);
+    EXPECT_FALSE(reread.toolPictures[4].IsOk());
+    for (const Tool& tool : reread.tools) {
+      SCOPED_TRACE(tool.name.ToStdString());
+      if (tool.name == "B")
+        EXPECT_FALSE(tool.picture.IsOk());
+      else
+        EXPECT_TRUE(SameImage(tool.picture, own.at(tool.name)));
+    }
+    log.ExpectOneStarting(missing ? "The picture list './ToolDB/image.list' names pictures that "
+                                    "could not be read: './ToolDB/4.png' (missing)."
+                                  : "The picture list './ToolDB/image.list' names pictures that "
+                                    "could not be read: './ToolDB/4.png' (not a PNG picture");
+  }
+}
+
+// A record file cut short, or of noise: no tool is made of a broken line,
+// the message names the file, and the first write that replaces the file
+// keeps it as it was beside it, under the name the message gave.
+TEST(ToolDB, ADamagedRecordFileIsToldAndKeptBeforeTheFirstWrite) {
+  const std::string shipped = ReadBytes(kRecords);
+  std::string noise;
+  unsigned seed = 61;
+  for (int i = 0; i < 800; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    noise += static_cast<char>(seed >> 24);
+  }
+  const struct {
+    const char* what;
+    std::string bytes;
+    size_t tools;  // the whole records before the damage
+    const char* told;
+  } cases[] = {
+      {"cut to 300 of its bytes", shipped.substr(0, 300), 6,
+       "The tool database './ToolDB/db.tdb' holds a line that is not a whole tool record and "
+       "made no tool: line 8 (cut short at the end of the file)."},
+      {"800 bytes of noise", noise, 0, "The tool database './ToolDB/db.tdb' holds "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(kRecords, c.bytes);
+    testsupport::ErrorLog log;
+    Project project;
+    ASSERT_TRUE(project.LoadToolDB(kList, kRecords));
+    ASSERT_EQ(project.tools.size(), c.tools);
+    Project whole;
+    WriteBytes("whole.tdb", shipped);
+    whole.LoadToolDB(kList, "whole.tdb");
+    for (size_t i = 0; i < c.tools; ++i) EXPECT_EQ(Records(project)[i], Records(whole)[i]);
+    ASSERT_EQ(log.errors.size(), 1u);
+    const std::string message = log.errors[0];
+    EXPECT_EQ(message.rfind(c.told, 0), 0u) << message;
+    const wxString kept = KeptAs(message);
+    ASSERT_TRUE(kept.StartsWith("./ToolDB/db.tdb.damaged-")) << message;
+    EXPECT_FALSE(wxFileExists(kept));
+
+    // A write of the pictures alone leaves the records and keeps nothing.
+    ASSERT_TRUE(project.SaveToolDB(1, kList, kRecords));
+    EXPECT_FALSE(wxFileExists(kept));
+    Tool added;
+    added.name = "Added";
+    project.tools.push_back(added);
+    ASSERT_TRUE(project.SaveToolDB(2, kList, kRecords));
+    EXPECT_EQ(ReadBytes(kept), c.bytes);
+    Project reread;
+    ASSERT_TRUE(reread.LoadToolDB(kList, kRecords));
+    EXPECT_EQ(reread.tools.size(), c.tools + 1);
+    // Kept once: the next write leaves the copy.
+    const auto files = testsupport::FolderFiles("./ToolDB");
+    project.tools.back().name = "Added again";
+    ASSERT_TRUE(project.SaveToolDB(2, kList, kRecords));
+    EXPECT_EQ(testsupport::ChangedFiles(files, testsupport::FolderFiles("./ToolDB")),
+              std::set<std::string>{"db.tdb"});
+    ASSERT_TRUE(wxRemoveFile(kept));
+  }
+}
+
+namespace {
+
+// Waits until a file written now gets another change time than path has:
+// the system's clock for file times moves in steps of milliseconds.
+void WaitForTheFileClock(const wxString& path) {
+  struct stat file;
+  ASSERT_EQ(::stat(path.fn_str(), &file), 0);
+  for (int i = 0; i < 2000; ++i) {
+    WriteBytes("clock.probe", "x");
+    struct stat probe;
+    ASSERT_EQ(::stat("clock.probe", &probe), 0);
+    if (probe.st_ctim.tv_sec != file.st_ctim.tv_sec ||
+        probe.st_ctim.tv_nsec != file.st_ctim.tv_nsec)
+      return;
+    ::usleep(1000);
+  }
+  FAIL() << "the file clock did not move";
+}
+
+// Rewrites the file in place (the same inode) and sets its dates back: only
+// its change time, which no program can set, tells.
+void RewriteKeepingDates(const wxString& path, const std::string& bytes) {
+  struct stat info;
+  ASSERT_EQ(::stat(path.fn_str(), &info), 0);
+  const int fd = ::open(path.fn_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  ::close(fd);
+  const struct timespec times[2] = {info.st_atim, info.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.fn_str(), times, 0), 0);
+  struct stat after;
+  ASSERT_EQ(::stat(path.fn_str(), &after), 0);
+  ASSERT_EQ(after.st_size, info.st_size);
+  ASSERT_EQ(after.st_mtim.tv_nsec, info.st_mtim.tv_nsec);
+}
+
+}  // namespace
+
+// A picture file another program changed since the read is never written
+// over without the user's Yes: left as it is while its picture stays, and
+// asked about when another picture would take its number, also when it was
+// rewritten in place with its size and dates kept.
+TEST(ToolDB, APictureFileChangedOnDiskIsNeverOverwrittenUnasked) {
+  ReadTwelvePictures();
+  const std::string own = ReadBytes("./ToolDB/4.png");
+  // Another picture of the same size in bytes.
+  std::string other;
+  for (int c = 0; c < 256 && other.size() != own.size(); ++c) {
+    SolidImage(3, 5, c, 0, 255 - c).SaveFile("candidate.png", wxBITMAP_TYPE_PNG);
+    other = ReadBytes("candidate.png");
+    if (other == own) other.clear();
+  }
+  ASSERT_EQ(other.size(), own.size());
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"rewritten", [&] { WriteBytes("./ToolDB/4.png", other); }},
+      {"replaced by a rename",
+       [&] {
+         WriteBytes("./ToolDB/new.png", other);
+         ASSERT_TRUE(wxRenameFile("./ToolDB/new.png", "./ToolDB/4.png"));
+       }},
+      {"rewritten in place, its size and dates kept",
+       [&] { RewriteKeepingDates("./ToolDB/4.png", other); }},
+  };
+  const std::string question =
+      "The picture file './ToolDB/4.png' was changed on disk since the tool database was read. "
+      "Replace it with the picture the tool database holds?\n\nNo writes nothing now: your "
+      "change stays in the program, and the next write asks again.";
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    {
+      // Its picture where it was: the file stays as the other program left it.
+      Project project = ReadTwelvePictures();
+      WaitForTheFileClock("./ToolDB/4.png");
+      change.change();
+      project.toolPictures[7] = SolidImage(3, 5, 1, 2, 3);
+      testsupport::FakeUserServices services(testsupport::FakeUserServices::Mode::NothingExpected);
+      const auto before = testsupport::FolderFiles("./ToolDB");
+      ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
+      EXPECT_EQ(testsupport::ChangedFiles(before, testsupport::FolderFiles("./ToolDB")),
+                std::set<std::string>{"7.png"});
+      EXPECT_EQ(ReadBytes("./ToolDB/4.png"), other);
+    }
+    {
+      // Another picture would take its number: asked; No writes nothing.
+      Project project = ReadTwelvePictures();
+      WaitForTheFileClock("./ToolDB/4.png");
+      change.change();
+      DeletePicture(project, 2);
+      const auto before = testsupport::FolderFiles("./ToolDB");
+      testsupport::FakeUserServices services;
+      services.Answer(BasicUI::Answer::No);
+      EXPECT_FALSE(project.SaveToolDB(0, kList, kRecords));
+      EXPECT_EQ(services.MessageTexts(), std::vector<wxString>{question});
+      EXPECT_EQ(testsupport::FolderFiles("./ToolDB"), before);
+      EXPECT_EQ(ReadBytes("./ToolDB/4.png"), other);
+      // Yes replaces it.
+      services.Answer(BasicUI::Answer::Yes);
+      EXPECT_TRUE(project.SaveToolDB(0, kList, kRecords));
+      ExpectReadBackAsInMemory(project);
+    }
   }
 }

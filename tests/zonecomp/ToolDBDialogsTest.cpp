@@ -763,7 +763,10 @@ TEST(ToolDBManager, AfterDeleteTheRowThatTookItsPlaceIsChosenInViewAndEditEditsI
   }
 }
 
-TEST(ToolDBManager, RecordsWrittenAfterACancelledPictureDeletionNameTheRightPictures) {
+// Cancel in the picture list puts the deleted picture back: the table shows
+// the positions as before, and the records written after name the pictures
+// they showed.
+TEST(ToolDBManager, CancelInThePictureListPutsADeletionBack) {
   Project project = ThreePictureProject();
   project.tools.erase(project.tools.begin());  // Tubing (2), Packer (1)
   project.tools.erase(project.tools.begin() + 1);
@@ -773,17 +776,69 @@ TEST(ToolDBManager, RecordsWrittenAfterACancelledPictureDeletionNameTheRightPict
   auto deleteRed = [](dlgToolImageList* list) {
     SelectPicture(list, 0);
     wxTEST_DIALOG(Click(list, "ID_BUTTON2"), Box("Are you sure to delete picture?", wxID_YES));
+    EXPECT_EQ(list->project->tools[0].pictureIndex, 1);
+    Click(list, "ID_BUTTON4");
   };
   wxTEST_DIALOG(Click(&manager, "ID_BUTTON5"),
                 testsupport::Answer<dlgToolImageList>(deleteRed, dlgToolImageList::kResultCancel));
-  EXPECT_EQ(Row(&manager, 0)[3], "Bitmap[1]");
+  EXPECT_EQ(Row(&manager, 0)[3], "Bitmap[2]");
   SelectRow(&manager, 0);
   wxTEST_DIALOG(Click(&manager, "ID_BUTTON2"), AnswerEditor(ToolAnswer{}));
   Project reread;
   reread.LoadToolDB(kList, kRecords);
-  ASSERT_EQ(reread.toolPictures.size(), 2u);
+  ASSERT_EQ(reread.toolPictures.size(), 3u);
   ASSERT_EQ(reread.tools.size(), 1u);
   EXPECT_EQ(PixelOf(reread.tools[0].picture, 1, 1), *wxBLUE);
+}
+
+// Cancel and the close box put back every Change and Delete made since the
+// list opened, in memory and on disk; a picture added meanwhile, which Add
+// New wrote at once, stays, and nothing the user put back was written.
+TEST(ToolImageList, CancelPutsBackEveryChangeAndDeleteButKeepsAddNew) {
+  const wxString yellow = WritePng(wxGetCwd() + "/yellow.png", 20, 20, *wxYELLOW);
+  const wxString added = WritePng(wxGetCwd() + "/added.png", 20, 20, wxColour(255, 0, 255));
+  const struct {
+    const char* what;
+    std::function<void(dlgToolImageList*)> leave;
+    int result;
+  } ways[] = {
+      {"Cancel", [](dlgToolImageList* list) { Click(list, "ID_BUTTON4"); },
+       dlgToolImageList::kResultCancel},
+      {"the close box", [](dlgToolImageList* list) { list->Close(); }, wxID_CANCEL},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    Project project = ThreePictureProject();  // Casing 1, Tubing 2, Packer 1
+    ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
+    const Project before = project;
+    dlgToolImageList list(nullptr);
+    list.project = &project;
+    list.RefreshList();
+    SelectPicture(&list, 2);
+    wxTEST_DIALOG(Click(&list, "ID_BUTTON5"), wxExpectModal<wxFileDialog>(yellow));
+    ASSERT_EQ(PixelOf(project.tools[1].picture, 1, 1), *wxYELLOW);
+    SelectPicture(&list, 0);
+    wxTEST_DIALOG(Click(&list, "ID_BUTTON2"), Box("Are you sure to delete picture?", wxID_YES));
+    ASSERT_EQ(project.toolPictures.size(), 2u);
+    wxTEST_DIALOG(Click(&list, "ID_BUTTON1"), wxExpectModal<wxFileDialog>(added));
+    way.leave(&list);
+    EXPECT_EQ(list.GetReturnCode(), way.result);
+
+    const wxColour shown[] = {*wxRED, *wxGREEN, *wxBLUE, wxColour(255, 0, 255)};
+    ASSERT_EQ(project.toolPictures.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(PixelOf(project.toolPictures[i], 1, 1), shown[i]) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(project.toolPictureIds[i], before.toolPictureIds[i]);
+    for (size_t i = 0; i < project.tools.size(); ++i) {
+      EXPECT_EQ(project.tools[i].pictureIndex, before.tools[i].pictureIndex);
+      EXPECT_EQ(project.tools[i].pictureId, before.tools[i].pictureId);
+      EXPECT_TRUE(project.tools[i].picture.IsSameAs(before.tools[i].picture));
+    }
+    Project reread;
+    ASSERT_TRUE(reread.LoadToolDB(kList, kRecords));
+    ASSERT_EQ(reread.toolPictures.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(PixelOf(reread.toolPictures[i], 1, 1), shown[i]) << i;
+    EXPECT_EQ(reread.tools[1].pictureIndex, 2);
+  }
 }
 
 namespace {
