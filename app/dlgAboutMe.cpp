@@ -12,8 +12,8 @@ const long dlgAboutMe::ID_STATICBITMAP1 = wxNewId();
 const long dlgAboutMe::ID_STATICLINE1 = wxNewId();
 
 dlgAboutMe::dlgAboutMe(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, "Stravik++", wxDefaultPosition, wxDefaultSize,
-               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "id") {
+    : ProgramDialog(parent, wxID_ANY, "Stravik++", wxDefaultPosition, wxDefaultSize,
+                    wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* pictureRow = new wxBoxSizer(wxHORIZONTAL);
   auto* pictureBox = new wxBoxSizer(wxVERTICAL);

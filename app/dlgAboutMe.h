@@ -1,12 +1,12 @@
 // The about box: one picture and an OK button.
 #pragma once
 
-#include <wx/dialog.h>
+#include "ProgramDialog.h"
 
 class wxStaticBitmap;
 class wxStaticLine;
 
-class dlgAboutMe : public wxDialog {
+class dlgAboutMe : public ProgramDialog {
  public:
   dlgAboutMe(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
              const wxSize& size = wxDefaultSize);

@@ -23,8 +23,8 @@ const long dlgDelete::ID_CHOICE5 = wxNewId();
 const long dlgDelete::ID_STATICLINE1 = wxNewId();
 
 dlgDelete::dlgDelete(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, "Delete", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
-               "id") {
+    : ProgramDialog(parent, wxID_ANY, "Delete", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);

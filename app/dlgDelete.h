@@ -3,7 +3,7 @@
 // the positions it reads.
 #pragma once
 
-#include <wx/dialog.h>
+#include "ProgramDialog.h"
 
 class ListChoice;
 class wxChoice;
@@ -11,7 +11,7 @@ class wxStaticLine;
 class wxStaticText;
 class Project;
 
-class dlgDelete : public wxDialog {
+class dlgDelete : public ProgramDialog {
  public:
   dlgDelete(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
             const wxSize& size = wxDefaultSize);

@@ -12,8 +12,8 @@
 const long dlgDiagnostic::ID_TEXTCTRL1 = wxNewId();
 
 dlgDiagnostic::dlgDiagnostic(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id") {
+    : ProgramDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   TextCtrl1 = new wxTextCtrl(this, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxSize(600, 500),
                              wxTE_MULTILINE | wxHSCROLL, wxDefaultValidator, "ID_TEXTCTRL1");

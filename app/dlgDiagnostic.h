@@ -2,11 +2,11 @@
 // field is thrown away with the dialog.
 #pragma once
 
-#include <wx/dialog.h>
+#include "ProgramDialog.h"
 
 class wxTextCtrl;
 
-class dlgDiagnostic : public wxDialog {
+class dlgDiagnostic : public ProgramDialog {
  public:
   dlgDiagnostic(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);

@@ -13,8 +13,8 @@ const long dlgGeneralSetting::ID_TEXTCTRL1 = wxNewId();
 const long dlgGeneralSetting::ID_STATICLINE1 = wxNewId();
 
 dlgGeneralSetting::dlgGeneralSetting(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, "Setting", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id") {
+    : ProgramDialog(parent, wxID_ANY, "Setting", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);

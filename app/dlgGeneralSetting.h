@@ -2,13 +2,13 @@
 // caller trims and refuses names and shows the same prompt again.
 #pragma once
 
-#include <wx/dialog.h>
+#include "ProgramDialog.h"
 
 class wxStaticLine;
 class wxStaticText;
 class wxTextCtrl;
 
-class dlgGeneralSetting : public wxDialog {
+class dlgGeneralSetting : public ProgramDialog {
  public:
   dlgGeneralSetting(wxWindow* parent, wxWindowID id = wxID_ANY,
                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);

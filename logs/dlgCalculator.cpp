@@ -83,8 +83,8 @@ wxButton* Button(wxWindow* parent, long id, const wxString& label, const wxSize&
 }  // namespace
 
 dlgCalculator::dlgCalculator(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, "Stravik++", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id") {
+    : ProgramDialog(parent, wxID_ANY, "Stravik++", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
 
   outer->Add(Heading(this, ID_STATICTEXT3, "Formula History:", "ID_STATICTEXT3"), 0, wxALL, 5);

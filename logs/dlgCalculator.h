@@ -3,9 +3,8 @@
 // the command that shows it evaluates the formula afterwards.
 #pragma once
 
-#include <wx/dialog.h>
-
 #include "LasLog.h"
+#include "ProgramDialog.h"
 
 class wxButton;
 class wxCommandEvent;
@@ -15,7 +14,7 @@ class wxListBox;
 class wxTextCtrl;
 class dlgHelp;
 
-class dlgCalculator : public wxDialog {
+class dlgCalculator : public ProgramDialog {
  public:
   dlgCalculator(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);

@@ -1,11 +1,11 @@
 // The calculator's help viewer: one HTML page in a resizable window.
 #pragma once
 
-#include <wx/dialog.h>
+#include "ProgramDialog.h"
 
 class wxHtmlWindow;
 
-class dlgHelp : public wxDialog {
+class dlgHelp : public ProgramDialog {
  public:
   dlgHelp(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
           const wxSize& size = wxDefaultSize);

@@ -13,8 +13,8 @@ const long dlgLasColumnDelete::ID_CHOICE1 = wxNewId();
 const long dlgLasColumnDelete::ID_STATICLINE1 = wxNewId();
 
 dlgLasColumnDelete::dlgLasColumnDelete(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, "Stravik++", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id") {
+    : ProgramDialog(parent, wxID_ANY, "Stravik++", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   StaticText1 =

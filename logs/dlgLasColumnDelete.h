@@ -1,14 +1,14 @@
 // Picks the curve of a log to delete.
 #pragma once
 
-#include <wx/dialog.h>
+#include "ProgramDialog.h"
 
 class LasLog;
 class ListChoice;
 class wxStaticLine;
 class wxStaticText;
 
-class dlgLasColumnDelete : public wxDialog {
+class dlgLasColumnDelete : public ProgramDialog {
  public:
   dlgLasColumnDelete(wxWindow* parent, wxWindowID id = wxID_ANY,
                      const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);

@@ -16,8 +16,8 @@ const long dlgLasColumnRename::ID_TEXTCTRL1 = wxNewId();
 const long dlgLasColumnRename::ID_STATICLINE1 = wxNewId();
 
 dlgLasColumnRename::dlgLasColumnRename(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, "Stravik++", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id") {
+    : ProgramDialog(parent, wxID_ANY, "Stravik++", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);

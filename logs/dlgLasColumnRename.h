@@ -1,7 +1,7 @@
 // Picks a curve of a log and types its new mnemonic.
 #pragma once
 
-#include <wx/dialog.h>
+#include "ProgramDialog.h"
 
 class LasLog;
 class ListChoice;
@@ -9,7 +9,7 @@ class wxStaticLine;
 class wxStaticText;
 class wxTextCtrl;
 
-class dlgLasColumnRename : public wxDialog {
+class dlgLasColumnRename : public ProgramDialog {
  public:
   dlgLasColumnRename(wxWindow* parent, wxWindowID id = wxID_ANY,
                      const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);

@@ -48,8 +48,8 @@ wxFont HeadingFont() {
 }  // namespace
 
 dlgLasMerger::dlgLasMerger(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, "LAS Merger", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id") {
+    : ProgramDialog(parent, wxID_ANY, "LAS Merger", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
 
   StaticText4 =

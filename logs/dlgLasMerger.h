@@ -3,12 +3,11 @@
 // and writes the result to a file the user names; nothing enters the project.
 #pragma once
 
-#include <wx/dialog.h>
-
 #include <vector>
 
 #include "LasLog.h"
 #include "LasMerge.h"
+#include "ProgramDialog.h"
 
 class wxButton;
 class ListChoice;
@@ -19,7 +18,7 @@ class wxStaticLine;
 class wxStaticText;
 class wxTextCtrl;
 
-class dlgLasMerger : public wxDialog {
+class dlgLasMerger : public ProgramDialog {
  public:
   dlgLasMerger(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                const wxSize& size = wxDefaultSize);

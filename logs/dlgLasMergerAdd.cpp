@@ -28,8 +28,8 @@ void FillColumns(ListChoice* choice, const LasLog& log) {
 }  // namespace
 
 dlgLasMergerAdd::dlgLasMergerAdd(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, "Add New Column", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id") {
+    : ProgramDialog(parent, wxID_ANY, "Add New Column", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);

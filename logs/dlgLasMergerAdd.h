@@ -2,7 +2,7 @@
 // two files ("NULL" for none) and its name.
 #pragma once
 
-#include <wx/dialog.h>
+#include "ProgramDialog.h"
 
 class LasLog;
 class ListChoice;
@@ -10,7 +10,7 @@ class wxStaticLine;
 class wxStaticText;
 class wxTextCtrl;
 
-class dlgLasMergerAdd : public wxDialog {
+class dlgLasMergerAdd : public ProgramDialog {
  public:
   dlgLasMergerAdd(wxWindow* parent, wxWindowID id = wxID_ANY,
                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <wx/arrstr.h>
-#include <wx/dialog.h>
 
 #include <vector>
 
 #include "LasLog.h"
+#include "ProgramDialog.h"
 
 class Project;
 class wxButton;
@@ -17,7 +17,7 @@ class wxStaticLine;
 class wxStaticText;
 class wxTextCtrl;
 
-class dlgPartialLog : public wxDialog {
+class dlgPartialLog : public ProgramDialog {
  public:
   dlgPartialLog(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);

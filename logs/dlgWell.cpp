@@ -18,8 +18,8 @@ const long dlgWell::ID_TEXTCTRL3 = wxNewId();
 const long dlgWell::ID_STATICLINE1 = wxNewId();
 
 dlgWell::dlgWell(wxWindow* parent, wxWindowID)
-    : wxDialog(parent, wxID_ANY, "Well ", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
-               "id") {
+    : ProgramDialog(parent, wxID_ANY, "Well ", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);

@@ -2,15 +2,15 @@
 // well commands check the name and read the coordinates as numbers.
 #pragma once
 
-#include <wx/dialog.h>
-
 #include <utility>
+
+#include "ProgramDialog.h"
 
 class wxStaticLine;
 class wxStaticText;
 class wxTextCtrl;
 
-class dlgWell : public wxDialog {
+class dlgWell : public ProgramDialog {
  public:
   explicit dlgWell(wxWindow* parent, wxWindowID id = wxID_ANY);
 

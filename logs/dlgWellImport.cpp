@@ -8,8 +8,8 @@
 #include "Resources.h"
 
 dlgWellImport::dlgWellImport(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, "Import Well", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id") {
+    : ProgramDialog(parent, wxID_ANY, "Import Well", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   SetIcons(LoadResourceIconBundle("aaaa"));
   auto* outer = new wxBoxSizer(wxVERTICAL);
   importPanel = new DelimitedImportPanel(this, {});

@@ -3,17 +3,16 @@
 // one well per parsed row.
 #pragma once
 
-#include <wx/dialog.h>
-
 #include <vector>
 
+#include "ProgramDialog.h"
 #include "WellCoordRow.h"
 
 class DelimitedImportPanel;
 class DelimitedTable;
 class wxSpinCtrl;
 
-class dlgWellImport : public wxDialog {
+class dlgWellImport : public ProgramDialog {
  public:
   dlgWellImport(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);

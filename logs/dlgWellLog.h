@@ -2,9 +2,9 @@
 // one. The dialog only collects the answers; the import command checks them.
 #pragma once
 
-#include <wx/dialog.h>
-
 #include <vector>
+
+#include "ProgramDialog.h"
 
 class ListChoice;
 class wxStaticLine;
@@ -13,7 +13,7 @@ class wxTextCtrl;
 class LasLog;
 class Project;
 
-class dlgWellLog : public wxDialog {
+class dlgWellLog : public ProgramDialog {
  public:
   dlgWellLog(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
              const wxSize& size = wxDefaultSize);

@@ -522,6 +522,13 @@ bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) 
   if (toolPictures.empty()) {
     toolPictures.push_back(BlankToolImage());
     toolPictureIds.push_back(NewID());
+    // No list says what "0.png" holds: it may be a picture of the user's
+    // whose list was lost. A write that keeps the blank there leaves it.
+    StoredToolPicture first;
+    if (StampFile(folder + "/0.png", first)) {
+      first.picture = toolPictures[0];
+      storedToolPictures.assign(1, first);
+    }
   }
   if (listDamaged) {
     report.listKeptAs = DamagedCopyName(imageListPath);

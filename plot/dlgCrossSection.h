@@ -3,7 +3,7 @@
 // optional depth range. The page that shows it checks the choices.
 #pragma once
 
-#include <wx/dialog.h>
+#include "ProgramDialog.h"
 
 class Project;
 class wxCheckBox;
@@ -11,7 +11,7 @@ class ListChoice;
 class wxCommandEvent;
 class wxTextCtrl;
 
-class dlgCrossSection : public wxDialog {
+class dlgCrossSection : public ProgramDialog {
  public:
   dlgCrossSection(wxWindow* parent, wxWindowID id = wxID_ANY);
 

@@ -29,8 +29,8 @@ wxArrayString NumberedNames(const wxString& prefix, int count) {
 }  // namespace
 
 dlgCurveList::dlgCurveList(wxWindow* parent, wxWindowID id)
-    : wxDialog(parent, id, "Stravik++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
-               "id") {
+    : ProgramDialog(parent, id, "Stravik++", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);

@@ -2,15 +2,14 @@
 // picker derives from it and lists area fills instead.
 #pragma once
 
-#include <wx/dialog.h>
-
+#include "ProgramDialog.h"
 #include "TemplateLayout.h"
 
 class ListChoice;
 class wxStaticLine;
 class wxStaticText;
 
-class dlgCurveList : public wxDialog {
+class dlgCurveList : public ProgramDialog {
  public:
   dlgCurveList(wxWindow* parent, wxWindowID id = wxID_ANY);
 

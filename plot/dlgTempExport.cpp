@@ -14,8 +14,8 @@ const long dlgTempExport::ID_CHOICE1 = wxNewId();
 const long dlgTempExport::ID_STATICLINE1 = wxNewId();
 
 dlgTempExport::dlgTempExport(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
-    : wxDialog(parent, id, "Export Template", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id") {
+    : ProgramDialog(parent, id, "Export Template", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   Choice1 = DialogLayout::AddLabelledListChoice(

@@ -1,14 +1,14 @@
 // Asks which of the project's templates the main window's template export writes.
 #pragma once
 
-#include <wx/dialog.h>
+#include "ProgramDialog.h"
 
 class ListChoice;
 class wxStaticLine;
 class wxStaticText;
 class Project;
 
-class dlgTempExport : public wxDialog {
+class dlgTempExport : public ProgramDialog {
  public:
   dlgTempExport(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);

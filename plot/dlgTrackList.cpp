@@ -11,8 +11,8 @@ const long dlgTrackList::ID_STATICTEXT1 = wxNewId();
 const long dlgTrackList::ID_CHOICE1 = wxNewId();
 
 dlgTrackList::dlgTrackList(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
-    : wxDialog(parent, id, "Stravik++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
-               "id") {
+    : ProgramDialog(parent, id, "Stravik++", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   // Wide enough for the names that are filled in after the dialog is sized.

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <wx/arrstr.h>
-#include <wx/dialog.h>
+
+#include "ProgramDialog.h"
 
 class ListChoice;
 class wxStaticText;
 
-class dlgTrackList : public wxDialog {
+class dlgTrackList : public ProgramDialog {
  public:
   dlgTrackList(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                const wxSize& size = wxDefaultSize);

@@ -105,31 +105,11 @@ void AddOkCancel(wxDialog* dialog, wxSizer* outer, ButtonRow placement, Buttons 
   FitToSizer(dialog, outer);
 }
 
-namespace {
-
-// Escape reaches the dialog as a key its controls did not take (an open
-// drop-down list closes on it first). A close request, as from the close
-// box, presses the dialog's Cancel button or escape button where it has
-// one, and otherwise ends it with wxID_CANCEL.
-void CloseOnEscape(wxKeyEvent& event) {
-  event.Skip();
-  if (event.GetKeyCode() != WXK_ESCAPE) return;
-  auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
-  auto* dialog = dynamic_cast<wxDialog*>(window ? wxGetTopLevelParent(window) : nullptr);
-  if (!dialog) return;
-  event.Skip(false);
-  dialog->Close();
-}
-
-}  // namespace
-
 void FitToSizer(wxDialog* dialog, wxSizer* outer) {
   dialog->SetSizer(outer);
   outer->Fit(dialog);
   outer->SetSizeHints(dialog);
   FitToScreen(dialog);
-  dialog->Unbind(wxEVT_CHAR_HOOK, &CloseOnEscape);
-  dialog->Bind(wxEVT_CHAR_HOOK, &CloseOnEscape);
 }
 
 namespace {
@@ -307,21 +287,9 @@ void FitInside(wxDialog* dialog, const wxRect& area) {
   if (place != before.GetPosition()) dialog->Move(place);
 }
 
-// Controls measure themselves for sure only once the dialog is realised:
-// the dialog is fitted again as it is shown.
-void FitAgainWhenShown(wxShowEvent& event) {
-  event.Skip();
-  auto* dialog = dynamic_cast<wxDialog*>(event.GetEventObject());
-  if (event.IsShown() && dialog) FitInside(dialog, ScreenArea(dialog));
-}
-
 }  // namespace
 
-void FitToScreen(wxDialog* dialog) {
-  FitInside(dialog, ScreenArea(dialog));
-  dialog->Unbind(wxEVT_SHOW, &FitAgainWhenShown);
-  dialog->Bind(wxEVT_SHOW, &FitAgainWhenShown);
-}
+void FitToScreen(wxDialog* dialog) { FitInside(dialog, ScreenArea(dialog)); }
 
 void FitToScreen(wxDialog* dialog, const wxRect& area) { FitInside(dialog, area); }
 

@@ -69,9 +69,8 @@ void AddOkCancel(wxDialog* dialog, wxSizer* outer, ButtonRow placement = ButtonR
                  Buttons buttons = Buttons::OkCancel);
 
 // The sizer set on the dialog and the dialog fitted to it, for a dialog that
-// closes with buttons of its own. The dialog is then fitted to the screen,
-// and Escape closes it as its close box does: the toolkit would ignore
-// Escape in a dialog without a Cancel button.
+// closes with buttons of its own. The dialog is then fitted to the screen;
+// its keys, and its fit again as it is shown, come from ProgramDialog.
 void FitToSizer(wxDialog* dialog, wxSizer* outer);
 
 // A dialog laid out larger than the area (the screen's client area by
@@ -81,8 +80,9 @@ void FitToSizer(wxDialog* dialog, wxSizer* outer);
 // the lists scroll instead. Where that is not enough, all but the last row
 // of the layout (the buttons that close the dialog) scrolls above it. The
 // dialog keeps its centre and lies inside the area; one that fits is only
-// moved inside it. The first form fits the dialog again each time it is
-// shown, once its controls have measured themselves in the theme.
+// moved inside it. The first form fits it to the client area of its
+// screen; a ProgramDialog calls it again each time it is shown, once its
+// controls have measured themselves in the theme.
 void FitToScreen(wxDialog* dialog);
 void FitToScreen(wxDialog* dialog, const wxRect& area);
 

@@ -15,8 +15,8 @@ const long WellLogChooser::ID_CHOICE2 = wxNewId();
 const long WellLogChooser::ID_STATICLINE1 = wxNewId();
 
 WellLogChooser::WellLogChooser(wxWindow* parent, const Look& look)
-    : wxDialog(parent, wxID_ANY, look.title, wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id") {
+    : ProgramDialog(parent, wxID_ANY, look.title, wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   rows = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);

@@ -3,9 +3,9 @@
 // reads.
 #pragma once
 
-#include <wx/dialog.h>
-
 #include <vector>
+
+#include "ProgramDialog.h"
 
 class wxBoxSizer;
 class ListChoice;
@@ -13,7 +13,7 @@ class wxStaticLine;
 class wxStaticText;
 class Well;
 
-class WellLogChooser : public wxDialog {
+class WellLogChooser : public ProgramDialog {
  public:
   // The dialog's title, the two labels and the fields' sizes.
   struct Look {

@@ -16,8 +16,8 @@ const long dlgCompExport::ID_CHOICE2 = wxNewId();
 const long dlgCompExport::ID_STATICLINE1 = wxNewId();
 
 dlgCompExport::dlgCompExport(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, "Export Completion", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id") {
+    : ProgramDialog(parent, wxID_ANY, "Export Completion", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* fields = new wxFlexGridSizer(0, 2, 0, 0);
   Choice1 = DialogLayout::AddLabelledListChoice(

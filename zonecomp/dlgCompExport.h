@@ -2,16 +2,16 @@
 // command refuses no package and asks for the file.
 #pragma once
 
-#include <wx/dialog.h>
-
 #include <vector>
+
+#include "ProgramDialog.h"
 
 class ListChoice;
 class wxStaticLine;
 class wxStaticText;
 class Well;
 
-class dlgCompExport : public wxDialog {
+class dlgCompExport : public ProgramDialog {
  public:
   // The id, position and size are not used.
   dlgCompExport(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,

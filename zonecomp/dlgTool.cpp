@@ -26,8 +26,8 @@ const long dlgTool::ID_TEXTCTRL3 = wxNewId();
 const long dlgTool::ID_STATICLINE1 = wxNewId();
 
 dlgTool::dlgTool(wxWindow* parent, wxWindowID)
-    : wxDialog(parent, wxID_ANY, "Completion Tool", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id") {
+    : ProgramDialog(parent, wxID_ANY, "Completion Tool", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* fields = new wxFlexGridSizer(0, 2, 0, 0);
   TextCtrl1 = DialogLayout::AddLabelledText(

@@ -3,7 +3,7 @@
 // number or the top lies below the bottom; the page refuses a missing type.
 #pragma once
 
-#include <wx/dialog.h>
+#include "ProgramDialog.h"
 
 class ListChoice;
 class wxStaticLine;
@@ -12,7 +12,7 @@ class wxTextCtrl;
 class CompItem;
 class Project;
 
-class dlgTool : public wxDialog {
+class dlgTool : public ProgramDialog {
  public:
   // The id is not used.
   explicit dlgTool(wxWindow* parent, wxWindowID id = wxID_ANY);

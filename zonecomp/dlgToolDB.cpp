@@ -97,8 +97,8 @@ wxButton* AddButton(wxWindow* parent, wxSizer* column, long id, const wxString& 
 }  // namespace
 
 dlgToolDB::dlgToolDB(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, "Completion Database Manager", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "wxID_ANY") {
+    : ProgramDialog(parent, wxID_ANY, "Completion Database Manager", wxDefaultPosition,
+                    wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "wxID_ANY") {
   auto* outer = new wxBoxSizer(wxHORIZONTAL);
   auto* records = new NameGrid(this, ID_GRID1, wxDefaultPosition, wxSize(600, 400), 0, "ID_GRID1");
   // A name wider than its column is cut in its middle, so the user sees it

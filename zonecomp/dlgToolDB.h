@@ -2,7 +2,7 @@
 // the project and written to the tool folder at once.
 #pragma once
 
-#include <wx/dialog.h>
+#include "ProgramDialog.h"
 
 class wxButton;
 class wxGrid;
@@ -12,7 +12,7 @@ class Project;
 class Tool;
 class ToolDBTable;
 
-class dlgToolDB : public wxDialog {
+class dlgToolDB : public ProgramDialog {
  public:
   dlgToolDB(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
             const wxSize& size = wxDefaultSize);

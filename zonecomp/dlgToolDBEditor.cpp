@@ -32,8 +32,8 @@ const long dlgToolDBEditor::ID_SPINCTRL1 = wxNewId();
 const long dlgToolDBEditor::ID_STATICLINE1 = wxNewId();
 
 dlgToolDBEditor::dlgToolDBEditor(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, "Completion Tool", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id") {
+    : ProgramDialog(parent, wxID_ANY, "Completion Tool", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);

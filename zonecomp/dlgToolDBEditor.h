@@ -2,8 +2,7 @@
 // record from its fields and stores nothing itself.
 #pragma once
 
-#include <wx/dialog.h>
-
+#include "ProgramDialog.h"
 #include "Tool.h"
 
 class wxBitmapButton;
@@ -14,7 +13,7 @@ class wxStaticText;
 class wxTextCtrl;
 class Project;
 
-class dlgToolDBEditor : public wxDialog {
+class dlgToolDBEditor : public ProgramDialog {
  public:
   dlgToolDBEditor(wxWindow* parent, wxWindowID id = wxID_ANY,
                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);

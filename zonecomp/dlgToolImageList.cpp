@@ -52,8 +52,8 @@ struct dlgToolImageList::Pictures {
 };
 
 dlgToolImageList::dlgToolImageList(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, "Tool Image Database", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "id") {
+    : ProgramDialog(parent, wxID_ANY, "Tool Image Database", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "id") {
   auto* outer = new wxBoxSizer(wxHORIZONTAL);
   pictureGrid = new ToolPictureGrid(this, ID_LISTCTRL1, wxSize(800, 480), "ID_LISTCTRL1");
   outer->Add(pictureGrid, 1, wxALL | wxEXPAND, 5);

@@ -1,7 +1,7 @@
 // The tool pictures as large thumbnails: add, replace, delete and choose.
 #pragma once
 
-#include <wx/dialog.h>
+#include "ProgramDialog.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class wxListEvent;
 class Project;
 class ToolPictureGrid;
 
-class dlgToolImageList : public wxDialog {
+class dlgToolImageList : public ProgramDialog {
  public:
   dlgToolImageList(wxWindow* parent, wxWindowID id = wxID_ANY,
                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);

@@ -4,15 +4,14 @@
 // that page is complete this one ends with OK and holds the package.
 #pragma once
 
-#include <wx/dialog.h>
-
 #include "CompPackage.h"
+#include "ProgramDialog.h"
 
 class DelimitedImportPanel;
 class wxSpinCtrl;
 class Project;
 
-class dlgToolImport : public wxDialog {
+class dlgToolImport : public ProgramDialog {
  public:
   // The id, position and size are not used.
   dlgToolImport(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,

@@ -154,8 +154,8 @@ class ToolTypeRenderer : public NameCellRenderer {
 }  // namespace
 
 dlgToolImportNext::dlgToolImportNext(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id") {
+    : ProgramDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* fields = new wxFlexGridSizer(0, 2, 0, 0);
   Choice1 = DialogLayout::AddLabelledListChoice(

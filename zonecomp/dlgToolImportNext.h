@@ -3,12 +3,11 @@
 // tool database exactly. The first page checks completeness after OK.
 #pragma once
 
-#include <wx/dialog.h>
-
 #include <memory>
 #include <vector>
 
 #include "CompPackage.h"
+#include "ProgramDialog.h"
 
 class ListChoice;
 class wxDatePickerCtrl;
@@ -18,7 +17,7 @@ class wxStaticText;
 class wxTextCtrl;
 class Project;
 
-class dlgToolImportNext : public wxDialog {
+class dlgToolImportNext : public ProgramDialog {
  public:
   // The id, position and size are not used.
   dlgToolImportNext(wxWindow* parent, wxWindowID id = wxID_ANY,

@@ -21,8 +21,8 @@ const long dlgToolPackAdd::ID_DATEPICKERCTRL1 = wxNewId();
 const long dlgToolPackAdd::ID_STATICLINE1 = wxNewId();
 
 dlgToolPackAdd::dlgToolPackAdd(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, "New Completion Package", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id") {
+    : ProgramDialog(parent, wxID_ANY, "New Completion Package", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* fields = new wxFlexGridSizer(0, 2, 0, 0);
   Choice1 = DialogLayout::AddLabelledListChoice(

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <wx/datetime.h>
-#include <wx/dialog.h>
 
 #include <vector>
+
+#include "ProgramDialog.h"
 
 class ListChoice;
 class wxDatePickerCtrl;
@@ -14,7 +15,7 @@ class wxStaticText;
 class wxTextCtrl;
 class Well;
 
-class dlgToolPackAdd : public wxDialog {
+class dlgToolPackAdd : public ProgramDialog {
  public:
   // The id, position and size are not used.
   dlgToolPackAdd(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,

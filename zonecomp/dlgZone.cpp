@@ -22,8 +22,8 @@ const long dlgZone::ID_TEXTCTRL2 = wxNewId();
 const long dlgZone::ID_STATICLINE1 = wxNewId();
 
 dlgZone::dlgZone(wxWindow* parent, wxWindowID)
-    : wxDialog(parent, wxID_ANY, "New Zone", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "id") {
+    : ProgramDialog(parent, wxID_ANY, "New Zone", wxDefaultPosition, wxDefaultSize,
+                    wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
   grid->AddGrowableCol(1);

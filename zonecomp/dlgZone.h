@@ -2,7 +2,7 @@
 // nothing: the zone commands check the name.
 #pragma once
 
-#include <wx/dialog.h>
+#include "ProgramDialog.h"
 
 class wxButton;
 class wxStaticLine;
@@ -12,7 +12,7 @@ class myPenStyleComboBox;
 class Project;
 class Zone;
 
-class dlgZone : public wxDialog {
+class dlgZone : public ProgramDialog {
  public:
   // The id is not used.
   dlgZone(wxWindow* parent, wxWindowID id = wxID_ANY);

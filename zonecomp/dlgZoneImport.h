@@ -4,9 +4,9 @@
 // so cell edits made after parsing count.
 #pragma once
 
-#include <wx/dialog.h>
-
 #include <vector>
+
+#include "ProgramDialog.h"
 
 class DelimitedImportPanel;
 class DelimitedTable;
@@ -16,7 +16,7 @@ class wxSpinCtrl;
 class Well;
 class WellColumnTable;
 
-class dlgZoneImport : public wxDialog {
+class dlgZoneImport : public ProgramDialog {
  public:
   // The id, position and size are not used.
   dlgZoneImport(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,

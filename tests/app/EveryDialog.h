@@ -1,6 +1,9 @@
 // Every dialog of the program, made over the main window as its command makes
 // it and filled as its command fills it before showing it: the table the
-// tests walk to hold every dialog to the same rule.
+// tests walk to show each one for real. That every dialog has its keys and
+// its fit to the screen does not rest on this table: each derives from
+// ProgramDialog, which DialogKeys.EveryDialogOfTheProgramIsAProgramDialog
+// checks against the sources.
 #pragma once
 
 #include <functional>

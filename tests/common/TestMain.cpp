@@ -6,7 +6,8 @@
 // and file dialogs. The model tests (STRAVIK_TESTS_WITHOUT_DISPLAY) start it
 // without a GUI, needing no display, and install a fake that fails a test
 // showing a message it did not script. Either way an error the test did not
-// expect fails it.
+// expect fails it, and on the display so does a dialog of the program shown
+// without the keys every dialog has.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -22,12 +23,18 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <typeinfo>
 
 #include "TestSupport.h"
 #ifdef STRAVIK_TESTS_WITHOUT_DISPLAY
 #include "FakeUserServices.h"
 #else
+#include <cxxabi.h>
+#include <wx/dialog.h>
+#include <wx/eventfilter.h>
+
 #include "ModalSupport.h"
+#include "ProgramDialog.h"
 #include "WxUserServices.h"
 #endif
 
@@ -99,6 +106,38 @@ bool ConnectToDisplay() {
   return false;
 }
 
+// A dialog shown without the keys and the fit to the screen every dialog of
+// the program has (one whose class is made on the toolkit's dialog rather
+// than ProgramDialog) fails the test that shows it. The toolkit's own
+// dialogs (message boxes, file dialogs, progress) are not the program's.
+class EveryDialogIsAProgramDialog : public wxEventFilter {
+ public:
+  EveryDialogIsAProgramDialog() { wxEvtHandler::AddFilter(this); }
+  ~EveryDialogIsAProgramDialog() override { wxEvtHandler::RemoveFilter(this); }
+
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_SHOW || !static_cast<wxShowEvent&>(event).IsShown())
+      return Event_Skip;
+    auto* dialog = dynamic_cast<wxDialog*>(event.GetEventObject());
+    if (!dialog || dynamic_cast<ProgramDialog*>(dialog)) return Event_Skip;
+    const std::string type = ClassName(*dialog);
+    if (type.rfind("wx", 0) != 0)
+      ADD_FAILURE() << "the dialog " << type << " \"" << dialog->GetTitle().utf8_str()
+                    << "\" is no ProgramDialog: Escape and its fit to the screen are missing";
+    return Event_Skip;
+  }
+
+ private:
+  static std::string ClassName(const wxDialog& dialog) {
+    const char* mangled = typeid(dialog).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    const std::string name = status == 0 && plain ? plain : mangled;
+    std::free(plain);
+    return name;
+  }
+};
+
 // A GUI application, so bitmaps, drawing and dialogs work as in the program.
 class TestApp : public wxApp {
  public:
@@ -145,6 +184,7 @@ int main(int argc, char** argv) {
   WxUserServices services;
   BasicUI::Install(&services);
   testsupport::UnexpectedDialogHook lastHook;
+  EveryDialogIsAProgramDialog dialogsChecked;
 #endif
   wxInitAllImageHandlers();
   // Errors would otherwise pop up the toolkit's modal log window.

@@ -879,6 +879,32 @@ TEST(ToolDB, AMissingPictureKeepsItsPlaceBeforeAndAfterAWrite) {
   expectOwnPictures(reread);
 }
 
+// With its list lost, the first numbered file is no longer known to be the
+// program's: a write that keeps the blank picture in its place leaves it.
+TEST(ToolDB, ALostListLeavesTheFirstPictureFileAsItWas) {
+  const std::string first = ReadBytes("./ToolDB/0.png");
+  ASSERT_FALSE(first.empty());
+  ASSERT_TRUE(wxRemoveFile(kList));
+  Project project;
+  {
+    testsupport::ErrorLog log;
+    EXPECT_FALSE(project.LoadToolDB(kList, kRecords));
+    ASSERT_FALSE(log.errors.empty());
+    EXPECT_EQ(log.errors[0], "can't open file './ToolDB/image.list' (No such file or directory)");
+  }
+  ASSERT_EQ(project.toolPictures.size(), 1u);
+  project.tools.erase(project.tools.begin());
+  {
+    testsupport::ErrorLog log;
+    ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
+  }
+  EXPECT_TRUE(ReadBytes("./ToolDB/0.png") == first) << "0.png was replaced";
+  // Once the picture is replaced on purpose, it is written.
+  project.toolPictures[0] = SolidImage(0, 255, 0);
+  ASSERT_TRUE(project.SaveToolDB(1, kList, kRecords));
+  EXPECT_FALSE(ReadBytes("./ToolDB/0.png") == first) << "0.png was kept";
+}
+
 // A picture the read could not take moves with its place when an earlier
 // picture is deleted: its new number gets its file's bytes, or no file when
 // it had none, and no picture is ever written over its file.

@@ -14,15 +14,16 @@
 
 #include "ControlSupport.h"
 #include "DialogLayout.h"
+#include "ProgramDialog.h"
 #include "ScreenInput.h"
 
 namespace {
 
 // Labels, a grid, a text box of several lines and a list above a row of
 // buttons and OK and Cancel: 520 by 640 pixels of layout and more.
-class TallDialog : public wxDialog {
+class TallDialog : public ProgramDialog {
  public:
-  TallDialog() : wxDialog(nullptr, wxID_ANY, "tall") {
+  TallDialog() : ProgramDialog(nullptr, wxID_ANY, "tall") {
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(new wxStaticText(this, wxID_ANY, "Above the grid"), 0, wxALL, 5);
     grid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxSize(500, 250));
@@ -90,7 +91,7 @@ TEST(DialogLayoutFitToScreen, ADialogThatFitsKeepsItsSizeAndPlace) {
 // Where the windows that scroll cannot give way enough, the dialog above its
 // buttons scrolls, and the buttons stay in view.
 TEST(DialogLayoutFitToScreen, WhatCannotGiveWayScrollsAboveTheButtons) {
-  auto* dialog = new wxDialog(nullptr, wxID_ANY, "labels");
+  auto* dialog = new ProgramDialog(nullptr, wxID_ANY, "labels");
   auto* outer = new wxBoxSizer(wxVERTICAL);
   for (int i = 0; i < 30; ++i)
     outer->Add(new wxStaticText(dialog, wxID_ANY, wxString::Format("Label %d", i)), 0, wxALL, 5);
