@@ -63,6 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // A zone holds entries only for the depths its table gives.
       for (const Zone& zone : contents.zones)
         for (const ZoneDepth& entry : zone.depths) FUZZ_CHECK(entry.depth != kNullDepth);
+      // The notice speaks of what was left out, and a well lacks only
+      // files among those.
+      FUZZ_CHECK(DescribeNotOpened(contents).empty() == contents.notOpened.empty());
+      size_t strayFiles = 0;
+      for (const ProjectContents::StrayWell& well : contents.strayWells)
+        strayFiles += well.logCount + well.packageCount;
+      FUZZ_CHECK(strayFiles <= contents.notOpened.size());
     }
   }
   FUZZ_CHECK(EntriesIn(temporaryFolder) == 0);

@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
+#include <wx/wrapsizer.h>
 #include <wx/wupdlock.h>
 
 #include <algorithm>
@@ -60,6 +61,8 @@ constexpr int kTreeWidth = 200;
 constexpr int kLeastPaneWidth = 60;
 // The value columns the grid keeps room for before the statistics give way.
 constexpr int kLeastValueColumns = 3;
+// The borders around the statistics' rows and their grid.
+constexpr int kAroundStatistics = 12;
 
 void AppendMenuEntry(wxMenu& menu, long id, const wxString& label, const wxArtID& art) {
   wxMenuItem* item = new wxMenuItem(&menu, id, label);
@@ -114,7 +117,6 @@ pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
   // room for a few value columns, and give way below that.
   tableSplitter = new wxSplitterWindow(this, ID_SPLITTERWINDOW1, wxDefaultPosition, wxDefaultSize,
                                        wxSP_3D | wxSP_LIVE_UPDATE, "ID_SPLITTERWINDOW1");
-  tableSplitter->SetMinimumPaneSize(kLeastPaneWidth);
   tableSplitter->SetMinSize(wxSize(2 * kLeastPaneWidth, 300));
   dataGrid = new NameGrid(tableSplitter, ID_GRID1, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS,
                           "ID_GRID1");
@@ -124,20 +126,24 @@ pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
   statisticsPanel = new wxPanel(tableSplitter, ID_PANEL1, wxDefaultPosition, wxDefaultSize,
                                 wxTAB_TRAVERSAL, "ID_PANEL1");
   wxBoxSizer* right = new wxBoxSizer(wxVERTICAL);
-  wxStaticText* statisticTitle =
-      new wxStaticText(statisticsPanel, ID_STATICTEXT2, "Log Statistic", wxDefaultPosition,
-                       wxDefaultSize, 0, "ID_STATICTEXT2");
+  statisticTitle = new wxStaticText(statisticsPanel, ID_STATICTEXT2, "Log Statistic",
+                                    wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT2");
   statisticTitle->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
   right->Add(statisticTitle, 0, wxALL, 5);
   right->Add(new wxStaticLine(statisticsPanel, ID_STATICLINE2, wxDefaultPosition, wxDefaultSize,
                               wxLI_HORIZONTAL, "ID_STATICLINE2"),
              0, wxALL | wxEXPAND, 5);
-  wxBoxSizer* countRow = new wxBoxSizer(wxHORIZONTAL);
-  countRow->Add(new wxStaticText(statisticsPanel, ID_STATICTEXT1, "Number of data:",
-                                 wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT1"),
-                0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  // The count beside its label, or below it where the statistics are
+  // narrower than both: on a small screen they give way to the grid's
+  // values down to their labels.
+  auto* countRow = new wxWrapSizer(wxHORIZONTAL, wxEXTEND_LAST_ON_EACH_LINE);
+  countLabel =
+      new wxStaticText(statisticsPanel, ID_STATICTEXT1, "Number of data:", wxDefaultPosition,
+                       wxDefaultSize, 0, "ID_STATICTEXT1");
+  countRow->Add(countLabel, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
   numberField = new wxTextCtrl(statisticsPanel, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition,
                                wxDefaultSize, wxTE_READONLY, wxDefaultValidator, "ID_TEXTCTRL1");
+  numberField->SetMinSize(wxSize(LeastCountWidth(), -1));
   countRow->Add(numberField, 1, wxALL | wxEXPAND, 5);
   right->Add(countRow, 0, wxEXPAND, 0);
   statisticsGrid = new NameGrid(statisticsPanel, ID_GRID2, wxDefaultPosition, wxDefaultSize,
@@ -148,20 +154,14 @@ pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
   UseOwnLook(statisticsGrid);
   right->Add(statisticsGrid, 1, wxALL | wxEXPAND, 5);
   statisticsPanel->SetSizer(right);
-  // Their own width: the statistics grid's labels and two columns beside its
-  // scroll bar.
-  statisticsWidth =
-      std::max(right->GetMinSize().x,
-               statisticsGrid->GetRowLabelSize() + 2 * statisticsGrid->GetDefaultColSize() +
-                   wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, statisticsGrid) + 12);
   tableSplitter->SplitVertically(dataGrid, statisticsPanel);
   columns->Add(tableSplitter, 1, wxALL | wxEXPAND, 5);
 
   SetSizer(columns);
   columns->Fit(this);
   columns->SetSizeHints(this);
-  tableSplitter->Bind(wxEVT_SIZE, &pnlLogEditor::OnSplitterSize, this);
-  tableSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &pnlLogEditor::OnSashMoved, this);
+  sash = std::make_unique<SashKeeper>(tableSplitter, SashKeeper::KeptPane::Right, kLeastPaneWidth,
+                                      [this] { return StatisticsWidths(); });
 
   wxBitmap picture = LoadResourceBitmap("logtree");
   if (!picture.IsOk())
@@ -203,7 +203,7 @@ void pnlLogEditor::FitRowLabels(int rowCount) {
   const int labelWidth = textWidth + 16;
   if (labelWidth == dataGrid->GetRowLabelSize()) return;
   dataGrid->SetRowLabelSize(labelWidth);
-  PlaceSash();
+  sash->Place();
 }
 
 int pnlLogEditor::LeastGridWidth() const {
@@ -211,30 +211,29 @@ int pnlLogEditor::LeastGridWidth() const {
          wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, dataGrid) + 2;
 }
 
-void pnlLogEditor::PlaceSash() {
-  const int width = tableSplitter->GetClientSize().x;
-  if (width <= 0) return;
-  const int sash = tableSplitter->GetSashSize();
-  // A grid the user made narrower than its few value columns stays so: the
-  // sash keeps its place over another log, whose row numbers may be wider,
-  // and over any layout of the page at its width.
-  const int leastGrid =
-      userGridWidth >= 0 ? std::min(userGridWidth, LeastGridWidth()) : LeastGridWidth();
-  const int shown = std::max(kLeastPaneWidth, std::min(statisticsWidth, width - sash - leastGrid));
-  tableSplitter->SetSashPosition(std::max(kLeastPaneWidth, width - sash - shown));
+int pnlLogEditor::LeastCountWidth() const {
+  // The count of the longest logs, and the field's frame.
+  return numberField->GetTextExtent("9999999").x + 20;
 }
 
-void pnlLogEditor::OnSplitterSize(wxSizeEvent& event) {
-  PlaceSash();
-  event.Skip();
-}
-
-void pnlLogEditor::OnSashMoved(wxSplitterEvent& event) {
-  // The width the user gave the statistics is kept as the page changes size.
-  statisticsWidth =
-      tableSplitter->GetClientSize().x - tableSplitter->GetSashSize() - event.GetSashPosition();
-  userGridWidth = event.GetSashPosition();
-  event.Skip();
+SashKeeper::Widths pnlLogEditor::StatisticsWidths() const {
+  // The grid's curve names and so many value columns beside its scroll bar.
+  const auto gridWidth = [this](int columns) {
+    return statisticsGrid->GetRowLabelSize() + columns * statisticsGrid->GetDefaultColSize() +
+           wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, statisticsGrid) + kAroundStatistics;
+  };
+  // The title, "Number of data:" and its count, one below the other.
+  const int labels =
+      std::max({statisticTitle->GetBestSize().x, countLabel->GetBestSize().x, LeastCountWidth()}) +
+      kAroundStatistics;
+  SashKeeper::Widths widths;
+  // Their own width: everything whole, both columns of values.
+  widths.own = std::max({statisticsPanel->GetSizer()->GetMinSize().x, labels, gridWidth(2)});
+  // The least that is read: the labels and the curve names beside their
+  // grid's scroll bar; the values scroll.
+  widths.least = std::max(labels, gridWidth(0));
+  widths.otherLeast = LeastGridWidth();
+  return widths;
 }
 
 void pnlLogEditor::RefreshLists(Project* newProject) {

@@ -7,20 +7,21 @@
 #include <wx/panel.h>
 #include <wx/treebase.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "LasImportExport.h"
 #include "LasLog.h"
+#include "SashKeeper.h"
 
 class Project;
 class ProgressSink;
 class ListChoice;
 class wxCommandEvent;
 class wxGrid;
-class wxSizeEvent;
-class wxSplitterEvent;
 class wxSplitterWindow;
+class wxStaticText;
 class wxTextCtrl;
 class wxTreeCtrl;
 class wxTreeEvent;
@@ -81,15 +82,15 @@ class pnlLogEditor : public wxPanel {
   void OnDeleteColumn(wxCommandEvent& event);
   void OnAdvanceCalculator(wxCommandEvent& event);
   void OnCreatePartialLog(wxCommandEvent& event);
-  void OnSplitterSize(wxSizeEvent& event);
-  void OnSashMoved(wxSplitterEvent& event);
 
   // The data grid's row labels as wide as the largest row number.
   void FitRowLabels(int rowCount);
   // Row labels and a few value columns of the data grid.
   int LeastGridWidth() const;
-  // The sash where the statistics keep their width, or give way to the grid.
-  void PlaceSash();
+  // The number field's least: a count of rows of the longest logs.
+  int LeastCountWidth() const;
+  // What the statistics and the grid ask of the sash between them.
+  SashKeeper::Widths StatisticsWidths() const;
 
   // The project's log at the current positions, null when none is shown.
   LasLog* ShownLog();
@@ -118,12 +119,13 @@ class pnlLogEditor : public wxPanel {
   wxSplitterWindow* tableSplitter = nullptr;
   wxGrid* dataGrid = nullptr;
   wxPanel* statisticsPanel = nullptr;
-  // The statistics' width: their own, or as the user left the sash.
-  int statisticsWidth = 0;
-  // The grid's width as the user left the sash; -1 until the user moves it.
-  int userGridWidth = -1;
+  wxStaticText* statisticTitle = nullptr;
+  wxStaticText* countLabel = nullptr;
   wxTextCtrl* numberField = nullptr;
   wxGrid* statisticsGrid = nullptr;
   wxImageList treeImages;
   wxMenu popupMenu;
+  // The statistics keep their width, or the one the user gave them, while
+  // the grid has room for a few value columns; they give way to their labels.
+  std::unique_ptr<SashKeeper> sash;
 };

@@ -6,8 +6,11 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <new>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -119,6 +122,118 @@ wxString Quoted(const wxString& name) { return "'" + name + "'"; }
 std::string Utf8Name(const wxString& entry) {
   const wxScopedCharBuffer utf8 = entry.utf8_str();
   return std::string(utf8.data(), utf8.length());
+}
+
+// The names a left-out index gives the objects whose files lie beside it,
+// in its order; an index that cannot be read names none.
+std::vector<wxString> NamesInStrayIndex(const ProjectUnpacker& unpacker, ReaderErrors& errors,
+                                        size_t entry, const std::vector<wxString>& ids) {
+  std::vector<wxString> names;
+  std::string bytes;
+  // Enough for the names a notice shows.
+  constexpr size_t kMostRead = size_t(1) << 20;
+  if (entry == ProjectUnpacker::kNoEntry || !unpacker.ReadStray(entry, kMostRead, bytes))
+    return names;
+  const std::set<wxString> present(ids.begin(), ids.end());
+  std::set<wxString> named;
+  ReadTextLinesOf(
+      std::move(bytes), "",
+      [&](const wxString& rawLine) {
+        const wxString line = Trimmed(rawLine);
+        if (line.empty()) return true;
+        Record fields = SplitFields(line, '|', 4);
+        for (wxString& field : fields) field = Trimmed(field);
+        const wxString id = Field(fields, 0);
+        if (IsPlainId(id) && present.count(id) > 0 && named.insert(id).second)
+          names.push_back(Field(fields, 1));
+        return names.size() < present.size();
+      },
+      kMaxTextLine, LongLines::Skip);
+  // What this index says is no reason to refuse the project.
+  errors.Take();
+  return names;
+}
+
+// Matches the folders of left-out files that lie as a well's do to the
+// wells whose own folder the archive lacks: by the well's id ("Well/.1054/"
+// hides "Well/1054/"), else by the well's name ("Well/Alpha-1/"), else by
+// the id among the folder's digits ("Well/1054 copy/").
+std::vector<ProjectContents::StrayWell> StrayWellsOf(const ProjectUnpacker& unpacker,
+                                                     ReaderErrors& errors,
+                                                     const std::vector<wxString>& wellFolders,
+                                                     const ProjectContents& contents) {
+  std::vector<ProjectContents::StrayWell> stray;
+  const std::vector<ProjectUnpacker::StrayFolder>& folders = unpacker.GetStrayFolders();
+  if (folders.empty()) return stray;
+  // The folders by what may name their well, so that tens of thousands of
+  // them are matched in one pass: an id in its plain form ("0054" is 54).
+  const auto plainId = [](const wxString& text) {
+    long value = -1;
+    return IsPlainId(text) && text.ToLong(&value) ? IntToString(value) : wxString();
+  };
+  const auto nameKey = [](const wxString& name) { return Trimmed(name).Lower(); };
+  std::map<wxString, std::vector<size_t>> byId, byName, byDigits;
+  for (size_t f = 0; f < folders.size(); ++f) {
+    const wxString& name = folders[f].name;
+    const wxString id = plainId(name);
+    if (!id.empty()) byId[id].push_back(f);
+    if (!nameKey(name).empty()) byName[nameKey(name)].push_back(f);
+    wxString run;
+    for (const wxUniChar c : name + " ") {
+      if (c >= '0' && c <= '9') {
+        run += c;
+      } else if (!run.empty()) {
+        const wxString runId = plainId(run);
+        if (!runId.empty()) byDigits[runId].push_back(f);
+        run.clear();
+      }
+    }
+  }
+  std::vector<int> folderOf(wellFolders.size(), -1);
+  std::vector<bool> taken(folders.size(), false);
+  std::vector<bool> lacksFolder(wellFolders.size());
+  for (size_t w = 0; w < wellFolders.size(); ++w)
+    lacksFolder[w] = !unpacker.HoldsFileBelow(wellFolders[w] + "/");
+  const auto pair = [&](const std::map<wxString, std::vector<size_t>>& index, size_t w,
+                        const wxString& key) {
+    const auto found = index.find(key);
+    if (found == index.end()) return;
+    for (const size_t f : found->second)
+      if (!taken[f]) {
+        folderOf[w] = static_cast<int>(f);
+        taken[f] = true;
+        return;
+      }
+  };
+  // By the well's id first, then by its name, then by the id among digits.
+  for (int pass = 0; pass < 3; ++pass)
+    for (size_t w = 0; w < wellFolders.size(); ++w) {
+      if (!lacksFolder[w] || folderOf[w] >= 0) continue;
+      const wxString id = wellFolders[w].AfterLast('/');
+      if (pass == 0) pair(byId, w, id);
+      if (pass == 1 && !nameKey(contents.wells[w].well.name).empty())
+        pair(byName, w, nameKey(contents.wells[w].well.name));
+      if (pass == 2) pair(byDigits, w, id);
+    }
+  for (size_t w = 0; w < wellFolders.size(); ++w) {
+    if (folderOf[w] < 0) continue;
+    const ProjectUnpacker::StrayFolder& folder = folders[static_cast<size_t>(folderOf[w])];
+    // A folder of empty indexes takes nothing from its well.
+    if (folder.logIds.empty() && folder.packageIds.empty()) continue;
+    ProjectContents::StrayWell lost;
+    lost.well = contents.wells[w].well.name;
+    lost.folder = folder.shown;
+    lost.ownFolder = wellFolders[w] + "/";
+    // Only the wells a notice names need the names of what they lack.
+    if (stray.size() < ProjectContents::kStrayWellsNamed) {
+      lost.logs = NamesInStrayIndex(unpacker, errors, folder.logIndex, folder.logIds);
+      lost.packages = NamesInStrayIndex(unpacker, errors, folder.packageIndex, folder.packageIds);
+    }
+    lost.logCount = folder.logIds.size();
+    lost.packageCount = folder.packageIds.size();
+    stray.push_back(std::move(lost));
+  }
+  return stray;
 }
 
 bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project& toolSource,
@@ -346,6 +461,7 @@ bool ReadContents(const wxString& root, ProjectUnpacker& unpacker, const Project
   out.zones = std::move(scratch.zones);
 
   if (hasSettings) out.settingsPath = root + "/setting.ini";
+  out.strayWells = StrayWellsOf(unpacker, errors, wellFolders, out);
   return true;
 }
 
@@ -356,20 +472,56 @@ wxString WithProjectExtension(const wxString& path) {
   return path + kExtension;
 }
 
-wxString DescribeNotOpened(const std::vector<wxString>& names) {
+wxString DescribeNotOpened(const ProjectContents& contents) {
+  const std::vector<wxString>& names = contents.notOpened;
   if (names.empty()) return wxString();
   // A few by name: the count says the rest.
-  constexpr size_t kNamed = 10;
+  static constexpr size_t kNamed = 10;
+  const auto listed = [](const std::vector<wxString>& items, size_t count) {
+    wxString text;
+    for (size_t i = 0; i < items.size() && i < kNamed; ++i)
+      text += (i > 0 ? ", " : "") + Quoted(items[i]);
+    const size_t shown = std::min(items.size(), kNamed);
+    if (!text.empty() && count > shown)
+      text += " and " + IntToString(static_cast<long>(count - shown)) + " more";
+    return text;
+  };
   const bool one = names.size() == 1;
-  wxString text = "The project was opened, but the archive also holds " +
-                  IntToString(static_cast<long>(names.size())) +
-                  (one ? " file that is no part of it: " : " files that are no part of it: ");
-  for (size_t i = 0; i < names.size() && i < kNamed; ++i)
-    text += (i > 0 ? ", " : "") + Quoted(names[i]);
-  if (names.size() > kNamed)
-    text += " and " + IntToString(static_cast<long>(names.size() - kNamed)) + " more";
-  return text + (one ? ". It was not opened, and the next save will not keep it."
-                     : ". They were not opened, and the next save will not keep them.");
+  const wxString files = IntToString(static_cast<long>(names.size())) +
+                         (one ? " file that is no part of " : " files that are no part of ");
+  const wxString notKept = one ? ". It was not opened, and the next save will not keep it"
+                               : ". They were not opened, and the next save will not keep them";
+  const std::vector<ProjectContents::StrayWell>& wells = contents.strayWells;
+  if (wells.empty())
+    return "The project was opened, but the archive also holds " + files +
+           "it: " + listed(names, names.size()) + notKept + ".";
+
+  // The wells first: what the user knows them by, and what each lacks.
+  const auto kind = [&listed](const char* noun, const std::vector<wxString>& named, size_t count) {
+    wxString text = count == 1 ? wxString("its ") + noun
+                               : "its " + IntToString(static_cast<long>(count)) + " " + noun + "s";
+    const wxString list = listed(named, count);
+    return list.empty() ? text : text + " " + list;
+  };
+  constexpr size_t kWellsNamed = ProjectContents::kStrayWellsNamed;
+  wxString text = "The project was opened, but ";
+  for (size_t w = 0; w < wells.size() && w < kWellsNamed; ++w) {
+    const ProjectContents::StrayWell& well = wells[w];
+    wxString lacks;
+    if (well.logCount > 0) lacks = kind("log", well.logs, well.logCount);
+    if (well.packageCount > 0)
+      lacks += (lacks.empty() ? "" : " and ") + kind("package", well.packages, well.packageCount);
+    text += (w > 0 ? "; " : "") + wxString("the well ") + Quoted(well.well) + " came without " +
+            lacks + ", kept in " + Quoted(well.folder) + " instead of its folder " +
+            Quoted(well.ownFolder);
+  }
+  if (wells.size() > kWellsNamed)
+    text += "; and " + IntToString(static_cast<long>(wells.size() - kWellsNamed)) +
+            " more wells likewise";
+  return text + ". The archive holds " + files + "the project: " + listed(names, names.size()) +
+         notKept +
+         (wells.size() == 1 ? ", so the well loses what they hold."
+                            : ", so these wells lose what they hold.");
 }
 
 bool SaveProjectArchive(const Project& project, const wxString& path, ProgressSink& progress,

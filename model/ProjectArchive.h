@@ -68,5 +68,7 @@ bool ReadProjectArchive(const wxString& path, const Project& toolSource, Project
                         wxString* reason = nullptr);
 
 // The notice after an open that left entries out, naming them (the first
-// ten, then how many more); "" when it left none.
-wxString DescribeNotOpened(const std::vector<wxString>& names);
+// ten, then how many more), and first each well that lacks what they hold,
+// by its name, with the names of the logs and packages it lacks; "" when
+// the open left none out.
+wxString DescribeNotOpened(const ProjectContents& contents);

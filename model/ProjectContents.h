@@ -36,5 +36,25 @@ struct ProjectContents {
   // (files of no project, the other forms of a file), in the archive's
   // order, as the user reads their names: the next save does not keep them.
   std::vector<wxString> notOpened;
+  // A well whose folder the archive holds only under another name (hidden
+  // as "Well/.1054/", renamed "Well/Alpha-1/", moved): the well opens
+  // without the logs and packages there, whose files are among notOpened.
+  struct StrayWell {
+    // The well's name.
+    wxString well;
+    // Where the archive holds its files, as the user reads it, and where
+    // they belong: "Well/.1054/" and "Well/1054/".
+    wxString folder;
+    wxString ownFolder;
+    // The names its indexes there give its logs and packages, in their
+    // order (those whose files are there; read for the first
+    // kStrayWellsNamed wells, which a notice names), and how many files
+    // there are.
+    std::vector<wxString> logs, packages;
+    size_t logCount = 0;
+    size_t packageCount = 0;
+  };
+  std::vector<StrayWell> strayWells;
+  static constexpr size_t kStrayWellsNamed = 5;
   std::unique_ptr<TempFolder> folder;
 };

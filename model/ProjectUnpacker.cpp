@@ -63,6 +63,15 @@ bool EndsWithWord(const std::string& text, const char* tail) {
   return text.size() >= size && IsWord(text.substr(text.size() - size), tail);
 }
 
+// Whether file is a number and the extension in any letter case
+// ("1055.LAS"); id then gets the number.
+bool IsNumberedFile(const std::string& file, const char* extension, std::string& id) {
+  const size_t size = std::strlen(extension);
+  if (file.size() <= size || !EndsWithWord(file, extension)) return false;
+  id = file.substr(0, file.size() - size);
+  return IsDigits(id);
+}
+
 // What the project reader opens, by the archive's layout: "Well/well.ini",
 // "Well/{id}/asci.ini", "Well/{id}/comp.ini", "Well/{id}/ASCI/{id}.las",
 // "Well/{id}/COMP/{id}.comp", "TEMPLATE/template.ini",
@@ -72,13 +81,6 @@ bool EndsWithWord(const std::string& text, const char* tail) {
 // then gets the name in the layout's own case.
 Kind LayoutKindOf(const std::string& name, std::string& layout) {
   const std::vector<std::string> parts = PartsOf(name);
-  // The id before the extension, when file is one.
-  const auto numbered = [](const std::string& file, const char* extension, std::string& id) {
-    const size_t size = std::strlen(extension);
-    if (file.size() <= size || !EndsWithWord(file, extension)) return false;
-    id = file.substr(0, file.size() - size);
-    return IsDigits(id);
-  };
   std::string id;
   switch (parts.size()) {
     case 1:
@@ -96,7 +98,7 @@ Kind LayoutKindOf(const std::string& name, std::string& layout) {
           layout = "TEMPLATE/template.ini";
           return Kind::Held;
         }
-        if (!numbered(parts[1], ".template", id)) return Kind::None;
+        if (!IsNumberedFile(parts[1], ".template", id)) return Kind::None;
         layout = "TEMPLATE/" + id + ".template";
         return Kind::Small;
       }
@@ -121,11 +123,11 @@ Kind LayoutKindOf(const std::string& name, std::string& layout) {
       return Kind::Held;
     case 4:
       if (!IsWord(parts[0], "well") || !IsDigits(parts[1])) return Kind::None;
-      if (IsWord(parts[2], "asci") && numbered(parts[3], ".las", id)) {
+      if (IsWord(parts[2], "asci") && IsNumberedFile(parts[3], ".las", id)) {
         layout = "Well/" + parts[1] + "/ASCI/" + id + ".las";
         return Kind::Log;
       }
-      if (IsWord(parts[2], "comp") && numbered(parts[3], ".comp", id)) {
+      if (IsWord(parts[2], "comp") && IsNumberedFile(parts[3], ".comp", id)) {
         layout = "Well/" + parts[1] + "/COMP/" + id + ".comp";
         return Kind::Held;
       }
@@ -565,6 +567,88 @@ bool ProjectUnpacker::SortEntries() {
   std::sort(left.begin(), left.end());
   notOpened.reserve(left.size());
   for (const size_t i : left) notOpened.push_back(Shown(entries[i]));
+  GatherStrayFolders(left);
+  return true;
+}
+
+void ProjectUnpacker::GatherStrayFolders(const std::vector<size_t>& left) {
+  const std::vector<ZipDirectory::Entry>& entries = archive.GetEntries();
+  std::map<wxString, size_t> folderAt;
+  for (const size_t i : left) {
+    wxString text;
+    if (!ZipEntryNameText(entries[i].name, entries[i].HasUtf8Name(), text)) continue;
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    std::string name(utf8.data(), utf8.length());
+    size_t start = 0;
+    while (name.compare(start, 2, "./") == 0) start += 2;
+    name.erase(0, start);
+    // A hidden folder's files are read by the names they hide.
+    const std::vector<std::string> parts = PartsOf(name);
+    const std::vector<std::string> unmarked = PartsOf(IsClutter(name) ? UnmarkedOf(name) : name);
+    const size_t count = unmarked.size();
+    std::string id;
+    // How many of the last parts lie below the well's folder.
+    size_t below = 0;
+    enum { LogIndex, PackageIndex, Log, Package } what = LogIndex;
+    if (count >= 2 && IsWord(unmarked[count - 1], "asci.ini")) {
+      below = 1;
+      what = LogIndex;
+    } else if (count >= 2 && IsWord(unmarked[count - 1], "comp.ini")) {
+      below = 1;
+      what = PackageIndex;
+    } else if (count >= 3 && IsWord(unmarked[count - 2], "asci") &&
+               IsNumberedFile(unmarked[count - 1], ".las", id)) {
+      below = 2;
+      what = Log;
+    } else if (count >= 3 && IsWord(unmarked[count - 2], "comp") &&
+               IsNumberedFile(unmarked[count - 1], ".comp", id)) {
+      below = 2;
+      what = Package;
+    } else {
+      continue;
+    }
+    std::string folder;
+    for (size_t part = 0; part + below < parts.size(); ++part) folder += parts[part] + "/";
+    const wxString shown = wxString::FromUTF8(folder.c_str());
+    const auto placed = folderAt.emplace(shown, strayFolders.size());
+    if (placed.second) {
+      strayFolders.emplace_back();
+      strayFolders.back().shown = shown;
+      strayFolders.back().name = wxString::FromUTF8(unmarked[count - below - 1].c_str());
+    }
+    StrayFolder& stray = strayFolders[placed.first->second];
+    switch (what) {
+      case LogIndex:
+        if (stray.logIndex == kNoEntry) stray.logIndex = i;
+        break;
+      case PackageIndex:
+        if (stray.packageIndex == kNoEntry) stray.packageIndex = i;
+        break;
+      case Log:
+        stray.logIds.push_back(wxString::FromUTF8(id.c_str()));
+        break;
+      case Package:
+        stray.packageIds.push_back(wxString::FromUTF8(id.c_str()));
+        break;
+    }
+  }
+}
+
+bool ProjectUnpacker::ReadStray(size_t entry, size_t maxBytes, std::string& bytes) const {
+  bytes.clear();
+  const std::vector<ZipDirectory::Entry>& entries = archive.GetEntries();
+  if (entry >= entries.size()) return false;
+  ZipEntryInflater source(archive, entries[entry]);
+  while (bytes.size() < maxBytes && source.Append(bytes, maxBytes - bytes.size())) {
+  }
+  if (source.GetResult() == ZipArchiveReader::Result::Done) return true;
+  if (bytes.size() < maxBytes) {
+    bytes.clear();
+    return false;
+  }
+  // Cut short: the last line may be a part of one.
+  const size_t lastLine = bytes.find_last_of("\r\n");
+  bytes.resize(lastLine == std::string::npos ? 0 : lastLine + 1);
   return true;
 }
 

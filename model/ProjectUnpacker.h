@@ -72,6 +72,28 @@ class ProjectUnpacker {
   // archive's order, as the user reads their names (a damaged name with its
   // bytes escaped).
   const std::vector<wxString>& GetNotOpened() const { return notOpened; }
+  // A folder of left-out files that lie as a well's folder holds its own
+  // ("Well/.1054/asci.ini", "Well/Alpha-1/ASCI/1055.las"): a well's folder
+  // hidden, renamed or moved, whose well the open then lacks them.
+  struct StrayFolder {
+    // As the user reads it, ending with "/": "Well/.1054/".
+    wxString shown;
+    // Its own name, a hidden one's marks taken away: "1054", "Alpha-1".
+    wxString name;
+    // The ids of its logs and packages, as their files name them.
+    std::vector<wxString> logIds, packageIds;
+    // The entries of its log and package index; kNoEntry where it has none.
+    size_t logIndex = kNoEntry;
+    size_t packageIndex = kNoEntry;
+  };
+  static constexpr size_t kNoEntry = static_cast<size_t>(-1);
+  // The folders of left-out files that hold a well's files, in the order of
+  // their first entry in the archive.
+  const std::vector<StrayFolder>& GetStrayFolders() const { return strayFolders; }
+  // The start of a left-out entry's bytes, at most maxBytes and then up to
+  // its last whole line; false when its data cannot be had.
+  bool ReadStray(size_t entry, size_t maxBytes, std::string& bytes) const;
+
   // Why Unpack or ReadLog failed.
   const wxString& GetFailure() const { return failure; }
   // Whether the archive holds the log of this entry.
@@ -111,6 +133,9 @@ class ProjectUnpacker {
   // layout's names, and those left out; false (the failure said) when a
   // name refuses the open.
   bool SortEntries();
+  // Gathers the left-out entries that lie as a well's files do into
+  // strayFolders.
+  void GatherStrayFolders(const std::vector<size_t>& left);
   // Inflates the named entries into held, side by side; false (the failure
   // said) when one is damaged or memory runs out.
   bool InflateHeld(const std::map<std::string, size_t>& named);
@@ -131,6 +156,7 @@ class ProjectUnpacker {
   // that is not read.
   std::vector<const std::string*> layoutNames;
   std::vector<wxString> notOpened;
+  std::vector<StrayFolder> strayFolders;
   std::unordered_map<std::string, std::string> held;
   std::map<std::string, std::deque<std::unique_ptr<Job>>> prefetched;
 };

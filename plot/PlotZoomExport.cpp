@@ -55,7 +55,6 @@ void PlotZoomExport::LayOutPlotPage(wxWindow* page, wxSplitterWindow* splitter,
                                     wxWindow* plotPanel, wxWindow* canvas, wxSizer* buttons,
                                     const Controls& controls) {
   page_ = page;
-  splitter_ = splitter;
   columnPanel_ = columnPanel;
   plotPanel_ = plotPanel;
   buttons_ = buttons;
@@ -89,11 +88,8 @@ void PlotZoomExport::LayOutPlotPage(wxWindow* page, wxSplitterWindow* splitter,
   auto* pageSizer = new wxBoxSizer(wxHORIZONTAL);
   pageSizer->Add(splitter, 1, wxALL | wxEXPAND, 5);
   page->SetSizer(pageSizer);
-  splitter->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-    PlaceSash();
-    event.Skip();
-  });
-  splitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &PlotZoomExport::OnSashMoved, this);
+  sash_ = std::make_unique<SashKeeper>(splitter, SashKeeper::KeptPane::Left, kLeastPlotPaneWidth,
+                                       [this] { return ColumnWidths(); });
 
   zoomInButton->Bind(wxEVT_BUTTON, &PlotZoomExport::OnZoomIn, this);
   zoomOutButton->Bind(wxEVT_BUTTON, &PlotZoomExport::OnZoomOut, this);
@@ -107,25 +103,15 @@ int PlotZoomExport::ColumnWidth() const {
   return columnPanel_->GetSizer()->GetMinSize().x + scrollBar;
 }
 
-void PlotZoomExport::PlaceSash() {
-  const int width = splitter_->GetClientSize().x;
-  if (width <= 0) return;
-  const int sash = splitter_->GetSashSize();
-  int column = userColumnWidth_;
-  if (column < 0) {
-    // The canvas keeps a third of the page beside its buttons; the column
-    // takes its own width where that leaves room, and scrolls sideways below.
-    const int canvasLeast = (page_->GetClientSize().x + 2) / 3;
-    const int besideCanvas = buttons_->GetMinSize().x + plotPanel_->GetWindowBorderSize().x;
-    column = std::min(ColumnWidth(), width - sash - besideCanvas - canvasLeast);
-  }
-  column = std::max(kLeastPlotPaneWidth, std::min(column, width - sash - kLeastPlotPaneWidth));
-  if (column != splitter_->GetSashPosition()) splitter_->SetSashPosition(column);
-}
-
-void PlotZoomExport::OnSashMoved(wxSplitterEvent& event) {
-  userColumnWidth_ = event.GetSashPosition();
-  event.Skip();
+SashKeeper::Widths PlotZoomExport::ColumnWidths() const {
+  SashKeeper::Widths widths;
+  widths.own = ColumnWidth();
+  // Below the canvas's room the column scrolls sideways.
+  widths.least = kLeastPlotPaneWidth;
+  // The canvas keeps a third of the page beside its buttons.
+  widths.otherLeast = (page_->GetClientSize().x + 2) / 3 + buttons_->GetMinSize().x +
+                      plotPanel_->GetWindowBorderSize().x;
+  return widths;
 }
 
 void PlotZoomExport::Zoom(double factor) {

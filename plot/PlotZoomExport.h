@@ -8,11 +8,14 @@
 
 #include <wx/string.h>
 
+#include <memory>
+
+#include "SashKeeper.h"
+
 class wxButton;
 class wxCommandEvent;
 class wxScrolledWindow;
 class wxSizer;
-class wxSplitterEvent;
 class wxSplitterWindow;
 class wxWindow;
 
@@ -92,16 +95,14 @@ class PlotZoomExport {
   void Zoom(double factor);
   // The column's own width: its widest row beside a scroll bar.
   int ColumnWidth() const;
-  void PlaceSash();
-  void OnSashMoved(wxSplitterEvent& event);
+  // What the column and the canvas ask of the sash between them.
+  SashKeeper::Widths ColumnWidths() const;
 
   wxWindow* page_ = nullptr;
-  wxSplitterWindow* splitter_ = nullptr;
   wxScrolledWindow* columnPanel_ = nullptr;
   wxWindow* plotPanel_ = nullptr;
   wxSizer* buttons_ = nullptr;
-  // The column's width as the user left the sash; -1 until the user moves it.
-  int userColumnWidth_ = -1;
+  std::unique_ptr<SashKeeper> sash_;
   wxString exportTitle_;
   wxString exportFailure_;
 };

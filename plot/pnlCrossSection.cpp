@@ -29,6 +29,16 @@
 #include "function.h"
 #include "myCrossView.h"
 
+namespace {
+
+// How far a choice stands in below the box or button it belongs to: as far
+// as the global depths, behind their 10-pixel indent and its gap.
+constexpr int kColumnIndent = 15;
+// The flat depth's text beside its button: a depth of a few digits.
+constexpr int kLeastNumberWidth = 70;
+
+}  // namespace
+
 pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                  const wxSize& size) {
   Create(parent, id, pos, size, wxTAB_TRAVERSAL, "id");
@@ -57,7 +67,17 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
   column->Add(DialogLayout::NewLine(columnPanel, "ID_STATICLINE4"), 0, wxALL | wxEXPAND,
               kPlotColumnGap);
 
-  auto* templateRow = new wxBoxSizer(wxHORIZONTAL);
+  // The column is as narrow as its widest row, and beside the canvas on a
+  // screen of 800 x 600 it has about two hundred pixels: each choice stands
+  // below the box or button it belongs to, indented, and each global depth
+  // below its label, so that no row needs the width of both and nothing is
+  // reached by scrolling sideways.
+  const auto indented = [](wxWindow* field) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddSpacer(kColumnIndent);
+    row->Add(field, 1, wxEXPAND);
+    return row;
+  };
   globalTemplateBox =
       new wxCheckBox(columnPanel, wxID_ANY, "Use Global Template", wxDefaultPosition, wxDefaultSize,
                      0, wxDefaultValidator, "ID_CHECKBOX2");
@@ -67,29 +87,31 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
   // below what a drop-down needs.
   globalTemplateChoice->SetMinSize(
       wxSize(std::max(120, globalTemplateChoice->LeastWidth()), wxDefaultCoord));
-  templateRow->Add(globalTemplateBox, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
-  templateRow->Add(globalTemplateChoice, 1, wxEXPAND);
-  column->Add(templateRow, 0, wxALL | wxEXPAND, kPlotColumnGap);
+  column->Add(globalTemplateBox, 0, wxALL | wxEXPAND, kPlotColumnGap);
+  column->Add(indented(globalTemplateChoice), 0, wxALL | wxEXPAND, kPlotColumnGap);
   globalDepthBox =
       new wxCheckBox(columnPanel, wxID_ANY, "Use Global Custom Depth", wxDefaultPosition,
                      wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX3");
   column->Add(globalDepthBox, 0, wxALL | wxEXPAND, kPlotColumnGap);
-  auto* depthGrid = new wxFlexGridSizer(3, 5, 5);
-  depthGrid->AddGrowableCol(2);
+  // Each depth's label whole above its text, behind a 10-pixel indent:
+  // beside each other they would be wider than the column.
+  auto* depthGrid = new wxFlexGridSizer(2, 2, 5);
+  depthGrid->AddGrowableCol(1);
   globalTopText = new wxTextCtrl(columnPanel, wxID_ANY, "0", wxDefaultPosition, wxSize(100, -1), 0,
                                  wxDefaultValidator, "ID_TEXTCTRL2");
   globalBottomText = new wxTextCtrl(columnPanel, wxID_ANY, "1000", wxDefaultPosition,
                                     wxSize(100, -1), 0, wxDefaultValidator, "ID_TEXTCTRL3");
-  depthGrid->Add(new wxPanel(columnPanel, wxID_ANY, wxDefaultPosition, wxSize(10, -1),
-                             wxTAB_TRAVERSAL, "ID_PANEL3"));
-  depthGrid->Add(DialogLayout::NewLabel(columnPanel, "Global Top Depth", "ID_STATICTEXT5", 100), 0,
-                 wxALIGN_CENTER_VERTICAL);
-  depthGrid->Add(globalTopText, 1, wxEXPAND);
-  depthGrid->Add(new wxPanel(columnPanel, wxID_ANY, wxDefaultPosition, wxSize(10, -1),
-                             wxTAB_TRAVERSAL, "ID_PANEL4"));
-  depthGrid->Add(DialogLayout::NewLabel(columnPanel, "Global Bottom Depth", "ID_STATICTEXT6", 100),
-                 0, wxALIGN_CENTER_VERTICAL);
-  depthGrid->Add(globalBottomText, 1, wxEXPAND);
+  const auto depthRow = [&](const wxString& label, const wxString& labelName,
+                            const wxString& indentName, wxTextCtrl* text) {
+    depthGrid->Add(new wxPanel(columnPanel, wxID_ANY, wxDefaultPosition, wxSize(10, -1),
+                               wxTAB_TRAVERSAL, indentName));
+    auto* labelled = new wxBoxSizer(wxVERTICAL);
+    labelled->Add(DialogLayout::NewLabel(columnPanel, label, labelName));
+    labelled->Add(text, 0, wxEXPAND);
+    depthGrid->Add(labelled, 1, wxEXPAND);
+  };
+  depthRow("Global Top Depth", "ID_STATICTEXT5", "ID_PANEL3", globalTopText);
+  depthRow("Global Bottom Depth", "ID_STATICTEXT6", "ID_PANEL4", globalBottomText);
   column->Add(depthGrid, 0, wxALL | wxEXPAND, kPlotColumnGap);
   column->Add(DialogLayout::NewLine(columnPanel, "ID_STATICLINE5"), 0, wxALL | wxEXPAND,
               kPlotColumnGap);
@@ -103,21 +125,21 @@ pnlCrossSection::pnlCrossSection(wxWindow* parent, wxWindowID id, const wxPoint&
   noFlatRadio = new wxRadioButton(columnPanel, wxID_ANY, "No Flattening", wxDefaultPosition,
                                   wxDefaultSize, wxRB_GROUP, wxDefaultValidator, "ID_RADIOBUTTON3");
   column->Add(noFlatRadio, 0, wxALL, kPlotColumnGap);
-  auto* flatGrid = new wxFlexGridSizer(2, 5, 5);
-  flatGrid->AddGrowableCol(1);
   flatDepthRadio = new wxRadioButton(columnPanel, wxID_ANY, "Flat at Depth", wxDefaultPosition,
                                      wxDefaultSize, 0, wxDefaultValidator, "ID_RADIOBUTTON1");
   flatDepthText = new wxTextCtrl(columnPanel, wxID_ANY, "0", wxDefaultPosition, wxDefaultSize, 0,
                                  wxDefaultValidator, "ID_TEXTCTRL1");
+  flatDepthText->SetMinSize(wxSize(kLeastNumberWidth, -1));
   flatZoneRadio = new wxRadioButton(columnPanel, wxID_ANY, "Flat at Zone", wxDefaultPosition,
                                     wxDefaultSize, 0, wxDefaultValidator, "ID_RADIOBUTTON2");
   flatZoneChoice = DialogLayout::NewListChoice(columnPanel, "ID_CHOICE1");
   flatZoneChoice->LetLayoutSetWidth();
-  flatGrid->Add(flatDepthRadio, 0, wxALIGN_CENTER_VERTICAL);
-  flatGrid->Add(flatDepthText, 1, wxEXPAND);
-  flatGrid->Add(flatZoneRadio, 0, wxALIGN_CENTER_VERTICAL);
-  flatGrid->Add(flatZoneChoice, 1, wxEXPAND);
-  column->Add(flatGrid, 0, wxALL | wxEXPAND, kPlotColumnGap);
+  auto* flatDepthRow = new wxBoxSizer(wxHORIZONTAL);
+  flatDepthRow->Add(flatDepthRadio, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+  flatDepthRow->Add(flatDepthText, 1, wxEXPAND);
+  column->Add(flatDepthRow, 0, wxALL | wxEXPAND, kPlotColumnGap);
+  column->Add(flatZoneRadio, 0, wxALL, kPlotColumnGap);
+  column->Add(indented(flatZoneChoice), 0, wxALL | wxEXPAND, kPlotColumnGap);
 
   auto* plotPanel = new wxPanel(splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxBORDER_THEME | wxTAB_TRAVERSAL, "ID_PANEL1");

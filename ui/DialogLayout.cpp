@@ -3,7 +3,6 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
-#include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/scrolwin.h>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "ListChoice.h"
+#include "ScreenArea.h"
 
 namespace DialogLayout {
 
@@ -110,13 +110,6 @@ void FitToSizer(wxDialog* dialog, wxSizer* outer) {
   outer->Fit(dialog);
   outer->SetSizeHints(dialog);
   FitToScreen(dialog);
-}
-
-wxRect ScreenArea(const wxWindow* window) {
-  int display = wxNOT_FOUND;
-  for (const wxWindow* w = window; w && display == wxNOT_FOUND; w = w->GetParent())
-    display = wxDisplay::GetFromWindow(w);
-  return wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
 }
 
 namespace {

@@ -86,8 +86,4 @@ void FitToSizer(wxDialog* dialog, wxSizer* outer);
 void FitToScreen(wxDialog* dialog);
 void FitToScreen(wxDialog* dialog, const wxRect& area);
 
-// The part of the screen a window of this one may take: the client area of
-// the display it (or its parent) is on.
-wxRect ScreenArea(const wxWindow* window);
-
 }  // namespace DialogLayout

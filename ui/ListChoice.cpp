@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "DialogLayout.h"
 #include "NameTips.h"
+#include "ScreenArea.h"
 
 namespace {
 
@@ -436,7 +436,7 @@ void ListChoice::Popup() {
   // wide as the longest name, and never wider or lower than the screen, on
   // which it is kept whole.
   const wxRect control = GetScreenRect();
-  const wxRect screen = DialogLayout::ScreenArea(this).Deflate(kScreenMargin);
+  const wxRect screen = ScreenArea(this).Deflate(kScreenMargin);
   const int wanted =
       std::min<int>(kMaxListHeight, std::max<size_t>(entries.size(), 1) * rows->RowHeight());
   const int below = screen.GetBottom() - control.GetBottom();

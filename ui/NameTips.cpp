@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "DialogLayout.h"
+#include "ScreenArea.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ wxString WrappedTip(const wxString& text, const wxWindow* window, int width, int
 }
 
 wxString ScreenFitTip(const wxString& text, const wxWindow* window) {
-  const wxRect screen = DialogLayout::ScreenArea(window);
+  const wxRect screen = ScreenArea(window);
   const int width =
       std::min(screen.width - kScreenMargin, kMostCharacters * window->GetCharWidth());
   const int lines = (screen.height - kScreenMargin) / (window->GetCharHeight() + 2);

@@ -4,7 +4,7 @@
 // ends read apart, and shows it whole in a tooltip. GTK wraps a tooltip
 // only at blanks, so a tip of such a name would be thousands of pixels
 // wide, off the screen and over the menu beneath it: these break it into
-// lines that fit the screen.
+// lines so that the whole tip fits the screen the window is on (ScreenArea).
 #pragma once
 
 #include <wx/string.h>

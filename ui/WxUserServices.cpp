@@ -11,8 +11,8 @@
 #include <dlfcn.h>
 #endif
 
-#include "DialogLayout.h"
 #include "ParentWindow.h"
+#include "ScreenArea.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ wxString WxUserServices::DoChooseFile(const BasicUI::FileChoice& choice) {
   if (choice.dialogAsksToOverwrite) style |= wxFD_OVERWRITE_PROMPT;
   wxWindow* parent = WindowOf(choice.parent);
   wxFileDialog dialog(parent, choice.title, wxEmptyString, wxEmptyString, choice.filter, style);
-  KeepFileDialogWithin(dialog, DialogLayout::ScreenArea(parent));
+  KeepFileDialogWithin(dialog, ScreenArea(parent));
   if (dialog.ShowModal() != wxID_OK) return wxString();
   return GetDialogPath(dialog);
 }

@@ -121,7 +121,7 @@ void Stravik2Frame::OpenProject(wxString path) {
   if (read) {
     // What the archive holds beside the project, which the next save drops,
     // is named once, so nothing of the user's goes without a word.
-    const wxString notOpened = DescribeNotOpened(contents.notOpened);
+    const wxString notOpened = DescribeNotOpened(contents);
     if (!notOpened.empty()) BasicUI::ShowMessageBox(notOpened);
     // Once, naming them: such items keep their tool names and are not drawn.
     const wxString unknownTools = DescribeUnknownTools(project);

@@ -897,18 +897,25 @@ std::vector<wxString> EntriesOf(const wxString& archive,
   return names;
 }
 
-// The notice after an open that left these entries out.
-testsupport::ExpectBox NotOpenedNotice(const std::vector<wxString>& names) {
-  wxString text = "The project was opened, but the archive also holds " +
-                  IntToString(static_cast<long>(names.size())) +
-                  (names.size() == 1 ? " file that is no part of it: "
-                                     : " files that are no "
-                                       "part of it: ");
-  for (size_t i = 0; i < names.size() && i < 10; ++i) text += (i ? ", '" : "'") + names[i] + "'";
+// The notice after an open that left these entries out; lacks, when given,
+// says which well came without what.
+testsupport::ExpectBox NotOpenedNotice(const std::vector<wxString>& names,
+                                       const std::string& lacks = std::string()) {
+  const bool one = names.size() == 1;
+  wxString list;
+  for (size_t i = 0; i < names.size() && i < 10; ++i) list += (i ? ", '" : "'") + names[i] + "'";
   if (names.size() > 10)
-    text += " and " + IntToString(static_cast<long>(names.size() - 10)) + " more";
-  text += names.size() == 1 ? ". It was not opened, and the next save will not keep it."
-                            : ". They were not opened, and the next save will not keep them.";
+    list += " and " + IntToString(static_cast<long>(names.size() - 10)) + " more";
+  const wxString files = IntToString(static_cast<long>(names.size())) +
+                         (one ? " file that is no part of " : " files that are no part of ");
+  const wxString notKept = one ? ". It was not opened, and the next save will not keep it"
+                               : ". They were not opened, and the next save will not keep them";
+  const wxString text = lacks.empty()
+                            ? "The project was opened, but the archive also holds " + files +
+                                  "it: " + list + notKept + "."
+                            : "The project was opened, but " + wxString::FromUTF8(lacks.c_str()) +
+                                  ". The archive holds " + files + "the project: " + list +
+                                  notKept + ", so the well loses what they hold.";
   return testsupport::ExpectBox(text).Caption("Stravik++").With(wxOK);
 }
 
@@ -935,6 +942,13 @@ TEST_F(LifecycleTest, ARepackedProjectOpensWholeAndNamesWhatItLeavesOut) {
   northEmpty.wells.at(0).logs.clear();
   northEmpty.wells.at(0).packages.clear();
   const std::string hiddenNorth = "Well/." + northFolder.substr(5);
+  const std::string namedNorth = "Well/North 1";
+  // What the notice says the well lacks, its folder being in the archive so.
+  const auto northLacks = [&](const std::string& stray) {
+    return "the well 'North 1' came without its 2 logs 'Main run', 'Repeat pass' and its "
+           "package 'Completion A', kept in '" +
+           stray + "/' instead of its folder '" + northFolder + "/'";
+  };
 
   const struct {
     const char* what;
@@ -942,6 +956,8 @@ TEST_F(LifecycleTest, ARepackedProjectOpensWholeAndNamesWhatItLeavesOut) {
     // Which entries the notice names.
     std::function<bool(const std::string&)> named;
     std::string held;
+    // Which well the notice says lacks what: "" for none.
+    std::string lacks = std::string();
   } cases[] = {
       {"notes beside the project",
        [](const wxString& folder) { WriteBytes(folder + "/notes.txt", "call the field office\n"); },
@@ -958,7 +974,15 @@ TEST_F(LifecycleTest, ARepackedProjectOpensWholeAndNamesWhatItLeavesOut) {
        [&](const std::string& name) {
          return name.compare(0, hiddenNorth.size(), hiddenNorth) == 0;
        },
-       Held(northEmpty)},
+       Held(northEmpty), northLacks(hiddenNorth)},
+      {"a well folder named for its well",
+       [&](const wxString& folder) {
+         ASSERT_TRUE(wxRenameFile(folder + "/" + northFolder, folder + "/" + namedNorth));
+       },
+       [&](const std::string& name) {
+         return name.compare(0, namedNorth.size() + 1, namedNorth + "/") == 0;
+       },
+       Held(northEmpty), northLacks(namedNorth)},
       {"a dozen notes in the well folder",
        [](const wxString& folder) {
          for (int i = 1; i <= 12; ++i)
@@ -982,7 +1006,7 @@ TEST_F(LifecycleTest, ARepackedProjectOpensWholeAndNamesWhatItLeavesOut) {
                     ExpectProjectFile("Open File", repacked));
     } else {
       wxTEST_DIALOG(Click(frame, Stravik2Frame::ID_RIBBON_OPEN), ExpectSaveQuestion(wxNO),
-                    ExpectProjectFile("Open File", repacked), NotOpenedNotice(named));
+                    ExpectProjectFile("Open File", repacked), NotOpenedNotice(named, c.lacks));
     }
     EXPECT_EQ(Utf8(frame->project.GetPath()), Utf8(repacked));
     EXPECT_EQ(Held(frame->project), c.held);

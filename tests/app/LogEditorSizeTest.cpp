@@ -1,12 +1,15 @@
 // The Log Editor showing a log at the main window's first size (client 800
 // x 600) and larger: the data grid keeps a few value columns whole in view,
-// and the statistics keep their own width where there is room for both.
+// and the statistics keep their own width where there is room for both, and
+// their labels wherever they give way.
 #include <wx/aui/auibook.h>
 #include <wx/grid.h>
 #include <wx/splitter.h>
 
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "ControlSupport.h"
 #include "FrameFixture.h"
@@ -17,6 +20,27 @@
 namespace {
 
 using testsupport::WaitUntil;
+
+// The statistics' labels that are not whole in view: "Log Statistic",
+// "Number of data:" with its count, and the curve names of their grid.
+std::vector<std::string> StatisticsLabelsCut(wxWindow* page) {
+  wxWindow* panel = page->FindWindow("ID_PANEL1");
+  const wxRect seen = panel->GetScreenRect();
+  std::vector<std::string> cut;
+  // The labels at their whole width, the count's field at its least.
+  for (const char* name : {"ID_STATICTEXT2", "ID_STATICTEXT1", "ID_TEXTCTRL1"}) {
+    wxWindow* label = page->FindWindow(name);
+    const int needed =
+        wxString(name) == "ID_TEXTCTRL1" ? label->GetMinSize().x : label->GetBestSize().x;
+    if (!seen.Contains(label->GetScreenRect()) || label->GetSize().x < needed) cut.push_back(name);
+  }
+  auto* grid = static_cast<wxGrid*>(page->FindWindow("ID_GRID2"));
+  const wxRect names(grid->GetScreenPosition(),
+                     wxSize(grid->GetRowLabelSize(), grid->GetColLabelSize()));
+  if (!seen.Contains(names) || !grid->GetScreenRect().Contains(names))
+    cut.push_back("ID_GRID2's curve names");
+  return cut;
+}
 
 // Whole columns of the grid's first row in view, counted from the first.
 int WholeColumnsInView(wxGrid* grid) {
@@ -64,14 +88,18 @@ class LogEditorSizeTest : public FrameTest {
   wxGrid* statistics = nullptr;
 };
 
+// At the first size, as the program starts, the statistics had about 60
+// pixels and their labels were cut: they give way to the grid's values, but
+// not past their labels, and the grid keeps two value columns.
 TEST_F(LogEditorSizeTest, TheGridKeepsAFewValueColumnsAndTheStatisticsGiveWay) {
   const struct {
     wxSize clientSize;
     bool statisticsWhole;
+    int valueColumns;
   } sizes[] = {
-      {wxSize(800, 600), false},
-      {wxSize(1024, 768), true},
-      {wxSize(1400, 900), true},
+      {wxSize(800, 600), false, 2},
+      {wxSize(1024, 768), true, 3},
+      {wxSize(1400, 900), true, 3},
   };
   for (const auto& size : sizes) {
     SCOPED_TRACE(testing::Message() << size.clientSize.x << " x " << size.clientSize.y);
@@ -79,10 +107,12 @@ TEST_F(LogEditorSizeTest, TheGridKeepsAFewValueColumnsAndTheStatisticsGiveWay) {
     // The grid lies whole inside the window.
     const wxRect client(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
     EXPECT_TRUE(client.Contains(dataGrid->GetScreenRect()));
-    EXPECT_GE(WholeColumnsInView(dataGrid), 3);
-    // The statistics are still there beside it, whole where there is room.
+    EXPECT_GE(WholeColumnsInView(dataGrid), size.valueColumns);
+    // The statistics are still there beside it with their labels, whole
+    // where there is room.
     EXPECT_TRUE(statistics->IsShownOnScreen());
-    EXPECT_GT(statistics->GetSize().x, 40);
+    EXPECT_TRUE(client.Contains(frame->logEditor->FindWindow("ID_PANEL1")->GetScreenRect()));
+    EXPECT_EQ(StatisticsLabelsCut(frame->logEditor), std::vector<std::string>());
     if (size.statisticsWhole) {
       EXPECT_TRUE(client.Contains(statistics->GetScreenRect()));
       EXPECT_EQ(WholeColumnsInView(statistics), 2);
@@ -100,7 +130,7 @@ TEST_F(LogEditorSizeTest, TheSashStaysWhereTheUserPutItAsAnotherLogIsPicked) {
   ASSERT_NE(splitter, nullptr);
   ShowAt(wxSize(800, 600));
   const int placed = splitter->GetSashPosition();
-  const int moved = placed - 150;
+  const int moved = placed - 100;
   ASSERT_GT(moved, 100);
   splitter->SetSashPosition(moved);
   wxSplitterEvent dragged(wxEVT_SPLITTER_SASH_POS_CHANGED, splitter);
@@ -154,10 +184,12 @@ TEST_F(LogEditorSizeOnScreen, TheStatisticsKeepTheWidthTheUserGaveThem) {
   // Smaller, with room for both: the width stays.
   ShowAt(wxSize(1200, 850));
   EXPECT_EQ(statisticsPanel->GetSize().x, given);
-  // At the first size the statistics give way to the grid's columns...
+  // At the first size the statistics give way to the grid's columns, down
+  // to their labels...
   ShowAt(wxSize(800, 600));
   EXPECT_LT(statisticsPanel->GetSize().x, given);
-  EXPECT_GE(WholeColumnsInView(dataGrid), 3);
+  EXPECT_GE(WholeColumnsInView(dataGrid), 2);
+  EXPECT_EQ(StatisticsLabelsCut(frame->logEditor), std::vector<std::string>());
   // ...and come back as they were.
   ShowAt(wxSize(1400, 900));
   EXPECT_EQ(statisticsPanel->GetSize().x, given);

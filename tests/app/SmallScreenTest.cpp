@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckList.h"
 #include "CommandFixture.h"
 #include "EveryDialog.h"
 #include "LongNamesFixture.h"
@@ -168,8 +169,9 @@ class PagesSmallScreen : public LongNamesTest {
 // Completion Editor's line of choices and its grid were once wider than
 // the page, leaving the package list no width at all, and the Template
 // Editor's tree and template list got less than their least width. The Log
-// Editor's statistics give way to the values at this width; the user drags
-// the sash to read them, and the values keep their room.
+// Editor's statistics give way to the values at this width down to their
+// labels; the user drags the sash to read them whole, and the values keep
+// their room.
 TEST_F(PagesSmallScreen, EveryControlOfEveryPageIsInViewAndUsable) {
   ShowAt(screen);
   const int lastTemplate = static_cast<int>(frame->project.templates.size()) - 1;
@@ -219,9 +221,8 @@ TEST_F(PagesSmallScreen, EveryControlOfEveryPageIsInViewAndUsable) {
 }
 
 // The plot pages' canvases keep at least a third of their page's width
-// beside the column of controls (which scrolls to whatever it holds beyond
-// its width, as above); at its own width the column left the Cross Section
-// a canvas of about a hundred pixels.
+// beside the column of controls; at its own width the column left the Cross
+// Section a canvas of about a hundred pixels.
 TEST_F(PagesSmallScreen, ThePlotCanvasesKeepAThirdOfTheirPage) {
   ShowAt(screen);
   const struct {
@@ -239,6 +240,24 @@ TEST_F(PagesSmallScreen, ThePlotCanvasesKeepAThirdOfTheirPage) {
     EXPECT_GE(3 * p.canvas->GetSize().x, p.page->GetSize().x)
         << p.canvas->GetSize().x << " of " << p.page->GetSize().x;
   }
+}
+
+// Every control of the Cross Section's column is reached without scrolling
+// sideways beside a canvas of a third of the page: the column was as wide
+// as its template row, and its "Up" and "Down", the global template's
+// choice and the flattening's fields lay past its edge.
+TEST_F(PagesSmallScreen, TheCrossSectionColumnNeedsNoSidewaysScrolling) {
+  ShowAt(screen);
+  ShowPage(frame->crossSection);
+  testsupport::Settle();
+  wxWindow* column = frame->crossSection->plotList->GetFrame()->GetParent();
+  const int width = column->GetClientSize().x;
+  EXPECT_LE(column->GetVirtualSize().x, width);
+  std::vector<std::string> beyond;
+  for (wxWindow* control : column->GetChildren())
+    if (control->IsShown() && control->GetRect().GetRight() >= width)
+      beyond.push_back(control->GetName().utf8_string());
+  EXPECT_EQ(beyond, std::vector<std::string>());
 }
 
 }  // namespace

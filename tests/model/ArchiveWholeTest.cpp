@@ -940,3 +940,149 @@ TEST(ArchiveWhole, ARewrittenSavedArchiveOpensAsSavedNamingWhatItLeavesOut) {
     EXPECT_TRUE(again.notOpened.empty());
   }
 }
+
+namespace {
+
+// Two wells as the program saves them: "Alpha-1" (folder 1054) with two
+// logs and a package, "Beta" (folder 1060) with one log.
+Entries TwoWells() {
+  const std::string las = DataOf(Sound(), "Well/1000/ASCI/1001.las");
+  return {{"Well/well.ini", "1054|Alpha-1|0|0\n1060|Beta|0|0\n\r\n"},
+          {"Well/1054/asci.ini", "1055|GR run\n1056|Sonic\n\r\n"},
+          {"Well/1054/ASCI/1055.las", las},
+          {"Well/1054/ASCI/1056.las", las},
+          {"Well/1054/comp.ini", "1057|Frac-1|2013-05-21\n\r\n"},
+          {"Well/1054/COMP/1057.comp", "#COMPLETION\r\n#Alpha-1\r\n#Frac-1\r\n#Invalid\r\n"},
+          {"Well/1060/asci.ini", "1061|Density\n\r\n"},
+          {"Well/1060/ASCI/1061.las", las},
+          {"Well/1060/comp.ini", "\r\n"}};
+}
+
+// The names of the entries below a folder, as the notice lists them.
+std::string ListedBelow(const Entries& entries, const std::string& folder) {
+  std::string listed;
+  for (const auto& entry : entries)
+    if (entry.first.compare(0, folder.size(), folder) == 0)
+      listed += (listed.empty() ? "'" : ", '") + entry.first + "'";
+  return listed;
+}
+
+}  // namespace
+
+// A well's folder hidden, renamed or moved by hand: the well opens without
+// its logs and packages, and the notice names the well, what it lacks by
+// name and where the archive holds it, besides the entries left out. A
+// folder that names no well that lacks its own is named as files alone.
+TEST(ArchiveWhole, TheNoticeNamesTheWellWhoseFolderWasRenamed) {
+  ScopedTempDir temp("tmp");
+  const Entries sound = TwoWells();
+  const std::string alphaLacks =
+      "the well 'Alpha-1' came without its 2 logs 'GR run', 'Sonic' "
+      "and its package 'Frac-1', kept in '";
+  const auto wellNotice = [](const std::string& lacks, const Entries& entries,
+                             const std::string& folder, size_t files, const char* end) {
+    return "The project was opened, but " + lacks + "The archive holds " + std::to_string(files) +
+           " files that are no part of the project: " + ListedBelow(entries, folder) +
+           ". They were not opened, and the next save will not keep them, so " + end;
+  };
+  const auto alphaIn = [&](const Entries& entries, const std::string& folder) {
+    return wellNotice(alphaLacks + folder + "' instead of its folder 'Well/1054/'. ", entries,
+                      folder, 5, "the well loses what they hold.");
+  };
+  const auto filesOnly = [](const Entries& entries, const std::string& folder, size_t files) {
+    return "The project was opened, but the archive also holds " + std::to_string(files) +
+           " files that are no part of it: " + ListedBelow(entries, folder) +
+           ". They were not opened, and the next save will not keep them.";
+  };
+
+  struct Case {
+    std::string what;
+    Entries entries;
+    std::string notice;
+  };
+  std::vector<Case> cases;
+  for (const std::string folder :
+       {"Well/.1054/", "__MACOSX/Well/1054/", "Well/Alpha-1/", "Well/alpha-1/", "Well/1054 (copy)/",
+        "old/Well/1054/", "Well/old_1054_x/"}) {
+    const Entries entries = Renamed(sound, "Well/1054/", folder);
+    cases.push_back({"renamed " + folder, entries, alphaIn(entries, folder)});
+  }
+  {
+    const Entries entries = Renamed(sound, "Well/1054/", "Well/misc/");
+    cases.push_back({"renamed to a name of no well", entries, filesOnly(entries, "Well/misc/", 5)});
+  }
+  {
+    // The well keeps its own folder: a copy beside it takes nothing from it.
+    Entries entries = sound;
+    for (const auto& entry : Renamed(sound, "Well/1060/", "Well/1060 copy/"))
+      if (entry.first.compare(0, 15, "Well/1060 copy/") == 0) entries.push_back(entry);
+    cases.push_back(
+        {"a copy beside the well's own folder", entries, filesOnly(entries, "Well/1060 copy/", 3)});
+  }
+  {
+    // Without the log index the logs are counted, not named.
+    Entries entries = Renamed(sound, "Well/1054/", "Well/.1054/");
+    entries.erase(std::find_if(entries.begin(), entries.end(),
+                               [](const auto& e) { return e.first == "Well/.1054/asci.ini"; }));
+    cases.push_back(
+        {"hidden without its log index", entries,
+         wellNotice("the well 'Alpha-1' came without its 2 logs and its package 'Frac-1', kept in "
+                    "'Well/.1054/' instead of its folder 'Well/1054/'. ",
+                    entries, "Well/.1054/", 4, "the well loses what they hold.")});
+  }
+  {
+    const Entries entries =
+        Renamed(Renamed(sound, "Well/1054/", "Well/.1054/"), "Well/1060/", "Well/Beta/");
+    cases.push_back(
+        {"both wells' folders", entries,
+         "The project was opened, but " + alphaLacks +
+             "Well/.1054/' instead of its folder 'Well/1054/'; the well 'Beta' came without its "
+             "log 'Density', kept in 'Well/Beta/' instead of its folder 'Well/1060/'. The archive "
+             "holds 8 files that are no part of the project: " +
+             ListedBelow(entries, "Well/.1054/") + ", " + ListedBelow(entries, "Well/Beta/") +
+             ". They were not opened, and the next save will not keep them, so these wells lose "
+             "what they hold."});
+  }
+
+  {
+    // Seven wells, each hidden: five named, the rest counted.
+    const std::string las = DataOf(sound, "Well/1054/ASCI/1055.las");
+    Entries entries = {{"Well/well.ini", ""}};
+    std::string lacks;
+    for (int w = 1; w <= 7; ++w) {
+      const std::string id = std::to_string(2000 + 10 * w);
+      const std::string folder = "Well/." + id + "/";
+      entries[0].second += id + "|W" + std::to_string(w) + "|0|0\n";
+      entries.push_back({folder + "asci.ini", std::to_string(2001 + 10 * w) + "|L\n\r\n"});
+      entries.push_back({folder + "ASCI/" + std::to_string(2001 + 10 * w) + ".las", las});
+      if (w <= 5)
+        lacks += (w > 1 ? "; " : "") + std::string("the well 'W") + std::to_string(w) +
+                 "' came without its log 'L', kept in '" + folder +
+                 "' instead of its folder 'Well/" + id + "/'";
+    }
+    // The first ten of the fourteen files left out.
+    std::string listed;
+    for (size_t e = 1; e <= 10; ++e) listed += (e > 1 ? ", '" : "'") + entries[e].first + "'";
+    cases.push_back(
+        {"more wells than a notice names", entries,
+         "The project was opened, but " + lacks +
+             "; and 2 more wells likewise. The archive holds 14 files that are no part of the "
+             "project: " +
+             listed +
+             " and 4 more. They were not opened, and the next save will not keep them, so these "
+             "wells lose what they hold."});
+  }
+
+  const Project tools = ToolSource();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteZip("case.pro++", c.entries);
+    ProjectContents contents;
+    NullProgressSink progress;
+    wxString reason;
+    ASSERT_TRUE(
+        ReadProjectArchive("case.pro++", tools, contents, progress, LasMessageSink(), &reason))
+        << reason;
+    EXPECT_EQ(Utf8(DescribeNotOpened(contents)), c.notice);
+  }
+}
