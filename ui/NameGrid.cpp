@@ -27,6 +27,20 @@ wxString FitLabel(const wxString& label, const wxDC& dc, int width) {
   return FitName(label, dc, width - kLabelTextInset);
 }
 
+// A cut label drawn as the toolkit draws a label, with the cut text.
+void DrawCutLabel(wxGrid& grid, wxDC& dc, wxRect rect, const wxColour& background,
+                  const wxGridHeaderLabelsRenderer& header, const wxString& shown, int horizontal,
+                  int vertical) {
+  {
+    wxDCBrushChanger fill(dc, background);
+    wxDCPenChanger noPen(dc, *wxTRANSPARENT_PEN);
+    dc.DrawRectangle(rect);
+  }
+  // The border takes its room from the rectangle the label is drawn in.
+  header.DrawBorder(grid, dc, rect);
+  header.DrawLabel(grid, dc, shown, rect, horizontal, vertical, wxHORIZONTAL);
+}
+
 }  // namespace
 
 wxString NameCellRenderer::WholeText(const wxGrid& grid, int row, int col) const {
@@ -125,20 +139,14 @@ void NameGrid::DrawColLabel(wxDC& dc, int col) {
     wxGrid::DrawColLabel(dc, col);
     return;
   }
-  wxRect rect(GetColLeft(col), 0, width, GetColLabelSize());
-  {
-    wxDCBrushChanger background(dc, GetGridColLabelWindow()->GetBackgroundColour());
-    wxDCPenChanger noPen(dc, *wxTRANSPARENT_PEN);
-    dc.DrawRectangle(rect);
-  }
   wxGridCellAttrProvider* provider = GetTable() ? GetTable()->GetAttrProvider() : nullptr;
-  const wxGridColumnHeaderRenderer& header =
-      provider ? provider->GetColumnHeaderRenderer(col) : kColumnHeader;
-  header.DrawBorder(*this, dc, rect);
   int horizontal = wxALIGN_CENTRE;
   int vertical = wxALIGN_CENTRE;
   GetColLabelAlignment(&horizontal, &vertical);
-  header.DrawLabel(*this, dc, shown, rect, horizontal, vertical, wxHORIZONTAL);
+  DrawCutLabel(*this, dc, wxRect(GetColLeft(col), 0, width, GetColLabelSize()),
+               GetGridColLabelWindow()->GetBackgroundColour(),
+               provider ? provider->GetColumnHeaderRenderer(col) : kColumnHeader, shown, horizontal,
+               vertical);
 }
 
 void NameGrid::DrawRowLabel(wxDC& dc, int row) {
@@ -154,20 +162,14 @@ void NameGrid::DrawRowLabel(wxDC& dc, int row) {
     wxGrid::DrawRowLabel(dc, row);
     return;
   }
-  wxRect rect(0, GetRowTop(row), width, GetRowHeight(row));
-  {
-    wxDCBrushChanger background(dc, GetGridRowLabelWindow()->GetBackgroundColour());
-    wxDCPenChanger noPen(dc, *wxTRANSPARENT_PEN);
-    dc.DrawRectangle(rect);
-  }
   wxGridCellAttrProvider* provider = GetTable() ? GetTable()->GetAttrProvider() : nullptr;
-  const wxGridRowHeaderRenderer& header =
-      provider ? provider->GetRowHeaderRenderer(row) : kRowHeader;
-  header.DrawBorder(*this, dc, rect);
   int horizontal = wxALIGN_CENTRE;
   int vertical = wxALIGN_CENTRE;
   GetRowLabelAlignment(&horizontal, &vertical);
-  header.DrawLabel(*this, dc, shown, rect, horizontal, vertical, wxHORIZONTAL);
+  DrawCutLabel(*this, dc, wxRect(0, GetRowTop(row), width, GetRowHeight(row)),
+               GetGridRowLabelWindow()->GetBackgroundColour(),
+               provider ? provider->GetRowHeaderRenderer(row) : kRowHeader, shown, horizontal,
+               vertical);
 }
 
 void NameGrid::OnCellsMotion(wxMouseEvent& event) {
