@@ -11,7 +11,9 @@
 
 namespace {
 
-const int kMostCharacters = 80;
+// GTK wraps a tooltip's text again at blanks past 70 average characters:
+// lines kept below that stay as they were broken, with no short orphans.
+const int kMostCharacters = 64;
 const int kNameColumnCharacters = 40;
 // Room left for the tip's frame and for the pointer beside it.
 const int kScreenMargin = 60;
