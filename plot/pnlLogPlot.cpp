@@ -57,9 +57,12 @@ pnlLogPlot::pnlLogPlot(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
   column->Add(customDepthBox, 0, wxALL | wxEXPAND, kPlotColumnGap);
   auto* depthGrid = new wxFlexGridSizer(2, 5, 5);
   depthGrid->AddGrowableCol(1);
-  topText = new wxTextCtrl(columnPanel, wxID_ANY, "0", wxDefaultPosition, wxSize(80, -1), 0,
+  // Narrow enough that the longer label and its field fit the column at
+  // 800 x 600; the field grows with the column and a depth reads whole.
+  const wxSize depthField(60, -1);
+  topText = new wxTextCtrl(columnPanel, wxID_ANY, "0", wxDefaultPosition, depthField, 0,
                            wxDefaultValidator, "ID_TEXTCTRL1");
-  bottomText = new wxTextCtrl(columnPanel, wxID_ANY, "1000", wxDefaultPosition, wxSize(80, -1), 0,
+  bottomText = new wxTextCtrl(columnPanel, wxID_ANY, "1000", wxDefaultPosition, depthField, 0,
                               wxDefaultValidator, "ID_TEXTCTRL2");
   depthGrid->Add(DialogLayout::NewLabel(columnPanel, "Custom Top Depth", "ID_STATICTEXT7"), 0,
                  wxALIGN_CENTER_VERTICAL);

@@ -242,22 +242,34 @@ TEST_F(PagesSmallScreen, ThePlotCanvasesKeepAThirdOfTheirPage) {
   }
 }
 
-// Every control of the Cross Section's column is reached without scrolling
-// sideways beside a canvas of a third of the page: the column was as wide
-// as its template row, and its "Up" and "Down", the global template's
-// choice and the flattening's fields lay past its edge.
-TEST_F(PagesSmallScreen, TheCrossSectionColumnNeedsNoSidewaysScrolling) {
+// Every control of a plot page's column is reached without scrolling
+// sideways beside a canvas of a third of the page: the Cross Section's
+// column was as wide as its template row, and its "Up" and "Down", the
+// global template's choice and the flattening's fields lay past its edge;
+// the Log Plot's depth fields lay a few pixels past it.
+TEST_F(PagesSmallScreen, ThePlotColumnsNeedNoSidewaysScrolling) {
   ShowAt(screen);
-  ShowPage(frame->crossSection);
-  testsupport::Settle();
-  wxWindow* column = frame->crossSection->plotList->GetFrame()->GetParent();
-  const int width = column->GetClientSize().x;
-  EXPECT_LE(column->GetVirtualSize().x, width);
-  std::vector<std::string> beyond;
-  for (wxWindow* control : column->GetChildren())
-    if (control->IsShown() && control->GetRect().GetRight() >= width)
-      beyond.push_back(control->GetName().utf8_string());
-  EXPECT_EQ(beyond, std::vector<std::string>());
+  const struct {
+    const char* what;
+    wxWindow* page;
+    wxWindow* column;
+  } pages[] = {
+      {"Log Plot", frame->logPlot, frame->logPlot->wellTopList->GetFrame()->GetParent()},
+      {"Cross Section", frame->crossSection,
+       frame->crossSection->plotList->GetFrame()->GetParent()},
+  };
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.what);
+    ShowPage(p.page);
+    testsupport::Settle();
+    const int width = p.column->GetClientSize().x;
+    EXPECT_LE(p.column->GetVirtualSize().x, width);
+    std::vector<std::string> beyond;
+    for (wxWindow* control : p.column->GetChildren())
+      if (control->IsShown() && control->GetRect().GetRight() >= width)
+        beyond.push_back(control->GetName().utf8_string());
+    EXPECT_EQ(beyond, std::vector<std::string>());
+  }
 }
 
 }  // namespace
