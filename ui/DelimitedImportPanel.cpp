@@ -14,6 +14,7 @@
 #include "BasicUI.h"
 #include "DelimitedTableGrid.h"
 #include "DialogLayout.h"
+#include "NameGrid.h"
 #include "ParentWindow.h"
 
 const long DelimitedImportPanel::ID_TEXTCTRL1 = wxNewId();
@@ -96,7 +97,10 @@ DelimitedImportPanel::DelimitedImportPanel(wxWindow* parent, const Options& opti
   StaticLine3 = AddSeparator(this, outer, ID_STATICLINE3, "ID_STATICLINE3");
 
   auto* tableRow = new wxBoxSizer(wxHORIZONTAL);
-  Grid1 = new wxGrid(this, ID_GRID1, wxDefaultPosition, wxSize(400, 200), 0, "ID_GRID1");
+  // The file's names (tools, types, zones, wells) may lie in any column.
+  auto* table = new NameGrid(this, ID_GRID1, wxDefaultPosition, wxSize(400, 200), 0, "ID_GRID1");
+  table->ShowNamesInEveryColumn();
+  Grid1 = table;
   Grid1->SetTable(new DelimitedTableGrid(options.emptyColumns), true);
   Grid1->EnableEditing(true);
   Grid1->EnableGridLines(true);

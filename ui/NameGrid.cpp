@@ -87,8 +87,13 @@ void NameGrid::ShowNamesIn(int col) {
   Refresh();
 }
 
+void NameGrid::ShowNamesInEveryColumn() {
+  namesEverywhere = true;
+  Refresh();
+}
+
 wxGridCellRenderer* NameGrid::GetDefaultRendererForCell(int row, int col) const {
-  if (std::find(nameColumns.begin(), nameColumns.end(), col) == nameColumns.end())
+  if (!namesEverywhere && std::find(nameColumns.begin(), nameColumns.end(), col) == nameColumns.end())
     return wxGrid::GetDefaultRendererForCell(row, col);
   nameRenderer->IncRef();
   return nameRenderer;

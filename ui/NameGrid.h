@@ -42,6 +42,9 @@ class NameGrid : public wxGrid {
   // The cells of this column hold names: they are drawn by a
   // NameCellRenderer unless the cell or column has a renderer of its own.
   void ShowNamesIn(int col);
+  // Every cell may hold a name, as in a table read from a file whose
+  // columns the user assigns.
+  void ShowNamesInEveryColumn();
 
   // What a label or a cell shows of its text: whole, or cut in its middle.
   wxString ShownColLabel(int col) const;
@@ -64,5 +67,6 @@ class NameGrid : public wxGrid {
   NameCellRenderer* NameRendererOf(int row, int col) const;
 
   std::vector<int> nameColumns;
+  bool namesEverywhere = false;
   wxGridCellRenderer* nameRenderer = nullptr;
 };

@@ -19,6 +19,7 @@
 
 #include "CheckList.h"
 #include "ControlSupport.h"
+#include "ImportDialogSupport.h"
 #include "LongNamesFixture.h"
 #include "ModalSupport.h"
 #include "NameGrid.h"
@@ -29,6 +30,7 @@
 #include "dlgCalculator.h"
 #include "dlgPartialLog.h"
 #include "dlgTool.h"
+#include "dlgToolImport.h"
 #include "dlgToolImportNext.h"
 #include "dlgToolPackAdd.h"
 #include "dlgZoneImport.h"
@@ -411,6 +413,16 @@ TEST_F(LongNamesTest, EveryGridAndCheckListCutsALongNameInItsMiddleAndShowsItWho
          dialog.Show();
          ExpectCell(grid(&dialog, "ID_GRID1"), 0, 0, AtBound('I'));
          ExpectCell(grid(&dialog, "ID_GRID1"), 0, 1, AtBound('K'));
+       }},
+      {"Import Packages' table read from a file",
+       [&] {
+         dlgToolImport dialog(frame);
+         testsupport::BrowseTo(&dialog,
+                               testsupport::WriteTable("long.txt", AtBound('I').utf8_string() +
+                                                                       ",Default,100,200\n"));
+         testsupport::ParseWith(&dialog, {});
+         dialog.Show();
+         ExpectCell(grid(&dialog, "ID_GRID1"), 0, 0, AtBound('I'));
        }},
       {"Log Editor's headers and statistics",
        [&] {
