@@ -35,9 +35,9 @@ void SetTipText(wxWindow* window, const wxString& tip);
 wxString WrappedTip(const wxString& text, const wxWindow* window, int width, int maxLines);
 
 // The same within the screen the window is on, and at most 64 average
-// characters a line (GTK wraps a tip again past 70): the tip is the one place a name cut in its tree, cell
-// or drop-down shows whole, so a name at the bound in the widest letters
-// fits a screen of 800 x 600.
+// characters a line (GTK wraps a tip again past 70): the tip is the one
+// place a name cut in its tree, cell or drop-down shows whole, so a name
+// at the bound in the widest letters fits a screen of 800 x 600.
 wxString ScreenFitTip(const wxString& text, const wxWindow* window);
 
 // The widest a grid's column of names is laid out: about forty characters
