@@ -675,12 +675,11 @@ void Tools(Session& s, const std::string& toolDB) {
         // Far down the table, where a user who scrolled would be.
         if (grid) grid->SetGridCursor(tools / 2, 0);
         timeStep(manager, "Tool DB > Edit (a name changed, OK)", [&] {
-          wxTEST_DIALOG(Click(manager, "ID_BUTTON2"),
-                        Answer<dlgToolDBEditor>([](dlgToolDBEditor* editor) {
-                          if (auto* name = dynamic_cast<wxTextCtrl*>(
-                                  editor->FindWindow("ID_TEXTCTRL1")))
-                            name->SetValue(name->GetValue() + " (edited)");
-                        }));
+          wxTEST_DIALOG(
+              Click(manager, "ID_BUTTON2"), Answer<dlgToolDBEditor>([](dlgToolDBEditor* editor) {
+                if (auto* name = dynamic_cast<wxTextCtrl*>(editor->FindWindow("ID_TEXTCTRL1")))
+                  name->SetValue(name->GetValue() + " (edited)");
+              }));
         });
         timeStep(manager, "Tool DB > Image List > OK (nothing changed)", [&] {
           wxTEST_DIALOG(

@@ -1397,7 +1397,7 @@ wxString MnemonicProblem(const wxString& name) {
     // A LAS 2.0 mnemonic holds no white space: other readers end it there.
     if (c == ' ') return refused + "a name in a LAS file cannot hold a blank (\" \").";
     if (c == '\t') return refused + "a name in a LAS file cannot hold a tab.";
-    if (code < 0x20 || (code >= 0x7F && code < 0xA0))
+    if (IsControlCharacter(code))
       return "A column name cannot hold a line break or another control character.";
   }
   // A character without a UTF-8 form (a lone surrogate) would be lost.

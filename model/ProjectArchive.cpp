@@ -116,9 +116,6 @@ wxDateTime ParseDate(const wxString& text) {
   return wxDateTime();
 }
 
-// How an object of the archive is named in the open's message.
-wxString Quoted(const wxString& name) { return "'" + name + "'"; }
-
 std::string Utf8Name(const wxString& entry) {
   const wxScopedCharBuffer utf8 = entry.utf8_str();
   return std::string(utf8.data(), utf8.length());

@@ -227,8 +227,7 @@ bool SamePath(const wxString& a, const wxString& b) {
 bool IsPlainText(const wxString& text) {
   for (const wxUniChar c : text) {
     const wxUint32 code = c.GetValue();
-    if ((code < 0x20 && code != '\t') || (code >= 0x7F && code <= 0x9F) || code == 0xFFFD)
-      return false;
+    if ((IsControlCharacter(code) && code != '\t') || code == 0xFFFD) return false;
   }
   return true;
 }
@@ -311,8 +310,6 @@ wxString NameList(const std::vector<wxString>& names) {
     text += wxString::Format(" and %s more", IntToString(static_cast<long>(names.size() - shown)));
   return text;
 }
-
-wxString Quoted(const wxString& text) { return "'" + text + "'"; }
 
 // A free name beside the file for its content as it is now, chosen when the
 // read finds the file damaged: it cannot be taken for a numbered picture,

@@ -152,3 +152,7 @@ std::vector<wxString> SplitFields(const wxString& text, wxUniChar separator, siz
 }
 
 wxString Trimmed(wxString text) { return text.Trim(true).Trim(false); }
+
+bool IsControlCharacter(wxUint32 code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
+
+wxString Quoted(const wxString& name) { return "'" + name + "'"; }

@@ -31,3 +31,7 @@ std::vector<wxString> SplitFields(const wxString& text, wxUniChar separator,
                                   size_t maxFields = static_cast<size_t>(-1));
 // Without white space at either end.
 wxString Trimmed(wxString text);
+// A C0 or C1 control character (line breaks and tabs among them).
+bool IsControlCharacter(wxUint32 code);
+// In single quotes, as a message names a file or an object.
+wxString Quoted(const wxString& name);

@@ -7,6 +7,7 @@
 
 #include "BasicUI.h"
 #include "HelperInternals.h"
+#include "TextHelpers.h"
 
 namespace {
 
@@ -32,8 +33,6 @@ bool StaysBelow(const Char* name, size_t length) {
   return true;
 }
 
-bool IsControl(unsigned code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
-
 // The bytes with every valid UTF-8 character that is no control character
 // as it is, and every other byte as \xNN.
 wxString Escaped(const std::string& stored) {
@@ -43,7 +42,7 @@ wxString Escaped(const std::string& stored) {
   while (p < end) {
     unsigned code = 0;
     const size_t sequence = internals::Utf8Sequence(p, end, code);
-    if (sequence > 0 && !IsControl(code)) {
+    if (sequence > 0 && !IsControlCharacter(code)) {
       text += wxUniChar(code);
       p += sequence;
     } else {
@@ -69,7 +68,7 @@ bool ZipEntryNameText(const std::string& stored, bool utf8, wxString& text) {
   }
   if (decoded) {
     bool control = false;
-    for (const wxUniChar c : text) control = control || IsControl(c.GetValue());
+    for (const wxUniChar c : text) control = control || IsControlCharacter(c.GetValue());
     if (!control) return true;
   }
   text = Escaped(stored);

@@ -93,7 +93,8 @@ void NameGrid::ShowNamesInEveryColumn() {
 }
 
 wxGridCellRenderer* NameGrid::GetDefaultRendererForCell(int row, int col) const {
-  if (!namesEverywhere && std::find(nameColumns.begin(), nameColumns.end(), col) == nameColumns.end())
+  if (!namesEverywhere &&
+      std::find(nameColumns.begin(), nameColumns.end(), col) == nameColumns.end())
     return wxGrid::GetDefaultRendererForCell(row, col);
   nameRenderer->IncRef();
   return nameRenderer;

@@ -1,9 +1,9 @@
 // The tool pictures as large thumbnails: add, replace, delete and choose.
 #pragma once
 
-#include "ProgramDialog.h"
-
 #include <memory>
+
+#include "ProgramDialog.h"
 
 class wxButton;
 class wxCloseEvent;

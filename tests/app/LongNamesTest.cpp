@@ -417,9 +417,9 @@ TEST_F(LongNamesTest, EveryGridAndCheckListCutsALongNameInItsMiddleAndShowsItWho
       {"Import Packages' table read from a file",
        [&] {
          dlgToolImport dialog(frame);
-         testsupport::BrowseTo(&dialog,
-                               testsupport::WriteTable("long.txt", AtBound('I').utf8_string() +
-                                                                       ",Default,100,200\n"));
+         testsupport::BrowseTo(
+             &dialog, testsupport::WriteTable("long.txt",
+                                              AtBound('I').utf8_string() + ",Default,100,200\n"));
          testsupport::ParseWith(&dialog, {});
          dialog.Show();
          ExpectCell(grid(&dialog, "ID_GRID1"), 0, 0, AtBound('I'));
