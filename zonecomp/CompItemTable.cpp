@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "CompPackage.h"
+#include "GridRows.h"
 #include "function.h"
 
 std::vector<CompItemTable::Row> CompItemTable::RowsOf(const CompPackage& package) {
@@ -25,17 +26,7 @@ bool CompItemTable::ShowSame(const std::vector<Row>& a, const std::vector<Row>& 
 void CompItemTable::ShowRows(std::vector<Row> newRows) {
   const int before = GetNumberRows();
   rows = std::move(newRows);
-  const int after = GetNumberRows();
-  wxGrid* grid = GetView();
-  if (!grid) return;
-  if (after > before) {
-    wxGridTableMessage appended(this, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, after - before);
-    grid->ProcessTableMessage(appended);
-  } else if (after < before) {
-    wxGridTableMessage deleted(this, wxGRIDTABLE_NOTIFY_ROWS_DELETED, after, before - after);
-    grid->ProcessTableMessage(deleted);
-  }
-  grid->ForceRefresh();
+  ShowRowCount(*this, before, GetNumberRows());
 }
 
 wxString CompItemTable::GetValue(int row, int col) {

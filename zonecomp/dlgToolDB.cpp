@@ -10,6 +10,7 @@
 
 #include "BasicUI.h"
 #include "DialogLayout.h"
+#include "GridRows.h"
 #include "NameGrid.h"
 #include "NameTips.h"
 #include "Project.h"
@@ -38,16 +39,7 @@ class ToolDBTable : public wxGridTableBase {
     project = shownProject;
     const int before = rows;
     rows = count;
-    wxGrid* grid = GetView();
-    if (!grid) return;
-    if (rows > before) {
-      wxGridTableMessage appended(this, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, rows - before);
-      grid->ProcessTableMessage(appended);
-    } else if (rows < before) {
-      wxGridTableMessage deleted(this, wxGRIDTABLE_NOTIFY_ROWS_DELETED, rows, before - rows);
-      grid->ProcessTableMessage(deleted);
-    }
-    grid->ForceRefresh();
+    ShowRowCount(*this, before, rows);
   }
 
   int GetNumberRows() override { return rows; }
