@@ -14,8 +14,7 @@ class LabelSizedGrid : public NameGrid {
   // Each column as wide as AutoSizeColLabelSize would make it, but never
   // narrower than `narrowest` nor, for its label, wider than `widest` (a
   // name at its bound would push every later column out of reach, and is
-  // cut in its middle with its tip); the
-  // grid's extent is recomputed once. Labels drawn by the grid itself only,
-  // not by a native header.
+  // cut in its middle with its tip); the grid's extent is recomputed once.
+  // Labels drawn by the grid itself only, not by a native header.
   void FitColsToLabels(int narrowest, int widest = INT_MAX);
 };
