@@ -18,6 +18,7 @@
 #include "CommandFixture.h"
 #include "EveryDialog.h"
 #include "LongNamesFixture.h"
+#include "MessageBoxOnScreen.h"
 #include "ScreenInput.h"
 #include "TreeSupport.h"
 #include "X11Windows.h"
@@ -270,6 +271,27 @@ TEST_F(PagesSmallScreen, ThePlotColumnsNeedNoSidewaysScrolling) {
         beyond.push_back(control->GetName().utf8_string());
     EXPECT_EQ(beyond, std::vector<std::string>());
   }
+}
+
+// Deleting the log named at the bound, from the main window as large as the
+// screen: the question lies on the screen, its Yes and No whole and
+// labelled, and reads every letter of the name. It was a window 8,034
+// pixels wide at x = -3,617, its buttons halves without labels.
+TEST_F(PagesSmallScreen, TheQuestionToDeleteALogNamedAtTheBoundLiesOnTheScreen) {
+  ShowAt(screen);
+  testsupport::MessageBoxOnScreen seen(testsupport::BoxResponse::No);
+  frame->DeleteLog(longLog);
+  ASSERT_TRUE(seen.box.seen);
+  const wxRect& window = seen.box.window;
+  EXPECT_TRUE(screen.Contains(window))
+      << window.x << ", " << window.y << ", " << window.width << " x " << window.height;
+  EXPECT_TRUE(testsupport::ButtonsLabelledOnScreen(seen.box, screen));
+  wxString read = seen.box.shown;
+  read.Replace("\n", "");
+  EXPECT_EQ(testsupport::Utf8(read),
+            testsupport::Utf8("Are you sure to delete well log:" + AtBound('L') + "?"));
+  // No kept the log.
+  EXPECT_NE(frame->project.FindTreeLink(longLog), -1);
 }
 
 }  // namespace
