@@ -419,6 +419,29 @@ TEST(WxUserServices, ABoxShowsItsTextInLinesAndKeepsTheWholeText) {
   wxTEST_DIALOG(BasicUI::AskYesNo(question), testsupport::ExpectQuestion(question, wxID_NO));
 }
 
+// An error goes to the toolkit's log, whose window shows it in a message box
+// of the toolkit's: fitted as the services' own boxes are.
+TEST(WxUserServices, AnErrorReachesTheLogInLinesThatFitTheScreen) {
+  class KeptLog : public wxLog {
+   public:
+    std::vector<wxString> errors;
+
+   protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
+      if (level <= wxLOG_Error) errors.push_back(message);
+    }
+  } kept;
+  wxLog* before = wxLog::SetActiveTarget(&kept);
+  const wxString error =
+      "Can not read the well tops '" + NameAtBound("Tops", 'T', "end") + "': a line is too long.";
+  WxUserServices().DoShowError(error);
+  wxLog::SetActiveTarget(before);
+  ASSERT_EQ(kept.errors.size(), 1u);
+  EXPECT_EQ(Utf8(kept.errors[0]),
+            Utf8(FitMessage(error, MessageFont(), wxDisplay(0u).GetClientArea()).shown));
+  EXPECT_GT(LinesOf(kept.errors[0]).size(), 1u);
+}
+
 // On a screen of 800 x 600 a question naming a name at the bound, shown for
 // real, lies on the screen with its Yes and No whole and labelled, and
 // gives back the answer.
