@@ -15,6 +15,7 @@
 #include "DelimitedTableGrid.h"
 #include "DialogLayout.h"
 #include "NameGrid.h"
+#include "NameTips.h"
 #include "ParentWindow.h"
 
 const long DelimitedImportPanel::ID_TEXTCTRL1 = wxNewId();
@@ -144,6 +145,8 @@ wxStaticText* DelimitedImportPanel::AddColumnNote(const wxString& text, const wx
   return note;
 }
 
+wxGrid* DelimitedImportPanel::GetGrid() const { return Grid1; }
+
 const DelimitedTable& DelimitedImportPanel::GetTable() const {
   return static_cast<DelimitedTableGrid*>(Grid1->GetTable())->GetTable();
 }
@@ -183,6 +186,7 @@ void DelimitedImportPanel::OnParseTable(wxCommandEvent&) {
   auto* shown = new DelimitedTableGrid(DelimitedTable::Parse(
       fileText, delimiters, DelimitedTable::StartLine(TextCtrl4->GetValue()), trimCells));
   Grid1->SetTable(shown, true);
+  shown->FitNumberColumns(*Grid1, NameColumnWidth(Grid1->GetDefaultCellFont()));
   Grid1->ForceRefresh();
   if (onParsed) onParsed(shown->GetTable());
 }

@@ -16,6 +16,7 @@ class wxButton;
 class wxCheckBox;
 class wxFlexGridSizer;
 class wxGrid;
+class NameGrid;
 class wxSpinCtrl;
 class wxStaticLine;
 class wxStaticText;
@@ -50,7 +51,7 @@ class DelimitedImportPanel : public wxPanel {
   // After Parse Table split the file into the table.
   std::function<void(const DelimitedTable& table)> onParsed;
 
-  wxGrid* GetGrid() const { return Grid1; }
+  wxGrid* GetGrid() const;
   // The table with the user's edits.
   const DelimitedTable& GetTable() const;
 
@@ -97,7 +98,7 @@ class DelimitedImportPanel : public wxPanel {
   wxStaticLine* StaticLine2 = nullptr;
   wxButton* Button2 = nullptr;
   wxStaticLine* StaticLine3 = nullptr;
-  wxGrid* Grid1 = nullptr;
+  NameGrid* Grid1 = nullptr;
   wxStaticText* StaticText5 = nullptr;
   wxBoxSizer* columnChoice = nullptr;
   wxFlexGridSizer* spinGrid = nullptr;

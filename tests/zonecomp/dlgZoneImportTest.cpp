@@ -6,6 +6,8 @@
 #include "DelimitedTable.h"
 #include "ExpectMessage.h"
 #include "ImportDialogSupport.h"
+#include "NameGrid.h"
+#include "NameTipSupport.h"
 #include "Well.h"
 #include "dlgZoneImport.h"
 
@@ -132,4 +134,34 @@ TEST(dlgZoneImport, AMissingFileIsReportedAndLeavesTheTable) {
   ParseWith(&dialog, {});
   EXPECT_EQ(dialog.GetRowCount(), 1);
   EXPECT_EQ(dialog.GetZoneName(0), "Z");
+}
+
+// The file's table makes a column of numbers wide enough to show its
+// longest number whole: 560160.123456 showed as "560...3456". A number
+// longer than the widest a column is made ends in an ellipsis instead,
+// whole in its tip; the columns of names keep their width.
+TEST(dlgZoneImport, AColumnOfNumbersShowsThemWhole) {
+  const wxString longNumber = "1." + wxString('2', 80);
+  dlgZoneImport dialog(nullptr);
+  BrowseTo(&dialog, WriteTable("wide.txt",
+                               "Zone,X,Y,Long\nTop,560160.123456,9412345.5,1\n"
+                               "Base,1.5,-12345678.25," +
+                                   std::string(longNumber.utf8_str()) + "\n"));
+  ParseWith(&dialog, ParseSettings{});
+  auto* table = dynamic_cast<NameGrid*>(Table(&dialog));
+  ASSERT_NE(table, nullptr);
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      SCOPED_TRACE(testing::Message() << "row " << row << ", column " << col);
+      EXPECT_EQ(Utf8(table->ShownCellText(row, col)), Utf8(table->GetCellValue(row, col)));
+    }
+  EXPECT_EQ(table->GetColSize(0), table->GetDefaultColSize());
+  const wxString shown = table->ShownCellText(2, 3);
+  EXPECT_TRUE(shown.EndsWith("...")) << shown;
+  EXPECT_TRUE(longNumber.StartsWith(shown.Left(shown.length() - 3))) << shown;
+  const wxRect cell = table->CellToRect(2, 3);
+  EXPECT_TRUE(
+      TipHoldsTheWholeName(TipAt(table->GetGridWindow(),
+                                 table->CalcScrolledPosition(cell.GetPosition()) + wxPoint(5, 5)),
+                           longNumber, table));
 }
