@@ -91,6 +91,9 @@ class pnlLogEditor : public wxPanel {
   int LeastCountWidth() const;
   // What the statistics and the grid ask of the sash between them.
   SashKeeper::Widths StatisticsWidths() const;
+  // The statistics' columns as wide as their values, so Min and Max read
+  // whole, and their curve names up to a few words, whole in their tips.
+  void FitStatisticsColumns();
 
   // The project's log at the current positions, null when none is shown.
   LasLog* ShownLog();

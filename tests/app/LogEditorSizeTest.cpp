@@ -1,8 +1,9 @@
 // The Log Editor showing a log at the main window's first size (client 800
-// x 600) and larger: the data grid keeps a few value columns whole in view,
-// and the statistics keep their own width where there is room for both, and
-// their labels wherever they give way.
+// x 600) and larger: the statistics show their labels and Min and Max whole,
+// and the data grid keeps a value column whole in view at the first size and
+// a few where there is room.
 #include <wx/aui/auibook.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/splitter.h>
 
@@ -88,16 +89,16 @@ class LogEditorSizeTest : public FrameTest {
   wxGrid* statistics = nullptr;
 };
 
-// At the first size, as the program starts, the statistics had about 60
-// pixels and their labels were cut: they give way to the grid's values, but
-// not past their labels, and the grid keeps two value columns.
-TEST_F(LogEditorSizeTest, TheGridKeepsAFewValueColumnsAndTheStatisticsGiveWay) {
+// At the first size, as the program starts, the statistics had about 30
+// pixels of their values ("101" of a Min): they keep Min and Max whole, and
+// the grid, which scrolls, gives way to them down to a value column.
+TEST_F(LogEditorSizeTest, TheStatisticsShowTheirValuesWholeAndTheGridKeepsAColumn) {
   const struct {
     wxSize clientSize;
     bool statisticsWhole;
     int valueColumns;
   } sizes[] = {
-      {wxSize(800, 600), false, 2},
+      {wxSize(800, 600), true, 1},
       {wxSize(1024, 768), true, 3},
       {wxSize(1400, 900), true, 3},
   };
@@ -108,8 +109,7 @@ TEST_F(LogEditorSizeTest, TheGridKeepsAFewValueColumnsAndTheStatisticsGiveWay) {
     const wxRect client(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
     EXPECT_TRUE(client.Contains(dataGrid->GetScreenRect()));
     EXPECT_GE(WholeColumnsInView(dataGrid), size.valueColumns);
-    // The statistics are still there beside it with their labels, whole
-    // where there is room.
+    // The statistics are there beside it with their labels and values.
     EXPECT_TRUE(statistics->IsShownOnScreen());
     EXPECT_TRUE(client.Contains(frame->logEditor->FindWindow("ID_PANEL1")->GetScreenRect()));
     EXPECT_EQ(StatisticsLabelsCut(frame->logEditor), std::vector<std::string>());
@@ -120,18 +120,43 @@ TEST_F(LogEditorSizeTest, TheGridKeepsAFewValueColumnsAndTheStatisticsGiveWay) {
   }
 }
 
-// At the first size the user moves the sash to read the statistics, the
-// grid left narrower than its few value columns; picking another log (whose
-// row numbers are wider), going back, and a refresh of the page leave the
-// sash where the user put it.
+// At the first size, once a log is chosen, every Min and Max of the
+// statistics reads whole in view, short values and values of fourteen
+// digits alike; about 30 pixels of them showed.
+TEST_F(LogEditorSizeTest, MinAndMaxReadWholeOnceALogIsChosenAtTheFirstSize) {
+  frame->AddLog(frame->project.wells[0].GetID(),
+                testsupport::MakeLog("VALUES", {{"DEPT", {1000.5, 1001, 1001.5}},
+                                                {"GR", {0.72, 101, 55.5}},
+                                                {"RES", {1234.5678901234, 0.5, 7}}}),
+                "W1");
+  ShowAt(wxSize(800, 600));
+  testsupport::ChooseEntry(frame->logEditor, "ID_CHOICE1", 2);
+  testsupport::Settle();
+  ASSERT_EQ(statistics->GetNumberRows(), 3);
+  wxClientDC dc(statistics->GetGridWindow());
+  dc.SetFont(statistics->GetDefaultCellFont());
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 2; ++col) {
+      const wxString value = statistics->GetCellValue(row, col);
+      SCOPED_TRACE(value.utf8_string());
+      EXPECT_TRUE(statistics->IsVisible(row, col, true));
+      EXPECT_LT(dc.GetTextExtent(value).x, statistics->GetColSize(col));
+    }
+  EXPECT_EQ(statistics->GetCellValue(2, 1), "1234.5678901234");
+}
+
+// At the first size the user moves the sash to give the grid more values,
+// the statistics left narrower than their own; picking another log (whose
+// row numbers are wider), going back, a refresh of the page and the project
+// opened again leave the sash where the user put it.
 TEST_F(LogEditorSizeTest, TheSashStaysWhereTheUserPutItAsAnotherLogIsPicked) {
   auto* splitter =
       static_cast<wxSplitterWindow*>(frame->logEditor->FindWindow("ID_SPLITTERWINDOW1"));
   ASSERT_NE(splitter, nullptr);
   ShowAt(wxSize(800, 600));
   const int placed = splitter->GetSashPosition();
-  const int moved = placed - 100;
-  ASSERT_GT(moved, 100);
+  const int moved = placed + 80;
+  ASSERT_LT(moved, splitter->GetClientSize().x - 100);
   splitter->SetSashPosition(moved);
   wxSplitterEvent dragged(wxEVT_SPLITTER_SASH_POS_CHANGED, splitter);
   dragged.SetSashPosition(moved);
@@ -145,6 +170,12 @@ TEST_F(LogEditorSizeTest, TheSashStaysWhereTheUserPutItAsAnotherLogIsPicked) {
        [&] { testsupport::ChooseEntry(frame->logEditor, "ID_CHOICE1", 0); }},
       {"the page refreshed", [&] { frame->logEditor->RefreshLists(&frame->project); }},
       {"the page laid out again", [&] { frame->Layout(); }},
+      {"the project opened again",
+       [&] {
+         frame->project.path = wxGetCwd() + "/sash.pro++";
+         ASSERT_TRUE(frame->SaveProject());
+         frame->OpenProject(frame->project.path);
+       }},
   };
   for (const auto& [what, step] : steps) {
     SCOPED_TRACE(what);
@@ -185,10 +216,11 @@ TEST_F(LogEditorSizeOnScreen, TheStatisticsKeepTheWidthTheUserGaveThem) {
   ShowAt(wxSize(1200, 850));
   EXPECT_EQ(statisticsPanel->GetSize().x, given);
   // At the first size the statistics give way to the grid's columns, down
-  // to their labels...
+  // to their labels and values...
   ShowAt(wxSize(800, 600));
   EXPECT_LT(statisticsPanel->GetSize().x, given);
-  EXPECT_GE(WholeColumnsInView(dataGrid), 2);
+  EXPECT_GE(WholeColumnsInView(dataGrid), 1);
+  EXPECT_EQ(WholeColumnsInView(statistics), 2);
   EXPECT_EQ(StatisticsLabelsCut(frame->logEditor), std::vector<std::string>());
   // ...and come back as they were.
   ShowAt(wxSize(1400, 900));
