@@ -58,10 +58,19 @@ const long pnlLogEditor::ID_MENUITEM4 = wxNewId();
 namespace {
 
 constexpr int kTreeWidth = 200;
-// Neither the grid nor the statistics come narrower than this by the sash.
+// Neither the grid nor the statistics come narrower (or lower) than this by
+// the sash.
 constexpr int kLeastPaneWidth = 60;
 // The value columns the grid keeps room for before the statistics give way.
 constexpr int kLeastValueColumns = 3;
+// Side by side, the grid keeps at least so many beside the statistics;
+// where it cannot, the statistics go below it, across the page's width.
+constexpr int kSideBySideValueColumns = 2;
+// One above the other: the rows of curves the statistics show, and the
+// least they and the grid show before the sash gives way.
+constexpr int kOwnStatisticRows = 6;
+constexpr int kLeastStatisticRows = 3;
+constexpr int kLeastDataRows = 5;
 // The borders around the statistics' rows and their grid.
 constexpr int kAroundStatistics = 12;
 // The statistics' curve names are cut past so many average characters
@@ -121,7 +130,9 @@ pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
 
   // The grid and the statistics share the page's width through a sash the
   // user may move: the statistics keep their own width while the grid has
-  // room for a few value columns, and give way below that.
+  // room for a few value columns, and give way below that down to Min and
+  // Max whole; where the grid would then keep fewer than two, the
+  // statistics go below it.
   tableSplitter = new wxSplitterWindow(this, ID_SPLITTERWINDOW1, wxDefaultPosition, wxDefaultSize,
                                        wxSP_3D | wxSP_LIVE_UPDATE, "ID_SPLITTERWINDOW1");
   tableSplitter->SetMinSize(wxSize(2 * kLeastPaneWidth, 300));
@@ -169,6 +180,7 @@ pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
   columns->SetSizeHints(this);
   sash = std::make_unique<SashKeeper>(tableSplitter, SashKeeper::KeptPane::Right, kLeastPaneWidth,
                                       [this] { return StatisticsWidths(); });
+  sash->ArrangeBy([this](const wxSize& size) { return TableSplit(size); });
 
   wxBitmap picture = LoadResourceBitmap("logtree");
   if (!picture.IsOk())
@@ -224,6 +236,10 @@ int pnlLogEditor::LeastCountWidth() const {
 }
 
 SashKeeper::Widths pnlLogEditor::StatisticsWidths() const {
+  return tableSplitter->GetSplitMode() == wxSPLIT_VERTICAL ? SideBySideWidths() : StackedHeights();
+}
+
+SashKeeper::Widths pnlLogEditor::SideBySideWidths() const {
   // The grid's curve names and its Min and Max beside its scroll bar.
   const int gridWidth = statisticsGrid->GetRowLabelSize() + statisticsGrid->GetColSize(0) +
                         statisticsGrid->GetColSize(1) +
@@ -241,6 +257,35 @@ SashKeeper::Widths pnlLogEditor::StatisticsWidths() const {
   widths.least = std::max(labels, gridWidth);
   widths.otherLeast = LeastGridWidth();
   return widths;
+}
+
+SashKeeper::Widths pnlLogEditor::StackedHeights() const {
+  // The title, the line and the count above the grid, as laid out.
+  int above = 0;
+  for (wxSizerItem* item : statisticsPanel->GetSizer()->GetChildren()) {
+    if (item->GetWindow() == statisticsGrid) break;
+    above += item->GetMinSizeWithBorder().y;
+  }
+  const int scrollBar = wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, statisticsGrid);
+  const int rows = statisticsGrid->GetNumberRows();
+  const auto statisticsShowing = [&](int shownRows) {
+    return above + statisticsGrid->GetColLabelSize() +
+           shownRows * statisticsGrid->GetDefaultRowSize() + scrollBar + kAroundStatistics;
+  };
+  SashKeeper::Widths heights;
+  heights.own = statisticsShowing(std::min(rows, kOwnStatisticRows));
+  heights.least = statisticsShowing(std::min(rows, kLeastStatisticRows));
+  heights.otherLeast =
+      dataGrid->GetColLabelSize() + kLeastDataRows * dataGrid->GetDefaultRowSize() + scrollBar + 2;
+  return heights;
+}
+
+int pnlLogEditor::TableSplit(const wxSize& size) const {
+  const int room = size.x - tableSplitter->GetSashSize();
+  const int grid = dataGrid->GetRowLabelSize() +
+                   kSideBySideValueColumns * dataGrid->GetDefaultColSize() +
+                   wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, dataGrid) + 2;
+  return room >= SideBySideWidths().least + grid ? wxSPLIT_VERTICAL : wxSPLIT_HORIZONTAL;
 }
 
 void pnlLogEditor::FitStatisticsColumns() {

@@ -90,26 +90,32 @@ class LogEditorSizeTest : public FrameTest {
 };
 
 // At the first size, as the program starts, the statistics had about 30
-// pixels of their values ("101" of a Min): they keep Min and Max whole, and
-// the grid, which scrolls, gives way to them down to a value column.
-TEST_F(LogEditorSizeTest, TheStatisticsShowTheirValuesWholeAndTheGridKeepsAColumn) {
+// pixels of their values ("101" of a Min): there they lie below the grid,
+// across the page, with Min and Max whole and the grid with a few value
+// columns; larger, beside it.
+TEST_F(LogEditorSizeTest, TheStatisticsShowTheirValuesWholeAndTheGridAFewColumns) {
+  auto* splitter =
+      static_cast<wxSplitterWindow*>(frame->logEditor->FindWindow("ID_SPLITTERWINDOW1"));
   const struct {
     wxSize clientSize;
     bool statisticsWhole;
     int valueColumns;
+    int split;
   } sizes[] = {
-      {wxSize(800, 600), true, 1},
-      {wxSize(1024, 768), true, 3},
-      {wxSize(1400, 900), true, 3},
+      {wxSize(800, 600), true, 3, wxSPLIT_HORIZONTAL},
+      {wxSize(1024, 768), true, 3, wxSPLIT_VERTICAL},
+      {wxSize(1400, 900), true, 3, wxSPLIT_VERTICAL},
+      {wxSize(800, 600), true, 3, wxSPLIT_HORIZONTAL},
   };
   for (const auto& size : sizes) {
     SCOPED_TRACE(testing::Message() << size.clientSize.x << " x " << size.clientSize.y);
     ShowAt(size.clientSize);
+    EXPECT_EQ(splitter->GetSplitMode(), size.split);
     // The grid lies whole inside the window.
     const wxRect client(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
     EXPECT_TRUE(client.Contains(dataGrid->GetScreenRect()));
     EXPECT_GE(WholeColumnsInView(dataGrid), size.valueColumns);
-    // The statistics are there beside it with their labels and values.
+    // The statistics are there with their labels and values.
     EXPECT_TRUE(statistics->IsShownOnScreen());
     EXPECT_TRUE(client.Contains(frame->logEditor->FindWindow("ID_PANEL1")->GetScreenRect()));
     EXPECT_EQ(StatisticsLabelsCut(frame->logEditor), std::vector<std::string>());
@@ -127,7 +133,7 @@ TEST_F(LogEditorSizeTest, MinAndMaxReadWholeOnceALogIsChosenAtTheFirstSize) {
   frame->AddLog(frame->project.wells[0].GetID(),
                 testsupport::MakeLog("VALUES", {{"DEPT", {1000.5, 1001, 1001.5}},
                                                 {"GR", {0.72, 101, 55.5}},
-                                                {"RES", {1234.5678901234, 0.5, 7}}}),
+                                                {"RES", {1234.5678901234, 1035.5678901234}}}),
                 "W1");
   ShowAt(wxSize(800, 600));
   testsupport::ChooseEntry(frame->logEditor, "ID_CHOICE1", 2);
@@ -142,11 +148,12 @@ TEST_F(LogEditorSizeTest, MinAndMaxReadWholeOnceALogIsChosenAtTheFirstSize) {
       EXPECT_TRUE(statistics->IsVisible(row, col, true));
       EXPECT_LT(dc.GetTextExtent(value).x, statistics->GetColSize(col));
     }
+  EXPECT_EQ(statistics->GetCellValue(2, 0), "1035.5678901234");
   EXPECT_EQ(statistics->GetCellValue(2, 1), "1234.5678901234");
 }
 
-// At the first size the user moves the sash to give the grid more values,
-// the statistics left narrower than their own; picking another log (whose
+// At the first size the user moves the sash to give the grid more room,
+// the statistics left smaller than their own; picking another log (whose
 // row numbers are wider), going back, a refresh of the page and the project
 // opened again leave the sash where the user put it.
 TEST_F(LogEditorSizeTest, TheSashStaysWhereTheUserPutItAsAnotherLogIsPicked) {
@@ -155,12 +162,10 @@ TEST_F(LogEditorSizeTest, TheSashStaysWhereTheUserPutItAsAnotherLogIsPicked) {
   ASSERT_NE(splitter, nullptr);
   ShowAt(wxSize(800, 600));
   const int placed = splitter->GetSashPosition();
-  const int moved = placed + 80;
-  ASSERT_LT(moved, splitter->GetClientSize().x - 100);
-  splitter->SetSashPosition(moved);
-  wxSplitterEvent dragged(wxEVT_SPLITTER_SASH_POS_CHANGED, splitter);
-  dragged.SetSashPosition(moved);
-  splitter->ProcessWindowEvent(dragged);
+  const int moved = placed + 40;
+  const wxSize client = splitter->GetClientSize();
+  ASSERT_LT(moved, (splitter->GetSplitMode() == wxSPLIT_HORIZONTAL ? client.y : client.x) - 100);
+  testsupport::DragSash(splitter, moved);
   ASSERT_EQ(splitter->GetSashPosition(), moved);
 
   const std::pair<const char*, std::function<void()>> steps[] = {
@@ -183,6 +188,22 @@ TEST_F(LogEditorSizeTest, TheSashStaysWhereTheUserPutItAsAnotherLogIsPicked) {
     testsupport::Settle();
     EXPECT_EQ(splitter->GetSashPosition(), moved);
   }
+}
+
+// The splitter tells of a sash it moved itself, as it shrank past it: that
+// is no width the user gave the statistics, and they keep their own.
+TEST_F(LogEditorSizeTest, TheSplittersOwnMoveIsNoChoiceOfTheUsers) {
+  auto* splitter =
+      static_cast<wxSplitterWindow*>(frame->logEditor->FindWindow("ID_SPLITTERWINDOW1"));
+  ShowAt(wxSize(1400, 900));
+  const int placed = splitter->GetSashPosition();
+  splitter->SetSashPosition(10);
+  wxSplitterEvent told(wxEVT_SPLITTER_SASH_POS_CHANGED, splitter);
+  told.SetSashPosition(10);
+  splitter->ProcessWindowEvent(told);
+  ShowAt(wxSize(1200, 850));
+  ShowAt(wxSize(1400, 900));
+  EXPECT_EQ(splitter->GetSashPosition(), placed);
 }
 
 // The sash moved by the user's pointer: the statistics keep the width it
@@ -215,15 +236,15 @@ TEST_F(LogEditorSizeOnScreen, TheStatisticsKeepTheWidthTheUserGaveThem) {
   // Smaller, with room for both: the width stays.
   ShowAt(wxSize(1200, 850));
   EXPECT_EQ(statisticsPanel->GetSize().x, given);
-  // At the first size the statistics give way to the grid's columns, down
-  // to their labels and values...
+  // At the first size the statistics go below the grid, whole...
   ShowAt(wxSize(800, 600));
-  EXPECT_LT(statisticsPanel->GetSize().x, given);
-  EXPECT_GE(WholeColumnsInView(dataGrid), 1);
+  EXPECT_EQ(splitter->GetSplitMode(), wxSPLIT_HORIZONTAL);
+  EXPECT_GE(WholeColumnsInView(dataGrid), 3);
   EXPECT_EQ(WholeColumnsInView(statistics), 2);
   EXPECT_EQ(StatisticsLabelsCut(frame->logEditor), std::vector<std::string>());
-  // ...and come back as they were.
+  // ...and come back beside it as the user left them.
   ShowAt(wxSize(1400, 900));
+  EXPECT_EQ(splitter->GetSplitMode(), wxSPLIT_VERTICAL);
   EXPECT_EQ(statisticsPanel->GetSize().x, given);
 }
 
