@@ -113,7 +113,7 @@ DelimitedImportPanel::DelimitedImportPanel(wxWindow* parent, const Options& opti
                                  "Select the appropriate column for:", wxDefaultPosition,
                                  wxDefaultSize, 0, "ID_STATICTEXT5");
   columnChoice->Add(StaticText5, 0, wxALL, 5);
-  spinGrid = new wxFlexGridSizer(0, 2, 0, 0);
+  spinGrid = new wxFlexGridSizer(0, options.columnChoiceCells, 0, 0);
   columnChoice->Add(spinGrid, 0, wxALL, 0);
   tableRow->Add(columnChoice, 0, wxALL | wxEXPAND, 0);
   outer->Add(tableRow, 1, wxALL | wxEXPAND, 0);
@@ -132,6 +132,11 @@ wxSpinCtrl* DelimitedImportPanel::AddColumnSpin(const wxString& label, const wxS
   spinGrid->Add(spin, 0, wxALL, 5);
   InvalidateBestSize();
   return spin;
+}
+
+void DelimitedImportPanel::AddBesideColumns(wxWindow* control) {
+  spinGrid->Add(control, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  InvalidateBestSize();
 }
 
 void DelimitedImportPanel::AddUnderColumns(wxWindow* control, int proportion, int flags) {

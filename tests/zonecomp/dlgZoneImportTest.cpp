@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
 
@@ -8,6 +9,7 @@
 #include "ImportDialogSupport.h"
 #include "NameGrid.h"
 #include "NameTipSupport.h"
+#include "ScreenInput.h"
 #include "Well.h"
 #include "dlgZoneImport.h"
 
@@ -164,4 +166,28 @@ TEST(dlgZoneImport, AColumnOfNumbersShowsThemWhole) {
       TipHoldsTheWholeName(TipAt(table->GetGridWindow(),
                                  table->CalcScrolledPosition(cell.GetPosition()) + wxPoint(5, 5)),
                            longNumber, table));
+}
+
+// On a screen of 800 x 600 the well grid shows the rows of three wells whole
+// under its headers read whole: it showed one and a half, under "Column
+// o...ell Top".
+TEST(dlgZoneImportSmallScreen, TheWellGridShowsEveryRowOfThreeWells) {
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  if (screen.width > 800 || screen.height > 600)
+    GTEST_SKIP() << "for a screen of 800 x 600, as ctest runs it";
+  std::vector<Well> wells = ThreeWells();
+  dlgZoneImport dialog(nullptr);
+  dialog.SetWells(&wells);
+  dialog.Show();
+  Settle(30);
+  auto* columns = dynamic_cast<NameGrid*>(Columns(&dialog));
+  ASSERT_NE(columns, nullptr);
+  EXPECT_TRUE(screen.Contains(dialog.GetScreenRect()));
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 2; ++col)
+      EXPECT_TRUE(columns->IsVisible(row, col, true)) << row << ", " << col;
+  for (int col = 0; col < 2; ++col)
+    EXPECT_EQ(Utf8(columns->ShownColLabel(col)), Utf8(columns->GetColLabelValue(col)));
+  EXPECT_EQ(ControlsOutOfView(&dialog, screen), std::vector<std::string>());
+  dialog.Hide();
 }
