@@ -27,11 +27,10 @@ class CommitBeforeButtons : public wxEventFilter {
 // Added with the first dialog and kept for the program's life: a filter
 // destroyed while it is still added would leave the toolkit a dangling one.
 void CommitBeforeButtonsOfEveryDialog() {
-  static const bool added = [] {
+  [[maybe_unused]] static const bool added = [] {
     wxEvtHandler::AddFilter(new CommitBeforeButtons);
     return true;
   }();
-  (void)added;
 }
 
 // A cell being edited gets its text back, as the grid's own editor does on
