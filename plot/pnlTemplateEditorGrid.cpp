@@ -7,6 +7,7 @@
 #include <wx/propgrid/editors.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/propgrid/props.h>
+#include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/vlbox.h>
 
@@ -201,14 +202,27 @@ class CurveNameEditor : public wxPGComboBoxEditor {
     combo->SelectAll();
   }
 
+  // A pick from the list shows in the field as the value does.
+  bool OnEvent(wxPropertyGrid* grid, wxPGProperty* property, wxWindow* ctrl,
+               wxEvent& event) const override {
+    auto* combo = wxDynamicCast(ctrl, wxOwnerDrawnComboBox);
+    const wxPGChoices& choices = property->GetChoices();
+    if (combo && event.GetEventType() == wxEVT_COMBOBOX) {
+      const int entry = combo->GetSelection();
+      if (entry != wxNOT_FOUND && entry < static_cast<int>(choices.GetCount()))
+        ShowInField(combo, choices.GetLabel(entry));
+    }
+    return wxPGComboBoxEditor::OnEvent(grid, property, ctrl, event);
+  }
+
   bool GetValueFromControl(wxVariant& variant, wxPGProperty* property,
                            wxWindow* ctrl) const override {
     auto* combo = wxDynamicCast(ctrl, wxOwnerDrawnComboBox);
     const int entry = combo ? combo->GetSelection() : wxNOT_FOUND;
     const wxPGChoices& choices = property->GetChoices();
-    // The text of a chosen entry is its cut: it stands for the whole name.
+    // The text of a chosen entry is a cut of it: it stands for the whole name.
     if (entry != wxNOT_FOUND && entry < static_cast<int>(choices.GetCount()) &&
-        combo->GetValue() == combo->GetString(entry))
+        IsCutOf(combo->GetValue(), choices.GetLabel(entry)))
       return property->StringToValue(variant, choices.GetLabel(entry),
                                      wxPG_EDITABLE_VALUE | wxPG_PROPERTY_SPECIFIC);
     return wxPGComboBoxEditor::GetValueFromControl(variant, property, ctrl);
@@ -222,14 +236,36 @@ class CurveNameEditor : public wxPGComboBoxEditor {
     const wxPGChoices& choices = property->GetChoices();
     for (unsigned i = 0; i < choices.GetCount() && i < combo->GetCount(); ++i) {
       if (choices.GetLabel(i) != value) continue;
-      // The text first: setting it chooses the first entry of that text,
-      // and two names may be cut alike.
-      combo->SetValue(combo->GetString(i));
       combo->SetSelection(static_cast<int>(i));
+      ShowInField(combo, value);
       return;
     }
     combo->SetSelection(wxNOT_FOUND);
     combo->SetValue(value);
+    if (wxTextCtrl* field = combo->GetTextCtrl()) SetTipText(field, "");
+  }
+
+  // The chosen entry's name cut again to the text field, past which the
+  // list's cut would show only its start, and where even that cannot tell
+  // it, given whole as the field's tip. Written into the field alone: the
+  // combo's own SetValue would choose the first entry of that text.
+  static void ShowInField(wxOwnerDrawnComboBox* combo, const wxString& name) {
+    wxTextCtrl* field = combo->GetTextCtrl();
+    if (!field) return;
+    wxClientDC dc(field);
+    dc.SetFont(field->GetFont());
+    const wxString shown = FitName(name, dc, field->GetClientSize().x - 2 * field->GetCharWidth());
+    field->ChangeValue(shown);
+    SetTipText(field, CutNameTip(name, shown, field));
+  }
+
+  // Whether the text shows the name, whole or cut in its middle.
+  static bool IsCutOf(const wxString& text, const wxString& name) {
+    if (text == name) return true;
+    const wxString ellipsis = "...";
+    const size_t cut = text.find(ellipsis);
+    return cut != wxString::npos && text.length() < name.length() &&
+           name.StartsWith(text.Left(cut)) && name.EndsWith(text.Mid(cut + ellipsis.length()));
   }
 
   // The open list gives the whole name of a cut entry under the pointer.

@@ -347,7 +347,8 @@ TEST_F(TemplateGridTest, CurveNamesAlikeButForTheirEndsAreToldApart) {
   }
   EXPECT_NE(combo->GetString(entries[0]), combo->GetString(entries[1]));
   EXPECT_NE(combo->GetString(entries[1]), combo->GetString(entries[2]));
-  EXPECT_EQ(combo->GetValue(), combo->GetString(entries[0]));
+  // The field shows the chosen name cut to its own width.
+  EXPECT_TRUE(testsupport::CutInItsMiddle(combo->GetValue(), names[0]));
   // The list as it opens: no wider than half the screen.
   combo->Popup();
   ASSERT_TRUE(combo->IsPopupShown());
@@ -359,7 +360,9 @@ TEST_F(TemplateGridTest, CurveNamesAlikeButForTheirEndsAreToldApart) {
   grid->CommitChangesFromEditor();
   EXPECT_EQ(Copy().tracks[0].curves[0].NameX, names[2]);
   EXPECT_TRUE(page->IsModified());
-  EXPECT_EQ(combo->GetValue(), combo->GetString(entries[2]));
+  EXPECT_TRUE(testsupport::CutInItsMiddle(combo->GetValue(), names[2]));
+  EXPECT_TRUE(
+      testsupport::TipHoldsTheWholeName(combo->GetTextCtrl()->GetToolTipText(), names[2], combo));
   grid->ClearSelection();
   EXPECT_TRUE(testsupport::CutInItsMiddle(page->ShownValue("Curve"), names[2]));
   EXPECT_NE(page->ShownValue("Curve"), shown);
