@@ -70,7 +70,6 @@ class pnlTemplateEditor : public wxPanel {
   // Stores the edited copy into the project's template of the same id,
   // keeping that template's current name; nothing without one.
   void SaveTemplate();
-  void CommitTemplate() { SaveTemplate(); }
   // When the copy holds edits that could be stored, asks whether to store
   // them and stores them on Yes; on No they stay, still to be asked about.
   void OfferToSaveEdits();
