@@ -557,9 +557,10 @@ TEST_F(LasMergerTest, NamesAlikeButForTheirEndsReadApartInTheList) {
       SCOPED_TRACE(i);
       EXPECT_TRUE(testsupport::CutInItsMiddle(shown[i], names[i]));
       // The first rows are in view.
-      if (i < 3)
+      if (i < 3) {
         EXPECT_TRUE(testsupport::TipHoldsTheWholeName(testsupport::TipAt(list, RowPoint(list, i)),
                                                       names[i], list));
+      }
     }
     EXPECT_NE(shown[0], shown[1]);
     EXPECT_NE(shown[1], shown[2]);
