@@ -140,10 +140,12 @@ struct LineRooms {
   int name;   // a piece of a name too wide for a line of words
 };
 
-// One paragraph of a message in lines: words as far as a line of words
-// holds them, a word wider than that (a name) in lines of its own.
-void BreakParagraph(const wxString& paragraph, const TextMeasure& measure, const LineRooms& rooms,
+// One paragraph of a message in lines as the box shows them: words as far
+// as a line of words holds them, a word wider than that (a name) in lines
+// of its own. True when it holds such a word.
+bool BreakParagraph(const wxString& paragraph, const TextMeasure& measure, const LineRooms& rooms,
                     std::vector<wxString>& lines) {
+  bool names = false;
   wxString line;
   size_t at = 0;
   while (at < paragraph.length()) {
@@ -154,6 +156,7 @@ void BreakParagraph(const wxString& paragraph, const TextMeasure& measure, const
     const wxString word = paragraph.Mid(wordStart, wordEnd - wordStart);
     at = wordEnd;
     if (measure.Width(word) > rooms.words) {
+      names = true;
       if (!line.empty()) lines.push_back(line);
       std::vector<wxString> pieces = measure.Pieces(word, rooms.name);
       line = pieces.back();
@@ -170,14 +173,37 @@ void BreakParagraph(const wxString& paragraph, const TextMeasure& measure, const
     }
   }
   lines.push_back(line);
+  return names;
 }
 
-std::vector<wxString> BreakText(const wxString& text, const TextMeasure& measure,
-                                const LineRooms& rooms) {
+wxString JoinedLines(const std::vector<wxString>& lines) {
+  wxString joined;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) joined += '\n';
+    joined += lines[i];
+  }
+  return joined;
+}
+
+// A text as the box lays it out, and what it is handed: the paragraphs
+// that hold a name in the lines counted, every other one as it is, for the
+// box wraps words itself.
+struct BrokenText {
   std::vector<wxString> lines;
-  for (const wxString& paragraph : wxSplit(text, '\n', '\0'))
-    BreakParagraph(paragraph, measure, rooms, lines);
-  return lines;
+  wxString shown;
+};
+
+BrokenText BreakText(const wxString& text, const TextMeasure& measure, const LineRooms& rooms) {
+  BrokenText broken;
+  const wxArrayString paragraphs = wxSplit(text, '\n', '\0');
+  for (size_t i = 0; i < paragraphs.size(); ++i) {
+    std::vector<wxString> lines;
+    const bool names = BreakParagraph(paragraphs[i], measure, rooms, lines);
+    if (i > 0) broken.shown += '\n';
+    broken.shown += names ? JoinedLines(lines) : paragraphs[i];
+    broken.lines.insert(broken.lines.end(), lines.begin(), lines.end());
+  }
+  return broken;
 }
 
 // The text with every word wider than room cut in its middle to it.
@@ -192,15 +218,6 @@ wxString NamesCut(const wxString& text, const TextMeasure& measure, int room) {
     at = end + 1;
   }
   return cut;
-}
-
-wxString JoinedLines(const std::vector<wxString>& lines) {
-  wxString joined;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) joined += '\n';
-    joined += lines[i];
-  }
-  return joined;
 }
 
 // A message box that keeps the program's text beside what it shows.
@@ -226,18 +243,16 @@ FittedMessage FitMessage(const wxString& text, const wxFont& font, const wxRect&
   const size_t mostLines = static_cast<size_t>(
       std::max(kLeastLines, (area.height - kAroundTextHeight) / std::max(1, measure.LineHeight())));
 
-  std::vector<wxString> lines = BreakText(text, measure, rooms);
-  if (lines.size() <= mostLines) return {JoinedLines(lines), true};
+  const BrokenText whole = BreakText(text, measure, rooms);
+  if (whole.lines.size() <= mostLines) return {whole.shown, true};
   // Too many lines for the screen: each name is cut to a line, as where
   // names are shown in less room than they need.
-  lines = BreakText(NamesCut(text, measure, rooms.name), measure, rooms);
-  if (lines.size() > mostLines) {
-    // Its start and its end (a question ends with it) stay.
-    const wxString last = lines.back();
-    lines.resize(mostLines - 2);
-    lines.push_back("...");
-    lines.push_back(last);
-  }
+  const BrokenText cut = BreakText(NamesCut(text, measure, rooms.name), measure, rooms);
+  if (cut.lines.size() <= mostLines) return {cut.shown, false};
+  // Its start and its end (a question ends with it) stay.
+  std::vector<wxString> lines(cut.lines.begin(), cut.lines.begin() + (mostLines - 2));
+  lines.push_back("...");
+  lines.push_back(cut.lines.back());
   return {JoinedLines(lines), false};
 }
 

@@ -319,17 +319,19 @@ wxString NameAtBound(const wxString& start, wxUniChar letter, const wxString& en
   return start + wxString(letter, kMaxNameLength - start.length() - end.length()) + end;
 }
 
-// Whether the shown text lies within the area as a box shows it: each line
-// narrower than the area beside the box's borders, all of them lower than
-// the area above its buttons and title bar.
+// Whether the shown text lies within the area as a box shows it: each word
+// (the box wraps lines at blanks itself) narrower than the area beside the
+// box's borders, and its lines lower than the area above its buttons and
+// title bar.
 testing::AssertionResult FitsTheArea(const wxString& shown, const wxRect& area) {
   wxScreenDC dc;
   dc.SetFont(MessageFont());
   const std::vector<wxString> lines = LinesOf(shown);
   for (const wxString& line : lines)
-    if (dc.GetTextExtent(line).x > area.width - 100)
-      return testing::AssertionFailure()
-             << "a line " << dc.GetTextExtent(line).x << " wide: " << line;
+    for (const wxString& word : wxSplit(line, ' ', '\0'))
+      if (dc.GetTextExtent(word).x > area.width - 100)
+        return testing::AssertionFailure()
+               << "a word " << dc.GetTextExtent(word).x << " wide: " << word;
   if (static_cast<int>(lines.size()) * dc.GetCharHeight() > area.height - 150)
     return testing::AssertionFailure() << lines.size() << " lines";
   return testing::AssertionSuccess();
@@ -365,9 +367,15 @@ TEST(FitMessage, TheTextComesInLinesThatFitTheScreen) {
     EXPECT_TRUE(FitsTheArea(fitted.shown, area));
   }
 
-  // A short text is shown as it is.
-  const wxString shortText = "Please select las file first.";
-  EXPECT_EQ(FitMessage(shortText, MessageFont(), area).shown, shortText);
+  // A text of words, short or long, is left to the box, which wraps it.
+  for (const wxString& words :
+       {wxString("Please select las file first."),
+        wxString("Rows of the file with fewer values than curves were read from the left, and "
+                 "the curves they lack as missing (-999.25).\n3 rows, the first row 2")}) {
+    const FittedMessage fitted = FitMessage(words, MessageFont(), area);
+    EXPECT_TRUE(fitted.whole);
+    EXPECT_EQ(Utf8(fitted.shown), Utf8(words));
+  }
 
   // Two names at the bound alike but for their ends: more lines than the
   // screen holds, so each is cut in its middle to a line of its own.
