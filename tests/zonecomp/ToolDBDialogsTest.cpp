@@ -301,7 +301,7 @@ TEST(ToolImageList, AToolWithoutAPictureUsesNoneAndKeepsNoneWhenPicturesMove) {
   casing.pictureIndex = Tool::kNoPicture;
   casing.pictureId = Tool::kNoPicture;
   casing.picture = CreateBlankImage();
-  ASSERT_TRUE(start.SaveToolDB(0, kList, kRecords));
+  ASSERT_TRUE(start.SaveToolDB(ToolDBWrite::All, kList, kRecords));
   Project project;
   project.LoadToolDB(kList, kRecords);
   dlgToolImageList list(nullptr);
@@ -809,7 +809,7 @@ TEST(ToolImageList, CancelPutsBackEveryChangeAndDeleteButKeepsAddNew) {
   for (const auto& way : ways) {
     SCOPED_TRACE(way.what);
     Project project = ThreePictureProject();  // Casing 1, Tubing 2, Packer 1
-    ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
+    ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, kList, kRecords));
     const Project before = project;
     dlgToolImageList list(nullptr);
     list.project = &project;
