@@ -169,13 +169,6 @@ bool dlgToolDB::HasValidRow() const {
   return selectedRow >= 0 && selectedRow < Grid1->GetNumberRows();
 }
 
-void dlgToolDB::SaveDatabase() {
-  // Pictures are written with the records, so the picture positions in the
-  // record file always name the pictures of the picture list. Only what
-  // changed is written: after a change of records alone, the record file.
-  if (project) project->SaveToolDB(ToolDBWrite::All, ToolDBImageListPath(), ToolDBRecordPath());
-}
-
 bool dlgToolDB::RunEditor(Tool& tool, int keptId) {
   dlgToolDBEditor editor(this);
   editor.project = project;
