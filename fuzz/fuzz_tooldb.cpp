@@ -4,7 +4,7 @@
 // list, and a record file of any bytes. One step of the manager or the
 // picture list is taken and the database written back: a fresh read gives
 // back what the program holds, and refuses no line the program wrote.
-#include <unistd.h>
+#include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 
@@ -140,8 +140,6 @@ void TakeStep(FuzzBytes& in, Project& project) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   FuzzInit();
   wxImage::AddHandler(new wxPNGHandler);
-  // The writer finds ./ToolDB in the working folder.
-  if (::chdir(FuzzFolder().fn_str()) != 0) FuzzFail("no working folder");
   const unsigned char colours[][3] = {{255, 0, 0}, {0, 128, 255}, {20, 200, 20}};
   for (const auto& colour : colours) {
     wxImage picture(3, 4);
@@ -156,7 +154,25 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
+namespace {
+
+// The writer finds ./ToolDB in the working folder: the input's own while it
+// runs, the fuzzer's (where its corpus paths lead) again after.
+class InFuzzFolder {
+ public:
+  InFuzzFolder() : home_(wxGetCwd()) {
+    if (!wxSetWorkingDirectory(FuzzFolder())) FuzzFail("no working folder");
+  }
+  ~InFuzzFolder() { wxSetWorkingDirectory(home_); }
+
+ private:
+  wxString home_;
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const InFuzzFolder here;
   FuzzBytes in(data, size);
   MakeFolder(in);
   std::string stepBytes;
@@ -187,8 +203,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Project again;
   tooldb::ReadReport reread;
   tooldb::Read(again, kList, kRecords, reread);
-  FUZZ_CHECK(again.toolPictures.size() == project.toolPictures.size());
-  for (size_t i = 0; i < again.toolPictures.size(); ++i) {
+  // A list with every picture deleted reads as the one blank picture.
+  if (project.toolPictures.empty()) {
+    FUZZ_CHECK(again.toolPictures.size() == 1 && again.toolPictures[0].IsOk());
+  } else {
+    FUZZ_CHECK(again.toolPictures.size() == project.toolPictures.size());
+  }
+  for (size_t i = 0; i < again.toolPictures.size() && i < project.toolPictures.size(); ++i) {
     FUZZ_CHECK(again.toolPictures[i].IsOk() == project.toolPictures[i].IsOk());
     FUZZ_CHECK(tooldb::SamePicture(again.toolPictures[i], project.toolPictures[i]));
   }
