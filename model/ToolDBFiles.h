@@ -7,6 +7,7 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ wxString NumberedLine(long k);
 wxString NumberedFile(const wxString& folder, long k);
 // k when file (as FileKey gives it) is the folder's "<k>.png", else -1.
 long NumberOfPictureFile(const wxString& file, const wxString& folder);
+
+// The whole file, of at most most bytes; false when it cannot be read or
+// holds more.
+bool ReadFileBytes(const wxString& path, std::string& bytes,
+                   uint64_t most = static_cast<uint64_t>(-1));
 
 // "'a', 'b' and 'c'", naming at most kNamedInMessage and counting the rest.
 wxString NameList(const std::vector<wxString>& names);

@@ -64,6 +64,16 @@ long NumberOfPictureFile(const wxString& file, const wxString& folder) {
   return k;
 }
 
+bool ReadFileBytes(const wxString& path, std::string& bytes, uint64_t most) {
+  wxLogNull quiet;
+  wxFile file;
+  if (!file.Open(path)) return false;
+  const wxFileOffset length = file.Length();
+  if (length < 0 || static_cast<uint64_t>(length) > most) return false;
+  bytes.resize(static_cast<size_t>(length));
+  return length == 0 || file.Read(&bytes[0], bytes.size()) == static_cast<ssize_t>(bytes.size());
+}
+
 wxString NameList(const std::vector<wxString>& names) {
   wxString text;
   const size_t shown = std::min(names.size(), kNamedInMessage);
@@ -153,17 +163,6 @@ wxImage DecodePicture(const std::string& bytes) {
   return picture;
 }
 
-// The whole file within the byte bound; false when it cannot be read.
-bool ReadPictureBytes(const wxString& path, std::string& bytes) {
-  wxLogNull quiet;
-  wxFile file;
-  if (!file.Open(path)) return false;
-  const wxFileOffset length = file.Length();
-  if (length < 0 || static_cast<uint64_t>(length) > Project::kMaxToolPictureBytes) return false;
-  bytes.resize(static_cast<size_t>(length));
-  return length == 0 || file.Read(&bytes[0], bytes.size()) == static_cast<ssize_t>(bytes.size());
-}
-
 // Reads a picture file, sharing the images of files of the same bytes: of
 // this read (readNow) and of the last (LastReadPictures).
 tooldb::PictureFile ReadPicture(const wxString& path,
@@ -179,7 +178,7 @@ tooldb::PictureFile ReadPicture(const wxString& path,
   }
   std::string bytes;
   result.read = ToolPictureRead::Unreadable;
-  if (!ReadPictureBytes(path, bytes)) return result;
+  if (!tooldb::ReadFileBytes(path, bytes, Project::kMaxToolPictureBytes)) return result;
   if (PngPixels(bytes) > Project::kMaxToolPicturePixels) {
     result.read = ToolPictureRead::TooLarge;
     result.tooLarge = wxString::Format(

@@ -64,13 +64,9 @@ bool IsPlaceholder(ToolPictureRead read) {
 // size is not read.
 bool FileHolds(const wxString& path, const std::string& bytes) {
   const ToolFileStamp stamp = ToolFileStamp::Of(path);
-  if (!stamp.present || stamp.size != bytes.size()) return false;
-  wxLogNull quiet;
-  wxFile file;
-  if (!file.Open(path)) return false;
-  std::string held(bytes.size(), '\0');
-  return (bytes.empty() || file.Read(&held[0], held.size()) == static_cast<ssize_t>(held.size())) &&
-         held == bytes;
+  std::string held;
+  return stamp.present && stamp.size == bytes.size() &&
+         tooldb::ReadFileBytes(path, held, bytes.size()) && held == bytes;
 }
 
 // Whether the store's read or write was of these very files.
@@ -183,16 +179,6 @@ bool EncodePicture(const wxImage& picture, std::string& bytes) {
   return true;
 }
 
-bool ReadWhole(const wxString& path, std::string& bytes) {
-  wxLogNull quiet;
-  wxFile file;
-  if (!file.Open(path)) return false;
-  const wxFileOffset length = file.Length();
-  if (length < 0 || static_cast<uint64_t>(length) > Project::kMaxToolPictureBytes) return false;
-  bytes.resize(static_cast<size_t>(length));
-  return length == 0 || file.Read(&bytes[0], bytes.size()) == static_cast<ssize_t>(bytes.size());
-}
-
 // Writes the plan; false, with failure saying why, when nothing was.
 bool Commit(Project& project, const Plan& plan, ToolDBWrite mode, const wxString& listPath,
             const wxString& dbPath, wxString& failure) {
@@ -208,7 +194,8 @@ bool Commit(Project& project, const Plan& plan, ToolDBWrite mode, const wxString
     if (position.action == PicturePlan::Action::Keep) continue;
     std::string bytes;
     // Its pixels did not change: the bytes as they are, not encoded anew.
-    if (position.action != PicturePlan::Action::Copy || !ReadWhole(position.from, bytes)) {
+    if (position.action != PicturePlan::Action::Copy ||
+        !tooldb::ReadFileBytes(position.from, bytes, Project::kMaxToolPictureBytes)) {
       if (!EncodePicture(project.toolPictures[i], bytes)) {
         failure = "Cannot write the picture " + Quoted(position.line) + ".";
         return false;
@@ -251,17 +238,7 @@ bool Commit(Project& project, const Plan& plan, ToolDBWrite mode, const wxString
     if (!replaced) continue;
     keptNow.push_back(d);
     std::string bytes;
-    wxString text;
-    {
-      wxLogNull quiet;
-      wxFile file;
-      if (!file.Open(damaged.path)) continue;
-      bytes.resize(static_cast<size_t>(std::max<wxFileOffset>(file.Length(), 0)));
-      if (!bytes.empty() &&
-          file.Read(&bytes[0], bytes.size()) != static_cast<ssize_t>(bytes.size()))
-        continue;
-    }
-    if (FileHolds(damaged.keptAs, bytes)) continue;
+    if (!tooldb::ReadFileBytes(damaged.path, bytes) || FileHolds(damaged.keptAs, bytes)) continue;
     ReplaceOptions quiet;
     quiet.quiet = true;
     FileReplacement copy(damaged.keptAs, quiet);
