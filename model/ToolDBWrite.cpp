@@ -342,6 +342,7 @@ bool Project::SaveToolDB(ToolDBWrite mode, const wxString& imageListPath, const 
   bool told = false;
   bool force = false;
   wxString failure;
+  wxString toldDamage;
   // A file another program changes again between the fresh read and the
   // write sends the write round once more.
   constexpr int kAttempts = 4;
@@ -356,8 +357,10 @@ bool Project::SaveToolDB(ToolDBWrite mode, const wxString& imageListPath, const 
     Project theirs;
     tooldb::ReadReport report;
     tooldb::Read(theirs, imageListPath, dbPath, report);
+    // What that read could not take is told once, however often it is read.
     const wxString damage = report.Text();
-    if (!damage.empty()) BasicUI::ShowError(damage);
+    if (!damage.empty() && damage != toldDamage) BasicUI::ShowError(damage);
+    toldDamage = damage;
     const std::vector<wxString> collisions = tooldb::Merge(*this, theirs, force);
     if (!collisions.empty()) {
       if (!BasicUI::AskYesNo(CollisionQuestion(collisions))) {
