@@ -12,6 +12,7 @@
 #include <wx/treectrl.h>
 
 #include "BasicUI.h"
+#include "CellEdits.h"
 #include "HelpViewer.h"
 #include "LasImportExport.h"
 #include "NameTips.h"
@@ -275,6 +276,12 @@ Stravik2Frame::Stravik2Frame(wxWindow*, wxWindowID)
   Bind(wxEVT_MENU, &Stravik2Frame::OnPopupDelete, this, ID_MENUITEM_DELETE);
   Bind(wxEVT_CLOSE_WINDOW, &Stravik2Frame::OnClose, this);
   Bind(wxEVT_CHAR_HOOK, &Stravik2Frame::OnCharHook, this);
+  // Before the event table routes the click: the ribbon takes no focus, so
+  // a cell being edited would otherwise stay out of the project it reads.
+  Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, [this](wxRibbonButtonBarEvent& event) {
+    CommitPageEdits();
+    event.Skip();
+  });
 
   const wxIconBundle icons = LoadResourceIconBundle("aaaa");
   if (!icons.IsEmpty()) SetIcons(icons);
@@ -483,6 +490,8 @@ void Stravik2Frame::ResetPages() {
 
 void Stravik2Frame::OfferToSaveTemplateEdits() { templateEditor->OfferToSaveEdits(); }
 
+void Stravik2Frame::CommitPageEdits() { CommitCellEdits(notebook); }
+
 void Stravik2Frame::OnTreeItemRightClick(wxTreeEvent& event) {
   const wxTreeItemId item = event.GetItem();
   for (size_t i = 0; i < project.treeLinks.size(); ++i) {
@@ -496,6 +505,7 @@ void Stravik2Frame::OnTreeItemRightClick(wxTreeEvent& event) {
 
 void Stravik2Frame::OnNotebookPageChanging(wxAuiNotebookEvent& event) {
   event.Skip();
+  CommitPageEdits();
   const int current = notebook->GetSelection();
   if (current == wxNOT_FOUND || notebook->GetPage(current) != templateEditor) return;
   // Asks only when the page holds edits of a project template.
@@ -544,6 +554,7 @@ void Stravik2Frame::OnCharHook(wxKeyEvent& event) {
 }
 
 void Stravik2Frame::OnClose(wxCloseEvent& event) {
+  CommitPageEdits();
   // Before the project question, so that a save includes the stored edits.
   templateEditor->OfferToSaveEdits();
   if (IsProjectEmpty()) {

@@ -53,6 +53,9 @@ class Stravik2Frame : public wxFrame {
   void ResetPages();
   // Offers to store the Template Editor's unsaved edits into the project.
   void OfferToSaveTemplateEdits();
+  // Stores into the project what is being typed into a cell of a page, as
+  // Return would, before a command, a save, a page change or Exit reads it.
+  void CommitPageEdits();
   // The notebook's next page (step 1) or the one before (-1), round from the
   // last to the first, as Ctrl+PgDn and Ctrl+PgUp choose it.
   void ShowNextPage(int step);

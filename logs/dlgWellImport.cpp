@@ -1,5 +1,6 @@
 #include "dlgWellImport.h"
 
+#include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 
@@ -20,6 +21,13 @@ dlgWellImport::dlgWellImport(wxWindow* parent, wxWindowID, const wxPoint&, const
       "Hints:\n- Existing well will be updated.\n- Non-exist well will be created.",
       "ID_STATICTEXT7");
   importPanel->onParsed = [this](const DelimitedTable& table) { OnParsed(table); };
+  // A user who corrects a cell after the parse expects the correction to be
+  // imported, as Zonation › Import does; the spins still count from the next
+  // parse.
+  importPanel->GetGrid()->Bind(wxEVT_GRID_CELL_CHANGED, [this](wxGridEvent& event) {
+    event.Skip();
+    BuildRows(importPanel->GetTable());
+  });
   outer->Add(importPanel, 1, wxALL | wxEXPAND, 0);
 
   DialogLayout::AddSeparator(this, outer, wxID_ANY, "ID_STATICLINE4");
@@ -33,6 +41,12 @@ wxString dlgWellImport::GetWellName(int row) const {
 }
 
 void dlgWellImport::OnParsed(const DelimitedTable& table) {
-  rows = BuildWellCoordRows(table, SpinCtrl1->GetValue() - 1, SpinCtrl2->GetValue() - 1,
-                            SpinCtrl3->GetValue() - 1, &rowsLeftOut);
+  nameColumn = SpinCtrl1->GetValue() - 1;
+  xColumn = SpinCtrl2->GetValue() - 1;
+  yColumn = SpinCtrl3->GetValue() - 1;
+  BuildRows(table);
+}
+
+void dlgWellImport::BuildRows(const DelimitedTable& table) {
+  rows = BuildWellCoordRows(table, nameColumn, xColumn, yColumn, &rowsLeftOut);
 }

@@ -1,6 +1,7 @@
 // "Import Well": a delimited text file split into a table, and the columns
 // that hold each well's name, X and Y. The import command creates or updates
-// one well per parsed row.
+// one well per parsed row. The table takes edits, and the rows follow them:
+// what the user typed over a parsed cell is what is imported.
 #pragma once
 
 #include <vector>
@@ -24,14 +25,19 @@ class dlgWellImport : public ProgramDialog {
   int GetRowsLeftOut() const { return rowsLeftOut; }
 
  private:
-  // Every "Parse Table" rebuilds the rows from the spins.
+  // Every "Parse Table" takes the spins' columns and rebuilds the rows.
   void OnParsed(const DelimitedTable& table);
+  // The rows from the table as it is now, in the columns of the last parse.
+  void BuildRows(const DelimitedTable& table);
 
   DelimitedImportPanel* importPanel = nullptr;
   wxSpinCtrl* SpinCtrl1 = nullptr;
   wxSpinCtrl* SpinCtrl2 = nullptr;
   wxSpinCtrl* SpinCtrl3 = nullptr;
 
+  int nameColumn = 0;
+  int xColumn = 1;
+  int yColumn = 2;
   std::vector<WellCoordRow> rows;
   int rowsLeftOut = 0;
 };

@@ -15,6 +15,7 @@
 
 #include "BasicUI.h"
 #include "LasLog.h"
+#include "NameTips.h"
 #include "PenStyle.h"
 #include "PixelScale.h"
 #include "PlotFunctions.h"
@@ -601,8 +602,12 @@ void PlotObject::DrawCurveScale(wxGraphicsContext* gc, int k, int c) {
     const wxString rightText = DoubleToString(right);
     gc->GetTextExtent(rightText, &w, &h);
     gc->DrawText(rightText, X + W - w, yh - h);
-    gc->GetTextExtent(curve.NameX, &w, &h);
-    gc->DrawText(curve.NameX, X + W * 0.5 - w * 0.5, yh - h);
+    // A name wider than its track is cut in its middle, so it never runs
+    // over the neighbouring tracks' headers and two names alike but for
+    // their ends still read apart.
+    const wxString name = FitName(curve.NameX, *gc, W);
+    gc->GetTextExtent(name, &w, &h);
+    gc->DrawText(name, X + W * 0.5 - w * 0.5, yh - h);
   }
 
   if (curve.GridX.Micro.Shown) {

@@ -191,6 +191,7 @@ pnlTemplateEditor::pnlTemplateEditor(wxWindow* parent, wxWindowID, const wxPoint
   templateChoice->Bind(wxEVT_CHOICE, &pnlTemplateEditor::OnTemplateSelect, this);
   tree->Bind(wxEVT_TREE_SEL_CHANGED, &pnlTemplateEditor::OnTreeSelect, this);
   propertyGrid->Bind(wxEVT_PG_CHANGING, &pnlTemplateEditor::OnPropertyChanging, this);
+  propertyGrid->Bind(wxEVT_MOTION, &pnlTemplateEditor::OnGridMotion, this);
   addTrackButton->Bind(wxEVT_BUTTON, &pnlTemplateEditor::OnAddTrack, this);
   addCompletionTrackButton->Bind(wxEVT_BUTTON, &pnlTemplateEditor::OnAddCompletionTrack, this);
   addCurveButton->Bind(wxEVT_BUTTON, &pnlTemplateEditor::OnAddCurve, this);
@@ -430,11 +431,9 @@ void pnlTemplateEditor::SaveTemplate() {
 
 void pnlTemplateEditor::OfferToSaveEdits() {
   if (!modified || !HoldsProjectTemplate()) return;
-  if (BasicUI::AskYesNo("Template has been modified. Save the template?"))
-    SaveTemplate();
-  else
-    // No answers for these edits: the page asks again only about new ones.
-    modified = false;
+  // No (or Escape) keeps the copy and the flag: the edits are still on the
+  // page, so the next leave asks about them again.
+  if (BasicUI::AskYesNo("Template has been modified. Save the template?")) SaveTemplate();
 }
 
 void pnlTemplateEditor::OnSave(wxCommandEvent&) { SaveTemplate(); }

@@ -70,9 +70,8 @@ class pnlTemplateEditor : public wxPanel {
   // Stores the edited copy into the project's template of the same id,
   // keeping that template's current name; nothing without one.
   void SaveTemplate();
-  void CommitTemplate() { SaveTemplate(); }
   // When the copy holds edits that could be stored, asks whether to store
-  // them and stores them on Yes.
+  // them and stores them on Yes; on No they stay, still to be asked about.
   void OfferToSaveEdits();
 
   void LoadTemplate(const Template& source);
@@ -96,6 +95,10 @@ class pnlTemplateEditor : public wxPanel {
   void OnRemoveCurve(wxCommandEvent& event);
   void OnRemoveArea(wxCommandEvent& event);
   void OnSave(wxCommandEvent& event);
+
+  // What the grid's value cell of the named property shows: a curve name
+  // cut in its middle where the cell is narrower than it.
+  wxString ShownValue(const wxString& name) const;
 
   const Template& GetTemplateCopy() const { return templateCopy; }
   const wxString& GetPageKind() const { return pageKind; }
@@ -160,6 +163,8 @@ class pnlTemplateEditor : public wxPanel {
   wxString CheckChangedValue(const wxString& name, const wxVariant& value) const;
   // Refuses a value that cannot be drawn before it reaches the template.
   void OnPropertyChanging(wxPropertyGridEvent& event);
+  // The whole curve name of a value cell that shows it cut, as its tip.
+  void OnGridMotion(wxMouseEvent& event);
   wxPGChoices CurveNameChoices() const;
   // Shows a renderer message, once while the same problem lasts.
   void ShowPreviewMessage(const wxString& text, const wxString& caption);

@@ -1,18 +1,26 @@
 // The property grid of the Template Editor page: a page for the template,
 // a track, a curve or an area fill, and the writing back of its values.
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/odcombo.h>
 #include <wx/propgrid/advprops.h>
+#include <wx/propgrid/editors.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/propgrid/props.h>
+#include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/vlbox.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "BasicUI.h"
+#include "NameTips.h"
 #include "ObjectName.h"
 #include "PenStyle.h"
 #include "PlotFunctions.h"
 #include "Project.h"
+#include "ScreenArea.h"
 #include "function.h"
 #include "pnlTemplateEditor.h"
 
@@ -122,6 +130,183 @@ void ReadAxisGrid(const PageValues& values, const wxString& name, CurveAxisGrid&
   ReadGridLayer(values, name + ".Micro", axis.Micro);
 }
 
+// A curve name may be a thousand characters, and the curves of a field
+// share their start: the value cell and the open list cut a name in its
+// middle, so names alike but for their ends read apart, and give the whole
+// name as a tip.
+
+// What the value column leaves for a name beside its margins.
+int CurveNameRoom(const wxPropertyGrid* grid) {
+  return grid->GetState()->GetColumnWidth(1) - 2 * wxPG_XBEFORETEXT - 2;
+}
+
+wxString ShownCurveName(const wxPropertyGrid* grid, wxPGProperty* property, const wxDC& dc) {
+  return FitName(property->GetValueAsString(), dc, CurveNameRoom(grid));
+}
+
+class CurveNameRenderer : public wxPGDefaultRenderer {
+ public:
+  bool Render(wxDC& dc, const wxRect& rect, const wxPropertyGrid* grid, wxPGProperty* property,
+              int column, int item, int flags) const override {
+    const bool valueCell = column == 1 && !(flags & (ChoicePopup | Control));
+    if (!valueCell || property->IsValueUnspecified())
+      return wxPGDefaultRenderer::Render(dc, rect, grid, property, column, item, flags);
+    const wxString shown = ShownCurveName(grid, property, dc);
+    if (shown == property->GetValueAsString())
+      return wxPGDefaultRenderer::Render(dc, rect, grid, property, column, item, flags);
+    const wxPGCell& cell = property->GetCell(column);
+    const int imageWidth = PreDrawCell(dc, rect, grid, cell, flags);
+    DrawText(dc, rect, imageWidth, shown);
+    PostDrawCell(dc, grid, cell, flags);
+    return true;
+  }
+};
+
+// The editor's list shows its entries cut to a width that fits the screen,
+// not as wide as the longest name; a pick stands for the whole name.
+class CurveNameEditor : public wxPGComboBoxEditor {
+ public:
+  wxString GetName() const override { return "CurveNameEditor"; }
+
+  wxPGWindowList CreateControls(wxPropertyGrid* grid, wxPGProperty* property, const wxPoint& pos,
+                                const wxSize& size) const override {
+    wxPGWindowList windows = wxPGComboBoxEditor::CreateControls(grid, property, pos, size);
+    auto* combo = wxDynamicCast(windows.GetPrimary(), wxOwnerDrawnComboBox);
+    if (!combo) return windows;
+    const wxPGChoices& choices = property->GetChoices();
+    wxClientDC dc(combo);
+    dc.SetFont(grid->GetFont());
+    const int room = std::min(std::max(combo->GetSize().x, NameColumnWidth(grid->GetFont())),
+                              ScreenArea(combo).width / 2);
+    wxArrayString entries;
+    entries.reserve(choices.GetCount());
+    for (unsigned i = 0; i < choices.GetCount(); ++i)
+      entries.push_back(FitName(choices.GetLabel(i), dc, room));
+    combo->Set(entries);
+    ShowValue(property, combo);
+    KeepEntryTips(combo, choices);
+    return windows;
+  }
+
+  void UpdateControl(wxPGProperty* property, wxWindow* ctrl) const override {
+    wxPGComboBoxEditor::UpdateControl(property, ctrl);
+    if (auto* combo = wxDynamicCast(ctrl, wxOwnerDrawnComboBox)) ShowValue(property, combo);
+  }
+
+  // The grid writes the whole value into the control as it takes the focus.
+  void OnFocus(wxPGProperty* property, wxWindow* ctrl) const override {
+    wxPGComboBoxEditor::OnFocus(property, ctrl);
+    auto* combo = wxDynamicCast(ctrl, wxOwnerDrawnComboBox);
+    if (!combo) return;
+    ShowValue(property, combo);
+    combo->SelectAll();
+  }
+
+  // A pick from the list shows in the field as the value does.
+  bool OnEvent(wxPropertyGrid* grid, wxPGProperty* property, wxWindow* ctrl,
+               wxEvent& event) const override {
+    auto* combo = wxDynamicCast(ctrl, wxOwnerDrawnComboBox);
+    const wxPGChoices& choices = property->GetChoices();
+    if (combo && event.GetEventType() == wxEVT_COMBOBOX) {
+      const int entry = combo->GetSelection();
+      if (entry != wxNOT_FOUND && entry < static_cast<int>(choices.GetCount()))
+        ShowInField(combo, choices.GetLabel(entry));
+    }
+    return wxPGComboBoxEditor::OnEvent(grid, property, ctrl, event);
+  }
+
+  bool GetValueFromControl(wxVariant& variant, wxPGProperty* property,
+                           wxWindow* ctrl) const override {
+    auto* combo = wxDynamicCast(ctrl, wxOwnerDrawnComboBox);
+    const int entry = combo ? combo->GetSelection() : wxNOT_FOUND;
+    const wxPGChoices& choices = property->GetChoices();
+    // The text of a chosen entry is a cut of it: it stands for the whole name.
+    if (entry != wxNOT_FOUND && entry < static_cast<int>(choices.GetCount()) &&
+        IsCutOf(combo->GetValue(), choices.GetLabel(entry)))
+      return property->StringToValue(variant, choices.GetLabel(entry),
+                                     wxPG_EDITABLE_VALUE | wxPG_PROPERTY_SPECIFIC);
+    return wxPGComboBoxEditor::GetValueFromControl(variant, property, ctrl);
+  }
+
+ private:
+  // A value among the entries shows as its entry, cut; a name typed and
+  // found in none stays whole, for the user to go on typing.
+  static void ShowValue(wxPGProperty* property, wxOwnerDrawnComboBox* combo) {
+    const wxString value = property->GetValueAsString();
+    const wxPGChoices& choices = property->GetChoices();
+    for (unsigned i = 0; i < choices.GetCount() && i < combo->GetCount(); ++i) {
+      if (choices.GetLabel(i) != value) continue;
+      combo->SetSelection(static_cast<int>(i));
+      ShowInField(combo, value);
+      return;
+    }
+    combo->SetSelection(wxNOT_FOUND);
+    combo->SetValue(value);
+    if (wxTextCtrl* field = combo->GetTextCtrl()) SetTipText(field, "");
+  }
+
+  // The chosen entry's name cut again to the text field, past which the
+  // list's cut would show only its start, and where even that cannot tell
+  // it, given whole as the field's tip. Written into the field alone: the
+  // combo's own SetValue would choose the first entry of that text.
+  static void ShowInField(wxOwnerDrawnComboBox* combo, const wxString& name) {
+    wxTextCtrl* field = combo->GetTextCtrl();
+    if (!field) return;
+    wxClientDC dc(field);
+    dc.SetFont(field->GetFont());
+    const wxString shown = FitName(name, dc, field->GetClientSize().x - 2 * field->GetCharWidth());
+    field->ChangeValue(shown);
+    SetTipText(field, CutNameTip(name, shown, field));
+  }
+
+  // Whether the text shows the name, whole or cut in its middle.
+  static bool IsCutOf(const wxString& text, const wxString& name) {
+    if (text == name) return true;
+    const wxString ellipsis = "...";
+    const size_t cut = text.find(ellipsis);
+    return cut != wxString::npos && text.length() < name.length() &&
+           name.StartsWith(text.Left(cut)) && name.EndsWith(text.Mid(cut + ellipsis.length()));
+  }
+
+  // The open list gives the whole name of a cut entry under the pointer.
+  static void KeepEntryTips(wxOwnerDrawnComboBox* combo, const wxPGChoices& choices) {
+    // The list's window is made when it first opens; its handlers are
+    // bound now.
+    auto* list = dynamic_cast<wxVListBox*>(combo->GetPopupControl()->GetControl());
+    if (!list) return;
+    wxArrayString names;
+    for (unsigned i = 0; i < choices.GetCount(); ++i) names.push_back(choices.GetLabel(i));
+    list->Bind(wxEVT_MOTION, [combo, list, names](wxMouseEvent& event) {
+      event.Skip();
+      const int entry = list->VirtualHitTest(event.GetPosition().y);
+      const bool known = entry >= 0 && entry < static_cast<int>(names.size()) &&
+                         entry < static_cast<int>(combo->GetCount());
+      SetTipText(list, known ? CutNameTip(names[entry], combo->GetString(entry), list) : "");
+    });
+  }
+};
+
+const wxPGEditor* CurveNameEditorClass() {
+  static const wxPGEditor* const editor =
+      wxPropertyGrid::RegisterEditorClass(new CurveNameEditor());
+  return editor;
+}
+
+// An editable choice of curve names, cut in its middle where shown.
+class CurveNameProperty : public wxEditEnumProperty {
+ public:
+  CurveNameProperty(const wxString& label, wxPGChoices& choices, const wxString& value)
+      : wxEditEnumProperty(label, label, choices, value) {}
+
+  wxPGCellRenderer* GetCellRenderer(int column) const override {
+    static CurveNameRenderer renderer;
+    return column == 1 ? &renderer : wxEditEnumProperty::GetCellRenderer(column);
+  }
+
+ protected:
+  const wxPGEditor* DoGetEditorClass() const override { return CurveNameEditorClass(); }
+};
+
 bool SameMnemonic(const wxString& a, const wxString& b) {
   wxString left = a, right = b;
   return left.Trim(true).Trim(false).Upper() == right.Trim(true).Trim(false).Upper();
@@ -153,6 +338,25 @@ wxPGChoices pnlTemplateEditor::CurveNameChoices() const {
     for (const wxString& name : project->GetAllCurveNames()) choices.Add(name);
   choices.Add("Others");
   return choices;
+}
+
+wxString pnlTemplateEditor::ShownValue(const wxString& name) const {
+  wxPGProperty* property = propertyGrid->GetPropertyByName(name);
+  if (!property) return wxString();
+  if (!dynamic_cast<CurveNameProperty*>(property)) return property->GetDisplayedString();
+  wxClientDC dc(propertyGrid);
+  dc.SetFont(propertyGrid->GetFont());
+  return ShownCurveName(propertyGrid, property, dc);
+}
+
+void pnlTemplateEditor::OnGridMotion(wxMouseEvent& event) {
+  event.Skip();
+  const wxPropertyGridHitTestResult hit = propertyGrid->HitTest(event.GetPosition());
+  wxPGProperty* property = hit.GetProperty();
+  wxString tip;
+  if (property && hit.GetColumn() == 1 && dynamic_cast<CurveNameProperty*>(property))
+    tip = CutNameTip(property->GetValueAsString(), ShownValue(property->GetName()), propertyGrid);
+  SetTipText(propertyGrid, tip);
 }
 
 void pnlTemplateEditor::OnTreeSelect(wxTreeEvent& event) {
@@ -191,7 +395,7 @@ void pnlTemplateEditor::ShowGeneralPage() {
   propertyGrid->Append(new wxPropertyCategory("General Setting"));
   propertyGrid->Append(new wxFloatProperty("Pos Y", "Pos Y", t.PosY));
   wxPGChoices curveNames = CurveNameChoices();
-  propertyGrid->Append(new wxEditEnumProperty("Depth", "Depth", curveNames, t.AxisY));
+  propertyGrid->Append(new CurveNameProperty("Depth", curveNames, t.AxisY));
   propertyGrid->Append(new wxBoolProperty("Show Title", "Show Title", t.ShowTitle));
   propertyGrid->Append(new wxFloatProperty("Scale", "Scale", t.Scale));
   wxPGChoices sides;
@@ -227,7 +431,7 @@ void pnlTemplateEditor::ShowCurvePage(int track, int curve) {
   propertyGrid->Append(new wxPropertyCategory("Curve-" + IntToString(curve + 1) + " (Track-" +
                                               IntToString(track + 1) + ") Setting"));
   wxPGChoices curveNames = CurveNameChoices();
-  propertyGrid->Append(new wxEditEnumProperty("Curve", "Curve", curveNames, c.NameX));
+  propertyGrid->Append(new CurveNameProperty("Curve", curveNames, c.NameX));
   propertyGrid->Append(new wxFloatProperty("Min", "Min", c.ScaleXMin));
   propertyGrid->Append(new wxFloatProperty("Max", "Max", c.ScaleXMax));
   propertyGrid->Append(new wxBoolProperty("Logaritmic Scale", "Logaritmic Scale", c.Logaritmic));
@@ -253,8 +457,8 @@ void pnlTemplateEditor::ShowAreaPage(int track, int area) {
   if (project)
     for (const wxString& name : project->GetAllCurveNames()) edges.Add(name);
   edges.Add("Others");
-  propertyGrid->Append(new wxEditEnumProperty("Curve Left", "Curve Left", edges, a.CurveLeft));
-  propertyGrid->Append(new wxEditEnumProperty("Curve Right", "Curve Right", edges, a.CurveRight));
+  propertyGrid->Append(new CurveNameProperty("Curve Left", edges, a.CurveLeft));
+  propertyGrid->Append(new CurveNameProperty("Curve Right", edges, a.CurveRight));
   propertyGrid->Append(new wxColourProperty("Fill Colour", "Fill Colour", TemplateColour(a.Color)));
   FitPropertyColumns();
 }

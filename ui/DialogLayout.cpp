@@ -183,12 +183,38 @@ bool Fits(const wxSize& size, const wxRect& area) {
   return size.x <= area.width && size.y <= area.height;
 }
 
+void InvalidateAll(wxWindow* window) {
+  window->InvalidateBestSize();
+  for (wxWindow* child : window->GetChildren())
+    if (!child->IsTopLevel()) InvalidateAll(child);
+}
+
+// A control whose measure leaves a side open (or below nothing) is measured
+// again at every layout. A GTK text field shown with more text than it can
+// show does so: it adds the scroll of its text to its width, below nothing,
+// and half the room around its text to its height, so each layout made it
+// taller. It keeps what it measured, the open side as laid out.
+void KeepOpenSides(wxWindow* window) {
+  for (wxWindow* child : window->GetChildren()) {
+    if (child->IsTopLevel() || !child->IsShown()) continue;
+    if (dynamic_cast<wxControl*>(child) && !child->GetSizer()) {
+      wxSize best = child->GetBestSize();
+      if (best.x < 0 || best.y < 0) {
+        const wxSize laidOut = child->GetSize();
+        if (best.x < 0) best.x = laidOut.x;
+        if (best.y < 0) best.y = laidOut.y;
+        child->CacheBestSize(best);
+      }
+    }
+    KeepOpenSides(child);
+  }
+}
+
 // What a control measures changes once its fonts and theme are applied:
 // every size is measured afresh.
 void MeasureAfresh(wxWindow* window) {
-  window->InvalidateBestSize();
-  for (wxWindow* child : window->GetChildren())
-    if (!child->IsTopLevel()) MeasureAfresh(child);
+  InvalidateAll(window);
+  KeepOpenSides(window);
 }
 
 // The windows that scroll what they show give way, in proportion, as far as
@@ -255,10 +281,10 @@ void ScrollAboveClosingRow(wxDialog* dialog) {
   dialog->SetSizer(frame);
 }
 
-void FitInside(wxDialog* dialog, const wxRect& area) {
+void FitInside(wxDialog* dialog, const wxRect& area, Measuring measuring) {
   wxSizer* sizer = dialog->GetSizer();
   if (!sizer || area.IsEmpty()) return;
-  MeasureAfresh(dialog);
+  if (measuring == Measuring::Afresh) MeasureAfresh(dialog);
   const wxRect before = dialog->GetRect();
   wxSize size = before.GetSize();
   if (!Fits(LeastDialogSize(dialog), area)) {
@@ -289,8 +315,12 @@ void FitInside(wxDialog* dialog, const wxRect& area) {
 
 }  // namespace
 
-void FitToScreen(wxDialog* dialog) { FitInside(dialog, ScreenArea(dialog)); }
+void FitToScreen(wxDialog* dialog, Measuring measuring) {
+  FitInside(dialog, ScreenArea(dialog), measuring);
+}
 
-void FitToScreen(wxDialog* dialog, const wxRect& area) { FitInside(dialog, area); }
+void FitToScreen(wxDialog* dialog, const wxRect& area, Measuring measuring) {
+  FitInside(dialog, area, measuring);
+}
 
 }  // namespace DialogLayout

@@ -73,6 +73,15 @@ void AddOkCancel(wxDialog* dialog, wxSizer* outer, ButtonRow placement = ButtonR
 // its keys, and its fit again as it is shown, come from ProgramDialog.
 void FitToSizer(wxDialog* dialog, wxSizer* outer);
 
+// Whether the fit measures every control again first. A control measured
+// before GTK applied its theme to it measures otherwise once it has, so a
+// dialog's first showing measures afresh; but a text field measured while
+// shown reports more than it needs (its height grows by half the room it
+// has beyond its text), so a dialog measured afresh at every showing grew
+// taller each time it came back. A control whose content changes measures
+// itself again.
+enum class Measuring { Afresh, AsMeasured };
+
 // A dialog laid out larger than the area (the screen's client area by
 // default) is made to fit it: the windows that scroll what they show (grids,
 // lists, trees, text boxes of several lines) give way, each in proportion
@@ -81,9 +90,9 @@ void FitToSizer(wxDialog* dialog, wxSizer* outer);
 // of the layout (the buttons that close the dialog) scrolls above it. The
 // dialog keeps its centre and lies inside the area; one that fits is only
 // moved inside it. The first form fits it to the client area of its
-// screen; a ProgramDialog calls it again each time it is shown, once its
-// controls have measured themselves in the theme.
-void FitToScreen(wxDialog* dialog);
-void FitToScreen(wxDialog* dialog, const wxRect& area);
+// screen; a ProgramDialog calls it again each time it is shown, measuring
+// afresh the first time, once its controls are in the theme.
+void FitToScreen(wxDialog* dialog, Measuring measuring = Measuring::Afresh);
+void FitToScreen(wxDialog* dialog, const wxRect& area, Measuring measuring = Measuring::Afresh);
 
 }  // namespace DialogLayout

@@ -2,6 +2,7 @@
 
 #include <wx/control.h>
 #include <wx/dcscreen.h>
+#include <wx/graphics.h>
 #include <wx/tooltip.h>
 #include <wx/treectrl.h>
 
@@ -23,6 +24,31 @@ const int kScreenMargin = 60;
 wxString FitName(const wxString& name, const wxDC& dc, int room) {
   return wxControl::Ellipsize(name, dc, wxELLIPSIZE_MIDDLE, std::max(0, room),
                               wxELLIPSIZE_FLAGS_NONE);
+}
+
+wxString FitName(const wxString& name, wxGraphicsContext& gc, double room) {
+  const auto fits = [&](const wxString& text) {
+    double width = 0, height = 0;
+    gc.GetTextExtent(text, &width, &height);
+    return width <= room;
+  };
+  if (name.empty() || fits(name)) return name;
+  // The ellipsis wxControl::Ellipsize puts in, so a cut reads alike on a
+  // plot and in a list.
+  const wxString ellipsis = "...";
+  const auto cut = [&](size_t kept) {
+    return name.Left((kept + 1) / 2) + ellipsis + name.Right(kept / 2);
+  };
+  // The most characters kept, half from each end, whose cut still fits.
+  size_t low = 0, high = name.length() - 1;
+  while (low < high) {
+    const size_t middle = (low + high + 1) / 2;
+    if (fits(cut(middle)))
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  return low > 0 || fits(cut(0)) ? cut(low) : wxString();
 }
 
 wxString CutNameTip(const wxString& name, const wxString& shown, const wxWindow* window) {

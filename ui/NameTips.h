@@ -11,6 +11,7 @@
 
 class wxDC;
 class wxFont;
+class wxGraphicsContext;
 class wxTreeCtrl;
 class wxWindow;
 
@@ -18,6 +19,9 @@ class wxWindow;
 // dc's font; whole where it fits. Names of one field often share their
 // start (a field's name, a log's well) and differ at the end.
 wxString FitName(const wxString& name, const wxDC& dc, int room);
+// The same cut measured in the graphics context's font, for a name drawn on
+// one (a plot's curve header); "" where not even the ellipsis fits.
+wxString FitName(const wxString& name, wxGraphicsContext& gc, double room);
 
 // The tip of a name shown as `shown` in the window: the whole name in lines
 // that fit the screen (ScreenFitTip) where it is shown cut, none where it is

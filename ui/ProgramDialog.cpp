@@ -1,12 +1,37 @@
 #include "ProgramDialog.h"
 
 #include <wx/combo.h>
+#include <wx/eventfilter.h>
 #include <wx/grid.h>
 #include <wx/popupwin.h>
 
+#include "CellEdits.h"
 #include "DialogLayout.h"
 
 namespace {
+
+// Every button of a dialog of ours acts on the grids' cells as typed. The
+// filter sees a click before any handler does, also those bound to the
+// button itself (Parse Table, Next >>).
+class CommitBeforeButtons : public wxEventFilter {
+ public:
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_BUTTON) return Event_Skip;
+    auto* button = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (auto* dialog = dynamic_cast<ProgramDialog*>(button ? wxGetTopLevelParent(button) : nullptr))
+      CommitCellEdits(dialog);
+    return Event_Skip;
+  }
+};
+
+// Added with the first dialog and kept for the program's life: a filter
+// destroyed while it is still added would leave the toolkit a dangling one.
+void CommitBeforeButtonsOfEveryDialog() {
+  [[maybe_unused]] static const bool added = [] {
+    wxEvtHandler::AddFilter(new CommitBeforeButtons);
+    return true;
+  }();
+}
 
 // A cell being edited gets its text back, as the grid's own editor does on
 // Escape, and the edit ends storing nothing.
@@ -51,6 +76,7 @@ ProgramDialog::ProgramDialog(wxWindow* parent, wxWindowID id, const wxString& ti
 }
 
 void ProgramDialog::BindKeysAndFit() {
+  CommitBeforeButtonsOfEveryDialog();
   Bind(wxEVT_CHAR_HOOK, &ProgramDialog::OnCharHook, this);
   Bind(wxEVT_SHOW, &ProgramDialog::OnShow, this);
 }
@@ -81,5 +107,8 @@ void ProgramDialog::OnCharHook(wxKeyEvent& event) {
 
 void ProgramDialog::OnShow(wxShowEvent& event) {
   event.Skip();
-  if (event.IsShown()) DialogLayout::FitToScreen(this);
+  if (!event.IsShown()) return;
+  DialogLayout::FitToScreen(
+      this, shownBefore ? DialogLayout::Measuring::AsMeasured : DialogLayout::Measuring::Afresh);
+  shownBefore = true;
 }

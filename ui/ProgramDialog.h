@@ -11,9 +11,16 @@
 // focused control sees the key, so an edit the user meant to undo took the
 // whole dialog with it, and ignores Escape in a dialog without one.
 //
+// A grid cell being edited is committed before any button of the dialog
+// acts (OK, Next, Import, Parse Table), whatever the click's speed: GTK ends
+// the edit on the click only once the event loop is idle, after a quick
+// click's OK has closed the dialog and its caller has read the grid.
+//
 // Each time the dialog is shown it is fitted to the screen again
-// (DialogLayout::FitToScreen): what a control measures changes once GTK has
-// applied its theme.
+// (DialogLayout::FitToScreen), to what its controls ask for then: the
+// first showing measures them afresh, since what a control measures changes
+// once GTK has applied its theme; a dialog shown again keeps its size unless
+// what it holds changed.
 #pragma once
 
 #include <wx/dialog.h>
@@ -34,4 +41,6 @@ class ProgramDialog : public wxDialog {
   bool EndWhatTheUserIsIn();
   void OnCharHook(wxKeyEvent& event);
   void OnShow(wxShowEvent& event);
+
+  bool shownBefore = false;
 };

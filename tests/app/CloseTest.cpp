@@ -95,17 +95,18 @@ TEST_F(TemplatePageTest, LeavingEditsAsksAndYesStoresThem) {
   EXPECT_FALSE(frame->templateEditor->IsModified());
 }
 
-TEST_F(TemplatePageTest, NoKeepsTheEditsAndAsksOnlyAboutNewOnes) {
+TEST_F(TemplatePageTest, NoKeepsTheEditsAndAsksAgainAtTheNextLeave) {
   AddTrackOnTemplateEditor();
   wxTEST_DIALOG(frame->notebook->SetSelection(0), wxExpectModal<wxMessageDialog>(wxNO));
   EXPECT_EQ(frame->notebook->GetSelection(), 0);
   EXPECT_EQ(StoredTracks(), 1);
   EXPECT_EQ(frame->templateEditor->GetTemplateCopy().nTrack, 2);
-  // Coming back and leaving again asks nothing: the answer was given.
+  // Coming back and leaving again asks again: the edits are still there.
   frame->notebook->SetSelection(3);
-  frame->notebook->SetSelection(4);
+  wxTEST_DIALOG(frame->notebook->SetSelection(4), wxExpectModal<wxMessageDialog>(wxNO));
   EXPECT_EQ(frame->notebook->GetSelection(), 4);
-  // A new edit is asked about, and Yes stores every edit.
+  EXPECT_EQ(StoredTracks(), 1);
+  // Another edit, and Yes stores every edit.
   frame->notebook->SetSelection(3);
   AddTrackOnTemplateEditor();
   wxTEST_DIALOG(frame->notebook->SetSelection(4), wxExpectModal<wxMessageDialog>(wxYES));
@@ -121,6 +122,23 @@ TEST_F(TemplatePageTest, ClosingTheWindowAsksAboutTheEditsFirst) {
   wxTEST_DIALOG(frame->Close(), wxExpectModal<wxMessageDialog>(wxYES).Describe("template question"),
                 wxExpectModal<wxMessageDialog>(wxCANCEL).Describe("project question"));
   EXPECT_FALSE(IsClosing());
+  EXPECT_EQ(StoredTracks(), 2);
+}
+
+// No keeps the edits while the window stays open: the next close asks about
+// them again, and Yes then stores them before the project is saved.
+TEST_F(TemplatePageTest, NoAtACancelledCloseIsAskedAgainAtTheNext) {
+  frame->project.path = wxGetCwd() + "/project.pro++";
+  AddTrackOnTemplateEditor();
+  wxTEST_DIALOG(frame->Close(), wxExpectModal<wxMessageDialog>(wxNO).Describe("template question"),
+                wxExpectModal<wxMessageDialog>(wxCANCEL).Describe("project question"));
+  EXPECT_FALSE(IsClosing());
+  EXPECT_TRUE(frame->templateEditor->IsModified());
+  EXPECT_EQ(StoredTracks(), 1);
+  wxTEST_DIALOG(frame->Close(),
+                wxExpectModal<wxMessageDialog>(wxYES).Describe("template question again"),
+                wxExpectModal<wxMessageDialog>(wxYES).Describe("project question"));
+  EXPECT_TRUE(IsClosing());
   EXPECT_EQ(StoredTracks(), 2);
 }
 

@@ -259,6 +259,21 @@ Inside CalendarOpen(const char* pickerName) {
           }};
 }
 
+// The program's own drop-down, opened by a click on it. Leaving must keep
+// the entry chosen.
+Inside ListOpen(const char* listName) {
+  auto chosen = std::make_shared<int>();
+  auto list = [listName](wxDialog* dialog) {
+    return testsupport::Control<ListChoice>(dialog, listName);
+  };
+  return {[=](wxDialog* dialog) {
+            *chosen = list(dialog)->GetSelection();
+            testsupport::ClickAt(testsupport::CentreOf(list(dialog)));
+          },
+          [=](wxDialog* dialog) { return list(dialog)->IsPopupShown(); },
+          [=](wxDialog* dialog) { EXPECT_EQ(list(dialog)->GetSelection(), *chosen); }};
+}
+
 // A dialog as the user left it before stepping inside, and what of it must
 // outlive the Escape that ends the step.
 struct InsideCase {
@@ -309,6 +324,18 @@ void ExpectPackagePageKept(wxDialog* dialog) {
   EXPECT_EQ(testsupport::Control<ListChoice>(dialog, "ID_CHOICE1")->GetSelection(), 1);
 }
 
+// The new package dialog with a well chosen and a name typed.
+wxDialog* FilledNewPackage(Stravik2Frame* frame) {
+  wxDialog* dialog = MadeAsInTheTable("dlgToolPackAdd", frame);
+  testsupport::ChooseEntry(dialog, "ID_CHOICE1", 0);
+  testsupport::TextField(dialog, "ID_TEXTCTRL1")->SetValue("Run 1");
+  return dialog;
+}
+void ExpectNewPackageKept(wxDialog* dialog) {
+  EXPECT_EQ(TextOf(dialog, "ID_TEXTCTRL1"), "Run 1");
+  EXPECT_EQ(testsupport::Control<ListChoice>(dialog, "ID_CHOICE1")->GetSelection(), 0);
+}
+
 std::vector<InsideCase> InsideCases() {
   return {
       {"Log Data > Advance Calculator, a variable's cell",
@@ -342,27 +369,21 @@ std::vector<InsideCase> InsideCases() {
        EditingCell("ID_GRID1", 0, 1), ExpectPackagePageKept},
       {"Import Packages' second page, the calendar", FilledPackagePage,
        CalendarOpen("ID_DATEPICKERCTRL1"), ExpectPackagePageKept},
-      {"Completion > New Package, the calendar",
-       [](Stravik2Frame* frame) {
-         wxDialog* dialog = MadeAsInTheTable("dlgToolPackAdd", frame);
-         testsupport::ChooseEntry(dialog, "ID_CHOICE1", 0);
-         testsupport::TextField(dialog, "ID_TEXTCTRL1")->SetValue("Run 1");
-         return dialog;
-       },
-       CalendarOpen("ID_DATEPICKERCTRL1"),
-       [](wxDialog* dialog) {
-         EXPECT_EQ(TextOf(dialog, "ID_TEXTCTRL1"), "Run 1");
-         EXPECT_EQ(testsupport::Control<ListChoice>(dialog, "ID_CHOICE1")->GetSelection(), 0);
-       }},
+      {"Completion > New Package, the calendar", FilledNewPackage,
+       CalendarOpen("ID_DATEPICKERCTRL1"), ExpectNewPackageKept},
+      {"Completion > New Package, the well list", FilledNewPackage, ListOpen("ID_CHOICE1"),
+       ExpectNewPackageKept},
+      {"Import Packages' second page, the well list", FilledPackagePage, ListOpen("ID_CHOICE1"),
+       ExpectPackagePageKept},
   };
 }
 
-// Escape pressed to undo one cell, or to close a calendar, once ended the
-// whole dialog with everything typed into it: the toolkit closes a dialog
-// with a Cancel button before the focused control sees the key, and the
-// program closed the others the same way. It ends only what the user is in;
-// the next Escape ends the dialog.
-TEST_F(DialogKeysOnScreen, EscapeEndsOnlyTheCellEditOrCalendarTheUserIsIn) {
+// Escape pressed to undo one cell, or to close a calendar or a list, once
+// ended the whole dialog with everything typed into it: the toolkit closes a
+// dialog with a Cancel button before the focused control sees the key, and
+// the program closed the others the same way. It ends only what the user is
+// in; the next Escape ends the dialog.
+TEST_F(DialogKeysOnScreen, EscapeEndsOnlyTheCellEditCalendarOrListTheUserIsIn) {
   for (const InsideCase& insideCase : InsideCases()) {
     SCOPED_TRACE(insideCase.name);
     wxDialog* dialog = insideCase.make(frame);

@@ -10,6 +10,7 @@
 
 #include "ChooserAnswers.h"
 #include "DelimitedTable.h"
+#include "ExpectFile.h"
 #include "ExpectMessage.h"
 #include "FakeUserServices.h"
 #include "FrameFixture.h"
@@ -18,6 +19,7 @@
 #include "ObjectName.h"
 #include "RibbonSupport.h"
 #include "TreeSupport.h"
+#include "ZipSupport.h"
 #include "dlgWellImport.h"
 #include "dlgZone.h"
 #include "dlgZoneImport.h"
@@ -648,4 +650,57 @@ TEST_F(ZoneCommandsTest, WellImportPastTheLimitRefusesAndChangesNothing) {
                 Answered<dlgWellImport>(Parsed(WriteTable("one.txt", "W1,5,6\nN1,1,1\n"))));
   EXPECT_EQ(P().wells.size(), 200000u);
   EXPECT_EQ(P().wells[0].x, 5);
+}
+
+// A depth being typed into the Zone Editor, not yet ended by Return, is what
+// the next step reads. The ribbon takes no focus, so the grid kept the edit
+// while Project › Save wrote the file without it, every time, though the
+// grid showed the new depth.
+TEST_F(ZoneCommandsTest, ADepthBeingTypedIsReadByASaveACommandAPageChangeAndTheClose) {
+  frame->AddWell(Well("W1"));
+  frame->AddZone(Zone("Top"));
+  P().path = wxGetCwd() + "/typed.pro++";
+  const auto saved = [](const wxString& archive) {
+    const wxString folder = wxGetCwd() + "/unpacked";
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    EXPECT_TRUE(ExtractZipFiles(archive, folder));
+    return ReadBytes(folder + "/ZONES/zones.zone");
+  };
+  const wxString exported = wxGetCwd() + "/tops.txt";
+  const struct {
+    const char* what;
+    const char* typed;
+    std::function<std::string()> step;  // what the step wrote
+  } steps[] = {
+      {"Project > Save", "1111.5",
+       [&] {
+         Click("Project", "Save");
+         return saved(P().path);
+       }},
+      {"Zonation > Export", "2222.5",
+       [&] {
+         wxTEST_DIALOG(Click("Zonation", "Export"), ExpectFile("Export well tops", exported));
+         return ReadBytes(exported);
+       }},
+      {"another page", "3333.5",
+       [&] {
+         frame->notebook->SetSelection(frame->notebook->GetPageIndex(frame->logEditor));
+         return std::to_string(Depth("Top", "W1"));
+       }},
+      {"the close box, saving", "4444.5",
+       [&] {
+         wxTEST_DIALOG(frame->Close(),
+                       ExpectQuestion("Do you want to save the project?", wxID_YES));
+         return saved(P().path);
+       }},
+  };
+  frame->Show();
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    StartTypingIntoCell(ZoneGrid(), 0, 0, step.typed);
+    const std::string written = step.step();
+    EXPECT_NE(written.find(step.typed), std::string::npos) << written;
+    EXPECT_EQ(Depth("Top", "W1"), std::stod(step.typed));
+  }
+  EXPECT_TRUE(IsClosing());
 }

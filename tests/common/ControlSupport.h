@@ -119,15 +119,21 @@ inline void ExpectLongList(wxWindow* window, const wxString& name, const wxArray
   EXPECT_TRUE(list->GetStrings() == entries) << name;
 }
 
-// Types into a grid cell through the grid's own text editor, as a user does;
+// Types into a grid cell through the grid's own text editor and leaves the
+// edit going, as a user who has not yet pressed Return or clicked elsewhere;
 // the grid must be on a shown window.
-inline void TypeIntoCell(wxGrid* grid, int row, int col, const wxString& text) {
+inline void StartTypingIntoCell(wxGrid* grid, int row, int col, const wxString& text) {
   grid->SetGridCursor(row, col);
   grid->EnableCellEditControl();
   ASSERT_TRUE(grid->IsCellEditControlEnabled());
   wxGridCellEditor* editor = grid->GetCellEditor(row, col);
   static_cast<wxTextCtrl*>(editor->GetControl())->SetValue(text);
   editor->DecRef();
+}
+
+// Types into a grid cell as a user does, and ends the edit as Return does.
+inline void TypeIntoCell(wxGrid* grid, int row, int col, const wxString& text) {
+  StartTypingIntoCell(grid, row, col, text);
   grid->SaveEditControlValue();
   grid->DisableCellEditControl();
 }

@@ -81,6 +81,17 @@ inline bool TurnWheel(unsigned button) {
   return true;
 }
 
+// A click as quick as a user's, with nothing run after it: the event loop
+// that runs next (a modal dialog's) takes the press and the release before
+// it is ever idle. ClickAt lets the loop run after them, as after a slow
+// click.
+inline void QuickClick(const wxPoint& screenPoint) {
+  wxUIActionSimulator input;
+  input.MouseMove(screenPoint);
+  Settle();
+  input.MouseClick();
+}
+
 inline wxPoint CentreOf(wxWindow* window) {
   const wxRect rect = window->GetScreenRect();
   return wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);

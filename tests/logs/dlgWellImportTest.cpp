@@ -4,6 +4,7 @@
 
 #include "ExpectMessage.h"
 #include "ImportDialogSupport.h"
+#include "ModalSupport.h"
 #include "dlgWellImport.h"
 
 using namespace testsupport;
@@ -190,14 +191,57 @@ TEST(dlgWellImport, AMissingFileIsReportedAndTheLastGoodParseStays) {
   EXPECT_EQ(Table(&dialog)->GetNumberCols(), 3);
 }
 
-TEST(dlgWellImport, AParseKeepsItsRowsWhenAnotherFileIsBrowsedAndCellsAreEdited) {
+// The table takes edits, and what the user typed over a parsed cell is
+// imported: the rows were once built at the parse alone, so a corrected
+// coordinate or name was imported as the file had it. The columns stay
+// those of the parse, and a Browse leaves the parsed table and its rows.
+TEST(dlgWellImport, TheRowsFollowTheEditedCellsInTheColumnsOfTheParse) {
   dlgWellImport dialog(nullptr);
-  BrowseTo(&dialog, WriteTable("first.txt", "A,1,2\n"));
+  dialog.Show();
+  BrowseTo(&dialog, WriteTable("first.txt", "A,1,2\nB,x,4\n"));
   ParseWith(&dialog, {});
-  Table(&dialog)->SetCellValue(0, 1, "55");
-  BrowseTo(&dialog, WriteTable("second.txt", "B,3,4\n"));
-  EXPECT_EQ(Rows(dialog), (std::vector<RowValue>{{"A", 1, 2}}));
-  EXPECT_EQ(Table(&dialog)->GetCellValue(0, 0), "A");
+  ASSERT_EQ(Rows(dialog), (std::vector<RowValue>{{"A", 1, 2}}));
+  ASSERT_EQ(dialog.GetRowsLeftOut(), 1);
+
+  const struct {
+    const char* what;
+    int row, col;
+    const char* typed;
+    std::vector<RowValue> rows;
+    int leftOut;
+  } edits[] = {
+      {"a corrected X", 0, 1, "55", {{"A", 55, 2}}, 1},
+      {"a number where there was none", 1, 1, "3", {{"A", 55, 2}, {"B", 3, 4}}, 0},
+      {"a new name", 1, 0, " C ", {{"A", 55, 2}, {"C", 3, 4}}, 0},
+      {"a name cleared", 0, 0, "", {{"C", 3, 4}}, 1},
+  };
+  for (const auto& edit : edits) {
+    SCOPED_TRACE(edit.what);
+    TypeIntoCell(Table(&dialog), edit.row, edit.col, edit.typed);
+    EXPECT_EQ(Rows(dialog), edit.rows);
+    EXPECT_EQ(dialog.GetRowsLeftOut(), edit.leftOut);
+  }
+
+  // A spin changed without a parse moves no column.
+  Control<wxSpinCtrl>(&dialog, "ID_SPINCTRL2")->SetValue(3);
+  TypeIntoCell(Table(&dialog), 1, 1, "6");
+  EXPECT_EQ(Rows(dialog), (std::vector<RowValue>{{"C", 6, 4}}));
+
+  BrowseTo(&dialog, WriteTable("second.txt", "D,3,4\n"));
+  EXPECT_EQ(Rows(dialog), (std::vector<RowValue>{{"C", 6, 4}}));
+  EXPECT_EQ(Table(&dialog)->GetCellValue(1, 0), " C ");
+}
+
+// OK clicked while a cell is still being edited imports what was typed.
+TEST(dlgWellImport, OkTakesTheCellBeingEdited) {
+  dlgWellImport dialog(nullptr);
+  dialog.Show();
+  BrowseTo(&dialog, WriteTable("one.txt", "A,1,2\n"));
+  ParseWith(&dialog, {});
+  StartTypingIntoCell(Table(&dialog), 0, 2, "20");
+  PressOk(&dialog);
+  EXPECT_FALSE(dialog.IsShown());
+  EXPECT_EQ(Rows(dialog), (std::vector<RowValue>{{"A", 1, 20}}));
 }
 
 TEST(dlgWellImport, ACancelledBrowseChangesNothing) {

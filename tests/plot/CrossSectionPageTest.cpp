@@ -16,9 +16,12 @@
 #include "ControlSupport.h"
 #include "CrossSectionFixture.h"
 #include "ExpectMessage.h"
+#include "FakeUserServices.h"
+#include "ListChoice.h"
 #include "PageHost.h"
 #include "PageStateSupport.h"
 #include "SavedStateSupport.h"
+#include "ScreenInput.h"
 #include "TestSupport.h"
 #include "function.h"
 #include "myCrossView.h"
@@ -230,6 +233,40 @@ TEST_F(CrossSectionPageTest, ItemsAreAddedEditedMovedAndRemovedThroughTheDialog)
   page->StoreState(project);
   EXPECT_EQ(project.crossSectionItems.size(), 2u);
   EXPECT_EQ(page->canvas->model.columns.size(), 2u);
+}
+
+// Shown for real: a refusal brings the dialog back with the name typed and
+// the well and template picked, at the size it first had.
+TEST_F(CrossSectionPageTest, ARefusedItemComesBackAsTheUserLeftIt) {
+  project.wells.push_back(Well("No logs"));
+  page->RefreshLists(&project);
+  testsupport::FakeUserServices user;
+  wxSize firstSize, secondSize;
+  wxString nameShown, wellShown, templateShown;
+  testsupport::WhenModal<dlgCrossSection>(page, [&](dlgCrossSection* dialog) {
+    testsupport::Settle();  // laid out as the user sees it
+    firstSize = dialog->GetSize();
+    dialog->nameText->SetValue("Kept name");
+    testsupport::ChooseEntry(dialog, "ID_CHOICE1", 3);
+    testsupport::ChooseEntry(dialog, "ID_CHOICE3", 1);
+    testsupport::WhenModal<dlgCrossSection>(page, [&](dlgCrossSection* again) {
+      testsupport::Settle();
+      secondSize = again->GetSize();
+      nameShown = again->nameText->GetValue();
+      wellShown = again->wellChoice->GetStringSelection();
+      templateShown = again->templateChoice->GetStringSelection();
+    });
+    testsupport::PressOk(dialog);
+  });
+  Click(page->addButton);
+  EXPECT_EQ(user.MessageTexts(),
+            std::vector<wxString>{"Please select well, las file, and template!"});
+  EXPECT_EQ(nameShown, "Kept name");
+  EXPECT_EQ(wellShown, "No logs");
+  EXPECT_EQ(templateShown, "T2");
+  EXPECT_EQ(secondSize.x, firstSize.x);
+  EXPECT_EQ(secondSize.y, firstSize.y);
+  EXPECT_TRUE(page->items.empty());
 }
 
 // A save writes every plot name into one line of setting.ini, which the open

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "Colours.h"
+#include "NameTipSupport.h"
+#include "NameTips.h"
 #include "PlotFixtures.h"
 #include "Project.h"
 
@@ -132,6 +134,51 @@ TEST(PlotHeader, LinesAndTextsAboveTheTrack) {
   // Between the three texts of the first header there is no ink.
   EXPECT_FALSE(HasInk(image, static_cast<int>(100 + zero.first + 3), textTop,
                       static_cast<int>(200 - name.first / 2 - 3), 78));
+}
+
+// A curve name wider than its track is cut in its middle to the track's
+// width: it leaves the neighbouring headers as they are, and two names alike
+// but for their ends still read apart.
+TEST(PlotHeader, ALongCurveNameStaysWithinItsTrack) {
+  const wxString name = "GR" + wxString('W', 400) + "1";
+  const LasLog log = MakeLog(kTop, kBottom, 1, {{name, Constant(75)}, {"NPHI", Constant(0.2)}});
+  Template t = MakeTemplate(250);
+  TemplateTrack first = LogTrack(100, 200);
+  AddCurve(first, Curve(name, 0, 150, "rgb(255,0,0)"));
+  TemplateTrack second = LogTrack(300, 200);
+  AddCurve(second, Curve("NPHI", 0, 150, "rgb(0,0,255)"));
+  AddTrack(t, first);
+  AddTrack(t, second);
+  Plot plot(log, t);
+  plot.SetRange(kTop, kBottom);
+  const wxImage image = plot.Render();
+
+  const auto zero = TextSize("0", 9);
+  const auto nphi = TextSize("NPHI", 9);
+  const int textTop = static_cast<int>(80 - zero.second);
+  // Left of the first track, and in the second header between its "0" and
+  // its name, there is no ink; the second name shows.
+  EXPECT_FALSE(HasInk(image, 2, textTop, 97, 78));
+  EXPECT_FALSE(HasInk(image, static_cast<int>(300 + zero.first + 3), textTop,
+                      static_cast<int>(400 - nphi.first / 2 - 3), 78));
+  EXPECT_TRUE(HasInk(image, static_cast<int>(400 - nphi.first / 2), textTop,
+                     static_cast<int>(400 + nphi.first / 2), 78));
+  // The cut name fills its own header.
+  EXPECT_TRUE(HasInk(image, 110, textTop, 130, 78));
+  EXPECT_TRUE(HasInk(image, 195, textTop, 205, 78));
+  EXPECT_TRUE(HasInk(image, 270, textTop, 290, 78));
+
+  // What is drawn is the name's start and end about an ellipsis.
+  wxBitmap bitmap(10, 10);
+  wxMemoryDC dc(bitmap);
+  std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+  gc->SetFont(PlotFont(9), *wxBLACK);
+  const wxString shown = FitName(name, *gc, 200);
+  EXPECT_TRUE(testsupport::CutInItsMiddle(shown, name));
+  EXPECT_LE(TextSize(shown, 9).first, 200);
+  EXPECT_GT(TextSize(shown, 9).first, 150);
+  EXPECT_EQ(FitName("NPHI", *gc, 200), "NPHI");
+  EXPECT_EQ(FitName(name, *gc, 2), "");
 }
 
 TEST(PlotHeader, ReversedScaleSwapsTheEndValues) {

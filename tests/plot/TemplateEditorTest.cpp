@@ -172,6 +172,26 @@ TEST_F(TemplateEditorTest, ChoosingTheSameTemplateKeepsTheEdits) {
   EXPECT_TRUE(page->IsModified());
 }
 
+// No leaves the edits on the page, and so does Escape, which answers the
+// question as No does: they are asked about again at the next leave, and at
+// the template choice before another template takes their place.
+TEST_F(TemplateEditorTest, NoKeepsTheEditsAndTheQuestionComesAgain) {
+  const wxString question = "Template has been modified. Save the template?";
+  ChooseTemplate(0);
+  Click(&pnlTemplateEditor::OnAddTrack);
+  wxTEST_DIALOG(page->OfferToSaveEdits(), testsupport::ExpectQuestion(question, wxID_NO));
+  EXPECT_TRUE(page->IsModified());
+  EXPECT_EQ(Copy().nTrack, 4);
+  EXPECT_EQ(project.templates[0].nTrack, 3);
+  wxTEST_DIALOG(page->OfferToSaveEdits(), testsupport::ExpectQuestion(question, wxID_CANCEL));
+  EXPECT_TRUE(page->IsModified());
+  EXPECT_EQ(Copy().nTrack, 4);
+  wxTEST_DIALOG(ChooseTemplate(1), testsupport::ExpectQuestion(question, wxID_YES),
+                ExpectMessage("Template is not containing any track. Plot might not complete."));
+  EXPECT_EQ(project.templates[0].nTrack, 4);
+  EXPECT_FALSE(page->IsModified());
+}
+
 struct SwitchCase {
   const char* name;
   int answer;

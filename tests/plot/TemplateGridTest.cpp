@@ -1,7 +1,11 @@
 // The Template Editor's property grid: which page a tree item shows, and
 // the values written back into the edited copy.
+#include <wx/display.h>
+#include <wx/odcombo.h>
 #include <wx/propgrid/advprops.h>
 
+#include "NameTipSupport.h"
+#include "ObjectName.h"
 #include "TemplateEditorFixture.h"
 
 using namespace templatefixture;
@@ -300,6 +304,68 @@ TEST_F(TemplateGridTest, AddingKeepsThePageOnShow) {
   ASSERT_TRUE(Change("Curve Right", wxVariant("NPHI")));
   EXPECT_EQ(Copy().tracks[0].areas[0].CurveRight, "NPHI");
   EXPECT_EQ(Copy().tracks[0].areas[1].CurveRight, "");
+}
+
+// Three curves of the project named at the bound, alike but for their last
+// letter: the value cell shows its name cut in its middle with the whole name
+// as its tip, the open list shows them apart and no wider than the screen,
+// and a pick stores the whole name of the entry picked.
+TEST_F(TemplateGridTest, CurveNamesAlikeButForTheirEndsAreToldApart) {
+  const wxString stem = "GR" + wxString('x', kMaxNameLength - 3);
+  const wxString names[] = {stem + "1", stem + "2", stem + "3"};
+  project.wells[0].logs.push_back(MakeLog(
+      0, 100, 10, {{names[0], Constant(1)}, {names[1], Constant(2)}, {names[2], Constant(3)}}));
+  project.templates[0].tracks[0].curves[0].NameX = names[0];
+  page->SetSelection(0);
+  Select("Curve-1");
+  wxPropertyGrid* grid = page->propertyGrid;
+  wxPGProperty* curve = grid->GetProperty("Curve");
+  ASSERT_NE(curve, nullptr);
+
+  const wxString shown = page->ShownValue("Curve");
+  EXPECT_TRUE(testsupport::CutInItsMiddle(shown, names[0]));
+  const wxRect row = grid->GetPropertyRect(curve, curve);
+  const wxPoint valueCell =
+      grid->CalcScrolledPosition(wxPoint(grid->GetSplitterPosition() + 20, row.y + row.height / 2));
+  EXPECT_TRUE(
+      testsupport::TipHoldsTheWholeName(testsupport::TipAt(grid, valueCell), names[0], grid));
+  // A name that fits is shown whole, with no tip.
+  Select("Curve-2");
+  EXPECT_EQ(page->ShownValue("Curve"), "RHOB");
+  EXPECT_EQ(testsupport::TipAt(grid, valueCell), "");
+
+  Select("Curve-1");
+  ASSERT_TRUE(grid->SelectProperty("Curve", true));
+  auto* combo = wxDynamicCast(grid->GetEditorControl(), wxOwnerDrawnComboBox);
+  ASSERT_NE(combo, nullptr);
+  const wxPGChoices& choices = grid->GetProperty("Curve")->GetChoices();
+  std::vector<int> entries;
+  for (const wxString& name : names) {
+    entries.push_back(choices.Index(name));
+    ASSERT_GE(entries.back(), 0) << name;
+    EXPECT_TRUE(testsupport::CutInItsMiddle(combo->GetString(entries.back()), name));
+  }
+  EXPECT_NE(combo->GetString(entries[0]), combo->GetString(entries[1]));
+  EXPECT_NE(combo->GetString(entries[1]), combo->GetString(entries[2]));
+  // The field shows the chosen name cut to its own width.
+  EXPECT_TRUE(testsupport::CutInItsMiddle(combo->GetValue(), names[0]));
+  // The list as it opens: no wider than half the screen.
+  combo->Popup();
+  ASSERT_TRUE(combo->IsPopupShown());
+  EXPECT_LE(combo->GetPopupWindow()->GetSize().x, wxDisplay(0u).GetClientArea().width / 2);
+  combo->Dismiss();
+
+  combo->SetSelection(entries[2]);
+  testsupport::SendCommand(combo, wxEVT_COMBOBOX, entries[2]);
+  grid->CommitChangesFromEditor();
+  EXPECT_EQ(Copy().tracks[0].curves[0].NameX, names[2]);
+  EXPECT_TRUE(page->IsModified());
+  EXPECT_TRUE(testsupport::CutInItsMiddle(combo->GetValue(), names[2]));
+  EXPECT_TRUE(
+      testsupport::TipHoldsTheWholeName(combo->GetTextCtrl()->GetToolTipText(), names[2], combo));
+  grid->ClearSelection();
+  EXPECT_TRUE(testsupport::CutInItsMiddle(page->ShownValue("Curve"), names[2]));
+  EXPECT_NE(page->ShownValue("Curve"), shown);
 }
 
 TEST(LineTypeChoicesTest, FiveStylesWithTheirCodesAndPictures) {

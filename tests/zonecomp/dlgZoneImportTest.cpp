@@ -2,10 +2,13 @@
 #include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
+#include <wx/timer.h>
 
 #include "DelimitedTable.h"
 #include "ExpectMessage.h"
 #include "ImportDialogSupport.h"
+#include "ModalSupport.h"
+#include "ScreenInput.h"
 #include "Well.h"
 #include "dlgZoneImport.h"
 
@@ -132,4 +135,52 @@ TEST(dlgZoneImport, AMissingFileIsReportedAndLeavesTheTable) {
   ParseWith(&dialog, {});
   EXPECT_EQ(dialog.GetRowCount(), 1);
   EXPECT_EQ(dialog.GetZoneName(0), "Z");
+}
+
+// As the user does it: a tab table of five wells parsed from its second
+// line, the wells' columns typed each with Return, the last typed and OK
+// clicked at once. GTK ends that last edit only when the event loop is next
+// idle, and a quick click's OK ended the dialog before: the command read
+// "0", and W5's tops were imported as missing.
+TEST(dlgZoneImportOnScreen, AColumnTypedAndOkClickedAtOnceIsTheColumnRead) {
+  std::vector<Well> wells = {Well("W1"), Well("W2"), Well("W3"), Well("W4"), Well("W5")};
+  dlgZoneImport dialog(nullptr);
+  dialog.SetWells(&wells);
+  BrowseTo(&dialog, WriteTable("tabs.txt", "Zone\tW1\tW2\tW3\tW4\tW5\nTop\t100\t\t300\t\t500\n"));
+  ParseSettings tabs;
+  tabs.comma = false;
+  tabs.tab = true;
+  tabs.startLine = "2";
+  ParseWith(&dialog, tabs);
+  wxGrid* columns = Columns(&dialog);
+  bool editing = false;
+  dialog.CallAfter([&] {
+    dialog.Raise();
+    columns->SetFocus();
+    columns->SetGridCursor(0, 1);
+    Settle();
+    for (const int key : {int{'2'}, int{WXK_RETURN}, int{'3'}, int{WXK_RETURN}, int{'4'},
+                          int{WXK_RETURN}, int{'5'}, int{WXK_RETURN}})
+      PressKey(key);
+    PressKey('6');
+    editing = columns->IsCellEditControlEnabled();
+    QuickClick(CentreOf(dialog.FindWindow(wxID_OK)));
+  });
+  // A click that never came would leave the dialog open.
+  wxTimer giveUp;
+  giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+  });
+  giveUp.StartOnce(10000);
+  int result = wxID_NONE;
+  {
+    const ShownForReal forReal;
+    result = dialog.ShowModal();
+  }
+  // Read as the command reads it, as soon as the dialog has ended.
+  std::vector<int> read;
+  for (int i = 0; i < 5; ++i) read.push_back(dialog.GetWellTopColumn(i));
+  EXPECT_TRUE(editing);
+  EXPECT_EQ(result, wxID_OK);
+  EXPECT_EQ(read, (std::vector<int>{1, 2, 3, 4, 5}));
 }
