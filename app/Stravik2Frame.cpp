@@ -558,6 +558,8 @@ void Stravik2Frame::OnClose(wxCloseEvent& event) {
   // Before the project question, so that a save includes the stored edits.
   templateEditor->OfferToSaveEdits();
   if (IsProjectEmpty()) {
+    // A change to the tool database not yet written is told before it goes.
+    project.OfferToSaveToolDBChanges();
     event.Skip();
     return;
   }
@@ -575,6 +577,7 @@ void Stravik2Frame::OnClose(wxCloseEvent& event) {
     event.Veto();
     return;
   }
+  project.OfferToSaveToolDBChanges();
   Destroy();
 }
 

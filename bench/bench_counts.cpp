@@ -21,7 +21,10 @@
 //          picture list opened from the tool database manager, and the
 //          manager's Add, Edit, Delete and Image List > OK, each held to a
 //          goal of its own: at ten times the pictures at most three times
-//          as long, plus 0.3 s (they write only what changed);
+//          as long, plus 0.3 s (they write only what changed); the first
+//          write after start (the manager's Add) with the list naming its
+//          pictures by their positions and otherwise ("p<i>.png"), the
+//          second at most three times as long as the first, plus 0.3 s;
 //   package 1,000 against 10,000 (the items of one completion package): the
 //          Completion Editor showing it, Well > New and a refresh with the
 //          user's row kept, Add and Edit Tool, Save, Close, Open.
@@ -821,6 +824,13 @@ void Plots(Session& s) {
 
 // --------------------------------------------------------------- pictures
 
+// Verdicts of the pictures named otherwise against numbered ones, at one
+// count: not a ratio between counts, so kept apart from the parts' tables.
+std::vector<std::string>& NameGoalsMissed() {
+  static std::vector<std::string> missed;
+  return missed;
+}
+
 // A tool's picture: a body of one colour on white with speckles, which
 // compress no better than a real drawing's details.
 wxImage ToolPicture(std::mt19937& random) {
@@ -870,14 +880,16 @@ int ChangedFiles(const std::map<std::string, FileState>& before,
   return changed;
 }
 
-// This many pictures in ./ToolDB, numbered as the program writes them, and
-// the list naming them. The seed makes one session's files unlike any other
+// This many pictures in ./ToolDB, numbered as the program writes them (or
+// named prefix and their number, as lists made by hand name them), and the
+// list naming them. The seed makes one session's files unlike any other
 // session's, so no earlier read in this process decides what is decoded.
-void WritePictures(const std::string& folder, int count, unsigned seed) {
+void WritePictures(const std::string& folder, int count, unsigned seed,
+                   const std::string& prefix = "") {
   std::mt19937 random(seed);
   std::string list;
   for (int i = 0; i < count; ++i) {
-    const std::string name = "ToolDB/" + std::to_string(i) + ".png";
+    const std::string name = "ToolDB/" + prefix + std::to_string(i) + ".png";
     ToolPicture(random).SaveFile(wxString::FromUTF8(folder + "/" + name), wxBITMAP_TYPE_PNG);
     list += "./" + name + "\n";
   }
@@ -982,6 +994,48 @@ void Pictures(Session& s) {
   s.Check(frame->project.tools.size() == tools &&
               static_cast<int>(frame->project.toolPictures.size()) == pictures,
           "the manager's steps did not leave the tool database as it was");
+  s.Close();
+
+  // The first write after start, where the list names its pictures by
+  // their positions and where it names them otherwise: it writes the
+  // record file alone either way, so it costs about the same.
+  const std::string steps[] = {"First write after start: Tool DB > Add (pictures <i>.png)",
+                               "First write after start: Tool DB > Add (pictures p<i>.png)"};
+  double ms[2] = {-1, -1};
+  for (int named = 0; named < 2 && s.ok; ++named) {
+    WritePictures(s.folder, pictures, 3000 + s.serial * 2 + named, named ? "p" : "");
+    s.Open();
+    const std::map<std::string, FileState> before = FolderFiles(toolDB);
+    const Clock::time_point stepStart = Clock::now();
+    wxTEST_DIALOG(ClickRibbon(s.frame->ribbon, "Completion", "Tool DB"),
+                  Answer<dlgToolDB>([&](dlgToolDB* manager) {
+                    wxTEST_DIALOG(Click(manager, "ID_BUTTON1"),
+                                  Answer<dlgToolDBEditor>([named](dlgToolDBEditor* editor) {
+                                    if (auto* name = dynamic_cast<wxTextCtrl*>(
+                                            editor->FindWindow("ID_TEXTCTRL1")))
+                                      name->SetValue(wxString::Format("First write %d", named));
+                                  }));
+                  }));
+    Paint(s.frame);
+    ms[named] = Milliseconds(stepStart);
+    s.part.Record(steps[named], ms[named], &goal);
+    const int replaced = ChangedFiles(before, FolderFiles(toolDB));
+    if (s.part.recording)
+      std::printf("  [%s %d] files replaced: %d\n", s.part.Name().c_str(), pictures, replaced);
+    s.Check(replaced == 1, "the first write replaced " + std::to_string(replaced) + " files");
+    s.Close();
+  }
+  if (s.part.recording && ms[0] >= 0 && ms[1] >= 0) {
+    const Part::Goal names{3, 300};
+    bool holds = false;
+    const std::string verdict = OwnVerdict(ms[0], ms[1], names, &holds);
+    std::printf("  [%s %d] first write, pictures p<i>.png against <i>.png: %s against %s: %s\n",
+                s.part.Name().c_str(), pictures, Part::Time(ms[1]).c_str(),
+                Part::Time(ms[0]).c_str(), verdict.c_str());
+    if (!holds)
+      NameGoalsMissed().push_back("pictures " + std::to_string(pictures) +
+                                  ": first write with pictures p<i>.png (" + verdict + ")");
+  }
 }
 
 // --------------------------------------------------------------- package
@@ -1167,6 +1221,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> partMissed = part.Print();
     missed.insert(missed.end(), partMissed.begin(), partMissed.end());
   }
+  missed.insert(missed.end(), NameGoalsMissed().begin(), NameGoalsMissed().end());
   std::printf("\n%s\n", missed.empty() ? "The goal holds for every step."
                                        : "The goal does not hold for these steps:");
   for (const std::string& step : missed) std::printf("  %s\n", step.c_str());

@@ -17,6 +17,7 @@
 #include "Template.h"
 #include "TextFiles.h"
 #include "Tool.h"
+#include "ToolDBStore.h"
 #include "TreeLink.h"
 #include "Well.h"
 #include "Zone.h"
@@ -109,34 +110,85 @@ class Project {
   bool Save(const wxString& archivePath, ProgressSink& progress, wxString* error = nullptr,
             ArchiveWriteFigures* figures = nullptr) const;
 
-  // Tool database and package export (ProjectToolDB.cpp). The database's
-  // bounds lie far above any real catalogue: a picture list naming more
-  // pictures, or a record file of more tools, is refused with a message.
+  // The tool database (ToolDBRead.cpp, ToolDBWrite.cpp, ToolDBSteps.cpp).
+  // Its bounds lie far above any real catalogue: a picture list naming more
+  // pictures, or a record file of more tools, is refused with a message; a
+  // picture file past kMaxToolPictureBytes or kMaxToolPicturePixels is
+  // named and not read.
   static constexpr size_t kMaxToolPictures = 1000;
   static constexpr size_t kMaxTools = 10000;
+  static constexpr uint64_t kMaxToolPictureBytes = 128ull << 20;
+  static constexpr uint64_t kMaxToolPicturePixels = 4096ull * 4096ull;
   // Reads the records and the pictures. A picture file whose bytes are
   // those of a file of the previous read is not decoded again: it shares
-  // that read's image. A picture file that is missing or does not decode
-  // keeps its place with an empty image, so every other tool keeps its own
-  // picture; a record line that is not a whole record makes no tool, and a
-  // record naming a picture the list does not have gets none. One error
-  // after the read names all of these, and a record file or picture list
-  // with lines it could not take is kept beside itself before a write
-  // first replaces it.
+  // that read's image. A picture file that is missing, past the bounds or
+  // does not decode keeps its place with an empty image, so every other
+  // tool keeps its own picture; a record line that is not a whole record
+  // makes no tool, and a record naming a picture the list does not have
+  // shows none but keeps the number. One error after the read names all of
+  // these, and a record file or picture list with lines it could not take
+  // is kept beside itself before a write first replaces it.
   bool LoadToolDB(const wxString& imageListPath, const wxString& dbPath);
   // How many picture files the reads of this run have decoded.
   static size_t ToolPicturesDecoded();
-  // Writes the pictures and the list (mode 0 or 1) and the records (mode 0
-  // or 2), each file only where its content changed: a picture file is
-  // replaced when the picture at its position is another than the one last
-  // read from or written to it. A file changed on disk since (by any
-  // program: its inode, size, modification or change time differ) is left
-  // as it is, and replaced only after the user says Yes to replacing it.
-  // A picture the read could not take is never written over its file: moved
-  // by a deletion, its number takes the file's bytes, or none when it was
-  // missing. Either every file that changed is replaced or, on a failure,
-  // none is: the files already replaced get their previous content back.
-  bool SaveToolDB(int mode, const wxString& imageListPath, const wxString& dbPath);
+  // Writes what changed since the database was read or last written: the
+  // pictures and their list (All, Pictures) and the records (All, Records).
+  // A picture keeps its file and its line while it is unchanged (a line of
+  // a picture the read could not take keeps its name); a new or changed
+  // picture goes to "./ToolDB/<position>.png" where no other picture's
+  // file or line is, and a picture under such a numbered name follows its
+  // position. Where another program changed a file since, the database
+  // is read afresh and the changes made here are made on top of what is
+  // there (a tool by its name, a picture at a free number), which becomes
+  // the project's tool database; where both changed one thing, the user is
+  // asked, and No writes nothing. Every file that changed is replaced or,
+  // on a failure, none is. False, told, when nothing was written: the
+  // changes then stay in the project, and the next write makes them.
+  bool SaveToolDB(ToolDBWrite mode, const wxString& imageListPath, const wxString& dbPath);
+
+  // The steps of the tool database's windows (ToolDBSteps.cpp). A tool
+  // step changes the records and writes the database at once: false when
+  // the write was refused or failed (told), the step then kept in the
+  // project. The picture steps change the pictures in the project alone,
+  // the tools that use them following.
+  bool AddTool(Tool tool);
+  // Every field but the id and the number, which stay.
+  bool EditTool(int position, Tool tool);
+  bool DeleteTool(int position);
+  int FindToolById(int toolId) const;
+  // Why the name cannot be a record's (another record has it); "" when it can.
+  wxString ToolNameRefusal(const wxString& name, int exceptToolId) const;
+  // Why the record cannot be deleted (a completion item uses it); "" when
+  // it can.
+  wxString ToolDeleteRefusal(int position) const;
+  // The record's picture fields for a picture chosen by position and id
+  // (the record editor's): the picture with that id wherever it is now,
+  // none for -1, a number past the list kept as it is.
+  void SetToolPicture(Tool& tool, int picturePosition, int pictureId) const;
+  // Position of the first record that shows the picture at this position, -1.
+  int FindPictureUse(int picturePosition) const;
+  // Appends the picture and writes the database at once. With kept (the
+  // pictures as a dialog found them, see SnapshotToolPictures), what is
+  // written is kept with the picture added, and the changes made since kept
+  // are made again on top of what was written; kept then holds that.
+  bool AddToolPicture(const wxImage& picture, ToolPicturesSnapshot* kept = nullptr);
+  void ChangeToolPicture(int position, const wxImage& picture);
+  // False, nothing changed, when a record shows the picture.
+  bool DeleteToolPicture(int position);
+  ToolPicturesSnapshot SnapshotToolPictures() const;
+  void PutBackToolPictures(const ToolPicturesSnapshot& snapshot);
+  // Changes made to the tool database that a write failed or was refused
+  // to make on disk, kept in the project since. "" when there are none.
+  wxString UnsavedToolDBChanges() const;
+  // Before a reset reads the database again and so drops them: asks
+  // whether to write such changes, and writes them after Yes.
+  void OfferToSaveToolDBChanges();
+  // The picture of a PNG file a user chose for the database; an image that
+  // is not IsOk, refusal saying why, when it is no PNG picture that can be
+  // read or is larger than a tool picture may be.
+  static wxImage ReadToolPicture(const wxString& path, wxString* refusal);
+
+  // Package export (ProjectCompletionExport.cpp).
   bool ExportCompletion(int wellIndex, int packageIndex, bool overwrite,
                         const wxString& path) const;
   // The completion file ExportCompletion writes, as its UTF-8 bytes; empty
@@ -177,45 +229,10 @@ class Project {
 
   wxString path;
 
-  // A numbered picture file of ./ToolDB as this project last read or wrote
-  // it: the picture it held (an image shared with the one in toolPictures,
-  // so a picture replaced or moved since is another image) and the file's
-  // identity and date, which any later write of the file changes.
-  struct StoredToolPicture {
-    // Unknown: never read or written at this position; the file is written.
-    enum class State { Unknown, Present, Absent };
-    State state = State::Unknown;
-    wxImage picture;
-    uint64_t device = 0;
-    uint64_t inode = 0;
-    uint64_t size = 0;
-    int64_t modified = 0;  // nanoseconds
-    int64_t changed = 0;   // nanoseconds; no program can set it
-    // The id of the picture the read could not take whose file this is (or
-    // whose missing file this number is), -1 for none.
-    int unreadId = -1;
-  };
+  // What the project last read of ./ToolDB or wrote there.
+  ToolDBStore toolDBStore;
 
  private:
-  // A picture the read could not take: its file missing, or bytes that do
-  // not decode, kept so that a move writes them under the new number.
-  struct UnreadToolPicture {
-    bool missing = true;
-    // Shared by the places of a file named on many lines.
-    std::shared_ptr<const std::string> bytes;
-  };
-  // A record file or picture list read with lines it could not take: kept
-  // as keptAs before a write first replaces it.
-  struct DamagedToolFile {
-    wxString path;
-    wxString keptAs;
-  };
-
-  // By position: what "./ToolDB/<position>.png" holds.
-  std::vector<StoredToolPicture> storedToolPictures;
-  // By picture id.
-  std::map<int, UnreadToolPicture> unreadToolPictures;
-  std::vector<DamagedToolFile> damagedToolFiles;
   std::vector<Zone> ReadWellTopsLines(
       const std::function<TextRead(const TextLineVisitor&)>& readLines, const wxString& name,
       std::vector<size_t>* zoneLines, wxString* refusal) const;

@@ -125,11 +125,10 @@ FileReplacement::FileReplacement(const wxString& path, const ReplaceOptions& opt
 }
 
 ReplaceStatus FileReplacement::Fail(const wxString& what, int error) const {
-  if (!quiet_) {
-    wxString message = what + " \"" + path_ + "\"";
-    if (error != 0) message += ": " + wxString(std::strerror(error));
-    BasicUI::ShowError(wxString::Format("%s.", message));
-  }
+  wxString message = what + " \"" + path_ + "\"";
+  if (error != 0) message += ": " + wxString(std::strerror(error));
+  failure_ = wxString::Format("%s.", message);
+  if (!quiet_) BasicUI::ShowError(failure_);
   return StatusOf(error);
 }
 
@@ -186,6 +185,119 @@ ReplaceStatus FileReplacement::Commit() {
   }
   committed_ = true;
   return ReplaceStatus::Replaced;
+}
+
+FileSetReplacement::~FileSetReplacement() = default;
+
+bool FileSetReplacement::Add(const wxString& target, const char* data, size_t size) {
+  ReplaceOptions options;
+  options.quiet = true;
+  options.backup = TemporarySibling(target);
+  auto replacement = std::make_unique<FileReplacement>(target, options);
+  if (!replacement->IsOk()) {
+    failure_ = replacement->FailureText();
+    return false;
+  }
+  // Written straight to the descriptor: the toolkit's own write would tell
+  // the user of a full disk in its words, naming no file.
+  const int fd = replacement->File().fd();
+  for (size_t done = 0; done < size;) {
+    const ssize_t wrote = ::write(fd, data + done, size - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      replacement->ReportWriteFailure(wrote < 0 ? errno : ENOSPC);
+      failure_ = replacement->FailureText();
+      return false;
+    }
+    done += static_cast<size_t>(wrote);
+  }
+  files_.push_back({target, std::move(replacement)});
+  return true;
+}
+
+void FileSetReplacement::Remove(const wxString& target) { files_.push_back({target, nullptr}); }
+
+std::vector<wxString> FileSetReplacement::Targets() const {
+  std::vector<wxString> targets;
+  for (const File& file : files_) targets.push_back(file.target);
+  return targets;
+}
+
+bool FileSetReplacement::Commit() {
+  // A rename cannot put a file in a folder's place: found before any file
+  // is replaced, so the set is not left half new.
+  for (const File& file : files_) {
+    struct stat info;
+    if (::lstat(Native(file.target).c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+      failure_ = wxString::Format("Cannot replace \"%s\": it is a folder.", file.target);
+      return false;
+    }
+  }
+  struct Done {
+    wxString target;
+    wxString backup;  // empty when there was no file
+  };
+  std::vector<Done> done;
+  bool ok = true;
+  for (File& file : files_) {
+    struct stat info;
+    const bool hadFile = ::lstat(Native(file.target).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    if (file.replacement) {
+      // The replacement keeps the old file under its backup name.
+      if (file.replacement->Commit() != ReplaceStatus::Replaced) {
+        failure_ = file.replacement->FailureText();
+        // The old file may keep a second name, or have moved there.
+        const std::string backup = Native(file.replacement->BackupPath());
+        struct stat kept;
+        if (hadFile && ::lstat(backup.c_str(), &kept) == 0) {
+          if (::lstat(Native(file.target).c_str(), &kept) == 0)
+            ::unlink(backup.c_str());
+          else
+            ::rename(backup.c_str(), Native(file.target).c_str());
+        }
+        ok = false;
+        break;
+      }
+      done.push_back({file.target, hadFile ? file.replacement->BackupPath() : wxString()});
+      continue;
+    }
+    if (!hadFile) continue;
+    const wxString backup = TemporarySibling(file.target);
+    const std::string target = Native(file.target);
+    // A second name keeps the old file; without hard links it moves there.
+    const bool linked = ::link(target.c_str(), Native(backup).c_str()) == 0;
+    if (!linked && ::rename(target.c_str(), Native(backup).c_str()) != 0) {
+      failure_ =
+          wxString::Format("Cannot remove the file \"%s\": %s.", file.target, std::strerror(errno));
+      ok = false;
+      break;
+    }
+    if (linked && ::unlink(target.c_str()) != 0) {
+      failure_ =
+          wxString::Format("Cannot remove the file \"%s\": %s.", file.target, std::strerror(errno));
+      ::unlink(Native(backup).c_str());
+      ok = false;
+      break;
+    }
+    done.push_back({file.target, backup});
+  }
+  for (auto it = done.rbegin(); it != done.rend(); ++it) {
+    const std::string target = Native(it->target);
+    const std::string backup = Native(it->backup);
+    if (!ok) {
+      const bool putBack = it->backup.empty() ? ::unlink(target.c_str()) == 0
+                                              : ::rename(backup.c_str(), target.c_str()) == 0;
+      if (!putBack) {
+        failure_ += wxString::Format(" Cannot put back the previous file \"%s\": %s.", it->target,
+                                     std::strerror(errno));
+        continue;
+      }
+    }
+    // A rename onto another name of the same file leaves both names.
+    if (!it->backup.empty()) ::unlink(backup.c_str());
+  }
+  files_.clear();
+  return ok;
 }
 
 ReplaceStatus ReplaceFile(const wxString& path, const std::function<bool(wxFile& file)>& write,

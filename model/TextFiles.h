@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class wxFile;
 
@@ -66,10 +67,15 @@ class FileReplacement {
   ReplaceStatus Commit();
   // Reports that the target could not be written (see quiet).
   void ReportWriteFailure(int error = 0) const;
+  // The last failure as the user would be told it, naming the target and
+  // the system's reason; empty while none happened.
+  const wxString& FailureText() const { return failure_; }
+  const wxString& BackupPath() const { return backup_; }
 
  private:
   ReplaceStatus Fail(const wxString& what, int error) const;
 
+  mutable wxString failure_;
   wxString path_;
   wxString temporary_;
   wxString backup_;
@@ -78,6 +84,40 @@ class FileReplacement {
   bool created_ = false;
   bool committed_ = false;
   int createError_ = 0;
+};
+
+// Several files replaced as one: each new file is written beside its target
+// first (Add), and Commit puts them in place in the order added, the target
+// of a Remove taken away among them. Each replaced or removed file keeps its
+// old content under a second name (FileReplacement's backup) until the last
+// is done, so a failure part way puts every one of them back. Nothing is
+// shown to the user: FailureText names the file and the reason.
+class FileSetReplacement {
+ public:
+  FileSetReplacement() = default;
+  ~FileSetReplacement();
+  FileSetReplacement(const FileSetReplacement&) = delete;
+  FileSetReplacement& operator=(const FileSetReplacement&) = delete;
+
+  // The bytes as the new content of target; false when they could not be
+  // written whole.
+  bool Add(const wxString& target, const char* data, size_t size);
+  // Target goes with the others (nothing happens where there is no file).
+  void Remove(const wxString& target);
+  // The targets, in the order they are put in place.
+  std::vector<wxString> Targets() const;
+  bool Empty() const { return files_.empty(); }
+  // False, every target as it was, when any could not be put in place.
+  bool Commit();
+  const wxString& FailureText() const { return failure_; }
+
+ private:
+  struct File {
+    wxString target;
+    std::unique_ptr<FileReplacement> replacement;  // none: removed
+  };
+  std::vector<File> files_;
+  wxString failure_;
 };
 
 // One file replaced at once: write fills the new file and returns false when

@@ -14,7 +14,6 @@
 #include "NameGrid.h"
 #include "NameTips.h"
 #include "Project.h"
-#include "ToolDBEdit.h"
 #include "dlgToolDBEditor.h"
 #include "dlgToolImageList.h"
 #include "function.h"
@@ -170,13 +169,6 @@ bool dlgToolDB::HasValidRow() const {
   return selectedRow >= 0 && selectedRow < Grid1->GetNumberRows();
 }
 
-void dlgToolDB::SaveDatabase() {
-  // Pictures are written with the records, so the picture positions in the
-  // record file always name the pictures of the picture list. Only what
-  // changed is written: after a change of records alone, the record file.
-  if (project) project->SaveToolDB(0, ToolDBImageListPath(), ToolDBRecordPath());
-}
-
 bool dlgToolDB::RunEditor(Tool& tool, int keptId) {
   dlgToolDBEditor editor(this);
   editor.project = project;
@@ -185,11 +177,7 @@ bool dlgToolDB::RunEditor(Tool& tool, int keptId) {
     if (editor.ShowModal() != wxID_OK) return false;
     wxString refusal = editor.CheckFields();
     tool = editor.GetTool();
-    // Completion files name tools by name: a second record of one name
-    // would take the first one's place when a project is opened again.
-    if (refusal.empty() && IsToolNameTaken(*project, tool.name, keptId))
-      refusal = "A tool named \"" + tool.name +
-                "\" is already in the database. Give the tool another name.";
+    if (refusal.empty()) refusal = project->ToolNameRefusal(tool.name, keptId);
     if (refusal.empty()) return true;
     BasicUI::ShowMessageBox(refusal);
   }
@@ -205,9 +193,8 @@ void dlgToolDB::OnAdd(wxCommandEvent&) {
   }
   Tool tool;
   if (!RunEditor(tool, -1)) return;
-  tool.number = static_cast<int>(project->tools.size());
-  project->tools.push_back(tool);
-  SaveDatabase();
+  // Not written (told), it stays in the table: the next write or Close asks.
+  project->AddTool(tool);
   RefreshGrid();
 }
 
@@ -215,13 +202,12 @@ void dlgToolDB::EditSelected() {
   if (!project || !HasValidRow() || selectedRow >= static_cast<int>(project->tools.size())) return;
   const Tool& current = project->tools[selectedRow];
   const int keptId = current.id;
-  const int keptNumber = current.number;
   Tool tool = current;
   if (!RunEditor(tool, keptId)) return;
-  tool.id = keptId;
-  tool.number = keptNumber;
-  project->tools[selectedRow] = tool;
-  SaveDatabase();
+  project->EditTool(selectedRow, tool);
+  // Another program's records read with the write may have moved it.
+  const int moved = project->FindToolById(keptId);
+  if (moved >= 0) selectedRow = moved;
   RefreshGrid();
 }
 
@@ -248,19 +234,17 @@ void dlgToolDB::OnImageList(wxCommandEvent&) {
 
 void dlgToolDB::OnDelete(wxCommandEvent&) {
   if (!project || !HasValidRow() || selectedRow >= static_cast<int>(project->tools.size())) return;
-  const Tool& tool = project->tools[selectedRow];
-  const wxString use = FindToolUse(*project, tool.id);
-  if (!use.empty()) {
-    // Its items would lose their tool type and write an empty tool name.
-    BasicUI::ShowMessageBox("Cannot delete the tool. Selected tool is still used in " + use + "!");
+  const wxString refusal = project->ToolDeleteRefusal(selectedRow);
+  if (!refusal.empty()) {
+    BasicUI::ShowMessageBox(refusal);
     return;
   }
-  if (!BasicUI::AskYesNo("Are you sure to delete: " + tool.name + "?")) return;
-  project->tools.erase(project->tools.begin() + selectedRow);
+  if (!BasicUI::AskYesNo("Are you sure to delete: " + project->tools[selectedRow].name + "?"))
+    return;
+  project->DeleteTool(selectedRow);
   // The record that takes the deleted one's place is the one chosen, or the
   // new last one when the last was deleted.
   selectedRow = std::min(selectedRow, static_cast<int>(project->tools.size()) - 1);
-  SaveDatabase();
   RefreshGrid();
 }
 

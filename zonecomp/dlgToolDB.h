@@ -19,7 +19,6 @@ class dlgToolDB : public ProgramDialog {
 
   void RefreshGrid();
   void EditSelected();
-  void SaveDatabase();
 
   Project* project = nullptr;
   int selectedRow = -1;

@@ -112,14 +112,8 @@ void dlgToolDBEditor::SetTool(Tool tool) {
 
 Tool dlgToolDBEditor::GetTool() const {
   Tool tool;
-  // Pictures deleted in the picture list move the later ones up: the id
-  // finds the chosen picture where it is now.
-  int position = picturePosition;
-  if (project && pictureId >= 0) position = project->FindPictureById(pictureId);
-  if (project && position >= 0 && position < static_cast<int>(project->toolPictures.size())) {
-    tool.pictureIndex = position;
-    tool.pictureId = project->toolPictureIds[position];
-    tool.picture = project->toolPictures[position];
+  if (project) {
+    project->SetToolPicture(tool, picturePosition, pictureId);
   } else {
     tool.pictureIndex = -1;
     tool.pictureId = -1;

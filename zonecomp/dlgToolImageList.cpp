@@ -21,36 +21,6 @@ const long dlgToolImageList::ID_BUTTON5 = wxNewId();
 const long dlgToolImageList::ID_BUTTON4 = wxNewId();
 const long dlgToolImageList::ID_BUTTON3 = wxNewId();
 
-struct dlgToolImageList::Pictures {
-  struct ToolPicture {
-    int index;
-    int id;
-    wxImage picture;
-  };
-  std::vector<wxImage> pictures;
-  std::vector<int> ids;
-  // By record; the dialog adds and removes no record.
-  std::vector<ToolPicture> tools;
-
-  static Pictures Of(const Project& project) {
-    Pictures kept{project.toolPictures, project.toolPictureIds, {}};
-    kept.tools.reserve(project.tools.size());
-    for (const Tool& tool : project.tools)
-      kept.tools.push_back({tool.pictureIndex, tool.pictureId, tool.picture});
-    return kept;
-  }
-
-  void PutInto(Project& project) const {
-    project.toolPictures = pictures;
-    project.toolPictureIds = ids;
-    for (size_t i = 0; i < tools.size() && i < project.tools.size(); ++i) {
-      project.tools[i].pictureIndex = tools[i].index;
-      project.tools[i].pictureId = tools[i].id;
-      project.tools[i].picture = tools[i].picture;
-    }
-  }
-};
-
 dlgToolImageList::dlgToolImageList(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     : ProgramDialog(parent, wxID_ANY, "Tool Image Database", wxDefaultPosition, wxDefaultSize,
                     wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "id") {
@@ -91,16 +61,14 @@ dlgToolImageList::dlgToolImageList(wxWindow* parent, wxWindowID, const wxPoint&,
   SetEscapeId(ID_BUTTON4);
 }
 
-dlgToolImageList::~dlgToolImageList() = default;
-
 void dlgToolImageList::KeepPicturesAtOpen() {
-  if (project && !atOpen) atOpen = std::make_unique<Pictures>(Pictures::Of(*project));
+  if (project && !atOpen.taken) atOpen = project->SnapshotToolPictures();
 }
 
 void dlgToolImageList::PutBackPicturesAtOpen() {
-  if (!project || !atOpen) return;
-  atOpen->PutInto(*project);
-  atOpen.reset();
+  if (!project || !atOpen.taken) return;
+  project->PutBackToolPictures(atOpen);
+  atOpen = ToolPicturesSnapshot();
 }
 
 void dlgToolImageList::RefreshList() {
@@ -140,33 +108,21 @@ void dlgToolImageList::OnAddNew(wxCommandEvent&) {
   const wxString path = BasicUI::ChooseFile(
       BasicUI::FileChoice::Open("Select File", "PNG Files|*.png").Parent(ParentWindow(this)));
   if (path.empty() || !wxFileExists(path)) return;
-  const wxImage picture = ReadToolPicture(path);
+  wxString refusal;
+  const wxImage picture = Project::ReadToolPicture(path, &refusal);
   if (!picture.IsOk()) {
-    BasicUI::ShowMessageBox("The file is not a PNG picture that can be read:\n" + path);
+    BasicUI::ShowMessageBox(refusal);
     return;
   }
-  const int id = NewID();
-  project->toolPictures.push_back(picture);
-  project->toolPictureIds.push_back(id);
+  // Written at once; the Changes and Deletes before it wait for OK, and
+  // Cancel puts them back but keeps the picture.
+  project->AddToolPicture(picture, &atOpen);
   RefreshList();
-  if (!atOpen) {
-    project->SaveToolDB(0, ToolDBImageListPath(), ToolDBRecordPath());
-    return;
-  }
-  // The picture is written now; the Changes and Deletes before it wait for
-  // OK, and Cancel puts them back but keeps the picture: what is written is
-  // the database as the dialog found it with this picture added.
-  atOpen->pictures.push_back(picture);
-  atOpen->ids.push_back(id);
-  const Pictures now = Pictures::Of(*project);
-  atOpen->PutInto(*project);
-  project->SaveToolDB(0, ToolDBImageListPath(), ToolDBRecordPath());
-  now.PutInto(*project);
 }
 
 void dlgToolImageList::OnDeleteSelected(wxCommandEvent&) {
   if (!HasValidSelection()) return;
-  const int user = FindPictureUse(*project, selection);
+  const int user = project->FindPictureUse(selection);
   if (user >= 0) {
     BasicUI::ShowMessageBox(
         "Cannot delete the picture. Selected picture is still used in tool number " +
@@ -175,11 +131,9 @@ void dlgToolImageList::OnDeleteSelected(wxCommandEvent&) {
   }
   if (!BasicUI::AskYesNo("Are you sure to delete picture?")) return;
   KeepPicturesAtOpen();
-  project->toolPictures.erase(project->toolPictures.begin() + selection);
-  project->toolPictureIds.erase(project->toolPictureIds.begin() + selection);
+  project->DeleteToolPicture(selection);
   selection = -1;
   RefreshList();
-  RebindToolPictures(*project);
 }
 
 void dlgToolImageList::OnChangeSelected(wxCommandEvent&) {
@@ -188,15 +142,15 @@ void dlgToolImageList::OnChangeSelected(wxCommandEvent&) {
       BasicUI::ChooseFile(BasicUI::FileChoice::Open("Select new picture", "PNG Files|*.png")
                               .Parent(ParentWindow(this)));
   if (path.empty() || !wxFileExists(path)) return;
-  const wxImage picture = ReadToolPicture(path);
+  wxString refusal;
+  const wxImage picture = Project::ReadToolPicture(path, &refusal);
   if (!picture.IsOk()) {
-    BasicUI::ShowMessageBox("The file is not a PNG picture that can be read:\n" + path);
+    BasicUI::ShowMessageBox(refusal);
     return;
   }
   KeepPicturesAtOpen();
-  project->toolPictures[selection] = picture;
+  project->ChangeToolPicture(selection, picture);
   RefreshList();
-  RebindToolPictures(*project);
 }
 
 void dlgToolImageList::Finish(int result) {
@@ -217,8 +171,9 @@ void dlgToolImageList::OnClose(wxCloseEvent&) {
 }
 
 void dlgToolImageList::OnOK(wxCommandEvent&) {
-  if (project) project->SaveToolDB(0, ToolDBImageListPath(), ToolDBRecordPath());
-  // Written: nothing is left to put back.
-  atOpen.reset();
+  // Not written (told), the changes stay in the program: the next write or
+  // Close asks about them.
+  if (project) project->SaveToolDB(ToolDBWrite::All, ToolDBImageListPath(), ToolDBRecordPath());
+  atOpen = ToolPicturesSnapshot();
   Finish(kResultOK);
 }

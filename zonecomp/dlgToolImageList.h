@@ -1,9 +1,8 @@
 // The tool pictures as large thumbnails: add, replace, delete and choose.
 #pragma once
 
-#include <memory>
-
 #include "ProgramDialog.h"
+#include "ToolDBStore.h"
 
 class wxButton;
 class wxCloseEvent;
@@ -15,7 +14,6 @@ class dlgToolImageList : public ProgramDialog {
  public:
   dlgToolImageList(wxWindow* parent, wxWindowID id = wxID_ANY,
                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
-  ~dlgToolImageList() override;
 
   void RefreshList();
   int GetSelection() const { return selection; }
@@ -52,10 +50,9 @@ class dlgToolImageList : public ProgramDialog {
   void PutBackPicturesAtOpen();
 
   // The pictures, their ids and the records' pictures as they were when the
-  // dialog opened, with the pictures Add New wrote since; none while
+  // dialog opened, with the pictures Add New wrote since; not taken while
   // nothing was changed or deleted.
-  struct Pictures;
-  std::unique_ptr<Pictures> atOpen;
+  ToolPicturesSnapshot atOpen;
 
   int selection = -1;
   // The thumbnails in rows that wrap, each with its number.

@@ -56,7 +56,12 @@ bool Stravik2Frame::IsProjectEmpty() const {
   return project.templates.empty() && project.zones.empty() && project.wells.empty();
 }
 
-void Stravik2Frame::CloseProject() { CloseProject(EmptyProjectWithToolDB()); }
+void Stravik2Frame::CloseProject() {
+  // The reset reads the tool database again: a change not yet written
+  // there is told first, and written after Yes.
+  project.OfferToSaveToolDBChanges();
+  CloseProject(EmptyProjectWithToolDB());
+}
 
 void Stravik2Frame::CloseProject(Project emptyProject) {
   ResetPages();
@@ -72,7 +77,12 @@ void Stravik2Frame::OpenProject(wxString path) {
   // item names a tool the project has.
   const bool replacing = !IsProjectEmpty();
   Project replacement;
-  if (replacing) replacement = EmptyProjectWithToolDB();
+  if (replacing) {
+    // The close reads the tool database again: a change not yet written
+    // there is told first, and written after Yes.
+    project.OfferToSaveToolDBChanges();
+    replacement = EmptyProjectWithToolDB();
+  }
   const Project& toolSource = replacing ? replacement : project;
   ProjectContents contents;
   bool read = false;

@@ -6,6 +6,7 @@
 #include "CommandFixture.h"
 #include "dlgToolDB.h"
 #include "dlgToolDBEditor.h"
+#include "function.h"
 #include "pnlCompEditor.h"
 
 namespace {
@@ -150,4 +151,70 @@ TEST_F(CommandTest, AToolAddedWithoutAPictureHasNoneAfterTheDatabaseIsReadAgain)
   expectNoPicture(restarted->project);
   restarted->Destroy();
   wxTheApp->ProcessIdle();
+}
+
+namespace {
+
+// The manager with its first record renamed, where another program changed
+// that record meanwhile: the question about it answered with answer.
+testsupport::Answer<dlgToolDB> RenameFirstToolChangedElsewhere(const wxString& name,
+                                                               const wxString& question,
+                                                               int answer) {
+  return testsupport::Answer<dlgToolDB>([=](dlgToolDB* manager) {
+    auto* grid = dynamic_cast<wxGrid*>(manager->FindWindow("ID_GRID1"));
+    wxGridEvent select(grid->GetId(), wxEVT_GRID_SELECT_CELL, grid, 0, 0);
+    grid->GetEventHandler()->ProcessEvent(select);
+    wxTEST_DIALOG(testsupport::ClickButton(manager, "ID_BUTTON2"),
+                  testsupport::Answer<dlgToolDBEditor>([name](dlgToolDBEditor* editor) {
+                    testsupport::TextField(editor, "ID_TEXTCTRL1")->SetValue(name);
+                  }),
+                  commands::ExpectBox(question, "Stravik++", answer));
+  });
+}
+
+}  // namespace
+
+// A change to the tool database kept in the program after No is told again
+// before Close reads the database anew: No there leaves the disk as the
+// other program left it, Yes writes the change.
+TEST_F(CommandTest, AToolDbChangeKeptAfterNoIsToldBeforeCloseDropsIt) {
+  for (const int answer : {wxID_NO, wxID_YES}) {
+    SCOPED_TRACE(answer == wxID_YES ? "Yes" : "No");
+    const wxString first = project().tools[0].name;
+    const double outer = project().tools[0].outerDiameter;
+    // Another program changes the first record.
+    wxString records;
+    ASSERT_TRUE(ReadTextFile("./ToolDB/db.tdb", records));
+    ASSERT_TRUE(records.Replace(";" + DoubleToString(outer) + ";",
+                                ";" + DoubleToString(outer + 1) + ";", false));
+    ASSERT_TRUE(WriteTextFile(records.BeforeLast('\r'), "./ToolDB/db.tdb"));
+    const wxString collision =
+        "Another program changed the tool database since it was read, and your change collides "
+        "with that change: the tool '" +
+        first +
+        "' was changed in './ToolDB/db.tdb' too.\n\nYes writes your change over the other one. "
+        "No writes nothing now: your change stays in the program, and the next write asks again.";
+    wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_TOOLDB),
+                  RenameFirstToolChangedElsewhere("Renamed", collision, wxID_NO));
+    ASSERT_EQ(project().tools[0].name, "Renamed");
+    const wxString offer = "The tool database has changes that were not saved: the tool '" + first +
+                           "' changed. Save them now?\n\nNo leaves the tool database as it is on "
+                           "disk, and the changes are lost.";
+    if (answer == wxID_NO) {
+      wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_CLOSE),
+                    commands::ExpectBox("Do you want to save the project?", "Stravik++", wxID_NO),
+                    commands::ExpectBox(offer, "Stravik++", wxID_NO));
+    } else {
+      wxTEST_DIALOG(Ribbon(Stravik2Frame::ID_RIBBON_CLOSE),
+                    commands::ExpectBox("Do you want to save the project?", "Stravik++", wxID_NO),
+                    commands::ExpectBox(offer, "Stravik++", wxID_YES),
+                    commands::ExpectBox(collision, "Stravik++", wxID_YES));
+    }
+    // The database read again by the close.
+    EXPECT_EQ(project().tools[0].name, answer == wxID_YES ? wxString("Renamed") : first);
+    EXPECT_EQ(project().tools[0].outerDiameter, answer == wxID_YES ? outer : outer + 1);
+    EXPECT_EQ(project().UnsavedToolDBChanges(), "");
+    // The next round starts from the database as it is now.
+    frame->AddWell(Well("Again", 0, 0));
+  }
 }

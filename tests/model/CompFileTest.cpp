@@ -298,7 +298,8 @@ TEST(CompFile, MissingFileGivesNoItemsButNameAndDate) {
   EXPECT_TRUE(package.items.empty());
   EXPECT_EQ(package.name, "missing");
   EXPECT_TRUE(package.date.IsValid());
-  EXPECT_EQ(log.errors, (std::vector<std::string>{"can't open file 'nowhere/missing.comp' (No such file or directory)"}));
+  EXPECT_EQ(log.errors, (std::vector<std::string>{
+                            "can't open file 'nowhere/missing.comp' (No such file or directory)"}));
 }
 
 TEST(CompFile, AnEmptyToolDatabaseLeavesEveryItemItsToolName) {
@@ -354,7 +355,7 @@ TEST(CompFile, AnItemOfAToolTheDatabaseLacksKeepsItsNameAndIsNeverSwapped) {
 
   // Writing the database keeps their tools; a record of their name takes them.
   project.tools.push_back(NamedTool("Sand Screen"));
-  ASSERT_TRUE(project.SaveToolDB(2, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::Records, "./ToolDB/image.list", "./ToolDB/db.tdb"));
   const CompPackage& kept = project.wells[0].packages[0];
   EXPECT_EQ(kept.items[0].tool.name, "Casing 9 5/8\"");
   EXPECT_EQ(kept.items[2].toolId, project.tools[2].id);
@@ -430,5 +431,6 @@ TEST(CompFile, ExportReportsAFileThatCannotBeWritten) {
   WriteBytes("plainfile", "x");
   testsupport::ErrorLog log;
   EXPECT_FALSE(project.ExportCompletion(0, 0, true, "plainfile/package.comp"));
-  EXPECT_EQ(log.errors, (std::vector<std::string>{"Cannot write the file \"plainfile/package.comp\": Not a directory."}));
+  EXPECT_EQ(log.errors, (std::vector<std::string>{
+                            "Cannot write the file \"plainfile/package.comp\": Not a directory."}));
 }

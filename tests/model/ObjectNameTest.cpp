@@ -338,7 +338,7 @@ TEST(ObjectName, AcceptedToolNamesComeBackFromTheDatabase) {
     tool.number = static_cast<int>(i);
     project.tools.push_back(tool);
   }
-  ASSERT_TRUE(project.SaveToolDB(0, "image.list", "db.tdb"));
+  ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, "image.list", "db.tdb"));
   Project read;
   ASSERT_TRUE(read.LoadToolDB("image.list", "db.tdb"));
   ASSERT_EQ(read.tools.size(), names.size());
@@ -479,7 +479,7 @@ TEST(ObjectName, NamesAtTheBoundComeBackAfterSaveAndOpen) {
   Tool tool = project.tools[0];
   tool.name = longest("T");
   project.tools.push_back(tool);
-  ASSERT_TRUE(project.SaveToolDB(0, "image.list", "db.tdb"));
+  ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, "image.list", "db.tdb"));
   ASSERT_TRUE(project.LoadToolDB("image.list", "db.tdb"));
   ASSERT_EQ(Utf8(project.tools.back().name), Utf8(longest("T")));
 

@@ -3,13 +3,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/dir.h>
+#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <cfloat>
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -102,7 +105,7 @@ void WriteThreePictures() {
 
 TEST(ToolDB, WriterMatchesGoldenFiles) {
   Project project = GoldenProject();
-  ASSERT_TRUE(project.SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, "./ToolDB/image.list", "./ToolDB/db.tdb"));
   EXPECT_EQ(ReadBytes("./ToolDB/db.tdb"), ReadBytes(testsupport::TestDataPath("tooldb/db.tdb")));
   EXPECT_EQ(ReadBytes("./ToolDB/image.list"),
             ReadBytes(testsupport::TestDataPath("tooldb/image.list")));
@@ -123,7 +126,7 @@ TEST(ToolDB, RoundTripKeepsRecordsAndPictures) {
   translucent.InitAlpha();
   translucent.SetAlpha(1, 2, 0);
   saved.toolPictures[1] = translucent;
-  ASSERT_TRUE(saved.SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  ASSERT_TRUE(saved.SaveToolDB(ToolDBWrite::All, "./ToolDB/image.list", "./ToolDB/db.tdb"));
 
   Project read;
   ASSERT_TRUE(read.LoadToolDB("./ToolDB/image.list", "./ToolDB/db.tdb"));
@@ -182,7 +185,7 @@ TEST(ToolDB, ShippedDatabaseIsComplete) {
   // The shipped files are exactly what the writer makes of them.
   const std::string records = ReadBytes("./ToolDB/db.tdb");
   const std::string list = ReadBytes("./ToolDB/image.list");
-  ASSERT_TRUE(project.SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, "./ToolDB/image.list", "./ToolDB/db.tdb"));
   EXPECT_EQ(ReadBytes("./ToolDB/db.tdb"), records);
   EXPECT_EQ(ReadBytes("./ToolDB/image.list"), list);
 }
@@ -200,6 +203,8 @@ TEST(ToolDB, ALineIsAWholeRecordOrMakesNoTool) {
     // The sentences of the message about the lines, without the last one,
     // which ends with the dated name of the kept file; "" for no message.
     std::string told;
+    // Whether the file is kept beside itself: lines were left out.
+    bool kept = true;
   };
   const std::string left = "The tool database 'hostile.tdb' holds ";
   const std::vector<Case> cases = {
@@ -209,15 +214,16 @@ TEST(ToolDB, ALineIsAWholeRecordOrMakesNoTool) {
        "0;none;-1;TRUE;1;0;0\n0;spaced; -1 ;TRUE;1;0;0\n",
        {{0, "none", -1, true, 1, 0, 0}, {0, "spaced", -1, true, 1, 0, 0}},
        ""},
-      {"a picture the list does not have",
+      {"a picture the list does not have: the number kept",
        "0;seven;7;F;0;0;0\n0;count;3;F;0;0;0\n0;minus;-2;F;0;0;0\n0;last;2;F;0;0;0\n",
-       {{0, "seven", -1, false, 0, 0, 0},
-        {0, "count", -1, false, 0, 0, 0},
-        {0, "minus", -1, false, 0, 0, 0},
+       {{0, "seven", 7, false, 0, 0, 0},
+        {0, "count", 3, false, 0, 0, 0},
+        {0, "minus", -2, false, 0, 0, 0},
         {0, "last", 2, false, 0, 0, 0}},
        "Tools name a picture the picture list does not have (it names 3) and show no picture: "
        "'seven' (line 1, picture 7), 'count' (line 2, picture 3) and 'minus' (line 3, picture "
-       "-2)."},
+       "-2). Each keeps the number, so the picture shows again once the list names it.",
+       false},
       {"plot mode words",
        "0;a;0;TRUE;0;0;0\n0;b;0;true;0;0;0\n0;c;0;Yes;0;0;0\n0;d;0;1;0;0;0\n0;e;0;Y;0;0;0\n"
        "0;f;0;on;0;0;0\n0;g;0;FALSE;0;0;0\n0;h;0;;0;0;0\n",
@@ -238,10 +244,15 @@ TEST(ToolDB, ALineIsAWholeRecordOrMakesNoTool) {
        " 3 ; Name with blanks ; 1 ; true ; 2.5 ; 2 ; 4 ;\n",
        {{3, "Name with blanks", 1, true, 2.5, 2, 4}},
        ""},
-      {"numbers beyond int",
-       "99999999999;N;1;TRUE;1;1;-99999999999\n",
-       {{INT_MAX, "N", 1, true, 1, 1, INT_MIN}},
-       ""},
+      {"numbers past the range of their fields",
+       "99999999999;N;1;TRUE;1;1;0\n0;N;99999999999;TRUE;1;1;0\n0;N;1;TRUE;1e400;1;0\n"
+       "0;N;1;TRUE;1;1e-400;0\n0;N;1;TRUE;1;1;-99999999999\n"
+       "-2147483648;ends;1;TRUE;-1.7976931348623e+308;4.9406564584125e-324;2147483647\n",
+       {{INT_MIN, "ends", 1, true, -1.7976931348623e+308, 4.9406564584125e-324, INT_MAX}},
+       left + "5 lines that are not a whole tool record and made no tool: line 1 (the #ID field "
+              "is out of range), line 2 (the BITMAP field is out of range), line 3 (the OD field "
+              "is out of range), line 4 (the ID field is out of range) and line 5 (the ZORDER "
+              "field is out of range)."},
       {"lines that are not whole records",
        "0;ok;1;TRUE;1;0;0\n9;OnlyName\n0;A;B;1;TRUE;1;1;1\nabc;N;1;TRUE;1;0;0\n"
        "0;N;x;TRUE;1;0;0\n0;N;;TRUE;1;0;0\n12abc;N;1;TRUE;1;0;0\n0;N;2px;TRUE;1;0;0\n"
@@ -255,11 +266,15 @@ TEST(ToolDB, ALineIsAWholeRecordOrMakesNoTool) {
               "field is not a whole number), line 9 (the OD field is not a number), line 10 (the "
               "ID field is not a number), line 11 (the ZORDER field is not a whole number) and 2 "
               "more."},
-      {"the last line without a line break, cut where the file ended",
+      {"the last line without a line break: a record when its fields are whole",
        "\xEF\xBB\xBF#h\r1;A;1;TRUE;1;0.5;2\r2;B;2;FALSE;2;1;3",
+       {{1, "A", 1, true, 1, 0.5, 2}, {2, "B", 2, false, 2, 1, 3}},
+       ""},
+      {"the last line without a line break, cut in a field",
+       "1;A;1;TRUE;1;0.5;2\n2;B;2;FAL",
        {{1, "A", 1, true, 1, 0.5, 2}},
-       left + "a line that is not a whole tool record and made no tool: line 3 (cut short at the "
-              "end of the file)."},
+       left + "a line that is not a whole tool record and made no tool: line 2 (too few "
+              "fields)."},
       {"a file cut in its header",
        "#ID ;NAME ;BIT",
        {},
@@ -275,16 +290,15 @@ TEST(ToolDB, ALineIsAWholeRecordOrMakesNoTool) {
     ASSERT_EQ(project.toolPictures.size(), 3u);
     EXPECT_EQ(Records(project), c.records);
     for (const Tool& tool : project.tools) {
-      if (tool.pictureIndex == Tool::kNoPicture) {
+      if (tool.pictureId == Tool::kNoPicture) {
         EXPECT_FALSE(tool.picture.IsOk());
-        EXPECT_EQ(project.FindPictureById(tool.pictureId), -1);
         continue;
       }
       EXPECT_TRUE(tool.picture.IsSameAs(project.toolPictures[tool.pictureIndex]));
       EXPECT_EQ(tool.pictureId, project.toolPictureIds[tool.pictureIndex]);
     }
-    if (c.told.empty()) {
-      log.ExpectOne(nullptr);
+    if (c.told.empty() || !c.kept) {
+      log.ExpectOne(c.told.empty() ? nullptr : c.told.c_str());
       continue;
     }
     // The message goes on with the name of the copy the next write keeps.
@@ -304,7 +318,7 @@ TEST(ToolDB, AToolWithoutAPictureKeepsNoneThroughWritesAndReads) {
   bare.pictureIndex = Tool::kNoPicture;
   bare.pictureId = Tool::kNoPicture;
   bare.picture = CreateBlankImage();
-  ASSERT_TRUE(saved.SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  ASSERT_TRUE(saved.SaveToolDB(ToolDBWrite::All, "./ToolDB/image.list", "./ToolDB/db.tdb"));
   const std::string written = ReadBytes("./ToolDB/db.tdb");
   EXPECT_NE(written.find("\n2;;-1;FALSE;0;0;0\n"), std::string::npos) << written;
 
@@ -320,9 +334,9 @@ TEST(ToolDB, AToolWithoutAPictureKeepsNoneThroughWritesAndReads) {
   EXPECT_TRUE(read.tools[1].HasPicture());
 
   // Written again, records alone or with the pictures: still -1.
-  ASSERT_TRUE(read.SaveToolDB(2, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  ASSERT_TRUE(read.SaveToolDB(ToolDBWrite::Records, "./ToolDB/image.list", "./ToolDB/db.tdb"));
   EXPECT_EQ(ReadBytes("./ToolDB/db.tdb"), written);
-  ASSERT_TRUE(read.SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  ASSERT_TRUE(read.SaveToolDB(ToolDBWrite::All, "./ToolDB/image.list", "./ToolDB/db.tdb"));
   EXPECT_EQ(ReadBytes("./ToolDB/db.tdb"), written);
 }
 
@@ -405,7 +419,7 @@ TEST(ToolDB, MissingAndUndecodablePicturesKeepTheirPlacesAndAreNamed) {
   EXPECT_EQ(project.tools[3].picture.GetBlue(0, 0), 255);
   log.ExpectOne(
       "The picture list 'mixed.list' names pictures that could not be read: 'missing.png' "
-      "(missing), './pics/' (missing) and 'pics/bad.png' (not a PNG picture that can be read). "
+      "(missing), 'pics/bad.png' (not a PNG picture that can be read) and './pics/' (missing). "
       "Each keeps its place, so every other tool keeps its own picture; the tools that use one of "
       "them show no picture until its file is put back.");
 }
@@ -514,7 +528,7 @@ TEST(ToolDB, UndecodablePictureIsWrittenAsAValidBlankPng) {
   Project project;
   project.toolPictures = {SolidImage(0, 255, 0), wxImage()};
   project.toolPictureIds = {NewID(), NewID()};
-  ASSERT_TRUE(project.SaveToolDB(1, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::Pictures, "./ToolDB/image.list", "./ToolDB/db.tdb"));
   wxImage blank("./ToolDB/1.png", wxBITMAP_TYPE_PNG);
   ASSERT_TRUE(blank.IsOk());
   EXPECT_TRUE(IsWhite(blank));
@@ -544,7 +558,7 @@ TEST(ToolDB, ModesWriteOnlyTheirFiles) {
     well.packages.push_back(package);
     project.wells.push_back(well);
 
-    EXPECT_TRUE(project.SaveToolDB(c.mode, "old.list", "old.tdb"));
+    EXPECT_TRUE(project.SaveToolDB(static_cast<ToolDBWrite>(c.mode), "old.list", "old.tdb"));
     EXPECT_EQ(ReadBytes("old.list") != "old list\r\n", c.pictures);
     EXPECT_EQ(ReadBytes("./ToolDB/0.png") != "old picture", c.pictures);
     EXPECT_EQ(ReadBytes("old.tdb") != "old records\r\n", c.records);
@@ -569,7 +583,7 @@ TEST(ToolDB, WritingRecordsKeepsTheToolOfAnItemWhoseRecordIsGone) {
   project.tools[1].outerDiameter = 6.0;
   const int goneId = project.tools[0].id;
   project.tools.erase(project.tools.begin());
-  ASSERT_TRUE(project.SaveToolDB(2, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::Records, "./ToolDB/image.list", "./ToolDB/db.tdb"));
 
   // Never another record's tool: it keeps its own, which no record has.
   const CompItem& orphan = project.wells[0].packages[0].items[0];
@@ -598,13 +612,13 @@ TEST(ToolDB, FailedWriteKeepsThePreviousDatabase) {
   // The record file cannot be written: its folder is a file.
   WriteBytes("plainfile", "x");
   Project project = GoldenProject();
-  EXPECT_FALSE(project.SaveToolDB(0, "./ToolDB/image.list", "plainfile/db.tdb"));
+  EXPECT_FALSE(project.SaveToolDB(ToolDBWrite::All, "./ToolDB/image.list", "plainfile/db.tdb"));
   EXPECT_EQ(ReadBytes("./ToolDB/image.list"), list);
   EXPECT_EQ(ReadBytes("./ToolDB/0.png"), picture);
 
   // A folder stands where the record file should be.
   wxMkdir("folder.tdb");
-  EXPECT_FALSE(project.SaveToolDB(0, "./ToolDB/image.list", "folder.tdb"));
+  EXPECT_FALSE(project.SaveToolDB(ToolDBWrite::All, "./ToolDB/image.list", "folder.tdb"));
   EXPECT_TRUE(wxDirExists("folder.tdb"));
   EXPECT_EQ(ReadBytes("./ToolDB/image.list"), list);
   EXPECT_EQ(ReadBytes("./ToolDB/0.png"), picture);
@@ -613,7 +627,8 @@ TEST(ToolDB, FailedWriteKeepsThePreviousDatabase) {
 
   // The picture folder is missing: neither list nor records are replaced.
   ASSERT_TRUE(wxRenameFile("ToolDB", "ToolDB-away"));
-  EXPECT_FALSE(project.SaveToolDB(0, "ToolDB-away/image.list", "ToolDB-away/db.tdb"));
+  EXPECT_FALSE(
+      project.SaveToolDB(ToolDBWrite::All, "ToolDB-away/image.list", "ToolDB-away/db.tdb"));
   EXPECT_EQ(ReadBytes("ToolDB-away/image.list"), list);
   EXPECT_EQ(ReadBytes("ToolDB-away/db.tdb"), records);
   EXPECT_TRUE(LeftOvers("ToolDB-away").empty());
@@ -647,7 +662,7 @@ TEST(ToolDB, PackagesWrittenBeforeASaveFindTheirToolsAfterReading) {
   well.packages.push_back(package);
   project.wells.push_back(well);
   ASSERT_TRUE(project.ExportCompletion(0, 0, true, "before.comp"));
-  ASSERT_TRUE(project.SaveToolDB(0, "./ToolDB/image.list", "./ToolDB/db.tdb"));
+  ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, "./ToolDB/image.list", "./ToolDB/db.tdb"));
 
   Project reopened;
   ASSERT_TRUE(reopened.LoadToolDB("./ToolDB/image.list", "./ToolDB/db.tdb"));
@@ -665,7 +680,7 @@ TEST(ToolDB, FolderIsFoundWhateverItsLetterCase) {
   for (const wxImage& picture : project.toolPictures) EXPECT_TRUE(picture.IsOk());
 
   const std::string list = ReadBytes("tooldb/image.list");
-  ASSERT_TRUE(project.SaveToolDB(0, "tooldb/image.list", "tooldb/db.tdb"));
+  ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, "tooldb/image.list", "tooldb/db.tdb"));
   EXPECT_EQ(ReadBytes("tooldb/image.list"), list);
   EXPECT_FALSE(wxDirExists("ToolDB"));
 }
@@ -686,7 +701,7 @@ Project ReadTwelvePictures() {
   }
   written.tools = {MakeTool("A", 0, true, 1, 0, 0), MakeTool("B", 3, true, 2, 1, 1),
                    MakeTool("C", 10, false, 3, 2, 2), MakeTool("D", 11, false, 4, 3, 3)};
-  EXPECT_TRUE(written.SaveToolDB(0, kList, kRecords));
+  EXPECT_TRUE(written.SaveToolDB(ToolDBWrite::All, kList, kRecords));
   Project project;
   EXPECT_TRUE(project.LoadToolDB(kList, kRecords));
   return project;
@@ -762,14 +777,14 @@ TEST(ToolDB, AWriteReplacesOnlyTheFilesWhoseContentChanged) {
     Project project = ReadTwelvePictures();
     c.change(project);
     const auto before = testsupport::FolderFiles("./ToolDB");
-    ASSERT_TRUE(project.SaveToolDB(c.mode, kList, kRecords));
+    ASSERT_TRUE(project.SaveToolDB(static_cast<ToolDBWrite>(c.mode), kList, kRecords));
     EXPECT_EQ(testsupport::ChangedFiles(before, testsupport::FolderFiles("./ToolDB")), c.replaced);
     ExpectReadBackAsInMemory(project);
     EXPECT_TRUE(LeftOvers("./ToolDB").empty());
 
     // Written once, the same database is not written again.
     const auto written = testsupport::FolderFiles("./ToolDB");
-    ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
+    ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, kList, kRecords));
     EXPECT_TRUE(testsupport::ChangedFiles(written, testsupport::FolderFiles("./ToolDB")).empty());
   }
 }
@@ -789,7 +804,7 @@ TEST(ToolDB, AWriteThatFailsPartWayPutsBackEveryFileItReplaced) {
     {
       testsupport::ErrorLog log;
       testsupport::RenameFailure failure(failing);
-      EXPECT_FALSE(project.SaveToolDB(0, kList, kRecords));
+      EXPECT_FALSE(project.SaveToolDB(ToolDBWrite::All, kList, kRecords));
       EXPECT_EQ(failure.Refused(), 1);
       // The text ends with the path and the system's reason.
       log.ExpectOneStarting("Cannot replace the file ");
@@ -799,7 +814,7 @@ TEST(ToolDB, AWriteThatFailsPartWayPutsBackEveryFileItReplaced) {
     ExpectReadBackAsInMemory(before);
 
     // Tried again, it writes everything that changed.
-    ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
+    ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, kList, kRecords));
     EXPECT_EQ(testsupport::ChangedFiles(files, testsupport::FolderFiles("./ToolDB")).size(), 12u);
     ExpectReadBackAsInMemory(project);
   }
@@ -867,7 +882,7 @@ TEST(ToolDB, AMissingPictureKeepsItsPlaceBeforeAndAfterAWrite) {
   // Deleted as the manager deletes: the records alone are written.
   project.tools.erase(project.tools.begin() + 1);
   const auto before = testsupport::FolderFiles("./ToolDB");
-  ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
+  ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, kList, kRecords));
   EXPECT_EQ(testsupport::ChangedFiles(before, testsupport::FolderFiles("./ToolDB")),
             std::set<std::string>{"db.tdb"});
   EXPECT_FALSE(wxFileExists("./ToolDB/3.png"));
@@ -896,19 +911,26 @@ TEST(ToolDB, ALostListLeavesTheFirstPictureFileAsItWas) {
   project.tools.erase(project.tools.begin());
   {
     testsupport::ErrorLog log;
-    ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
+    ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, kList, kRecords));
   }
   EXPECT_TRUE(ReadBytes("./ToolDB/0.png") == first) << "0.png was replaced";
-  // Once the picture is replaced on purpose, it is written.
+  // A picture given to its place goes to a number no file has: 0.png
+  // stays, and the list names the new file.
   project.toolPictures[0] = SolidImage(0, 255, 0);
-  ASSERT_TRUE(project.SaveToolDB(1, kList, kRecords));
-  EXPECT_FALSE(ReadBytes("./ToolDB/0.png") == first) << "0.png was kept";
+  ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::Pictures, kList, kRecords));
+  EXPECT_TRUE(ReadBytes("./ToolDB/0.png") == first) << "0.png was replaced";
+  EXPECT_EQ(ReadBytes(kList), "./ToolDB/11.png\n\r\n");
+  Project read;
+  testsupport::ErrorLog log;
+  ASSERT_TRUE(read.LoadToolDB(kList, kRecords));
+  EXPECT_TRUE(SameImage(read.toolPictures[0], project.toolPictures[0]));
 }
 
-// A picture the read could not take moves with its place when an earlier
-// picture is deleted: its new number gets its file's bytes, or no file when
-// it had none, and no picture is ever written over its file.
-TEST(ToolDB, APictureTheReadCouldNotTakeMovesWithItsPlace) {
+// A picture the read could not take keeps its line, and its file as it
+// is, when an earlier picture is deleted and the later ones move: no other
+// file of its number is ever taken for it, and every other tool keeps its
+// own picture.
+TEST(ToolDB, APictureTheReadCouldNotTakeKeepsItsLineWhenOthersMove) {
   const std::string noise = "\x89PNG but no picture";
   for (const bool missing : {true, false}) {
     SCOPED_TRACE(missing ? "missing" : "undecodable");
@@ -927,17 +949,21 @@ TEST(ToolDB, APictureTheReadCouldNotTakeMovesWithItsPlace) {
     // Written where it is: its file stays as it is.
     project.toolPictures[7] = SolidImage(3, 5, 1, 2, 3);
     const auto before = testsupport::FolderFiles("./ToolDB");
-    ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
+    ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, kList, kRecords));
     EXPECT_EQ(testsupport::ChangedFiles(before, testsupport::FolderFiles("./ToolDB")),
               (std::set<std::string>{"7.png", "db.tdb"}));
 
-    // Picture 2, which no tool uses, deleted: 5 moves to 4.
+    // Picture 2, which no tool uses, deleted: the unread picture is at 4,
+    // still named 5.png; the picture after it goes to a free number.
     DeletePicture(project, 2);
-    ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
-    EXPECT_EQ(wxFileExists("./ToolDB/4.png"), !missing);
+    ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, kList, kRecords));
+    EXPECT_EQ(wxFileExists("./ToolDB/5.png"), !missing);
     if (!missing) {
-      EXPECT_EQ(ReadBytes("./ToolDB/4.png"), noise);
+      EXPECT_EQ(ReadBytes("./ToolDB/5.png"), noise);
     }
+    EXPECT_NE(ReadBytes(kList).find("./ToolDB/3.png\n./ToolDB/5.png\n./ToolDB/11.png\n"),
+              std::string::npos)
+        << ReadBytes(kList);
     log.errors.clear();
     Project reread;
     ASSERT_TRUE(reread.LoadToolDB(kList, kRecords));
@@ -951,9 +977,9 @@ TEST(ToolDB, APictureTheReadCouldNotTakeMovesWithItsPlace) {
         EXPECT_TRUE(SameImage(tool.picture, own.at(tool.name)));
     }
     log.ExpectOneStarting(missing ? "The picture list './ToolDB/image.list' names pictures that "
-                                    "could not be read: './ToolDB/4.png' (missing)."
+                                    "could not be read: './ToolDB/5.png' (missing)."
                                   : "The picture list './ToolDB/image.list' names pictures that "
-                                    "could not be read: './ToolDB/4.png' (not a PNG picture");
+                                    "could not be read: './ToolDB/5.png' (not a PNG picture");
   }
 }
 
@@ -976,7 +1002,7 @@ TEST(ToolDB, ADamagedRecordFileIsToldAndKeptBeforeTheFirstWrite) {
   } cases[] = {
       {"cut to 300 of its bytes", shipped.substr(0, 300), 6,
        "The tool database './ToolDB/db.tdb' holds a line that is not a whole tool record and "
-       "made no tool: line 8 (cut short at the end of the file)."},
+       "made no tool: line 8 (too few fields)."},
       {"800 bytes of noise", noise, 0, "The tool database './ToolDB/db.tdb' holds "},
   };
   for (const auto& c : cases) {
@@ -998,12 +1024,12 @@ TEST(ToolDB, ADamagedRecordFileIsToldAndKeptBeforeTheFirstWrite) {
     EXPECT_FALSE(wxFileExists(kept));
 
     // A write of the pictures alone leaves the records and keeps nothing.
-    ASSERT_TRUE(project.SaveToolDB(1, kList, kRecords));
+    ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::Pictures, kList, kRecords));
     EXPECT_FALSE(wxFileExists(kept));
     Tool added;
     added.name = "Added";
     project.tools.push_back(added);
-    ASSERT_TRUE(project.SaveToolDB(2, kList, kRecords));
+    ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::Records, kList, kRecords));
     EXPECT_EQ(ReadBytes(kept), c.bytes);
     Project reread;
     ASSERT_TRUE(reread.LoadToolDB(kList, kRecords));
@@ -1011,7 +1037,7 @@ TEST(ToolDB, ADamagedRecordFileIsToldAndKeptBeforeTheFirstWrite) {
     // Kept once: the next write leaves the copy.
     const auto files = testsupport::FolderFiles("./ToolDB");
     project.tools.back().name = "Added again";
-    ASSERT_TRUE(project.SaveToolDB(2, kList, kRecords));
+    ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::Records, kList, kRecords));
     EXPECT_EQ(testsupport::ChangedFiles(files, testsupport::FolderFiles("./ToolDB")),
               std::set<std::string>{"db.tdb"});
     ASSERT_TRUE(wxRemoveFile(kept));
@@ -1057,16 +1083,19 @@ void RewriteKeepingDates(const wxString& path, const std::string& bytes) {
 }  // namespace
 
 // A picture file another program changed since the read is never written
-// over without the user's Yes: left as it is while its picture stays, and
-// asked about when another picture would take its number, also when it was
+// over without the user's Yes: left as it is while its picture stays, kept
+// (at its new number) when an earlier picture is deleted and it moves, and
+// asked about when the user changed that picture too; also when it was
 // rewritten in place with its size and dates kept.
 TEST(ToolDB, APictureFileChangedOnDiskIsNeverOverwrittenUnasked) {
   ReadTwelvePictures();
   const std::string own = ReadBytes("./ToolDB/4.png");
   // Another picture of the same size in bytes.
   std::string other;
+  wxImage otherImage;
   for (int c = 0; c < 256 && other.size() != own.size(); ++c) {
-    SolidImage(3, 5, c, 0, 255 - c).SaveFile("candidate.png", wxBITMAP_TYPE_PNG);
+    otherImage = SolidImage(3, 5, c, 0, 255 - c);
+    otherImage.SaveFile("candidate.png", wxBITMAP_TYPE_PNG);
     other = ReadBytes("candidate.png");
     if (other == own) other.clear();
   }
@@ -1085,9 +1114,10 @@ TEST(ToolDB, APictureFileChangedOnDiskIsNeverOverwrittenUnasked) {
        [&] { RewriteKeepingDates("./ToolDB/4.png", other); }},
   };
   const std::string question =
-      "The picture file './ToolDB/4.png' was changed on disk since the tool database was read. "
-      "Replace it with the picture the tool database holds?\n\nNo writes nothing now: your "
-      "change stays in the program, and the next write asks again.";
+      "Another program changed the tool database since it was read, and your change collides "
+      "with that change: the picture file './ToolDB/4.png' was changed there too.\n\nYes writes "
+      "your change over the other one. No writes nothing now: your change stays in the program, "
+      "and the next write asks again.";
   for (const auto& change : changes) {
     SCOPED_TRACE(change.what);
     {
@@ -1098,28 +1128,516 @@ TEST(ToolDB, APictureFileChangedOnDiskIsNeverOverwrittenUnasked) {
       project.toolPictures[7] = SolidImage(3, 5, 1, 2, 3);
       testsupport::FakeUserServices services(testsupport::FakeUserServices::Mode::NothingExpected);
       const auto before = testsupport::FolderFiles("./ToolDB");
-      ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
+      ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, kList, kRecords));
       EXPECT_EQ(testsupport::ChangedFiles(before, testsupport::FolderFiles("./ToolDB")),
                 std::set<std::string>{"7.png"});
       EXPECT_EQ(ReadBytes("./ToolDB/4.png"), other);
     }
     {
-      // Another picture would take its number: asked; No writes nothing.
+      // An earlier picture deleted: the other program's picture moves with
+      // its place, unasked, and the program holds it.
       Project project = ReadTwelvePictures();
       WaitForTheFileClock("./ToolDB/4.png");
       change.change();
       DeletePicture(project, 2);
+      testsupport::FakeUserServices services(testsupport::FakeUserServices::Mode::NothingExpected);
+      ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, kList, kRecords));
+      EXPECT_EQ(ReadBytes("./ToolDB/3.png"), other);
+      EXPECT_TRUE(SameImage(project.toolPictures[3], otherImage));
+      ExpectReadBackAsInMemory(project);
+    }
+    {
+      // The user changed that picture too: asked; No writes nothing.
+      Project project = ReadTwelvePictures();
+      WaitForTheFileClock("./ToolDB/4.png");
+      change.change();
+      project.toolPictures[4] = SolidImage(3, 5, 9, 9, 9);
       const auto before = testsupport::FolderFiles("./ToolDB");
       testsupport::FakeUserServices services;
       services.Answer(BasicUI::Answer::No);
-      EXPECT_FALSE(project.SaveToolDB(0, kList, kRecords));
+      EXPECT_FALSE(project.SaveToolDB(ToolDBWrite::All, kList, kRecords));
       EXPECT_EQ(services.MessageTexts(), std::vector<wxString>{question});
       EXPECT_EQ(testsupport::FolderFiles("./ToolDB"), before);
       EXPECT_EQ(ReadBytes("./ToolDB/4.png"), other);
       // Yes replaces it.
       services.Answer(BasicUI::Answer::Yes);
-      EXPECT_TRUE(project.SaveToolDB(0, kList, kRecords));
+      EXPECT_TRUE(project.SaveToolDB(ToolDBWrite::All, kList, kRecords));
       ExpectReadBackAsInMemory(project);
+      EXPECT_TRUE(SameImage(project.toolPictures[4], SolidImage(3, 5, 9, 9, 9)));
+    }
+  }
+}
+
+namespace {
+
+void AppendBytes(const wxString& path, const std::string& bytes) {
+  WriteBytes(path, ReadBytes(path) + bytes);
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The tool's record with its picture set to the last picture of the list.
+Tool ToolShowingLastPicture(const Project& project, const wxString& name) {
+  Tool tool = MakeTool(name, 0, true, 3, 2, 1);
+  const int last = static_cast<int>(project.toolPictures.size()) - 1;
+  project.SetToolPicture(tool, last, project.toolPictureIds[last]);
+  return tool;
+}
+
+Tool WithOuterDiameter(Tool tool, double outer) {
+  tool.outerDiameter = outer;
+  return tool;
+}
+
+int ToolNamed(const Project& project, const wxString& name) { return project.FindToolByName(name); }
+
+// The database on disk, read afresh, is what the project holds.
+void ExpectDiskHolds(const Project& project) {
+  Project read;
+  {
+    testsupport::ErrorLog quiet;
+    ASSERT_TRUE(read.LoadToolDB(kList, kRecords));
+  }
+  ASSERT_EQ(read.toolPictures.size(), project.toolPictures.size());
+  for (size_t i = 0; i < read.toolPictures.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(read.toolPictures[i].IsOk(), project.toolPictures[i].IsOk());
+    if (read.toolPictures[i].IsOk()) {
+      EXPECT_TRUE(SameImage(read.toolPictures[i], project.toolPictures[i]));
+    }
+  }
+  std::vector<Record> held = Records(project);
+  for (size_t i = 0; i < held.size(); ++i) std::get<0>(held[i]) = static_cast<int>(i);
+  EXPECT_EQ(Records(read), held);
+}
+
+}  // namespace
+
+// Two copies of the program on one working folder each add a picture and a
+// tool that shows it: every tool keeps its own picture and neither copy's
+// tool is lost, with no question, and each copy holds what the disk holds
+// after its write.
+TEST(ToolDB, TwoCopiesOnOneFolderEachAddAToolWithItsOwnPicture) {
+  Project a;
+  Project b;
+  ASSERT_TRUE(a.LoadToolDB(kList, kRecords));
+  ASSERT_TRUE(b.LoadToolDB(kList, kRecords));
+  const size_t pictures = a.toolPictures.size();
+  const size_t tools = a.tools.size();
+  const wxImage red = SolidImage(255, 0, 0);
+  const wxImage blue = SolidImage(0, 0, 255);
+  testsupport::FakeUserServices user(testsupport::FakeUserServices::Mode::NothingExpected);
+  ASSERT_TRUE(a.AddToolPicture(red));
+  ASSERT_TRUE(a.AddTool(ToolShowingLastPicture(a, "Tool of A")));
+  ASSERT_TRUE(b.AddToolPicture(blue));
+  ASSERT_TRUE(b.AddTool(ToolShowingLastPicture(b, "Tool of B")));
+  ExpectDiskHolds(b);
+  // A goes on with a change of its own.
+  ASSERT_TRUE(a.EditTool(0, WithOuterDiameter(a.tools[0], 9.5)));
+  ExpectDiskHolds(a);
+
+  Project read;
+  ASSERT_TRUE(read.LoadToolDB(kList, kRecords));
+  ASSERT_EQ(read.toolPictures.size(), pictures + 2);
+  ASSERT_EQ(read.tools.size(), tools + 2);
+  EXPECT_EQ(read.tools[0].outerDiameter, 9.5);
+  const int ofA = ToolNamed(read, "Tool of A");
+  const int ofB = ToolNamed(read, "Tool of B");
+  ASSERT_GE(ofA, 0);
+  ASSERT_GE(ofB, 0);
+  EXPECT_TRUE(SameImage(read.tools[ofA].picture, red));
+  EXPECT_TRUE(SameImage(read.tools[ofB].picture, blue));
+}
+
+// Another program appends a record and swaps two lines of the picture list
+// while the database is open here; an edit and a delete here keep both, and
+// the list is left as the other program wrote it.
+TEST(ToolDB, ARecordAppendedAndListLinesSwappedElsewhereAreKept) {
+  Project project;
+  ASSERT_TRUE(project.LoadToolDB(kList, kRecords));
+  AppendBytes(kRecords, "99;Outside Tool;-1;FALSE;3;2;0\n");
+  const std::string swapped = Replaced(ReadBytes(kList), "./ToolDB/0.png\n./ToolDB/1.png\n",
+                                       "./ToolDB/1.png\n./ToolDB/0.png\n");
+  WriteBytes(kList, swapped);
+  testsupport::FakeUserServices user(testsupport::FakeUserServices::Mode::NothingExpected);
+
+  ASSERT_TRUE(project.EditTool(3, WithOuterDiameter(project.tools[3], 8.75)));
+  EXPECT_EQ(ReadBytes(kList), swapped);
+  ASSERT_GE(ToolNamed(project, "Outside Tool"), 0);
+  ExpectDiskHolds(project);
+
+  const wxString deleted = project.tools[0].name;
+  ASSERT_TRUE(project.DeleteTool(0));
+  EXPECT_EQ(ReadBytes(kList), swapped);
+  EXPECT_EQ(ToolNamed(project, deleted), -1);
+  ExpectDiskHolds(project);
+  Project read;
+  ASSERT_TRUE(read.LoadToolDB(kList, kRecords));
+  EXPECT_GE(ToolNamed(read, "Outside Tool"), 0);
+  EXPECT_EQ(read.tools[ToolNamed(read, "Cement 8 1/2\" hole")].outerDiameter, 8.75);
+}
+
+// A line naming a picture file that is missing keeps its name through every
+// write, so an old file of its number is never taken for it.
+TEST(ToolDB, AMissingPictureUnderAnotherNameNeverTakesAnOldFileOfItsNumber) {
+  WriteBytes(kList, Replaced(ReadBytes(kList), "./ToolDB/1.png\n", "./ToolDB/casing.png\n"));
+  const std::string old = ReadBytes("./ToolDB/5.png");
+  WriteBytes("./ToolDB/1.png", old);
+  const std::string told =
+      "The picture list './ToolDB/image.list' names pictures that could not be read: "
+      "'./ToolDB/casing.png' (missing). Each keeps its place, so every other tool keeps its own "
+      "picture; the tools that use one of them show no picture until its file is put back.";
+  Project project;
+  {
+    testsupport::ErrorLog log;
+    ASSERT_TRUE(project.LoadToolDB(kList, kRecords));
+    log.ExpectOne(told.c_str());
+  }
+  const struct {
+    const char* what;
+    std::function<bool(Project&)> step;
+  } steps[] = {
+      {"a tool added", [](Project& p) { return p.AddTool(MakeTool("Added", -1, true, 1, 0, 0)); }},
+      {"a picture added", [](Project& p) { return p.AddToolPicture(SolidImage(1, 2, 3)); }},
+      {"that picture deleted",
+       [](Project& p) {
+         return p.DeleteToolPicture(static_cast<int>(p.toolPictures.size()) - 1) &&
+                p.SaveToolDB(ToolDBWrite::All, kList, kRecords);
+       }},
+      {"picture 0 changed",
+       [](Project& p) {
+         p.ChangeToolPicture(0, SolidImage(9, 9, 9));
+         return p.SaveToolDB(ToolDBWrite::All, kList, kRecords);
+       }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    ASSERT_TRUE(step.step(project));
+    Project read;
+    testsupport::ErrorLog log;
+    ASSERT_TRUE(read.LoadToolDB(kList, kRecords));
+    log.ExpectOne(told.c_str());
+    for (const Tool& tool : read.tools)
+      if (tool.pictureIndex == 1) {
+        EXPECT_FALSE(tool.picture.IsOk()) << tool.name;
+      }
+    EXPECT_EQ(ReadBytes("./ToolDB/1.png"), old);
+  }
+}
+
+// Text saved without a line break after its last line (as many editors and
+// scripts save it): the last record and the last picture are read, and
+// kept by the next write.
+TEST(ToolDB, FilesWithoutAFinalLineBreakKeepTheirLastLine) {
+  const std::string records = ReadBytes(kRecords);
+  ASSERT_EQ(records.substr(records.size() - 3), "\n\r\n");
+  WriteBytes(kRecords, records.substr(0, records.size() - 3));
+  const std::string list = ReadBytes(kList);
+  WriteBytes(kList, Replaced(list, "./ToolDB/10.png\n\r\n", "./ToolDB/packer.png"));
+  WriteBytes("./ToolDB/packer.png", ReadBytes("./ToolDB/4.png"));
+  const wxImage packer("./ToolDB/4.png", wxBITMAP_TYPE_PNG);
+
+  Project project;
+  {
+    testsupport::ErrorLog log;
+    ASSERT_TRUE(project.LoadToolDB(kList, kRecords));
+    log.ExpectOne(nullptr);
+  }
+  ASSERT_EQ(project.tools.size(), 18u);
+  EXPECT_EQ(project.tools.back().name, "Perforation 4 1/2\"");
+  ASSERT_EQ(project.toolPictures.size(), 11u);
+  EXPECT_TRUE(SameImage(project.toolPictures[10], packer));
+
+  testsupport::FakeUserServices user(testsupport::FakeUserServices::Mode::NothingExpected);
+  ASSERT_TRUE(project.EditTool(0, WithOuterDiameter(project.tools[0], 9.75)));
+  ASSERT_TRUE(project.AddToolPicture(SolidImage(1, 2, 3)));
+  EXPECT_NE(ReadBytes(kList).find("./ToolDB/packer.png\n"), std::string::npos);
+  Project read;
+  ASSERT_TRUE(read.LoadToolDB(kList, kRecords));
+  ASSERT_EQ(read.tools.size(), 18u);
+  EXPECT_EQ(read.tools.back().name, "Perforation 4 1/2\"");
+  EXPECT_TRUE(SameImage(read.toolPictures[10], packer));
+  ExpectDiskHolds(project);
+}
+
+// Whatever the program writes, its own next read takes whole and silently:
+// numbers at the ends of their ranges and names with the separators.
+TEST(ToolDB, NothingTheProgramWritesIsRefusedByItsNextRead) {
+  Project project = GoldenProject();
+  project.tools = {
+      MakeTool("Largest", 0, true, DBL_MAX, -DBL_MAX, INT_MAX),
+      MakeTool("Smallest", 1, false, std::numeric_limits<double>::denorm_min(), -0.0, INT_MIN),
+      MakeTool("Semi;colon\rand\nbreaks\tand tab", -1, true, 1e-300, 1e300, 0)};
+  ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, kList, kRecords));
+  Project read;
+  testsupport::ErrorLog log;
+  ASSERT_TRUE(read.LoadToolDB(kList, kRecords));
+  log.ExpectOne(nullptr);
+  ASSERT_EQ(read.tools.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(DoubleToString(read.tools[i].outerDiameter),
+              DoubleToString(project.tools[i].outerDiameter));
+    EXPECT_EQ(DoubleToString(read.tools[i].innerDiameter),
+              DoubleToString(project.tools[i].innerDiameter));
+    EXPECT_EQ(read.tools[i].zOrder, project.tools[i].zOrder);
+  }
+}
+
+// A picture list cut short: the records naming pictures past its end keep
+// their numbers through a write, so the list put back whole gives every
+// tool its own picture again.
+TEST(ToolDB, ARecordNamingAPicturePastACutListKeepsItsNumber) {
+  Project whole;
+  ASSERT_TRUE(whole.LoadToolDB(kList, kRecords));
+  const std::map<wxString, wxImage> own = PicturesByTool(whole);
+  const std::string list = ReadBytes(kList);
+  WriteBytes(kList, list.substr(0, 50));
+  Project project;
+  {
+    // Its last line, cut where the file ends, names a file that is not there.
+    testsupport::ErrorLog log;
+    ASSERT_TRUE(project.LoadToolDB(kList, kRecords));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("'./Too' (missing)"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find("Tools name a picture the picture list does not have (it names "
+                                 "4) and show no picture: 'Packer 7\" x 2 7/8\"' (line 9, "
+                                 "picture 4)"),
+              std::string::npos)
+        << log.errors[0];
+  }
+  ASSERT_EQ(project.toolPictures.size(), 4u);
+  ASSERT_EQ(project.tools[7].pictureIndex, 4);
+  EXPECT_FALSE(project.tools[7].HasPicture());
+  EXPECT_FALSE(project.tools[7].picture.IsOk());
+
+  testsupport::FakeUserServices user(testsupport::FakeUserServices::Mode::NothingExpected);
+  const wxString deleted = project.tools[3].name;
+  ASSERT_TRUE(project.DeleteTool(3));
+  // An edit of a tool past the list keeps its number too.
+  ASSERT_TRUE(project.EditTool(8, WithOuterDiameter(project.tools[8], 4.25)));
+  EXPECT_EQ(project.tools[8].pictureIndex, 5);
+  WriteBytes(kList, list);
+  Project read;
+  ASSERT_TRUE(read.LoadToolDB(kList, kRecords));
+  ASSERT_EQ(read.tools.size(), whole.tools.size() - 1);
+  for (const Tool& tool : read.tools) {
+    SCOPED_TRACE(tool.name.ToStdString());
+    EXPECT_TRUE(SameImage(tool.picture, own.at(tool.name)));
+  }
+}
+
+// A picture file past the bounds of a tool picture is named and left as it
+// is, never read whole: a file larger than the byte bound and a PNG whose
+// header claims more pixels than the pixel bound.
+TEST(ToolDB, PictureFilesPastTheBoundsAreNamedAndLeftAlone) {
+  {
+    wxFile big;
+    ASSERT_TRUE(big.Create("./ToolDB/big.png", true));
+    ASSERT_EQ(::ftruncate(big.fd(), static_cast<off_t>(Project::kMaxToolPictureBytes + 1)), 0);
+  }
+  // A PNG header of 65536 x 65536 pixels.
+  const std::string header =
+      std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\x01\0\0\0\x01\0\0\x08\x02\0\0\0", 29) +
+      std::string(4, '\0');
+  WriteBytes("./ToolDB/wide.png", header + std::string(64, '\0'));
+  WriteBytes(kList, Replaced(Replaced(ReadBytes(kList), "./ToolDB/1.png\n", "./ToolDB/big.png\n"),
+                             "./ToolDB/2.png\n", "./ToolDB/wide.png\n"));
+  Project project;
+  {
+    testsupport::ErrorLog log;
+    ASSERT_TRUE(project.LoadToolDB(kList, kRecords));
+    log.ExpectOneStarting(
+        "The picture list './ToolDB/image.list' names pictures that could not be read: "
+        "'./ToolDB/big.png' (more than 128 MB, larger than a tool picture may be) and "
+        "'./ToolDB/wide.png' (more than 16777216 pixels, larger than a tool picture may be).");
+  }
+  EXPECT_FALSE(project.toolPictures[1].IsOk());
+  EXPECT_FALSE(project.toolPictures[2].IsOk());
+  // A change of records alone writes the records alone.
+  testsupport::FakeUserServices user(testsupport::FakeUserServices::Mode::NothingExpected);
+  const auto before = testsupport::FolderFiles("./ToolDB");
+  ASSERT_TRUE(project.DeleteTool(0));
+  EXPECT_EQ(testsupport::ChangedFiles(before, testsupport::FolderFiles("./ToolDB")),
+            std::set<std::string>{"db.tdb"});
+  // A change of pictures keeps their lines, and their files as they are.
+  ASSERT_TRUE(project.AddToolPicture(SolidImage(1, 2, 3)));
+  const std::string written = ReadBytes(kList);
+  EXPECT_NE(written.find("./ToolDB/big.png\n./ToolDB/wide.png\n"), std::string::npos) << written;
+  EXPECT_EQ(testsupport::FolderFiles("./ToolDB").at("big.png"), before.at("big.png"));
+  EXPECT_EQ(ReadBytes("./ToolDB/wide.png"), header + std::string(64, '\0'));
+}
+
+// A list naming its pictures otherwise than by their positions keeps the
+// names: no picture is encoded again while its pixels stay, a new one goes
+// to a free number, and a deleted one takes no file with it.
+TEST(ToolDB, PicturesUnderOtherNamesKeepThemAndAreNotWrittenAgain) {
+  for (int i = 0; i <= 10; ++i) ASSERT_TRUE(wxRemoveFile(wxString::Format("./ToolDB/%d.png", i)));
+  std::string list;
+  for (int i = 0; i < 4; ++i) {
+    SolidImage(i * 60, 0, 0).SaveFile(wxString::Format("./ToolDB/p%d.png", i), wxBITMAP_TYPE_PNG);
+    list += wxString::Format("./ToolDB/p%d.png\n", i).ToStdString();
+  }
+  WriteBytes(kList, list);
+  WriteBytes(kRecords, "0;First;1;TRUE;2;1;0\n1;Second;3;TRUE;2;1;0\n");
+  Project project;
+  ASSERT_TRUE(project.LoadToolDB(kList, kRecords));
+  testsupport::FakeUserServices user(testsupport::FakeUserServices::Mode::NothingExpected);
+  const struct {
+    const char* what;
+    std::function<bool(Project&)> step;
+    std::set<std::string> changed;
+    const char* list;
+  } steps[] = {
+      {"a tool added",
+       [](Project& p) { return p.AddTool(MakeTool("Third", -1, true, 1, 0, 0)); },
+       {"db.tdb"},
+       "./ToolDB/p0.png\n./ToolDB/p1.png\n./ToolDB/p2.png\n./ToolDB/p3.png\n"},
+      {"a picture added",
+       [](Project& p) { return p.AddToolPicture(SolidImage(0, 255, 0)); },
+       {"4.png", "image.list"},
+       "./ToolDB/p0.png\n./ToolDB/p1.png\n./ToolDB/p2.png\n./ToolDB/p3.png\n./ToolDB/4.png\n\r\n"},
+      // A numbered name follows its position, as the program names them.
+      {"picture 2 deleted",
+       [](Project& p) {
+         return p.DeleteToolPicture(2) && p.SaveToolDB(ToolDBWrite::All, kList, kRecords);
+       },
+       {"3.png", "image.list", "db.tdb"},
+       "./ToolDB/p0.png\n./ToolDB/p1.png\n./ToolDB/p3.png\n./ToolDB/3.png\n\r\n"},
+      {"picture 0 changed",
+       [](Project& p) {
+         p.ChangeToolPicture(0, SolidImage(0, 0, 77));
+         return p.SaveToolDB(ToolDBWrite::All, kList, kRecords);
+       },
+       {"0.png", "image.list"},
+       "./ToolDB/0.png\n./ToolDB/p1.png\n./ToolDB/p3.png\n./ToolDB/3.png\n\r\n"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const auto before = testsupport::FolderFiles("./ToolDB");
+    ASSERT_TRUE(step.step(project));
+    EXPECT_EQ(testsupport::ChangedFiles(before, testsupport::FolderFiles("./ToolDB")),
+              step.changed);
+    EXPECT_EQ(ReadBytes(kList), step.list);
+    ExpectDiskHolds(project);
+  }
+}
+
+// Both sides changed one tool: asked, naming the file and the tool; No
+// writes nothing and keeps the change in the program, where the next write
+// asks again; Yes puts it over the other one, and keeps the other's
+// change to another tool.
+TEST(ToolDB, AToolChangedHereAndElsewhereIsAskedAbout) {
+  Project project;
+  ASSERT_TRUE(project.LoadToolDB(kList, kRecords));
+  std::string records = ReadBytes(kRecords);
+  records = Replaced(records, "2;Liner 4 1/2\" 11.6 ppf;1;FALSE;4.5;4;1",
+                     "2;Liner 4 1/2\" 11.6 ppf;1;FALSE;4.75;4;1");
+  records = Replaced(records, "5;Tubing 2 7/8\" 6.5 ppf;0;FALSE;2.875;2.441;2",
+                     "5;Tubing 2 7/8\" 6.5 ppf;0;TRUE;2.875;2.441;2");
+  WriteBytes(kRecords, records);
+  const std::string question =
+      "Another program changed the tool database since it was read, and your change collides "
+      "with that change: the tool 'Liner 4 1/2\" 11.6 ppf' was changed in './ToolDB/db.tdb' "
+      "too.\n\nYes writes your change over the other one. No writes nothing now: your change "
+      "stays in the program, and the next write asks again.";
+  Tool mine = project.tools[2];
+  mine.name = "Liner 4.5";
+  {
+    testsupport::FakeUserServices user;
+    testsupport::ErrorLog log;
+    user.Answer(BasicUI::Answer::No);
+    EXPECT_FALSE(project.EditTool(2, mine));
+    EXPECT_EQ(user.MessageTexts(), std::vector<wxString>{question});
+    log.ExpectOne(nullptr);
+  }
+  EXPECT_EQ(ReadBytes(kRecords), records);
+  EXPECT_EQ(project.tools[2].name, "Liner 4.5");
+  EXPECT_EQ(project.UnsavedToolDBChanges(), "the tool 'Liner 4 1/2\" 11.6 ppf' changed");
+  {
+    testsupport::FakeUserServices user;
+    user.Answer(BasicUI::Answer::Yes);
+    EXPECT_TRUE(project.SaveToolDB(ToolDBWrite::All, kList, kRecords));
+    EXPECT_EQ(user.MessageTexts(), std::vector<wxString>{question});
+  }
+  EXPECT_EQ(project.UnsavedToolDBChanges(), "");
+  Project read;
+  ASSERT_TRUE(read.LoadToolDB(kList, kRecords));
+  EXPECT_EQ(read.tools[2].name, "Liner 4.5");
+  EXPECT_EQ(read.tools[2].outerDiameter, 4.5);
+  EXPECT_TRUE(read.tools[5].centered);
+  ExpectDiskHolds(project);
+}
+
+// A write that fails is told naming the file and saying the change was not
+// saved: a full disk in the program's words, not the toolkit's. The change
+// stays in the program, the disk as it was, and the next write makes it.
+TEST(ToolDB, AFailedWriteIsToldAndTheChangeKept) {
+  Project project;
+  ASSERT_TRUE(project.LoadToolDB(kList, kRecords));
+  const std::string records = ReadBytes(kRecords);
+  const wxString deleted = project.tools[0].name;
+  const std::string notSaved =
+      "\n\nThe change to the tool database was not saved. It stays in the program: the next "
+      "change to the tool database writes it, and closing asks about it first.";
+  {
+    testsupport::ErrorLog log;
+    testsupport::FileSizeLimit full(100);
+    EXPECT_FALSE(project.DeleteTool(0));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0],
+              "Cannot write the file \"./ToolDB/db.tdb\": File too large." + notSaved);
+  }
+  {
+    testsupport::ErrorLog log;
+    testsupport::RenameFailure failure("/db.tdb");
+    EXPECT_FALSE(project.EditTool(0, WithOuterDiameter(project.tools[0], 3.25)));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0].rfind("Cannot replace the file \"./ToolDB/db.tdb\": ", 0), 0u);
+    EXPECT_EQ(log.errors[0].substr(log.errors[0].size() - notSaved.size()), notSaved);
+  }
+  EXPECT_EQ(ReadBytes(kRecords), records);
+  EXPECT_EQ(ToolNamed(project, deleted), -1);
+  EXPECT_EQ(project.UnsavedToolDBChanges(), "the tool '" + project.tools[0].name +
+                                                "' changed and the tool '" + deleted + "' deleted");
+  testsupport::FakeUserServices user(testsupport::FakeUserServices::Mode::NothingExpected);
+  ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, kList, kRecords));
+  EXPECT_EQ(project.UnsavedToolDBChanges(), "");
+  ExpectDiskHolds(project);
+}
+
+// Before a reset drops a change that was not saved, the user is asked:
+// Yes writes it, No leaves the disk as it is.
+TEST(ToolDB, AnUnsavedChangeIsOfferedBeforeItIsDropped) {
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    const std::string records = ReadBytes(kRecords);
+    Project project;
+    ASSERT_TRUE(project.LoadToolDB(kList, kRecords));
+    const wxString deleted = project.tools[1].name;
+    {
+      testsupport::ErrorLog log;
+      testsupport::RenameFailure failure("/db.tdb");
+      EXPECT_FALSE(project.DeleteTool(1));
+    }
+    testsupport::FakeUserServices user;
+    user.Answer(yes ? BasicUI::Answer::Yes : BasicUI::Answer::No);
+    project.OfferToSaveToolDBChanges();
+    EXPECT_EQ(user.MessageTexts(),
+              std::vector<wxString>{"The tool database has changes that were not saved: the "
+                                    "tool '" +
+                                    deleted +
+                                    "' deleted. Save them now?\n\nNo leaves the tool database as "
+                                    "it is on disk, and the changes are lost."});
+    Project read;
+    ASSERT_TRUE(read.LoadToolDB(kList, kRecords));
+    EXPECT_EQ(ToolNamed(read, deleted) == -1, yes);
+    if (!yes) {
+      EXPECT_EQ(ReadBytes(kRecords), records);
     }
   }
 }

@@ -301,7 +301,7 @@ TEST(ToolImageList, AToolWithoutAPictureUsesNoneAndKeepsNoneWhenPicturesMove) {
   casing.pictureIndex = Tool::kNoPicture;
   casing.pictureId = Tool::kNoPicture;
   casing.picture = CreateBlankImage();
-  ASSERT_TRUE(start.SaveToolDB(0, kList, kRecords));
+  ASSERT_TRUE(start.SaveToolDB(ToolDBWrite::All, kList, kRecords));
   Project project;
   project.LoadToolDB(kList, kRecords);
   dlgToolImageList list(nullptr);
@@ -809,7 +809,7 @@ TEST(ToolImageList, CancelPutsBackEveryChangeAndDeleteButKeepsAddNew) {
   for (const auto& way : ways) {
     SCOPED_TRACE(way.what);
     Project project = ThreePictureProject();  // Casing 1, Tubing 2, Packer 1
-    ASSERT_TRUE(project.SaveToolDB(0, kList, kRecords));
+    ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::All, kList, kRecords));
     const Project before = project;
     dlgToolImageList list(nullptr);
     list.project = &project;
@@ -1117,4 +1117,27 @@ TEST(ToolDBManager, WritesIntoTheDatabaseFolderWhateverItsLetterCase) {
   ASSERT_EQ(reread.tools.size(), 4u);
   EXPECT_EQ(reread.tools.back().name, "NewTool");
   EXPECT_EQ(reread.toolPictures.size(), 3u);
+}
+
+// Another program appends a record while the manager is open: a Delete
+// here keeps it, in the table and on disk, without a question.
+TEST(ToolDBManager, ARecordAnotherProgramAppendedIsKeptByADelete) {
+  Project project;
+  ASSERT_TRUE(project.LoadToolDB(kList, kRecords));
+  const int tools = static_cast<int>(project.tools.size());
+  dlgToolDB manager(nullptr);
+  manager.project = &project;
+  manager.RefreshGrid();
+  WriteBytes(kRecords, ReadBytes(kRecords) + "99;Outside Tool;-1;FALSE;3;2;0\n");
+  SelectRow(&manager, 1);
+  wxTEST_DIALOG(Click(&manager, "ID_BUTTON3"),
+                Box("Are you sure to delete: Casing 7\" 26 ppf?", wxID_YES));
+  ASSERT_EQ(Table(&manager)->GetNumberRows(), tools);
+  EXPECT_EQ(Row(&manager, tools - 1),
+            (std::vector<wxString>{"Outside Tool", "3", "2", "Bitmap[-1]", "MIRRORED"}));
+  Project reread;
+  ASSERT_TRUE(reread.LoadToolDB(kList, kRecords));
+  ASSERT_EQ(reread.tools.size(), static_cast<size_t>(tools));
+  EXPECT_EQ(reread.tools.back().name, "Outside Tool");
+  EXPECT_EQ(reread.FindToolByName("Casing 7\" 26 ppf"), -1);
 }
