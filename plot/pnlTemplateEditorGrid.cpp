@@ -164,6 +164,8 @@ class CurveNameRenderer : public wxPGDefaultRenderer {
 
 // The editor's list shows its entries cut to a width that fits the screen,
 // not as wide as the longest name; a pick stands for the whole name.
+// The grid hands its editor other windows too (the list's popup): the
+// language's cast, since the toolkit's macro casts down before it checks.
 class CurveNameEditor : public wxPGComboBoxEditor {
  public:
   wxString GetName() const override { return "CurveNameEditor"; }
@@ -171,7 +173,7 @@ class CurveNameEditor : public wxPGComboBoxEditor {
   wxPGWindowList CreateControls(wxPropertyGrid* grid, wxPGProperty* property, const wxPoint& pos,
                                 const wxSize& size) const override {
     wxPGWindowList windows = wxPGComboBoxEditor::CreateControls(grid, property, pos, size);
-    auto* combo = wxDynamicCast(windows.GetPrimary(), wxOwnerDrawnComboBox);
+    auto* combo = dynamic_cast<wxOwnerDrawnComboBox*>(windows.GetPrimary());
     if (!combo) return windows;
     const wxPGChoices& choices = property->GetChoices();
     wxClientDC dc(combo);
@@ -190,13 +192,13 @@ class CurveNameEditor : public wxPGComboBoxEditor {
 
   void UpdateControl(wxPGProperty* property, wxWindow* ctrl) const override {
     wxPGComboBoxEditor::UpdateControl(property, ctrl);
-    if (auto* combo = wxDynamicCast(ctrl, wxOwnerDrawnComboBox)) ShowValue(property, combo);
+    if (auto* combo = dynamic_cast<wxOwnerDrawnComboBox*>(ctrl)) ShowValue(property, combo);
   }
 
   // The grid writes the whole value into the control as it takes the focus.
   void OnFocus(wxPGProperty* property, wxWindow* ctrl) const override {
     wxPGComboBoxEditor::OnFocus(property, ctrl);
-    auto* combo = wxDynamicCast(ctrl, wxOwnerDrawnComboBox);
+    auto* combo = dynamic_cast<wxOwnerDrawnComboBox*>(ctrl);
     if (!combo) return;
     ShowValue(property, combo);
     combo->SelectAll();
@@ -205,7 +207,7 @@ class CurveNameEditor : public wxPGComboBoxEditor {
   // A pick from the list shows in the field as the value does.
   bool OnEvent(wxPropertyGrid* grid, wxPGProperty* property, wxWindow* ctrl,
                wxEvent& event) const override {
-    auto* combo = wxDynamicCast(ctrl, wxOwnerDrawnComboBox);
+    auto* combo = dynamic_cast<wxOwnerDrawnComboBox*>(ctrl);
     const wxPGChoices& choices = property->GetChoices();
     if (combo && event.GetEventType() == wxEVT_COMBOBOX) {
       const int entry = combo->GetSelection();
@@ -217,7 +219,7 @@ class CurveNameEditor : public wxPGComboBoxEditor {
 
   bool GetValueFromControl(wxVariant& variant, wxPGProperty* property,
                            wxWindow* ctrl) const override {
-    auto* combo = wxDynamicCast(ctrl, wxOwnerDrawnComboBox);
+    auto* combo = dynamic_cast<wxOwnerDrawnComboBox*>(ctrl);
     const int entry = combo ? combo->GetSelection() : wxNOT_FOUND;
     const wxPGChoices& choices = property->GetChoices();
     // The text of a chosen entry is a cut of it: it stands for the whole name.

@@ -336,7 +336,7 @@ TEST_F(TemplateGridTest, CurveNamesAlikeButForTheirEndsAreToldApart) {
 
   Select("Curve-1");
   ASSERT_TRUE(grid->SelectProperty("Curve", true));
-  auto* combo = wxDynamicCast(grid->GetEditorControl(), wxOwnerDrawnComboBox);
+  auto* combo = dynamic_cast<wxOwnerDrawnComboBox*>(grid->GetEditorControl());
   ASSERT_NE(combo, nullptr);
   const wxPGChoices& choices = grid->GetProperty("Curve")->GetChoices();
   std::vector<int> entries;
