@@ -2,9 +2,11 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/dcscreen.h>
 #include <wx/filefn.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -15,6 +17,7 @@
 #include "BasicUI.h"
 #include "DialogLayout.h"
 #include "ListChoice.h"
+#include "NameTips.h"
 #include "ParentWindow.h"
 #include "dlgLasMergerAdd.h"
 #include "function.h"
@@ -44,6 +47,10 @@ namespace {
 wxFont HeadingFont() {
   return wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, true, "Arial");
 }
+
+// What the list keeps beside a row's text besides its scroll bar: its
+// frame, a row's padding and its focus frame.
+constexpr int kListTextInset = 16;
 
 }  // namespace
 
@@ -137,6 +144,8 @@ dlgLasMerger::dlgLasMerger(wxWindow* parent, wxWindowID, const wxPoint&, const w
   Button1->Bind(wxEVT_BUTTON, &dlgLasMerger::OnBrowseFile2, this);
   Choice3->Bind(wxEVT_CHOICE, &dlgLasMerger::OnUseDataSelect, this);
   ListBox1->Bind(wxEVT_LISTBOX, &dlgLasMerger::OnColumnSelect, this);
+  ListBox1->Bind(wxEVT_SIZE, &dlgLasMerger::OnListSize, this);
+  ListBox1->Bind(wxEVT_MOTION, &dlgLasMerger::OnListMotion, this);
   Button4->Bind(wxEVT_BUTTON, &dlgLasMerger::OnAddColumn, this);
   Button5->Bind(wxEVT_BUTTON, &dlgLasMerger::OnDeleteColumn, this);
   Choice1->Bind(wxEVT_CHOICE, &dlgLasMerger::OnKeyColumnSelect, this);
@@ -189,6 +198,34 @@ void dlgLasMerger::ForgetSelectedRow() {
   ListBox1->SetSelection(wxNOT_FOUND);
 }
 
+void dlgLasMerger::ShowColumnNames() {
+  wxScreenDC dc;
+  dc.SetFont(ListBox1->GetFont());
+  const int room = ListBox1->GetClientSize().x - kListTextInset -
+                   wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, ListBox1);
+  wxArrayString shown;
+  shown.reserve(mergeColumns.size());
+  for (const MergeColumn& column : mergeColumns) shown.Add(FitName(column.name, dc, room));
+  if (shown == ListBox1->GetStrings()) return;
+  const int selected = ListBox1->GetSelection();
+  ListBox1->Set(shown);
+  if (selected != wxNOT_FOUND && selected < static_cast<int>(shown.size()))
+    ListBox1->SetSelection(selected);
+}
+
+void dlgLasMerger::OnListSize(wxSizeEvent& event) {
+  ShowColumnNames();
+  event.Skip();
+}
+
+void dlgLasMerger::OnListMotion(wxMouseEvent& event) {
+  event.Skip();
+  const int row = ListBox1->HitTest(event.GetPosition());
+  SetTipText(ListBox1, row >= 0 && row < static_cast<int>(mergeColumns.size())
+                           ? CutNameTip(mergeColumns[row].name, ListBox1->GetString(row), ListBox1)
+                           : wxString());
+}
+
 void dlgLasMerger::RefillKeyChoice() {
   wxArrayString names;
   names.reserve(mergeColumns.size());
@@ -239,7 +276,7 @@ void dlgLasMerger::OnAddColumn(wxCommandEvent&) {
       continue;
     }
     mergeColumns.push_back({column1, column2, name});
-    ListBox1->Append(name);
+    ShowColumnNames();
     RefillKeyChoice();
     return;
   }

@@ -59,6 +59,12 @@ class dlgLasMerger : public ProgramDialog {
   void RefillKeyChoice();
   // No row is selected, in the list as in selectedRow.
   void ForgetSelectedRow();
+  // The list shows the columns' names, each cut in its middle to the list's
+  // width, so names alike but for their ends read apart and none scrolls
+  // the list sideways; the row under the pointer gives its whole name.
+  void ShowColumnNames();
+  void OnListSize(wxSizeEvent& event);
+  void OnListMotion(wxMouseEvent& event);
 
   wxStaticText* StaticText4 = nullptr;
   wxPanel* Panel1 = nullptr;

@@ -1,6 +1,7 @@
 #include "pnlLogEditor.h"
 
 #include <wx/artprov.h>
+#include <wx/dcscreen.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -57,12 +58,27 @@ const long pnlLogEditor::ID_MENUITEM4 = wxNewId();
 namespace {
 
 constexpr int kTreeWidth = 200;
-// Neither the grid nor the statistics come narrower than this by the sash.
+// Neither the grid nor the statistics come narrower (or lower) than this by
+// the sash.
 constexpr int kLeastPaneWidth = 60;
 // The value columns the grid keeps room for before the statistics give way.
 constexpr int kLeastValueColumns = 3;
+// Side by side, the grid keeps at least so many beside the statistics;
+// where it cannot, the statistics go below it, across the page's width.
+constexpr int kSideBySideValueColumns = 2;
+// One above the other: the rows of curves the statistics show, and the
+// least they and the grid show before the sash gives way.
+constexpr int kOwnStatisticRows = 6;
+constexpr int kLeastStatisticRows = 3;
+constexpr int kLeastDataRows = 5;
 // The borders around the statistics' rows and their grid.
 constexpr int kAroundStatistics = 12;
+// The statistics' curve names are cut past so many average characters
+// (a mnemonic's usual length), whole in their tips.
+constexpr int kStatisticNameCharacters = 8;
+// Beside a label's text (its border and margins) and a cell's.
+constexpr int kLabelTextInset = 16;
+constexpr int kCellTextInset = 12;
 
 void AppendMenuEntry(wxMenu& menu, long id, const wxString& label, const wxArtID& art) {
   wxMenuItem* item = new wxMenuItem(&menu, id, label);
@@ -114,7 +130,9 @@ pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
 
   // The grid and the statistics share the page's width through a sash the
   // user may move: the statistics keep their own width while the grid has
-  // room for a few value columns, and give way below that.
+  // room for a few value columns, and give way below that down to Min and
+  // Max whole; where the grid would then keep fewer than two, the
+  // statistics go below it.
   tableSplitter = new wxSplitterWindow(this, ID_SPLITTERWINDOW1, wxDefaultPosition, wxDefaultSize,
                                        wxSP_3D | wxSP_LIVE_UPDATE, "ID_SPLITTERWINDOW1");
   tableSplitter->SetMinSize(wxSize(2 * kLeastPaneWidth, 300));
@@ -162,6 +180,7 @@ pnlLogEditor::pnlLogEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
   columns->SetSizeHints(this);
   sash = std::make_unique<SashKeeper>(tableSplitter, SashKeeper::KeptPane::Right, kLeastPaneWidth,
                                       [this] { return StatisticsWidths(); });
+  sash->ArrangeBy([this](const wxSize& size) { return TableSplit(size); });
 
   wxBitmap picture = LoadResourceBitmap("logtree");
   if (!picture.IsOk())
@@ -217,23 +236,81 @@ int pnlLogEditor::LeastCountWidth() const {
 }
 
 SashKeeper::Widths pnlLogEditor::StatisticsWidths() const {
-  // The grid's curve names and so many value columns beside its scroll bar.
-  const auto gridWidth = [this](int columns) {
-    return statisticsGrid->GetRowLabelSize() + columns * statisticsGrid->GetDefaultColSize() +
-           wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, statisticsGrid) + kAroundStatistics;
-  };
+  return tableSplitter->GetSplitMode() == wxSPLIT_VERTICAL ? SideBySideWidths() : StackedHeights();
+}
+
+SashKeeper::Widths pnlLogEditor::SideBySideWidths() const {
+  // The grid's curve names and its Min and Max beside its scroll bar.
+  const int gridWidth = statisticsGrid->GetRowLabelSize() + statisticsGrid->GetColSize(0) +
+                        statisticsGrid->GetColSize(1) +
+                        wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, statisticsGrid) +
+                        kAroundStatistics;
   // The title, "Number of data:" and its count, one below the other.
   const int labels =
       std::max({statisticTitle->GetBestSize().x, countLabel->GetBestSize().x, LeastCountWidth()}) +
       kAroundStatistics;
   SashKeeper::Widths widths;
-  // Their own width: everything whole, both columns of values.
-  widths.own = std::max({statisticsPanel->GetSizer()->GetMinSize().x, labels, gridWidth(2)});
-  // The least that is read: the labels and the curve names beside their
-  // grid's scroll bar; the values scroll.
-  widths.least = std::max(labels, gridWidth(0));
+  // Their own width: everything whole.
+  widths.own = std::max({statisticsPanel->GetSizer()->GetMinSize().x, labels, gridWidth});
+  // The least that is read: the labels, and Min and Max whole beside the
+  // curve names; the data grid, which scrolls, gives way to them.
+  widths.least = std::max(labels, gridWidth);
   widths.otherLeast = LeastGridWidth();
   return widths;
+}
+
+SashKeeper::Widths pnlLogEditor::StackedHeights() const {
+  // The title, the line and the count above the grid, as laid out.
+  int above = 0;
+  for (wxSizerItem* item : statisticsPanel->GetSizer()->GetChildren()) {
+    if (item->GetWindow() == statisticsGrid) break;
+    above += item->GetMinSizeWithBorder().y;
+  }
+  const int scrollBar = wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, statisticsGrid);
+  const int rows = statisticsGrid->GetNumberRows();
+  const auto statisticsShowing = [&](int shownRows) {
+    return above + statisticsGrid->GetColLabelSize() +
+           shownRows * statisticsGrid->GetDefaultRowSize() + scrollBar + kAroundStatistics;
+  };
+  SashKeeper::Widths heights;
+  heights.own = statisticsShowing(std::min(rows, kOwnStatisticRows));
+  heights.least = statisticsShowing(std::min(rows, kLeastStatisticRows));
+  heights.otherLeast =
+      dataGrid->GetColLabelSize() + kLeastDataRows * dataGrid->GetDefaultRowSize() + scrollBar + 2;
+  return heights;
+}
+
+int pnlLogEditor::TableSplit(const wxSize& size) const {
+  const int room = size.x - tableSplitter->GetSashSize();
+  const int grid = dataGrid->GetRowLabelSize() +
+                   kSideBySideValueColumns * dataGrid->GetDefaultColSize() +
+                   wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, dataGrid) + 2;
+  return room >= SideBySideWidths().least + grid ? wxSPLIT_VERTICAL : wxSPLIT_HORIZONTAL;
+}
+
+void pnlLogEditor::FitStatisticsColumns() {
+  wxScreenDC dc;
+  dc.SetFont(statisticsGrid->GetLabelFont());
+  const int mostName = kStatisticNameCharacters * dc.GetCharWidth();
+  int names = 0;
+  for (int row = 0; row < statisticsGrid->GetNumberRows() && names < mostName; ++row)
+    names = std::max(names, dc.GetTextExtent(statisticsGrid->GetRowLabelValue(row)).x);
+  int values[2] = {dc.GetTextExtent(statisticsGrid->GetColLabelValue(0)).x + kLabelTextInset,
+                   dc.GetTextExtent(statisticsGrid->GetColLabelValue(1)).x + kLabelTextInset};
+  dc.SetFont(statisticsGrid->GetDefaultCellFont());
+  for (int col = 0; col < 2; ++col) {
+    // Digits are as wide as each other: the longest text is the widest.
+    wxString longest;
+    for (int row = 0; row < statisticsGrid->GetNumberRows(); ++row) {
+      const wxString value = statisticsGrid->GetCellValue(row, col);
+      if (value.length() > longest.length()) longest = value;
+    }
+    values[col] = std::max(values[col], dc.GetTextExtent(longest + "0").x + kCellTextInset);
+  }
+  statisticsGrid->SetRowLabelSize(std::min(names, mostName) + kLabelTextInset);
+  statisticsGrid->SetColSize(0, values[0]);
+  statisticsGrid->SetColSize(1, values[1]);
+  sash->Place();
 }
 
 void pnlLogEditor::RefreshLists(Project* newProject) {
@@ -383,6 +460,7 @@ void pnlLogEditor::FillLogTable(LasLog log, ProgressSink& progress) {
     statisticsGrid->SetCellValue(i, 0, statistics[i].minText);
     statisticsGrid->SetCellValue(i, 1, statistics[i].maxText);
   }
+  FitStatisticsColumns();
 
   numberField->ChangeValue(IntToString(dataCount));
   progress.Update(100, wxString());
@@ -489,6 +567,7 @@ void pnlLogEditor::OnRenameColumn(wxCommandEvent&) {
   }
   if (curve < static_cast<int>(curveItems.size())) curveTree->SetItemText(curveItems[curve], name);
   if (curve < statisticsGrid->GetNumberRows()) statisticsGrid->SetRowLabelValue(curve, name);
+  FitStatisticsColumns();
 }
 
 void pnlLogEditor::OnDeleteColumn(wxCommandEvent&) {
@@ -510,6 +589,7 @@ void pnlLogEditor::OnDeleteColumn(wxCommandEvent&) {
   if (curve < statisticsGrid->GetNumberRows()) statisticsGrid->DeleteRows(curve);
   const int rows = std::min(statisticsGrid->GetNumberRows(), static_cast<int>(log->curves.size()));
   for (int i = 0; i < rows; ++i) statisticsGrid->SetRowLabelValue(i, log->GetCurveName(i));
+  FitStatisticsColumns();
 }
 
 void pnlLogEditor::OnAdvanceCalculator(wxCommandEvent&) {

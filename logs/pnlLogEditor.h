@@ -89,8 +89,17 @@ class pnlLogEditor : public wxPanel {
   int LeastGridWidth() const;
   // The number field's least: a count of rows of the longest logs.
   int LeastCountWidth() const;
-  // What the statistics and the grid ask of the sash between them.
+  // What the statistics and the grid ask of the sash between them, side by
+  // side or one above the other as the splitter has them.
   SashKeeper::Widths StatisticsWidths() const;
+  SashKeeper::Widths SideBySideWidths() const;
+  SashKeeper::Widths StackedHeights() const;
+  // Side by side where the grid keeps a few values beside the statistics,
+  // else the statistics below the grid.
+  int TableSplit(const wxSize& splitterSize) const;
+  // The statistics' columns as wide as their values, so Min and Max read
+  // whole, and their curve names up to a few words, whole in their tips.
+  void FitStatisticsColumns();
 
   // The project's log at the current positions, null when none is shown.
   LasLog* ShownLog();

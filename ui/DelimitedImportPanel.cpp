@@ -15,6 +15,7 @@
 #include "DelimitedTableGrid.h"
 #include "DialogLayout.h"
 #include "NameGrid.h"
+#include "NameTips.h"
 #include "ParentWindow.h"
 
 const long DelimitedImportPanel::ID_TEXTCTRL1 = wxNewId();
@@ -112,7 +113,7 @@ DelimitedImportPanel::DelimitedImportPanel(wxWindow* parent, const Options& opti
                                  "Select the appropriate column for:", wxDefaultPosition,
                                  wxDefaultSize, 0, "ID_STATICTEXT5");
   columnChoice->Add(StaticText5, 0, wxALL, 5);
-  spinGrid = new wxFlexGridSizer(0, 2, 0, 0);
+  spinGrid = new wxFlexGridSizer(0, options.columnChoiceCells, 0, 0);
   columnChoice->Add(spinGrid, 0, wxALL, 0);
   tableRow->Add(columnChoice, 0, wxALL | wxEXPAND, 0);
   outer->Add(tableRow, 1, wxALL | wxEXPAND, 0);
@@ -133,6 +134,11 @@ wxSpinCtrl* DelimitedImportPanel::AddColumnSpin(const wxString& label, const wxS
   return spin;
 }
 
+void DelimitedImportPanel::AddBesideColumns(wxWindow* control) {
+  spinGrid->Add(control, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+  InvalidateBestSize();
+}
+
 void DelimitedImportPanel::AddUnderColumns(wxWindow* control, int proportion, int flags) {
   columnChoice->Add(control, proportion, flags, 5);
   InvalidateBestSize();
@@ -143,6 +149,8 @@ wxStaticText* DelimitedImportPanel::AddColumnNote(const wxString& text, const wx
   AddUnderColumns(note);
   return note;
 }
+
+wxGrid* DelimitedImportPanel::GetGrid() const { return Grid1; }
 
 const DelimitedTable& DelimitedImportPanel::GetTable() const {
   return static_cast<DelimitedTableGrid*>(Grid1->GetTable())->GetTable();
@@ -183,6 +191,7 @@ void DelimitedImportPanel::OnParseTable(wxCommandEvent&) {
   auto* shown = new DelimitedTableGrid(DelimitedTable::Parse(
       fileText, delimiters, DelimitedTable::StartLine(TextCtrl4->GetValue()), trimCells));
   Grid1->SetTable(shown, true);
+  shown->FitNumberColumns(*Grid1, NameColumnWidth(Grid1->GetDefaultCellFont()));
   Grid1->ForceRefresh();
   if (onParsed) onParsed(shown->GetTable());
 }

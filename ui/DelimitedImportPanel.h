@@ -16,6 +16,7 @@ class wxButton;
 class wxCheckBox;
 class wxFlexGridSizer;
 class wxGrid;
+class NameGrid;
 class wxSpinCtrl;
 class wxStaticLine;
 class wxStaticText;
@@ -30,6 +31,10 @@ class DelimitedImportPanel : public wxPanel {
     int emptyColumns = 0;
     // Cells hold their tokens with white space removed at both ends.
     bool trimCells = false;
+    // The cells of a row of the column choice: a label and its spin take
+    // two. A dialog of several spins may have two pairs in a row, so that
+    // it is lower and fits a small screen.
+    int columnChoiceCells = 2;
   };
 
   DelimitedImportPanel(wxWindow* parent, const Options& options);
@@ -39,6 +44,9 @@ class DelimitedImportPanel : public wxPanel {
   // its largest number and its two buttons need.
   wxSpinCtrl* AddColumnSpin(const wxString& label, const wxString& labelName,
                             const wxString& spinName, int value, int min, int max);
+  // A control of the dialog (a child of this panel) in the next cell of the
+  // spins' rows, beside the spin before it.
+  void AddBesideColumns(wxWindow* control);
   // A control of the dialog (a child of this panel) under the spins.
   void AddUnderColumns(wxWindow* control, int proportion = 0, int flags = wxALL);
   // A note under the spins.
@@ -50,7 +58,7 @@ class DelimitedImportPanel : public wxPanel {
   // After Parse Table split the file into the table.
   std::function<void(const DelimitedTable& table)> onParsed;
 
-  wxGrid* GetGrid() const { return Grid1; }
+  wxGrid* GetGrid() const;
   // The table with the user's edits.
   const DelimitedTable& GetTable() const;
 
@@ -97,7 +105,7 @@ class DelimitedImportPanel : public wxPanel {
   wxStaticLine* StaticLine2 = nullptr;
   wxButton* Button2 = nullptr;
   wxStaticLine* StaticLine3 = nullptr;
-  wxGrid* Grid1 = nullptr;
+  NameGrid* Grid1 = nullptr;
   wxStaticText* StaticText5 = nullptr;
   wxBoxSizer* columnChoice = nullptr;
   wxFlexGridSizer* spinGrid = nullptr;

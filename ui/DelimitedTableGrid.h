@@ -9,6 +9,8 @@
 
 #include "DelimitedTable.h"
 
+class NameGrid;
+
 class DelimitedTableGrid : public wxGridTableBase {
  public:
   // An unparsed table: no rows and this many empty columns with the grid's
@@ -19,6 +21,12 @@ class DelimitedTableGrid : public wxGridTableBase {
       : table(std::move(parsed)), parsedTable(true) {}
 
   const DelimitedTable& GetTable() const { return table; }
+
+  // Makes the grid's columns that hold numbers wide enough for the longest
+  // of them in the grid's cell font, up to `most` pixels; a number past
+  // that ends in an ellipsis, whole in its tip. The table is read once, so
+  // it costs no more than the parse.
+  void FitNumberColumns(NameGrid& grid, int most) const;
 
   int GetNumberRows() override { return table.GetRowCount(); }
   int GetNumberCols() override { return parsedTable ? table.GetColumnCount() : emptyColumnCount; }

@@ -1,10 +1,12 @@
 #include "NameGrid.h"
 
+#include <wx/control.h>
 #include <wx/dcclient.h>
 
 #include <algorithm>
 
 #include "NameTips.h"
+#include "Numbers.h"
 
 namespace {
 
@@ -49,8 +51,17 @@ wxString NameCellRenderer::WholeText(const wxGrid& grid, int row, int col) const
 
 wxString NameCellRenderer::ShownText(const wxGrid& grid, int row, int col, const wxDC& dc,
                                      int width) const {
-  return FitName(WholeText(grid, row, col), dc, width - kCellTextInset);
+  const wxString text = WholeText(grid, row, col);
+  // A number cut in its middle reads as another number ("560...3456"): one
+  // wider than its cell keeps its start and ends in the ellipsis.
+  const wxScopedCharBuffer bytes = text.utf8_str();
+  if (IsTypedNumber(bytes.data(), bytes.length()))
+    return wxControl::Ellipsize(text, dc, wxELLIPSIZE_END, std::max(0, width - kCellTextInset),
+                                wxELLIPSIZE_FLAGS_NONE);
+  return FitName(text, dc, width - kCellTextInset);
 }
+
+int NameCellRenderer::TextInset() { return kCellTextInset; }
 
 void NameCellRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect,
                             int row, int col, bool isSelected) {
@@ -89,6 +100,20 @@ void NameGrid::ShowNamesIn(int col) {
 
 void NameGrid::ShowNamesInEveryColumn() {
   namesEverywhere = true;
+  Refresh();
+}
+
+void NameGrid::SetColumnWidths(const std::vector<int>& widths) {
+  InitColWidths();
+  int right = 0;
+  for (int position = 0; position < m_numCols; ++position) {
+    const int col = GetColAt(position);
+    const size_t at = static_cast<size_t>(col);
+    if (at < widths.size() && widths[at] > 0) m_colWidths[col] = widths[at];
+    right += m_colWidths[col];
+    m_colRights[col] = right;
+  }
+  CalcDimensions();
   Refresh();
 }
 

@@ -22,8 +22,11 @@ class NameCellRenderer : public wxGridCellStringRenderer {
 
   // The text the cell stands for, whole: its value.
   virtual wxString WholeText(const wxGrid& grid, int row, int col) const;
-  // The text as the cell shows it in a column this wide.
+  // The text as the cell shows it in a column this wide: a name cut in its
+  // middle, a number (whole, or) cut at its end.
   wxString ShownText(const wxGrid& grid, int row, int col, const wxDC& dc, int width) const;
+  // What a cell keeps about its text, on both sides together.
+  static int TextInset();
 
  protected:
   // Draws the text cut to the cell, in the attribute's colours, or in ink
@@ -45,6 +48,11 @@ class NameGrid : public wxGrid {
   // Every cell may hold a name, as in a table read from a file whose
   // columns the user assigns.
   void ShowNamesInEveryColumn();
+
+  // Gives every column its width at once, 0 for the default: column by
+  // column the toolkit moves the right edges of all the columns after
+  // each, a table of 100,000 columns took minutes.
+  void SetColumnWidths(const std::vector<int>& widths);
 
   // What a label or a cell shows of its text: whole, or cut in its middle.
   wxString ShownColLabel(int col) const;

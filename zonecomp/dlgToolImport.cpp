@@ -22,6 +22,9 @@ dlgToolImport::dlgToolImport(wxWindow* parent, wxWindowID, const wxPoint&, const
   options.parseLabel = "Parse Table >>";
   options.startLineWidth = 120;
   options.trimCells = true;
+  // Two spins a row: four one below the other made the page too high for a
+  // screen of 800 x 600, and it scrolled both ways.
+  options.columnChoiceCells = 4;
   importPanel = new DelimitedImportPanel(this, options);
   SpinCtrl1 =
       importPanel->AddColumnSpin("Tool Names", "ID_STATICTEXT3", "ID_SPINCTRL1", 1, 0, 1000000);

@@ -1,6 +1,7 @@
 #include "dlgZoneImport.h"
 
 #include <wx/checkbox.h>
+#include <wx/dcscreen.h>
 #include <wx/grid.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -15,12 +16,22 @@
 #include "WellColumnTable.h"
 #include "function.h"
 
+namespace {
+
+// Beside a header's text: its border and margins, with room to spare.
+constexpr int kHeaderTextMargin = 20;
+
+}  // namespace
+
 dlgZoneImport::dlgZoneImport(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     : ProgramDialog(parent, wxID_ANY, "Import Well", wxDefaultPosition, wxDefaultSize,
                     wxDEFAULT_DIALOG_STYLE, "id") {
   auto* outer = new wxBoxSizer(wxVERTICAL);
   DelimitedImportPanel::Options options;
   options.emptyColumns = 1;
+  // The switch beside the spin leaves the well grid the height for its
+  // rows on a screen of 800 x 600.
+  options.columnChoiceCells = 3;
   importPanel = new DelimitedImportPanel(this, options);
   Grid1 = importPanel->GetGrid();
   SpinCtrl1 = importPanel->AddColumnSpin("Zone Name", "ID_STATICTEXT3", "ID_SPINCTRL1", 1, 1, 100);
@@ -28,7 +39,7 @@ dlgZoneImport::dlgZoneImport(wxWindow* parent, wxWindowID, const wxPoint&, const
       new wxCheckBox(importPanel, wxID_ANY, "Create Zone if zone name doesn't exists",
                      wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "ID_CHECKBOX5");
   CheckBox5->SetValue(true);
-  importPanel->AddUnderColumns(CheckBox5);
+  importPanel->AddBesideColumns(CheckBox5);
   auto* wellColumns =
       new NameGrid(importPanel, wxID_ANY, wxDefaultPosition, wxSize(311, 200), 0, "ID_GRID2");
   wellColumns->ShowNamesIn(0);
@@ -42,13 +53,17 @@ dlgZoneImport::dlgZoneImport(wxWindow* parent, wxWindowID, const wxPoint&, const
   Grid2->SetDefaultColSize(140);
   Grid2->SetDefaultCellFont(GetFont());
   Grid2->SetDefaultCellTextColour(GetForegroundColour());
-  // The headers are read whole, and the grid shows both columns.
+  // The headers are read whole, in their font as the grid draws them, and
+  // the grid shows both columns; the header row is as high as its text.
+  wxScreenDC dc;
+  dc.SetFont(Grid2->GetLabelFont());
   int gridWidth = Grid2->GetRowLabelSize() + 4;
   for (int col = 0; col < 2; ++col) {
-    Grid2->AutoSizeColLabelSize(col);
-    Grid2->SetColSize(col, std::max(140, Grid2->GetColSize(col)));
+    Grid2->SetColSize(
+        col, std::max(140, dc.GetTextExtent(Grid2->GetColLabelValue(col)).x + kHeaderTextMargin));
     gridWidth += Grid2->GetColSize(col);
   }
+  Grid2->SetColLabelSize(dc.GetCharHeight() + kHeaderTextMargin / 2);
   Grid2->SetMinSize(
       wxSize(std::max(311, gridWidth + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X)), 200));
   importPanel->AddUnderColumns(Grid2, 1, wxALL | wxEXPAND);

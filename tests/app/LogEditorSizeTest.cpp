@@ -1,8 +1,9 @@
 // The Log Editor showing a log at the main window's first size (client 800
-// x 600) and larger: the data grid keeps a few value columns whole in view,
-// and the statistics keep their own width where there is room for both, and
-// their labels wherever they give way.
+// x 600) and larger: the statistics show their labels and Min and Max whole,
+// and the data grid keeps a value column whole in view at the first size and
+// a few where there is room.
 #include <wx/aui/auibook.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/splitter.h>
 
@@ -88,28 +89,33 @@ class LogEditorSizeTest : public FrameTest {
   wxGrid* statistics = nullptr;
 };
 
-// At the first size, as the program starts, the statistics had about 60
-// pixels and their labels were cut: they give way to the grid's values, but
-// not past their labels, and the grid keeps two value columns.
-TEST_F(LogEditorSizeTest, TheGridKeepsAFewValueColumnsAndTheStatisticsGiveWay) {
+// At the first size, as the program starts, the statistics had about 30
+// pixels of their values ("101" of a Min): there they lie below the grid,
+// across the page, with Min and Max whole and the grid with a few value
+// columns; larger, beside it.
+TEST_F(LogEditorSizeTest, TheStatisticsShowTheirValuesWholeAndTheGridAFewColumns) {
+  auto* splitter =
+      static_cast<wxSplitterWindow*>(frame->logEditor->FindWindow("ID_SPLITTERWINDOW1"));
   const struct {
     wxSize clientSize;
     bool statisticsWhole;
     int valueColumns;
+    int split;
   } sizes[] = {
-      {wxSize(800, 600), false, 2},
-      {wxSize(1024, 768), true, 3},
-      {wxSize(1400, 900), true, 3},
+      {wxSize(800, 600), true, 3, wxSPLIT_HORIZONTAL},
+      {wxSize(1024, 768), true, 3, wxSPLIT_VERTICAL},
+      {wxSize(1400, 900), true, 3, wxSPLIT_VERTICAL},
+      {wxSize(800, 600), true, 3, wxSPLIT_HORIZONTAL},
   };
   for (const auto& size : sizes) {
     SCOPED_TRACE(testing::Message() << size.clientSize.x << " x " << size.clientSize.y);
     ShowAt(size.clientSize);
+    EXPECT_EQ(splitter->GetSplitMode(), size.split);
     // The grid lies whole inside the window.
     const wxRect client(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
     EXPECT_TRUE(client.Contains(dataGrid->GetScreenRect()));
     EXPECT_GE(WholeColumnsInView(dataGrid), size.valueColumns);
-    // The statistics are still there beside it with their labels, whole
-    // where there is room.
+    // The statistics are there with their labels and values.
     EXPECT_TRUE(statistics->IsShownOnScreen());
     EXPECT_TRUE(client.Contains(frame->logEditor->FindWindow("ID_PANEL1")->GetScreenRect()));
     EXPECT_EQ(StatisticsLabelsCut(frame->logEditor), std::vector<std::string>());
@@ -120,22 +126,46 @@ TEST_F(LogEditorSizeTest, TheGridKeepsAFewValueColumnsAndTheStatisticsGiveWay) {
   }
 }
 
-// At the first size the user moves the sash to read the statistics, the
-// grid left narrower than its few value columns; picking another log (whose
-// row numbers are wider), going back, and a refresh of the page leave the
-// sash where the user put it.
+// At the first size, once a log is chosen, every Min and Max of the
+// statistics reads whole in view, short values and values of fourteen
+// digits alike; about 30 pixels of them showed.
+TEST_F(LogEditorSizeTest, MinAndMaxReadWholeOnceALogIsChosenAtTheFirstSize) {
+  frame->AddLog(frame->project.wells[0].GetID(),
+                testsupport::MakeLog("VALUES", {{"DEPT", {1000.5, 1001, 1001.5}},
+                                                {"GR", {0.72, 101, 55.5}},
+                                                {"RES", {1234.5678901234, 1035.5678901234}}}),
+                "W1");
+  ShowAt(wxSize(800, 600));
+  testsupport::ChooseEntry(frame->logEditor, "ID_CHOICE1", 2);
+  testsupport::Settle();
+  ASSERT_EQ(statistics->GetNumberRows(), 3);
+  wxClientDC dc(statistics->GetGridWindow());
+  dc.SetFont(statistics->GetDefaultCellFont());
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 2; ++col) {
+      const wxString value = statistics->GetCellValue(row, col);
+      SCOPED_TRACE(value.utf8_string());
+      EXPECT_TRUE(statistics->IsVisible(row, col, true));
+      EXPECT_LT(dc.GetTextExtent(value).x, statistics->GetColSize(col));
+    }
+  EXPECT_EQ(statistics->GetCellValue(2, 0), "1035.5678901234");
+  EXPECT_EQ(statistics->GetCellValue(2, 1), "1234.5678901234");
+}
+
+// At the first size the user moves the sash to give the grid more room,
+// the statistics left smaller than their own; picking another log (whose
+// row numbers are wider), going back, a refresh of the page and the project
+// opened again leave the sash where the user put it.
 TEST_F(LogEditorSizeTest, TheSashStaysWhereTheUserPutItAsAnotherLogIsPicked) {
   auto* splitter =
       static_cast<wxSplitterWindow*>(frame->logEditor->FindWindow("ID_SPLITTERWINDOW1"));
   ASSERT_NE(splitter, nullptr);
   ShowAt(wxSize(800, 600));
   const int placed = splitter->GetSashPosition();
-  const int moved = placed - 100;
-  ASSERT_GT(moved, 100);
-  splitter->SetSashPosition(moved);
-  wxSplitterEvent dragged(wxEVT_SPLITTER_SASH_POS_CHANGED, splitter);
-  dragged.SetSashPosition(moved);
-  splitter->ProcessWindowEvent(dragged);
+  const int moved = placed + 40;
+  const wxSize client = splitter->GetClientSize();
+  ASSERT_LT(moved, (splitter->GetSplitMode() == wxSPLIT_HORIZONTAL ? client.y : client.x) - 100);
+  testsupport::DragSash(splitter, moved);
   ASSERT_EQ(splitter->GetSashPosition(), moved);
 
   const std::pair<const char*, std::function<void()>> steps[] = {
@@ -145,6 +175,12 @@ TEST_F(LogEditorSizeTest, TheSashStaysWhereTheUserPutItAsAnotherLogIsPicked) {
        [&] { testsupport::ChooseEntry(frame->logEditor, "ID_CHOICE1", 0); }},
       {"the page refreshed", [&] { frame->logEditor->RefreshLists(&frame->project); }},
       {"the page laid out again", [&] { frame->Layout(); }},
+      {"the project opened again",
+       [&] {
+         frame->project.path = wxGetCwd() + "/sash.pro++";
+         ASSERT_TRUE(frame->SaveProject());
+         frame->OpenProject(frame->project.path);
+       }},
   };
   for (const auto& [what, step] : steps) {
     SCOPED_TRACE(what);
@@ -152,6 +188,22 @@ TEST_F(LogEditorSizeTest, TheSashStaysWhereTheUserPutItAsAnotherLogIsPicked) {
     testsupport::Settle();
     EXPECT_EQ(splitter->GetSashPosition(), moved);
   }
+}
+
+// The splitter tells of a sash it moved itself, as it shrank past it: that
+// is no width the user gave the statistics, and they keep their own.
+TEST_F(LogEditorSizeTest, TheSplittersOwnMoveIsNoChoiceOfTheUsers) {
+  auto* splitter =
+      static_cast<wxSplitterWindow*>(frame->logEditor->FindWindow("ID_SPLITTERWINDOW1"));
+  ShowAt(wxSize(1400, 900));
+  const int placed = splitter->GetSashPosition();
+  splitter->SetSashPosition(10);
+  wxSplitterEvent told(wxEVT_SPLITTER_SASH_POS_CHANGED, splitter);
+  told.SetSashPosition(10);
+  splitter->ProcessWindowEvent(told);
+  ShowAt(wxSize(1200, 850));
+  ShowAt(wxSize(1400, 900));
+  EXPECT_EQ(splitter->GetSashPosition(), placed);
 }
 
 // The sash moved by the user's pointer: the statistics keep the width it
@@ -184,14 +236,15 @@ TEST_F(LogEditorSizeOnScreen, TheStatisticsKeepTheWidthTheUserGaveThem) {
   // Smaller, with room for both: the width stays.
   ShowAt(wxSize(1200, 850));
   EXPECT_EQ(statisticsPanel->GetSize().x, given);
-  // At the first size the statistics give way to the grid's columns, down
-  // to their labels...
+  // At the first size the statistics go below the grid, whole...
   ShowAt(wxSize(800, 600));
-  EXPECT_LT(statisticsPanel->GetSize().x, given);
-  EXPECT_GE(WholeColumnsInView(dataGrid), 2);
+  EXPECT_EQ(splitter->GetSplitMode(), wxSPLIT_HORIZONTAL);
+  EXPECT_GE(WholeColumnsInView(dataGrid), 3);
+  EXPECT_EQ(WholeColumnsInView(statistics), 2);
   EXPECT_EQ(StatisticsLabelsCut(frame->logEditor), std::vector<std::string>());
-  // ...and come back as they were.
+  // ...and come back beside it as the user left them.
   ShowAt(wxSize(1400, 900));
+  EXPECT_EQ(splitter->GetSplitMode(), wxSPLIT_VERTICAL);
   EXPECT_EQ(statisticsPanel->GetSize().x, given);
 }
 

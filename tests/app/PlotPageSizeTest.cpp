@@ -97,10 +97,7 @@ TEST_F(PlotPageSizeTest, TheColumnKeepsTheWidthTheUserGaveItBySash) {
     ASSERT_NE(splitter, nullptr);
     RowsAt(p.page, p.list, wxSize(800, 600));
     const int moved = splitter->GetSashPosition() + 40;
-    splitter->SetSashPosition(moved);
-    wxSplitterEvent dragged(wxEVT_SPLITTER_SASH_POS_CHANGED, splitter);
-    dragged.SetSashPosition(moved);
-    splitter->ProcessWindowEvent(dragged);
+    testsupport::DragSash(splitter, moved);
     ASSERT_EQ(splitter->GetSashPosition(), moved);
 
     frame->RefreshAllPanels();

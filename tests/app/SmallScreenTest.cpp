@@ -7,7 +7,6 @@
 #include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
-#include <wx/splitter.h>
 #include <wx/treectrl.h>
 
 #include <functional>
@@ -18,6 +17,7 @@
 #include "CommandFixture.h"
 #include "EveryDialog.h"
 #include "LongNamesFixture.h"
+#include "MessageBoxOnScreen.h"
 #include "ScreenInput.h"
 #include "TreeSupport.h"
 #include "X11Windows.h"
@@ -148,18 +148,6 @@ class PagesSmallScreen : public LongNamesTest {
     ASSERT_TRUE(item.IsOk()) << text.Left(20);
     tree->SelectItem(item);
   }
-  // Drags the sash of the page's splitter until the pane on its right has
-  // the width it asks for, as a user does to read that pane.
-  void WidenRightPane(wxWindow* page, const char* name) {
-    auto* splitter = testsupport::Control<wxSplitterWindow>(page, name);
-    ASSERT_NE(splitter, nullptr);
-    const int position = splitter->GetClientSize().x - splitter->GetSashSize() -
-                         splitter->GetWindow2()->GetBestSize().x;
-    splitter->SetSashPosition(position);
-    wxSplitterEvent moved(wxEVT_SPLITTER_SASH_POS_CHANGED, splitter);
-    moved.SetSashPosition(position);
-    splitter->ProcessWindowEvent(moved);
-  }
   wxRect screen;
 };
 
@@ -169,9 +157,8 @@ class PagesSmallScreen : public LongNamesTest {
 // Completion Editor's line of choices and its grid were once wider than
 // the page, leaving the package list no width at all, and the Template
 // Editor's tree and template list got less than their least width. The Log
-// Editor's statistics give way to the values at this width down to their
-// labels; the user drags the sash to read them whole, and the values keep
-// their room.
+// Editor's statistics lie below its grid at this width, Min and Max whole
+// without a drag of the sash.
 TEST_F(PagesSmallScreen, EveryControlOfEveryPageIsInViewAndUsable) {
   ShowAt(screen);
   const int lastTemplate = static_cast<int>(frame->project.templates.size()) - 1;
@@ -185,7 +172,6 @@ TEST_F(PagesSmallScreen, EveryControlOfEveryPageIsInViewAndUsable) {
        [&] {
          frame->logEditor->SetSelection(2, 0);
          SelectItem(frame->logEditor, AtBound('C'));
-         WidenRightPane(frame->logEditor, "ID_SPLITTERWINDOW1");
        }},
       {"Zone Editor", frame->zoneEditor, [] {}},
       {"Completion Editor", frame->compEditor, [&] { frame->compEditor->SetSelection(2, 0); }},
@@ -270,6 +256,27 @@ TEST_F(PagesSmallScreen, ThePlotColumnsNeedNoSidewaysScrolling) {
         beyond.push_back(control->GetName().utf8_string());
     EXPECT_EQ(beyond, std::vector<std::string>());
   }
+}
+
+// Deleting the log named at the bound, from the main window as large as the
+// screen: the question lies on the screen, its Yes and No whole and
+// labelled, and reads every letter of the name. It was a window 8,034
+// pixels wide at x = -3,617, its buttons halves without labels.
+TEST_F(PagesSmallScreen, TheQuestionToDeleteALogNamedAtTheBoundLiesOnTheScreen) {
+  ShowAt(screen);
+  testsupport::MessageBoxOnScreen seen(testsupport::BoxResponse::No);
+  frame->DeleteLog(longLog);
+  ASSERT_TRUE(seen.box.seen);
+  const wxRect& window = seen.box.window;
+  EXPECT_TRUE(screen.Contains(window))
+      << window.x << ", " << window.y << ", " << window.width << " x " << window.height;
+  EXPECT_TRUE(testsupport::ButtonsLabelledOnScreen(seen.box, screen));
+  wxString read = seen.box.shown;
+  read.Replace("\n", "");
+  EXPECT_EQ(testsupport::Utf8(read),
+            testsupport::Utf8("Are you sure to delete well log:" + AtBound('L') + "?"));
+  // No kept the log.
+  EXPECT_NE(frame->project.FindTreeLink(longLog), -1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <wx/grid.h>
 #include <wx/scrolwin.h>
 #include <wx/spinctrl.h>
+#include <wx/splitter.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
@@ -74,6 +75,18 @@ inline void ChooseEntry(wxWindow* window, const wxString& name, int entry) {
   auto* choice = dynamic_cast<wxItemContainer*>(window->FindWindow(name));
   ASSERT_NE(choice, nullptr) << name;
   ChooseEntry(choice, entry);
+}
+
+// Moves a splitter's sash to this position as the user's drag does: the
+// splitter tells of the move while it lasts and of where it ended.
+inline void DragSash(wxSplitterWindow* splitter, int position) {
+  wxSplitterEvent moving(wxEVT_SPLITTER_SASH_POS_CHANGING, splitter);
+  moving.SetSashPosition(position);
+  splitter->ProcessWindowEvent(moving);
+  splitter->SetSashPosition(position);
+  wxSplitterEvent moved(wxEVT_SPLITTER_SASH_POS_CHANGED, splitter);
+  moved.SetSashPosition(position);
+  splitter->ProcessWindowEvent(moved);
 }
 
 // The entries of a named choice; none when there is no such choice.

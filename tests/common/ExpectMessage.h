@@ -9,13 +9,15 @@
 #include <string>
 
 #include "ModalSupport.h"
+#include "WxUserServices.h"
 
 namespace testsupport {
 
 // A message box, checked and answered with a button id. The text is compared
 // whole unless made a start or a part; the caption is "Stravik++" unless
 // given; style bits and the parent are checked only when asked for. The
-// modifiers return changed copies (see ChangedCopy).
+// modifiers return changed copies (see ChangedCopy). The text is the
+// program's, whole, however the box fits it to the screen.
 class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
  public:
   enum class Match { Whole, Start, Part };
@@ -61,7 +63,7 @@ class ExpectBox : public wxExpectModalBase<wxMessageDialog, ExpectBox> {
 
  protected:
   int OnInvoked(wxMessageDialog* box) const override {
-    const std::string shown(box->GetMessage().utf8_str());
+    const std::string shown(WholeMessage(*box).utf8_str());
     const std::string text(text_.utf8_str());
     switch (match_) {
       case Match::Whole:

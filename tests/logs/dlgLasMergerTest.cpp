@@ -1,5 +1,6 @@
 // The LAS merger as a user drives it: files browsed, columns added, the key
 // chosen, "Execute" and the file it writes.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -21,6 +22,8 @@
 #include "ExpectMessage.h"
 #include "LasDialogAnswers.h"
 #include "LasLog.h"
+#include "NameTipSupport.h"
+#include "ObjectName.h"
 #include "PartialLog.h"
 #include "TestSupport.h"
 #include "dlgLasMerger.h"
@@ -151,12 +154,17 @@ void Settle() {
   }
 }
 
+// A point of the list inside its row.
+wxPoint RowPoint(wxListBox* list, int row) {
+  int y = 1;
+  while (y < list->GetClientSize().y && list->HitTest(wxPoint(10, y)) != row) ++y;
+  return wxPoint(10, y + 3);
+}
+
 // Clicks a row of the list with the mouse, as a user does.
 void ClickRow(wxListBox* list, int row) {
   Settle();
-  int y = 1;
-  while (y < list->GetClientSize().y && list->HitTest(wxPoint(10, y)) != row) ++y;
-  const wxPoint point = list->ClientToScreen(wxPoint(10, y + 3));
+  const wxPoint point = list->ClientToScreen(RowPoint(list, row));
   wxUIActionSimulator mouse;
   mouse.MouseMove(point);
   Settle();
@@ -501,6 +509,80 @@ TEST_F(LasMergerTest, TheKeyBoxShowsTheKeyInUseAfterARefusal) {
   ASSERT_TRUE(merged.Load("merged.las"));
   ASSERT_EQ(merged.curves.size(), 2u);
   EXPECT_EQ(merged.curves[1].samples.front(), 1000);
+}
+
+namespace {
+
+// Whether the list scrolls sideways: GTK's list lies in a scrolled window,
+// the toolkit's handle, whose sideways range is as wide as its widest row.
+bool ScrollsSideways(wxListBox* list) {
+  using Adjustment = void* (*)(void*);
+  using Value = double (*)(void*);
+  static const auto horizontal =
+      reinterpret_cast<Adjustment>(dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_hadjustment"));
+  static const auto upper =
+      reinterpret_cast<Value>(dlsym(RTLD_DEFAULT, "gtk_adjustment_get_upper"));
+  static const auto page =
+      reinterpret_cast<Value>(dlsym(RTLD_DEFAULT, "gtk_adjustment_get_page_size"));
+  if (!horizontal || !upper || !page) {
+    ADD_FAILURE() << "no GTK to ask";
+    return true;
+  }
+  void* adjustment = horizontal(list->GetHandle());
+  return upper(adjustment) > page(adjustment);
+}
+
+}  // namespace
+
+// Columns named at the bound, alike but for their ends, more than the list
+// shows at once: the list shows them apart, each cut in its middle to the
+// list's width with its whole name under the pointer, and never scrolls
+// sideways (it scrolled 6,000 pixels, the rows alike). "Delete Column" takes
+// the row the user told apart.
+TEST_F(LasMergerTest, NamesAlikeButForTheirEndsReadApartInTheList) {
+  const wxString start = "GR" + wxString('X', kMaxNameLength - 5);
+  std::vector<wxString> names = {start + "_A1", start + "_A2", start + "_B1"};
+  for (int i = 10; i < 30; ++i) names.push_back(start.Mid(1) + wxString::Format("_C%d", i));
+  dlgLasMerger merger(nullptr);
+  RunMerger(merger, [&names](dlgLasMerger& m) {
+    Browse(m, 1, "one.las");
+    Browse(m, 2, "two.las");
+    for (const wxString& name : names) AddColumn(m, {1, 1, name});
+    auto* list = dynamic_cast<wxListBox*>(m.FindWindow("ID_LISTBOX1"));
+    ASSERT_NE(list, nullptr);
+    Settle();
+    const wxArrayString shown = list->GetStrings();
+    ASSERT_EQ(shown.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_TRUE(testsupport::CutInItsMiddle(shown[i], names[i]));
+      // The first rows are in view.
+      if (i < 3) {
+        EXPECT_TRUE(testsupport::TipHoldsTheWholeName(testsupport::TipAt(list, RowPoint(list, i)),
+                                                      names[i], list));
+      }
+    }
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_NE(shown[1], shown[2]);
+    EXPECT_FALSE(ScrollsSideways(list));
+    // Wider, the list shows more of each name, still without scrolling.
+    m.SetSize(m.GetSize() + wxSize(200, 0));
+    m.Layout();
+    Settle();
+    EXPECT_GT(list->GetString(0).length(), shown[0].length());
+    EXPECT_FALSE(ScrollsSideways(list));
+
+    list->SetSelection(1);
+    wxCommandEvent picked(wxEVT_LISTBOX, list->GetId());
+    picked.SetEventObject(list);
+    picked.SetInt(1);
+    list->GetEventHandler()->ProcessEvent(picked);
+    Press(&m, "ID_BUTTON5");
+    ASSERT_EQ(list->GetCount(), names.size() - 1);
+    EXPECT_TRUE(testsupport::CutInItsMiddle(list->GetString(0), names[0]));
+    EXPECT_TRUE(testsupport::CutInItsMiddle(list->GetString(1), names[2]));
+    EXPECT_EQ(Names(Entries(m, "ID_CHOICE1")).size(), names.size() - 1);
+  });
 }
 
 // It clicks with the real pointer, so it runs while no other test has

@@ -115,6 +115,40 @@ TEST_F(NameGridTest, NamesAlikeButForTheirEndsReadApartAndTheirTipsHoldThemWhole
   EXPECT_EQ(TipAt(grid->GetGridWindow(), InCell(0, 0)), "");
 }
 
+// A number cut in its middle reads as another number: 560160.123456 was
+// shown as "560...3456". One wider than its cell keeps its start and ends
+// in the ellipsis, whole in its tip; a name beside it is still cut in its
+// middle.
+TEST_F(NameGridTest, ANumberWiderThanItsCellEndsInAnEllipsis) {
+  grid->ShowNamesInEveryColumn();
+  grid->SetColSize(1, grid->GetTextExtent("560160.1").x);
+  const struct {
+    const char* what;
+    wxString number;
+  } numbers[] = {
+      {"a decimal", "560160.123456"},
+      {"a negative one", "-999.2512345678"},
+      {"with an exponent", "1.23456789e+10"},
+      {"with a unit", "1784.123456 m"},
+  };
+  for (const auto& n : numbers) {
+    SCOPED_TRACE(n.what);
+    grid->SetCellValue(0, 1, n.number);
+    const wxString shown = grid->ShownCellText(0, 1);
+    ASSERT_TRUE(shown.EndsWith("...")) << shown;
+    EXPECT_TRUE(n.number.StartsWith(shown.Left(shown.length() - 3))) << shown;
+    EXPECT_GT(shown.length(), 4u) << shown;
+    EXPECT_TRUE(TipHoldsTheWholeName(TipAt(grid->GetGridWindow(), InCell(0, 1)), n.number, grid));
+  }
+  // A text that is no number, in the same cell, is a name.
+  grid->SetCellValue(0, 1, "560160 north 123456");
+  EXPECT_TRUE(CutInItsMiddle(grid->ShownCellText(0, 1), "560160 north 123456"));
+  // Whole where it fits, without a tip.
+  grid->SetCellValue(0, 1, "560160");
+  EXPECT_EQ(grid->ShownCellText(0, 1), "560160");
+  EXPECT_EQ(TipAt(grid->GetGridWindow(), InCell(0, 1)), "");
+}
+
 class NameGridOnScreen : public NameGridTest {
  protected:
   wxImage Grab(wxWindow* window, const wxRect& rect) {

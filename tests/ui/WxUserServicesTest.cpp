@@ -3,20 +3,27 @@
 // services, so the free functions reach them as the program's code does.
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/dcscreen.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>
+#include <wx/settings.h>
 #include <wx/testing.h>
 #include <wx/utils.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BasicUI.h"
 #include "ExpectFile.h"
 #include "ExpectMessage.h"
+#include "MessageBoxOnScreen.h"
+#include "NameTipSupport.h"
+#include "ObjectName.h"
 #include "ParentWindow.h"
 #include "TestSupport.h"
 #include "WxUserServices.h"
@@ -289,4 +296,175 @@ TEST(WxUserServices, TheBusyCursorShowsWhileAScopeLives) {
     EXPECT_TRUE(wxIsBusy());
   }
   EXPECT_FALSE(wxIsBusy());
+}
+
+namespace {
+
+wxFont MessageFont() { return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT); }
+
+std::vector<wxString> LinesOf(const wxString& text) {
+  const wxArrayString lines = wxSplit(text, '\n', '\0');
+  return std::vector<wxString>(lines.begin(), lines.end());
+}
+
+// The text without its blanks and line breaks: what the reader reads of it.
+wxString Characters(wxString text) {
+  text.Replace(" ", "");
+  text.Replace("\n", "");
+  return text;
+}
+
+// A name at the bound: its start, its letter and its end.
+wxString NameAtBound(const wxString& start, wxUniChar letter, const wxString& end) {
+  return start + wxString(letter, kMaxNameLength - start.length() - end.length()) + end;
+}
+
+// Whether the shown text lies within the area as a box shows it: each word
+// (the box wraps lines at blanks itself) narrower than the area beside the
+// box's borders, and its lines lower than the area above its buttons and
+// title bar.
+testing::AssertionResult FitsTheArea(const wxString& shown, const wxRect& area) {
+  wxScreenDC dc;
+  dc.SetFont(MessageFont());
+  const std::vector<wxString> lines = LinesOf(shown);
+  for (const wxString& line : lines)
+    for (const wxString& word : wxSplit(line, ' ', '\0'))
+      if (dc.GetTextExtent(word).x > area.width - 100)
+        return testing::AssertionFailure()
+               << "a word " << dc.GetTextExtent(word).x << " wide: " << word;
+  if (static_cast<int>(lines.size()) * dc.GetCharHeight() > area.height - 150)
+    return testing::AssertionFailure() << lines.size() << " lines";
+  return testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// What a box shows of its text on a screen of 800 x 600: the text in lines
+// that keep the box within the screen, every character of it where those
+// lines fit its height (a question naming one name at the bound, in the
+// widest letters or in words), and otherwise each name cut in its middle to
+// a line, so names alike but for their ends still read apart. GTK's box
+// was 8,034 pixels wide for a name at the bound.
+TEST(FitMessage, TheTextComesInLinesThatFitTheScreen) {
+  const wxRect area(0, 0, 800, 600);
+  wxString words;
+  while (words.length() + 5 < kMaxNameLength) words += "Well ";
+  const struct {
+    const char* what;
+    wxString text;
+  } whole[] = {
+      {"a name at the bound in the widest letters",
+       "Are you sure to delete well log: " + NameAtBound("A", 'W', "Z") + "?"},
+      {"in the narrowest", "Are you sure to delete well log: " + NameAtBound("A", 'i', "Z") + "?"},
+      {"in words", "Are you sure to delete well log: " + words + "?"},
+      {"the program's own lines", "The merged LAS file could not be saved.\n\nTry another name."},
+  };
+  for (const auto& c : whole) {
+    SCOPED_TRACE(c.what);
+    const FittedMessage fitted = FitMessage(c.text, MessageFont(), area);
+    EXPECT_TRUE(fitted.whole);
+    EXPECT_EQ(Utf8(Characters(fitted.shown)), Utf8(Characters(c.text)));
+    EXPECT_TRUE(FitsTheArea(fitted.shown, area));
+  }
+
+  // A text of words, short or long, is left to the box, which wraps it.
+  for (const wxString& words :
+       {wxString("Please select las file first."),
+        wxString("Rows of the file with fewer values than curves were read from the left, and "
+                 "the curves they lack as missing (-999.25).\n3 rows, the first row 2")}) {
+    const FittedMessage fitted = FitMessage(words, MessageFont(), area);
+    EXPECT_TRUE(fitted.whole);
+    EXPECT_EQ(Utf8(fitted.shown), Utf8(words));
+  }
+
+  // Two names at the bound alike but for their ends: more lines than the
+  // screen holds, so each is cut in its middle to a line of its own.
+  const wxString first = NameAtBound("North", 'W', "1");
+  const wxString second = NameAtBound("North", 'W', "2");
+  const FittedMessage cut = FitMessage("Log " + first + " of " + second + "?", MessageFont(), area);
+  EXPECT_FALSE(cut.whole);
+  EXPECT_TRUE(FitsTheArea(cut.shown, area));
+  const std::vector<wxString> lines = LinesOf(cut.shown);
+  ASSERT_EQ(lines.size(), 4u) << cut.shown;
+  EXPECT_EQ(lines[0], "Log");
+  EXPECT_TRUE(testsupport::CutInItsMiddle(lines[1], first));
+  EXPECT_EQ(lines[2], "of");
+  EXPECT_TRUE(testsupport::CutInItsMiddle(lines[3].BeforeLast('?'), second));
+  EXPECT_TRUE(lines[3].EndsWith("?"));
+
+  // A text of more lines than that keeps its start and its end.
+  wxString list = "The archive also holds:";
+  for (int i = 0; i < 100; ++i) list += wxString::Format("\nfile %d", i);
+  list += "\nThey were not opened.";
+  const std::vector<wxString> kept = LinesOf(FitMessage(list, MessageFont(), area).shown);
+  EXPECT_TRUE(FitsTheArea(FitMessage(list, MessageFont(), area).shown, area));
+  ASSERT_GT(kept.size(), 3u);
+  EXPECT_EQ(kept[0], "The archive also holds:");
+  EXPECT_EQ(kept[kept.size() - 2], "...");
+  EXPECT_EQ(kept.back(), "They were not opened.");
+}
+
+// The box the services show holds the fitted text; the program's text stays
+// whole for whoever reads the box, as the tests' matchers do.
+TEST(WxUserServices, ABoxShowsItsTextInLinesAndKeepsTheWholeText) {
+  const wxString question =
+      "Are you sure to delete well log: " + NameAtBound("Log", 'L', "end") + "?";
+  wxString shown;
+  wxString kept;
+  bool yes = false;
+  wxTEST_DIALOG(yes = BasicUI::AskYesNo(question), testsupport::Answer<wxMessageDialog>(
+                                                       [&](wxMessageDialog* box) {
+                                                         shown = box->GetMessage();
+                                                         kept = WholeMessage(*box);
+                                                       },
+                                                       wxID_YES));
+  EXPECT_TRUE(yes);
+  EXPECT_EQ(Utf8(kept), Utf8(question));
+  EXPECT_EQ(Utf8(shown),
+            Utf8(FitMessage(question, MessageFont(), wxDisplay(0u).GetClientArea()).shown));
+  EXPECT_GT(LinesOf(shown).size(), 1u);
+  // The kit's matcher compares the program's text.
+  wxTEST_DIALOG(BasicUI::AskYesNo(question), testsupport::ExpectQuestion(question, wxID_NO));
+}
+
+// An error goes to the toolkit's log, whose window shows it in a message box
+// of the toolkit's: fitted as the services' own boxes are.
+TEST(WxUserServices, AnErrorReachesTheLogInLinesThatFitTheScreen) {
+  class KeptLog : public wxLog {
+   public:
+    std::vector<wxString> errors;
+
+   protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
+      if (level <= wxLOG_Error) errors.push_back(message);
+    }
+  } kept;
+  wxLog* before = wxLog::SetActiveTarget(&kept);
+  const wxString error =
+      "Can not read the well tops '" + NameAtBound("Tops", 'T', "end") + "': a line is too long.";
+  WxUserServices().DoShowError(error);
+  wxLog::SetActiveTarget(before);
+  ASSERT_EQ(kept.errors.size(), 1u);
+  EXPECT_EQ(Utf8(kept.errors[0]),
+            Utf8(FitMessage(error, MessageFont(), wxDisplay(0u).GetClientArea()).shown));
+  EXPECT_GT(LinesOf(kept.errors[0]).size(), 1u);
+}
+
+// On a screen of 800 x 600 a question naming a name at the bound, shown for
+// real, lies on the screen with its Yes and No whole and labelled, and
+// gives back the answer.
+TEST(WxUserServicesSmallScreen, AQuestionNamingANameAtTheBoundLiesOnTheScreen) {
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  if (screen.width > 800 || screen.height > 600)
+    GTEST_SKIP() << "for a screen of 800 x 600, as ctest runs it";
+  const wxString question = "Are you sure to delete well log: " + NameAtBound("A", 'W', "Z") + "?";
+  testsupport::MessageBoxOnScreen seen(testsupport::BoxResponse::No);
+  EXPECT_FALSE(BasicUI::AskYesNo(question));
+  ASSERT_TRUE(seen.box.seen);
+  const wxRect& window = seen.box.window;
+  EXPECT_TRUE(screen.Contains(window))
+      << window.x << ", " << window.y << ", " << window.width << " x " << window.height;
+  EXPECT_TRUE(testsupport::ButtonsLabelledOnScreen(seen.box, screen));
+  EXPECT_EQ(seen.box.buttons.size(), 2u);
+  EXPECT_EQ(Utf8(Characters(seen.box.shown)), Utf8(Characters(question)));
 }

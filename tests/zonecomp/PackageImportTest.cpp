@@ -3,6 +3,7 @@
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
@@ -595,6 +596,31 @@ TEST_F(ToolImportTest, AMissingFileForgetsTheDateOfTheFileBefore) {
   EXPECT_EQ(shown.Format("%Y-%m-%d"), wxDateTime::Today().Format("%Y-%m-%d"));
   ASSERT_EQ(page->GetPackage().items.size(), 1u);
   EXPECT_EQ(page->GetPackage().items[0].bottom, 2230.5);
+}
+
+// On a screen of 800 x 600 the first page, parsed, lies whole on the screen
+// with every control in view and nothing of it in a window that scrolls: its
+// four spins one below the other made it higher than the screen, and it
+// scrolled both ways.
+class ToolImportSmallScreen : public ToolImportTest {};
+
+TEST_F(ToolImportSmallScreen, TheFirstPageFitsTheScreenWithoutScrollingAfterParse) {
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  if (screen.width > 800 || screen.height > 600)
+    GTEST_SKIP() << "for a screen of 800 x 600, as ctest runs it";
+  page->Show();
+  Settle();
+  std::string table = "Tool,Type,Top,Bottom\n";
+  for (int i = 0; i < 30; ++i)
+    table += "Packer " + std::to_string(i) + ",Packer,1784.123456,1790.5\n";
+  BrowseTo(page, WriteTable("tools.txt", table));
+  ParseWith(page, ParseSettings{});
+  Settle();
+  EXPECT_EQ(Table(page)->GetNumberRows(), 31);
+  EXPECT_EQ(page->FindWindow("DialogBody"), nullptr);
+  EXPECT_TRUE(screen.Contains(page->GetScreenRect()));
+  EXPECT_EQ(ControlsOutOfView(page, screen), std::vector<std::string>());
+  EXPECT_EQ(WindowsSqueezed(page), std::vector<std::string>());
 }
 
 TEST(PackageImport, TheDateOfACompletionFileIsItsFourthLine) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
 #include <wx/timer.h>
@@ -8,6 +9,8 @@
 #include "ExpectMessage.h"
 #include "ImportDialogSupport.h"
 #include "ModalSupport.h"
+#include "NameGrid.h"
+#include "NameTipSupport.h"
 #include "ScreenInput.h"
 #include "Well.h"
 #include "dlgZoneImport.h"
@@ -135,6 +138,60 @@ TEST(dlgZoneImport, AMissingFileIsReportedAndLeavesTheTable) {
   ParseWith(&dialog, {});
   EXPECT_EQ(dialog.GetRowCount(), 1);
   EXPECT_EQ(dialog.GetZoneName(0), "Z");
+}
+
+// The file's table makes a column of numbers wide enough to show its
+// longest number whole: 560160.123456 showed as "560...3456". A number
+// longer than the widest a column is made ends in an ellipsis instead,
+// whole in its tip; the columns of names keep their width.
+TEST(dlgZoneImport, AColumnOfNumbersShowsThemWhole) {
+  const wxString longNumber = "1." + wxString('2', 80);
+  dlgZoneImport dialog(nullptr);
+  BrowseTo(&dialog, WriteTable("wide.txt",
+                               "Zone,X,Y,Long\nTop,560160.123456,9412345.5,1\n"
+                               "Base,1.5,-12345678.25," +
+                                   std::string(longNumber.utf8_str()) + "\n"));
+  ParseWith(&dialog, ParseSettings{});
+  auto* table = dynamic_cast<NameGrid*>(Table(&dialog));
+  ASSERT_NE(table, nullptr);
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      SCOPED_TRACE(testing::Message() << "row " << row << ", column " << col);
+      EXPECT_EQ(Utf8(table->ShownCellText(row, col)), Utf8(table->GetCellValue(row, col)));
+    }
+  EXPECT_EQ(table->GetColSize(0), table->GetDefaultColSize());
+  const wxString shown = table->ShownCellText(2, 3);
+  EXPECT_TRUE(shown.EndsWith("...")) << shown;
+  EXPECT_TRUE(longNumber.StartsWith(shown.Left(shown.length() - 3))) << shown;
+  const wxRect cell = table->CellToRect(2, 3);
+  EXPECT_TRUE(
+      TipHoldsTheWholeName(TipAt(table->GetGridWindow(),
+                                 table->CalcScrolledPosition(cell.GetPosition()) + wxPoint(5, 5)),
+                           longNumber, table));
+}
+
+// On a screen of 800 x 600 the well grid shows the rows of three wells whole
+// under its headers read whole: it showed one and a half, under "Column
+// o...ell Top".
+TEST(dlgZoneImportSmallScreen, TheWellGridShowsEveryRowOfThreeWells) {
+  const wxRect screen = wxDisplay(0u).GetClientArea();
+  if (screen.width > 800 || screen.height > 600)
+    GTEST_SKIP() << "for a screen of 800 x 600, as ctest runs it";
+  std::vector<Well> wells = ThreeWells();
+  dlgZoneImport dialog(nullptr);
+  dialog.SetWells(&wells);
+  dialog.Show();
+  Settle(30);
+  auto* columns = dynamic_cast<NameGrid*>(Columns(&dialog));
+  ASSERT_NE(columns, nullptr);
+  EXPECT_TRUE(screen.Contains(dialog.GetScreenRect()));
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 2; ++col)
+      EXPECT_TRUE(columns->IsVisible(row, col, true)) << row << ", " << col;
+  for (int col = 0; col < 2; ++col)
+    EXPECT_EQ(Utf8(columns->ShownColLabel(col)), Utf8(columns->GetColLabelValue(col)));
+  EXPECT_EQ(ControlsOutOfView(&dialog, screen), std::vector<std::string>());
+  dialog.Hide();
 }
 
 // As the user does it: a tab table of five wells parsed from its second
