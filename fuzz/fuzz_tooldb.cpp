@@ -1,9 +1,12 @@
 // The tool database of a folder the input makes: a picture list of numbered
 // names and others, files missing, files that are no PNG, lines that name
 // no file, cut or ending without a line break, pictures left beside the
-// list, and a record file of any bytes. One step of the manager or the
+// list, numbered pictures past its end with records naming them (a list cut
+// short), and a record file of any bytes. One step of the manager or the
 // picture list is taken and the database written back: a fresh read gives
-// back what the program holds, and refuses no line the program wrote.
+// back what the program holds, every tool with the picture it shows, no
+// file the list did not name is replaced, and no line the program wrote is
+// refused.
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
@@ -12,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,11 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
 std::string PictureName(FuzzBytes& in, size_t position) {
   switch (in.Below(4)) {
     case 0:
@@ -46,8 +55,9 @@ std::string PictureName(FuzzBytes& in, size_t position) {
   }
 }
 
-// The folder's pictures and list as the input makes them.
-void MakeFolder(FuzzBytes& in) {
+// The folder's pictures and list as the input makes them; the records it
+// makes naming pictures past the list.
+std::string MakeFolder(FuzzBytes& in) {
   std::error_code ignored;
   std::filesystem::remove_all("ToolDB", ignored);
   std::filesystem::create_directory("ToolDB");
@@ -82,6 +92,26 @@ void MakeFolder(FuzzBytes& in) {
   WriteFile(kList, list);
   // A numbered picture the list does not name.
   if (in.Below(3) == 0) WriteFile("./ToolDB/" + std::to_string(in.Below(10)) + ".png", pngs[0]);
+  // The numbered pictures of a list cut short, past what it names now:
+  // intact, missing or no PNG.
+  if (in.Below(3) == 0) {
+    const size_t past = in.Below(7);
+    for (size_t k = lines; k < lines + past; ++k) {
+      const std::string name = "./ToolDB/" + std::to_string(k) + ".png";
+      const size_t kind = in.Below(5);
+      if (kind < 3) WriteFile(name, pngs[kind]);
+      if (kind == 3) WriteFile(name, "\x89PNG but no picture");
+    }
+  }
+  // Records naming pictures there, and within the list.
+  std::string records;
+  if (in.Below(3) == 0) {
+    const size_t count = 1 + in.Below(4);
+    for (size_t r = 0; r < count; ++r)
+      records += std::to_string(r) + ";Kept " + std::to_string(r) + ";" +
+                 std::to_string(in.Below(lines + 7)) + ";TRUE;1;0;0\n";
+  }
+  return records;
 }
 
 // One step of the manager or the picture list, written.
@@ -174,11 +204,11 @@ class InFuzzFolder {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const InFuzzFolder here;
   FuzzBytes in(data, size);
-  MakeFolder(in);
+  const std::string kept = MakeFolder(in);
   std::string stepBytes;
   for (int i = 0; i < 8; ++i) stepBytes += static_cast<char>(in.Byte());
   FuzzBytes choices(reinterpret_cast<const uint8_t*>(stepBytes.data()), stepBytes.size());
-  const std::string recordsBefore = in.Rest();
+  const std::string recordsBefore = kept + in.Rest();
   WriteFile(kRecords, recordsBefore);
 
   Project project;
@@ -196,7 +226,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(project.FindPictureById(tool.pictureId) == tool.pictureIndex);
     }
   }
+  // The files beside the list that no line of it named: another's, which
+  // no write replaces.
+  std::map<std::string, std::string> others;
+  for (const auto& entry : std::filesystem::directory_iterator("ToolDB")) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || name == "image.list" || name == "db.tdb" ||
+        project.toolDBStore.pictureFiles.count(tooldb::FileKey(entry.path().string())))
+      continue;
+    others[entry.path().string()] = ReadFile(entry.path().string());
+  }
   TakeStep(choices, project);
+  for (const auto& other : others) FUZZ_CHECK(ReadFile(other.first) == other.second);
   if (!project.UnsavedToolDBChanges().empty()) return 0;
 
   // What it wrote, read again, is what it holds.
@@ -220,11 +261,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(a.name == b.name && a.centered == b.centered && a.zOrder == b.zOrder &&
                a.outerDiameter == b.outerDiameter && a.innerDiameter == b.innerDiameter &&
                a.pictureNumber == b.pictureNumber);
+    // The picture it shows, none or its own: never one added for another.
+    FUZZ_CHECK(again.tools[i].HasPicture() == project.tools[i].HasPicture());
+    if (again.tools[i].HasPicture())
+      FUZZ_CHECK(tooldb::SamePicture(again.tools[i].picture, project.tools[i].picture));
   }
   // A record file the program wrote holds no line its reader leaves out.
-  std::ifstream written(kRecords, std::ios::binary);
-  const std::string recordsAfter((std::istreambuf_iterator<char>(written)),
-                                 std::istreambuf_iterator<char>());
-  if (recordsAfter != recordsBefore) FUZZ_CHECK(reread.leftOutRecords.empty());
+  if (ReadFile(kRecords) != recordsBefore) FUZZ_CHECK(reread.leftOutRecords.empty());
   return 0;
 }

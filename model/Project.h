@@ -137,13 +137,19 @@ class Project {
   // a picture the read could not take keeps its name); a new or changed
   // picture goes to "./ToolDB/<position>.png" where no other picture's
   // file or line is, and a picture under such a numbered name follows its
-  // position. Where another program changed a file since, the database
-  // is read afresh and the changes made here are made on top of what is
-  // there (a tool by its name, a picture at a free number), which becomes
-  // the project's tool database; where both changed one thing, the user is
-  // asked, and No writes nothing. Every file that changed is replaced or,
-  // on a failure, none is. False, told, when nothing was written: the
-  // changes then stay in the project, and the next write makes them.
+  // position. Records that kept a number past the list (one cut short)
+  // keep their places: the list written first reaches the highest such
+  // number, each new place naming "./ToolDB/<number>.png" (that file's
+  // picture where it reads as one, else a missing picture), and pictures
+  // added come after; told once. Where another program changed a file
+  // since, the database is read afresh (what that read could not take told
+  // once for each state of a file) and the changes made here are made on
+  // top of what is there (a tool by its name, a picture at a free number),
+  // which becomes the project's tool database; where both changed one
+  // thing, the user is asked, and No writes nothing. Every file that
+  // changed is replaced or, on a failure, none is. False, told, when
+  // nothing was written: the changes then stay in the project, and the
+  // next write makes them.
   bool SaveToolDB(ToolDBWrite mode, const wxString& imageListPath, const wxString& dbPath);
 
   // The steps of the tool database's windows (ToolDBSteps.cpp). A tool

@@ -55,12 +55,22 @@ struct PictureFile {
 };
 PictureFile ReadPictureFile(const wxString& path);
 
+// Why a picture file gives no picture: "missing", "not a PNG picture that
+// can be read", "more than 128 MB, larger than a tool picture may be".
+wxString WhyNoPicture(const PictureFile& read);
+
 // What one read could not take, told in one message after it.
 struct ReadReport {
   wxString listPath;
   wxString recordPath;
+  // A file that could not be opened, with the system's error.
+  bool listUnopened = false;
+  int listError = 0;
+  bool recordsUnopened = false;
+  int recordsError = 0;
   // A file refused whole.
-  std::vector<wxString> refusals;
+  wxString listRefusal;
+  wxString recordsRefusal;
   // The lines of the list that give no picture, each with why.
   std::vector<wxString> pictures;
   bool listEmpty = false;
@@ -72,15 +82,31 @@ struct ReadReport {
   size_t pictureCount = 0;
   bool recordsEmpty = false;
   wxString recordsKeptAs;
+  // What the report tells of each file, with the file's content: "" when
+  // it tells nothing. Two reads of a file in one state give one text.
+  wxString listState;
+  wxString recordsState;
 
-  wxString Text() const;
+  // The message of the files chosen (without the system's errors).
+  wxString Text(bool list = true, bool records = true) const;
 };
+
+// Tells what the read could not take of its files, but nothing of a file
+// in the state the last message (lastTold) covered: then fresh, the read's
+// store, keeps that file's damaged copy under the name that message gave.
+// fresh then remembers what was told.
+void TellDamage(const ReadReport& report, const ToolDBStore& lastTold, ToolDBStore& fresh);
 
 // Reads both files into the project's tools, pictures and store, as
 // Project::LoadToolDB does, telling nothing: the report says what to tell.
 // False when a file could not be read or was refused.
 bool Read(Project& project, const wxString& listPath, const wxString& recordsPath,
           ReadReport& report);
+
+// Every tool whose picture id is in the list shows that picture where it is
+// now; a tool whose id no picture has keeps what it has (none, or a number
+// past the list).
+void FollowPictures(Project& project);
 
 // The record of a tool as the store keeps it, its picture found by id in
 // the project's pictures.

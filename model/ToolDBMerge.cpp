@@ -245,12 +245,7 @@ std::vector<wxString> Merge(const Project& mine, Project& theirs, bool force) {
   for (size_t t = 0; t < theirs.tools.size(); ++t)
     if (!erased[t]) merged.push_back(std::move(theirs.tools[t]));
   theirs.tools = std::move(merged);
-  for (Tool& tool : theirs.tools) {
-    const int at = tool.pictureId >= 0 ? theirs.FindPictureById(tool.pictureId) : -1;
-    if (at < 0) continue;
-    tool.pictureIndex = at;
-    tool.picture = theirs.toolPictures[at];
-  }
+  FollowPictures(theirs);
   if (force) collisions.clear();
   return collisions;
 }

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -294,13 +295,19 @@ wxString ReadRecord(const std::vector<wxString>& fields, Tool& tool) {
 
 // Reads the file's lines in order with their numbers (from 1, blank lines
 // counted), telling of the last one whether the file ends without a line
-// break after it. visit returns false to stop.
-TextRead ReadNumberedLines(
+// break after it. visit returns false to stop. content is a digest of the
+// file's text, so a later read can tell the same content.
+struct NumberedLinesRead {
+  TextRead read;
+  size_t content;
+};
+NumberedLinesRead ReadNumberedLines(
     const wxString& path,
     const std::function<bool(const wxString& line, size_t number, bool last)>& visit) {
   std::string utf8;
   const TextRead read = ReadTextUtf8(path, utf8);
-  if (read != TextRead::Read) return read;
+  const size_t content = std::hash<std::string>()(utf8);
+  if (read != TextRead::Read) return {read, content};
   const bool endsWithBreak = utf8.empty() || utf8.back() == '\n' || utf8.back() == '\r';
   // Each line is handed on when the next one comes, so the last is known.
   wxString pending;
@@ -313,7 +320,20 @@ TextRead ReadNumberedLines(
     return more;
   });
   if (more && number > 0) visit(pending, number, !endsWithBreak);
-  return read;
+  return {read, content};
+}
+
+// What a report tells of one file, with a digest of the file's content; ""
+// when it tells nothing. The name a damaged file is kept as is left out:
+// each read chooses it anew.
+wxString FileState(bool unopened, int error, size_t content, const wxString& refusal,
+                   const std::vector<wxString>& items, bool empty, const wxString& keptAs) {
+  if (!unopened && refusal.empty() && items.empty() && !empty && keptAs.empty()) return wxString();
+  wxString state = wxString::Format("%d %d %zx %d %d\n", unopened ? 1 : 0, unopened ? error : 0,
+                                    content, empty ? 1 : 0, keptAs.empty() ? 0 : 1) +
+                   refusal;
+  for (const wxString& item : items) state += "\n" + item;
+  return state;
 }
 
 // A free name beside the file for its content as it is now, chosen when the
@@ -332,20 +352,35 @@ namespace tooldb {
 
 PictureFile ReadPictureFile(const wxString& path) { return ReadPicture(path, nullptr); }
 
-wxString ReadReport::Text() const {
-  std::vector<wxString> parts = refusals;
-  if (!pictures.empty())
+wxString WhyNoPicture(const PictureFile& read) {
+  switch (read.read) {
+    case ToolPictureRead::Missing:
+      return "missing";
+    case ToolPictureRead::Unreadable:
+      return "not a PNG picture that can be read";
+    case ToolPictureRead::TooLarge:
+      return read.tooLarge + ", larger than a tool picture may be";
+    default:
+      return wxString();
+  }
+}
+
+wxString ReadReport::Text(bool list, bool records) const {
+  std::vector<wxString> parts;
+  if (list && !listRefusal.empty()) parts.push_back(listRefusal);
+  if (records && !recordsRefusal.empty()) parts.push_back(recordsRefusal);
+  if (list && !pictures.empty())
     parts.push_back("The picture list " + Quoted(listPath) +
                     " names pictures that could not be read: " + NameList(pictures) +
                     ". Each keeps its place, so every other tool keeps its own picture; the "
                     "tools that use one of them show no picture until its file is put back.");
-  if (!listKeptAs.empty())
+  if (list && !listKeptAs.empty())
     parts.push_back(
         "The next change to the pictures writes the picture list anew; the list "
         "as it is now is first kept as " +
         Quoted(listKeptAs) + ".");
-  if (listEmpty) parts.push_back("The picture list " + Quoted(listPath) + " is empty.");
-  if (!leftOutRecords.empty())
+  if (list && listEmpty) parts.push_back("The picture list " + Quoted(listPath) + " is empty.");
+  if (records && !leftOutRecords.empty())
     parts.push_back(wxString::Format(
         "The tool database %s holds %s that %s not a whole tool record and made no tool: %s.",
         Quoted(recordPath),
@@ -353,7 +388,7 @@ wxString ReadReport::Text() const {
             ? wxString("a line")
             : IntToString(static_cast<long>(leftOutRecords.size())) + " lines",
         leftOutRecords.size() == 1 ? "is" : "are", NameList(leftOutRecords)));
-  if (!picturesPastList.empty()) {
+  if (records && !picturesPastList.empty()) {
     const bool one = picturesPastList.size() == 1;
     parts.push_back(wxString::Format(
         "%s a picture the picture list does not have (it names %s) and %s no picture: %s. %s "
@@ -361,12 +396,13 @@ wxString ReadReport::Text() const {
         one ? "A tool names" : "Tools name", IntToString(static_cast<long>(pictureCount)),
         one ? "shows" : "show", NameList(picturesPastList), one ? "It keeps" : "Each keeps"));
   }
-  if (!recordsKeptAs.empty())
+  if (records && !recordsKeptAs.empty())
     parts.push_back(
         "The next change to the tool database writes the file without "
         "these; the file as it is now is first kept as " +
         Quoted(recordsKeptAs) + ".");
-  if (recordsEmpty) parts.push_back("The tool database " + Quoted(recordPath) + " is empty.");
+  if (records && recordsEmpty)
+    parts.push_back("The tool database " + Quoted(recordPath) + " is empty.");
   wxString text;
   for (const wxString& part : parts) text += (text.empty() ? "" : "\n\n") + part;
   return text;
@@ -398,8 +434,8 @@ bool Read(Project& project, const wxString& imageListPath, const wxString& dbPat
   bool listDamaged = false;
   // Stamped before it is read: a file changed meanwhile is seen as changed.
   store.list = ToolFileStamp::Of(imageListPath);
-  const TextRead listRead = ReadNumberedLines(imageListPath, [&](const wxString& line,
-                                                                 size_t number, bool) {
+  const NumberedLinesRead listLines = ReadNumberedLines(imageListPath, [&](const wxString& line,
+                                                                           size_t number, bool) {
     const wxString picturePath = Trimmed(line);
     if (picturePath.empty()) return true;
     listHasLines = true;
@@ -429,39 +465,30 @@ bool Read(Project& project, const wxString& imageListPath, const wxString& dbPat
       }
       picture.read = known->second.read;
       picture.image = known->second.image;
-      switch (picture.read) {
-        case ToolPictureRead::Missing:
-          report.pictures.push_back(Quoted(picturePath) + " (missing)");
-          break;
-        case ToolPictureRead::Unreadable:
-          report.pictures.push_back(Quoted(picturePath) + " (not a PNG picture that can be read)");
-          break;
-        case ToolPictureRead::TooLarge:
-          report.pictures.push_back(Quoted(picturePath) + " (" + known->second.tooLarge +
-                                    ", larger than a tool picture may be)");
-          break;
-        default:
-          break;
-      }
+      if (picture.read != ToolPictureRead::Decoded)
+        report.pictures.push_back(Quoted(picturePath) + " (" + WhyNoPicture(known->second) + ")");
     }
     toolPictures.push_back(picture.image);
     toolPictureIds.push_back(picture.id);
     store.pictures.push_back(picture);
     return true;
   });
+  const TextRead listRead = listLines.read;
+  if (listRead == TextRead::Unreadable) {
+    report.listUnopened = true;
+    report.listError = errno;
+  }
   // Only this read's pictures are kept for the next: a file changed since
   // is decoded again, and a picture no longer listed is let go.
   LastReadPictures() = std::move(readNow);
-  if (listRead == TextRead::Unreadable)
-    BasicUI::ShowSystemError(wxString::Format("can't open file '%s'", imageListPath), errno);
   if (tooManyPictures) {
     toolPictures.clear();
     toolPictureIds.clear();
     store.pictures.clear();
     report.pictures.clear();
-    report.refusals.push_back(
+    report.listRefusal =
         wxString::Format("Can not read the picture list '%s': it names more than %s pictures.",
-                         imageListPath, IntToString(static_cast<long>(Project::kMaxToolPictures))));
+                         imageListPath, IntToString(static_cast<long>(Project::kMaxToolPictures)));
     listDamaged = true;
   }
   if (listRead == TextRead::LineTooLong) listDamaged = true;
@@ -489,8 +516,8 @@ bool Read(Project& project, const wxString& imageListPath, const wxString& dbPat
   report.pictureCount = toolPictures.size();
   store.records = ToolFileStamp::Of(dbPath);
   const wxString header = tooldb::kRecordHeader;
-  const TextRead recordsRead = ReadNumberedLines(dbPath, [&](const wxString& line, size_t number,
-                                                             bool last) {
+  const NumberedLinesRead recordLines = ReadNumberedLines(dbPath, [&](const wxString& line,
+                                                                      size_t number, bool last) {
     const wxString record = Trimmed(line);
     if (record.empty()) return true;
     recordsHaveLines = true;
@@ -531,13 +558,16 @@ bool Read(Project& project, const wxString& imageListPath, const wxString& dbPat
     tools.push_back(tool);
     return true;
   });
-  if (recordsRead == TextRead::Unreadable)
-    BasicUI::ShowSystemError(wxString::Format("can't open file '%s'", dbPath), errno);
+  const TextRead recordsRead = recordLines.read;
+  if (recordsRead == TextRead::Unreadable) {
+    report.recordsUnopened = true;
+    report.recordsError = errno;
+  }
   bool recordsDamaged = !report.leftOutRecords.empty() || recordsRead == TextRead::LineTooLong;
   if (tooManyTools) {
-    report.refusals.push_back(
+    report.recordsRefusal =
         wxString::Format("Can not read the tool database '%s': it holds more than %s tools.",
-                         dbPath, IntToString(static_cast<long>(Project::kMaxTools))));
+                         dbPath, IntToString(static_cast<long>(Project::kMaxTools)));
     tools.clear();
     report.leftOutRecords.clear();
     report.picturesPastList.clear();
@@ -551,7 +581,43 @@ bool Read(Project& project, const wxString& imageListPath, const wxString& dbPat
   for (const Tool& tool : tools) store.tools.push_back(RecordOf(tool, project));
   store.recordsText = RecordsText(project);
   project.toolDBStore = std::move(store);
+  report.listState =
+      FileState(report.listUnopened, report.listError, listLines.content, report.listRefusal,
+                report.pictures, report.listEmpty, report.listKeptAs);
+  std::vector<wxString> recordItems = report.leftOutRecords;
+  if (!report.picturesPastList.empty())
+    recordItems.push_back("past " + IntToString(static_cast<long>(report.pictureCount)));
+  recordItems.insert(recordItems.end(), report.picturesPastList.begin(),
+                     report.picturesPastList.end());
+  report.recordsState =
+      FileState(report.recordsUnopened, report.recordsError, recordLines.content,
+                report.recordsRefusal, recordItems, report.recordsEmpty, report.recordsKeptAs);
   return readBoth && recordsRead == TextRead::Read && !tooManyTools;
+}
+
+void TellDamage(const ReadReport& report, const ToolDBStore& lastTold, ToolDBStore& fresh) {
+  // A file whose state was told keeps the damaged copy's name told then.
+  auto alreadyTold = [&fresh](const wxString& state, const ToolDBStore::Told& told,
+                              const wxString& path) {
+    if (state.empty() || state != told.state) return false;
+    for (ToolDBStore::DamagedFile& damaged : fresh.damaged)
+      if (damaged.path == path && !told.keptAs.empty()) damaged.keptAs = told.keptAs;
+    return true;
+  };
+  const bool list = !alreadyTold(report.listState, lastTold.toldList, report.listPath);
+  const bool records = !alreadyTold(report.recordsState, lastTold.toldRecords, report.recordPath);
+  fresh.toldList =
+      list ? ToolDBStore::Told{report.listState, report.listKeptAs} : lastTold.toldList;
+  fresh.toldRecords =
+      records ? ToolDBStore::Told{report.recordsState, report.recordsKeptAs} : lastTold.toldRecords;
+  if (list && report.listUnopened)
+    BasicUI::ShowSystemError(wxString::Format("can't open file '%s'", report.listPath),
+                             report.listError);
+  if (records && report.recordsUnopened)
+    BasicUI::ShowSystemError(wxString::Format("can't open file '%s'", report.recordPath),
+                             report.recordsError);
+  const wxString text = report.Text(list, records);
+  if (!text.empty()) BasicUI::ShowError(text);
 }
 
 ToolDBStore::Record RecordOf(const Tool& tool, const Project& project) {
@@ -606,8 +672,7 @@ bool SamePicture(const wxImage& a, const wxImage& b) {
 bool Project::LoadToolDB(const wxString& imageListPath, const wxString& dbPath) {
   tooldb::ReadReport report;
   const bool whole = tooldb::Read(*this, imageListPath, dbPath, report);
-  const wxString told = report.Text();
-  if (!told.empty()) BasicUI::ShowError(told);
+  tooldb::TellDamage(report, ToolDBStore(), toolDBStore);
   return whole;
 }
 

@@ -28,9 +28,9 @@ bool WriteAll(Project& project) {
   return project.SaveToolDB(ToolDBWrite::All, ListPathOf(project), RecordsPathOf(project));
 }
 
-// Every tool shows the picture of its id where it is now; a tool whose id no
-// picture has keeps what it has (none, or a number past the list).
-void FollowPictures(Project& project) {
+}  // namespace
+
+void tooldb::FollowPictures(Project& project) {
   for (Tool& tool : project.tools) {
     const int at = tool.pictureId >= 0 ? project.FindPictureById(tool.pictureId) : -1;
     if (at < 0) continue;
@@ -38,8 +38,6 @@ void FollowPictures(Project& project) {
     tool.picture = project.toolPictures[at];
   }
 }
-
-}  // namespace
 
 bool Project::AddTool(Tool tool) {
   tool.number = static_cast<int>(tools.size());
@@ -153,14 +151,14 @@ bool Project::AddToolPicture(const wxImage& picture, ToolPicturesSnapshot* kept)
     toolPictures.erase(toolPictures.begin() + at);
     toolPictureIds.erase(toolPictureIds.begin() + at);
   }
-  FollowPictures(*this);
+  tooldb::FollowPictures(*this);
   return written;
 }
 
 void Project::ChangeToolPicture(int position, const wxImage& picture) {
   if (position < 0 || position >= static_cast<int>(toolPictures.size())) return;
   toolPictures[position] = picture;
-  FollowPictures(*this);
+  tooldb::FollowPictures(*this);
 }
 
 bool Project::DeleteToolPicture(int position) {
@@ -169,7 +167,7 @@ bool Project::DeleteToolPicture(int position) {
     return false;
   toolPictures.erase(toolPictures.begin() + position);
   toolPictureIds.erase(toolPictureIds.begin() + position);
-  FollowPictures(*this);
+  tooldb::FollowPictures(*this);
   return true;
 }
 
@@ -200,7 +198,7 @@ void Project::PutBackToolPictures(const ToolPicturesSnapshot& snapshot) {
   }
   // A tool the snapshot does not know (one another program added) shows
   // the picture of its id.
-  FollowPictures(*this);
+  tooldb::FollowPictures(*this);
 }
 
 wxString Project::UnsavedToolDBChanges() const {

@@ -97,6 +97,16 @@ struct ToolDBStore {
   // are kept in the project, to be told before a reset drops them.
   bool unsaved = false;
   std::vector<DamagedFile> damaged;
+  // What the last message about the list's or the record file's damage
+  // covered: the file's state as the read gave it, and where the message
+  // said the file is kept. A fresh read finding the same state tells
+  // nothing again.
+  struct Told {
+    wxString state;
+    wxString keptAs;
+  };
+  Told toldList;
+  Told toldRecords;
 };
 
 // The pictures and the pictures of the tools at one moment, put back by

@@ -301,6 +301,122 @@ bool Commit(Project& project, const Plan& plan, ToolDBWrite mode, const wxString
   return true;
 }
 
+// The project's tool database before ReachKeptNumbers changed it, put back
+// when the write it was made for does not happen.
+struct HeldToolDB {
+  std::vector<Tool> tools;
+  std::vector<wxImage> pictures;
+  std::vector<int> ids;
+  ToolDBStore store;
+
+  void Take(const Project& project) {
+    tools = project.tools;
+    pictures = project.toolPictures;
+    ids = project.toolPictureIds;
+    store = project.toolDBStore;
+  }
+  void PutBack(Project& project) {
+    project.tools = std::move(tools);
+    project.toolPictures = std::move(pictures);
+    project.toolPictureIds = std::move(ids);
+    project.toolDBStore = std::move(store);
+  }
+};
+
+// The places ReachKeptNumbers gave the list: their lines, as pictures read
+// again or, with why, as pictures that could not be read.
+struct ReachedPlaces {
+  std::vector<wxString> restored;
+  std::vector<wxString> missing;
+
+  bool Any() const { return !restored.empty() || !missing.empty(); }
+};
+
+enum class Reach { Nothing, Reached, TooMany };
+
+// A record whose picture number lies past the list (the read kept it from a
+// list cut short) names the picture at that place of the whole list, which
+// the program names "./ToolDB/<number>.png". Before the list is written it
+// reaches the highest such number, each new place naming its numbered file:
+// that file's picture where it reads as one, so the records show their own
+// pictures again, else a missing picture that keeps its line, as the read
+// keeps one. The pictures added since the store's read or write come after
+// them, so none takes a place a record kept. The files are read, never
+// written. Numbers no list may reach are left as they are. held gets the
+// database as it was before anything changed; TooMany, with failure, when
+// the list would name more pictures than a read takes.
+Reach ReachKeptNumbers(Project& project, const wxString& listPath, const wxString& dbPath,
+                       HeldToolDB& held, ReachedPlaces& reached, wxString& failure) {
+  ToolDBStore& store = project.toolDBStore;
+  if (!KnowsFiles(store, listPath, dbPath)) return Reach::Nothing;
+  std::set<int> stored;
+  for (const ToolDBStore::Picture& picture : store.pictures) stored.insert(picture.id);
+  const size_t count = project.toolPictures.size();
+  size_t onDisk = 0;
+  for (size_t i = 0; i < count; ++i)
+    if (stored.count(project.toolPictureIds[i])) onDisk = i + 1;
+  const std::set<int> ids(project.toolPictureIds.begin(), project.toolPictureIds.end());
+  const auto keepsNumber = [&](const Tool& tool) {
+    return !ids.count(tool.pictureId) && tool.pictureIndex >= static_cast<int>(onDisk) &&
+           tool.pictureIndex < static_cast<int>(Project::kMaxToolPictures);
+  };
+  int highest = -1;
+  for (const Tool& tool : project.tools)
+    if (keepsNumber(tool)) highest = std::max(highest, tool.pictureIndex);
+  if (highest < 0) return Reach::Nothing;
+  const size_t places = static_cast<size_t>(highest) + 1 - onDisk;
+  if (count + places > Project::kMaxToolPictures) {
+    failure = wxString::Format(
+        "Cannot write the picture list %s: tools name pictures up to number %s past its end, "
+        "and reaching them it would name more than %s pictures.",
+        Quoted(listPath), IntToString(highest),
+        IntToString(static_cast<long>(Project::kMaxToolPictures)));
+    return Reach::TooMany;
+  }
+  held.Take(project);
+  const wxString folder = tooldb::PictureFolder();
+  std::vector<wxImage> images;
+  std::vector<int> placeIds;
+  for (long number = static_cast<long>(onDisk); number <= highest; ++number) {
+    ToolDBStore::Picture picture;
+    picture.id = NewID();
+    picture.line = tooldb::NumberedLine(number);
+    picture.file = tooldb::NumberedFile(folder, number);
+    // Stamped before it is read, as the read stamps its files; a file the
+    // store knows keeps the stamp it knows.
+    store.pictureFiles.emplace(picture.file, ToolFileStamp::Of(picture.file));
+    const tooldb::PictureFile read = tooldb::ReadPictureFile(picture.file);
+    picture.read = read.read;
+    picture.image = read.image;
+    if (read.read == ToolPictureRead::Decoded)
+      reached.restored.push_back(Quoted(picture.line));
+    else
+      reached.missing.push_back(Quoted(picture.line) + " (" + tooldb::WhyNoPicture(read) + ")");
+    images.push_back(picture.image);
+    placeIds.push_back(picture.id);
+    store.pictures.push_back(std::move(picture));
+  }
+  project.toolPictures.insert(project.toolPictures.begin() + onDisk, images.begin(), images.end());
+  project.toolPictureIds.insert(project.toolPictureIds.begin() + onDisk, placeIds.begin(),
+                                placeIds.end());
+  for (Tool& tool : project.tools)
+    if (keepsNumber(tool)) tool.pictureId = project.toolPictureIds[tool.pictureIndex];
+  tooldb::FollowPictures(project);
+  return Reach::Reached;
+}
+
+wxString ReachedMessage(const wxString& listPath, const ReachedPlaces& reached) {
+  wxString text = "Tools name pictures past the end of the picture list " + Quoted(listPath) +
+                  ". The list now reaches them, each new place naming its numbered file, and the "
+                  "pictures added come after them.";
+  if (!reached.restored.empty())
+    text += " Shown again by their tools: " + tooldb::NameList(reached.restored) + ".";
+  if (!reached.missing.empty())
+    text += " Could not be read: " + tooldb::NameList(reached.missing) +
+            "; the tools that use one of them show no picture until its file is put back.";
+  return text;
+}
+
 // The question asked where another program's change and the user's collide.
 wxString CollisionQuestion(const std::vector<wxString>& collisions) {
   return "Another program changed the tool database since it was read, and your change "
@@ -342,25 +458,39 @@ bool Project::SaveToolDB(ToolDBWrite mode, const wxString& imageListPath, const 
   bool told = false;
   bool force = false;
   wxString failure;
-  wxString toldDamage;
+  ReachedPlaces reached;
   // A file another program changes again between the fresh read and the
   // write sends the write round once more.
   constexpr int kAttempts = 4;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const Plan plan = MakePlan(*this, mode, imageListPath, dbPath);
+    Plan plan = MakePlan(*this, mode, imageListPath, dbPath);
+    HeldToolDB held;
+    ReachedPlaces reachedHere;
+    Reach reach = Reach::Nothing;
+    if (plan.pictures) {
+      reach = ReachKeptNumbers(*this, imageListPath, dbPath, held, reachedHere, failure);
+      if (reach == Reach::TooMany) break;
+      if (reach == Reach::Reached) plan = MakePlan(*this, mode, imageListPath, dbPath);
+    }
     if (plan.changedOnDisk.empty() || !plan.Writes()) {
       ok = Commit(*this, plan, mode, imageListPath, dbPath, failure);
+      if (ok) reached = std::move(reachedHere);
+      if (!ok && reach == Reach::Reached) held.PutBack(*this);
       break;
     }
+    // The merge starts from what this program holds; the list reaches the
+    // kept numbers of the merged database.
+    if (reach == Reach::Reached) held.PutBack(*this);
     // Another program wrote here: its state, read afresh, with the changes
     // made here on top becomes this project's tool database.
     Project theirs;
     tooldb::ReadReport report;
     tooldb::Read(theirs, imageListPath, dbPath, report);
-    // What that read could not take is told once, however often it is read.
-    const wxString damage = report.Text();
-    if (!damage.empty() && damage != toldDamage) BasicUI::ShowError(damage);
-    toldDamage = damage;
+    // What that read could not take is told once for each state of a file,
+    // however often it is read.
+    tooldb::TellDamage(report, toolDBStore, theirs.toolDBStore);
+    toolDBStore.toldList = theirs.toolDBStore.toldList;
+    toolDBStore.toldRecords = theirs.toolDBStore.toldRecords;
     const std::vector<wxString> collisions = tooldb::Merge(*this, theirs, force);
     if (!collisions.empty()) {
       if (!BasicUI::AskYesNo(CollisionQuestion(collisions))) {
@@ -370,10 +500,19 @@ bool Project::SaveToolDB(ToolDBWrite mode, const wxString& imageListPath, const 
       force = true;
       continue;
     }
-    const Plan merged = MakePlan(theirs, mode, imageListPath, dbPath);
+    Plan merged = MakePlan(theirs, mode, imageListPath, dbPath);
+    if (merged.pictures) {
+      HeldToolDB theirsHeld;
+      ReachedPlaces reachedThere;
+      reach = ReachKeptNumbers(theirs, imageListPath, dbPath, theirsHeld, reachedThere, failure);
+      if (reach == Reach::TooMany) break;
+      if (reach == Reach::Reached) merged = MakePlan(theirs, mode, imageListPath, dbPath);
+      reachedHere = std::move(reachedThere);
+    }
     if (!merged.changedOnDisk.empty()) continue;
     ok = Commit(theirs, merged, mode, imageListPath, dbPath, failure);
     if (ok) {
+      reached = std::move(reachedHere);
       tools = std::move(theirs.tools);
       toolPictures = std::move(theirs.toolPictures);
       toolPictureIds = std::move(theirs.toolPictureIds);
@@ -390,6 +529,7 @@ bool Project::SaveToolDB(ToolDBWrite mode, const wxString& imageListPath, const 
                        "program: the next change to the tool database writes it, and closing "
                        "asks about it first.");
   }
+  if (ok && reached.Any()) BasicUI::ShowError(ReachedMessage(imageListPath, reached));
   toolDBStore.unsaved = !ok || (mode != ToolDBWrite::All && toolDBStore.unsaved);
   if (Has(mode, ToolDBWrite::Records)) FollowRecords(*this);
   return ok;

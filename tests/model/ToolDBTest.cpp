@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <wx/datetime.h>
 #include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include <cfloat>
 #include <climits>
@@ -915,11 +917,18 @@ TEST(ToolDB, ALostListLeavesTheFirstPictureFileAsItWas) {
   }
   EXPECT_TRUE(ReadBytes("./ToolDB/0.png") == first) << "0.png was replaced";
   // A picture given to its place goes to a number no file has: 0.png
-  // stays, and the list names the new file.
+  // stays, and the list names the new file. The list reaches the numbers the
+  // records kept past it, each place naming its numbered file.
   project.toolPictures[0] = SolidImage(0, 255, 0);
-  ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::Pictures, kList, kRecords));
+  {
+    testsupport::ErrorLog log;
+    ASSERT_TRUE(project.SaveToolDB(ToolDBWrite::Pictures, kList, kRecords));
+    log.ExpectOneStarting("Tools name pictures past the end of the picture list ");
+  }
   EXPECT_TRUE(ReadBytes("./ToolDB/0.png") == first) << "0.png was replaced";
-  EXPECT_EQ(ReadBytes(kList), "./ToolDB/11.png\n\r\n");
+  std::string reached = "./ToolDB/11.png\n";
+  for (int i = 1; i <= 10; ++i) reached += "./ToolDB/" + std::to_string(i) + ".png\n";
+  EXPECT_EQ(ReadBytes(kList), reached + "\r\n");
   Project read;
   testsupport::ErrorLog log;
   ASSERT_TRUE(read.LoadToolDB(kList, kRecords));
@@ -1282,6 +1291,71 @@ TEST(ToolDB, ARecordAppendedAndListLinesSwappedElsewhereAreKept) {
   EXPECT_EQ(read.tools[ToolNamed(read, "Cement 8 1/2\" hole")].outerDiameter, 8.75);
 }
 
+// Another program damages the record file and changes the picture list
+// while pictures are added here: every write reads the folder afresh, and
+// the damage is told once for each state of the file. The copy the write
+// keeps is the one the message named, however late the write.
+TEST(ToolDB, ADamagedRecordFileReadAfreshIsToldOnceForEachStateOfIt) {
+  Project project;
+  ASSERT_TRUE(project.LoadToolDB(kList, kRecords));
+  testsupport::FakeUserServices user(testsupport::FakeUserServices::Mode::NothingExpected);
+  // The other program swaps the first two lines of the list.
+  const auto otherChangesList = [] {
+    WriteBytes(kList, Replaced(ReadBytes(kList), "./ToolDB/0.png\n./ToolDB/1.png\n",
+                               "./ToolDB/1.png\n./ToolDB/0.png\n"));
+    if (ReadBytes(kList).rfind("./ToolDB/1.png\n", 0) != 0)
+      WriteBytes(kList, Replaced(ReadBytes(kList), "./ToolDB/1.png\n./ToolDB/0.png\n",
+                                 "./ToolDB/0.png\n./ToolDB/1.png\n"));
+  };
+  const auto nextSecond = [] {
+    const wxString now = wxDateTime::Now().Format("%H%M%S");
+    while (wxDateTime::Now().Format("%H%M%S") == now) wxMilliSleep(10);
+  };
+  const std::string told =
+      "The tool database './ToolDB/db.tdb' holds a line that is not a whole tool record and "
+      "made no tool: line 21 (too few fields).";
+  const std::string toldAgain =
+      "The tool database './ToolDB/db.tdb' holds 2 lines that are not a whole tool record and "
+      "made no tool: line 21 (too few fields) and line 22 (the ZORDER field is not a whole "
+      "number).";
+  const struct {
+    const char* what;
+    std::string appended;  // to the record file by the other program
+    const char* told;
+  } steps[] = {
+      {"a line cut short appended", "18;Cut Tool;3;FA\n", told.c_str()},
+      {"the list alone changed", "", nullptr},
+      {"another broken line appended", "19;Broken Tool;3;TRUE;1;0;x\n", toldAgain.c_str()},
+      {"the list alone changed again", "", nullptr},
+  };
+  wxString keptAs;
+  int colour = 0;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    // A read in the next second would keep the damaged file under another name.
+    if (!step.told) nextSecond();
+    if (!step.appended.empty()) AppendBytes(kRecords, step.appended);
+    otherChangesList();
+    testsupport::ErrorLog log;
+    ASSERT_TRUE(project.AddToolPicture(SolidImage(3, 5, 40 * ++colour, 0, 0)));
+    if (!step.told) {
+      log.ExpectOne(nullptr);
+      continue;
+    }
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0].rfind(step.told, 0), 0u) << log.errors[0];
+    keptAs = KeptAs(log.errors[0]);
+    ASSERT_TRUE(keptAs.StartsWith("./ToolDB/db.tdb.damaged-")) << log.errors[0];
+  }
+  // A change of the records writes the file, kept first as the message said.
+  const std::string damaged = ReadBytes(kRecords);
+  testsupport::ErrorLog log;
+  ASSERT_TRUE(project.DeleteTool(0));
+  log.ExpectOne(nullptr);
+  EXPECT_EQ(ReadBytes(keptAs), damaged);
+  ExpectDiskHolds(project);
+}
+
 // A line naming a picture file that is missing keeps its name through every
 // write, so an old file of its number is never taken for it.
 TEST(ToolDB, AMissingPictureUnderAnotherNameNeverTakesAnOldFileOfItsNumber) {
@@ -1428,6 +1502,150 @@ TEST(ToolDB, ARecordNamingAPicturePastACutListKeepsItsNumber) {
   for (const Tool& tool : read.tools) {
     SCOPED_TRACE(tool.name.ToStdString());
     EXPECT_TRUE(SameImage(tool.picture, own.at(tool.name)));
+  }
+}
+
+// The picture list cut short while the numbered picture files lie intact: a
+// picture added then never takes the place of a record that kept its number.
+// The list first reaches the kept numbers, each new place naming its
+// numbered file, so the records show their own pictures again (one whose
+// file is gone shows none and keeps its place); the user is told once, and
+// the new picture comes after them, in a file of its own.
+TEST(ToolDB, APictureAddedAfterACutListNeverTakesAKeptRecordsPlace) {
+  Project whole;
+  ASSERT_TRUE(whole.LoadToolDB(kList, kRecords));
+  const std::map<wxString, wxImage> own = PicturesByTool(whole);
+  std::map<std::string, std::string> shipped;
+  for (const auto& file : testsupport::FolderFiles("./ToolDB"))
+    shipped[file.first] = ReadBytes("./ToolDB/" + file.first);
+  const std::string told =
+      "Tools name pictures past the end of the picture list './ToolDB/image.list'. The list now "
+      "reaches them, each new place naming its numbered file, and the pictures added come after "
+      "them. ";
+  const std::string stillMissing =
+      "; the tools that use one of them show no picture until its file is put back.";
+  const struct {
+    const char* what;
+    const char* gone;
+    std::string told;
+  } cases[] = {
+      {"every numbered file intact", nullptr,
+       told + "Shown again by their tools: './ToolDB/4.png', './ToolDB/5.png', './ToolDB/6.png', "
+              "'./ToolDB/7.png', './ToolDB/8.png', './ToolDB/9.png' and './ToolDB/10.png'."},
+      {"one of them gone", "7.png",
+       told +
+           "Shown again by their tools: './ToolDB/4.png', './ToolDB/5.png', './ToolDB/6.png', "
+           "'./ToolDB/8.png', './ToolDB/9.png' and './ToolDB/10.png'. Could not be read: "
+           "'./ToolDB/7.png' (missing)" +
+           stillMissing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // "./ToolDB/0.png" to "./ToolDB/2.png" and a last line cut to "./Too".
+    WriteBytes(kList, shipped.at("image.list").substr(0, 50));
+    if (c.gone) {
+      ASSERT_TRUE(wxRemoveFile(wxString("./ToolDB/") + c.gone));
+    }
+    Project project;
+    {
+      testsupport::ErrorLog log;
+      ASSERT_TRUE(project.LoadToolDB(kList, kRecords));
+    }
+    const auto before = testsupport::FolderFiles("./ToolDB");
+    const wxImage added = SolidImage(0, 255, 0);
+    {
+      testsupport::ErrorLog log;
+      ASSERT_TRUE(project.AddToolPicture(added));
+      log.ExpectOne(c.told.c_str());
+    }
+    // No file of the database changed but the list; the new picture has a
+    // file no line named.
+    EXPECT_EQ(testsupport::ChangedFiles(before, testsupport::FolderFiles("./ToolDB")),
+              (std::set<std::string>{"11.png", "image.list"}));
+    {
+      // Told once: the next steps say nothing.
+      testsupport::ErrorLog log;
+      ASSERT_TRUE(project.AddTool(ToolShowingLastPicture(project, "New")));
+      ASSERT_TRUE(project.AddToolPicture(SolidImage(0, 0, 9)));
+      log.ExpectOne(nullptr);
+    }
+    const auto expectOwnPictures = [&](const Project& held) {
+      for (const Tool& tool : held.tools) {
+        SCOPED_TRACE(tool.name.ToStdString());
+        // The Perforations' line, cut to "./Too", names no file.
+        if (tool.pictureIndex == 3 || (c.gone && tool.pictureIndex == 7))
+          EXPECT_FALSE(tool.HasPicture());
+        else if (tool.name == "New")
+          EXPECT_TRUE(SameImage(tool.picture, added));
+        else
+          EXPECT_TRUE(SameImage(tool.picture, own.at(tool.name)));
+      }
+    };
+    expectOwnPictures(project);
+    Project read;
+    {
+      testsupport::ErrorLog log;
+      ASSERT_TRUE(read.LoadToolDB(kList, kRecords));
+    }
+    ASSERT_EQ(read.toolPictures.size(), 13u);
+    EXPECT_EQ(ReadBytes("./ToolDB/7.png"), c.gone ? "" : shipped.at("7.png"));
+    expectOwnPictures(read);
+    ExpectDiskHolds(project);
+
+    for (const auto& file : testsupport::FolderFiles("./ToolDB")) {
+      if (!shipped.count(file.first)) {
+        ASSERT_TRUE(wxRemoveFile("./ToolDB/" + file.first));
+      }
+    }
+    for (const auto& file : shipped) WriteBytes("./ToolDB/" + file.first, file.second);
+  }
+}
+
+// A kept number the list could reach only past the bound of pictures a read
+// takes: the write that would reach it is refused, told, and writes
+// nothing, since its own next read would refuse the whole list. At the
+// bound it is written and read back; a number no list reaches stays.
+TEST(ToolDB, AKeptNumberIsReachedOnlyWithinTheBoundOfTheList) {
+  const std::string list = "./ToolDB/0.png\n./ToolDB/1.png\n./ToolDB/2.png\n";
+  const struct {
+    int number;
+    bool written;
+    size_t pictures;  // read back
+    const char* told;
+  } cases[] = {
+      {998, true, Project::kMaxToolPictures,
+       "Tools name pictures past the end of the picture list './ToolDB/image.list'. "},
+      {999, false, 3,
+       "Cannot write the picture list './ToolDB/image.list': tools name pictures up to number "
+       "999 past its end, and reaching them it would name more than 1000 pictures.\n\nThe change "
+       "to the tool database was not saved."},
+      {static_cast<int>(Project::kMaxToolPictures), true, 4, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    WriteBytes(kList, list);
+    const std::string records = "0;Far;" + std::to_string(c.number) + ";TRUE;1;0;0\n";
+    WriteBytes(kRecords, records);
+    Project project;
+    {
+      testsupport::ErrorLog log;
+      ASSERT_TRUE(project.LoadToolDB(kList, kRecords));
+    }
+    {
+      testsupport::ErrorLog log;
+      EXPECT_EQ(project.AddToolPicture(SolidImage(0, 255, 0)), c.written);
+      log.ExpectOneStarting(c.told);
+    }
+    if (!c.written) {
+      EXPECT_EQ(ReadBytes(kList), list);
+      EXPECT_EQ(project.UnsavedToolDBChanges(), "1 picture added");
+    }
+    Project read;
+    testsupport::ErrorLog log;
+    ASSERT_TRUE(read.LoadToolDB(kList, kRecords));
+    EXPECT_EQ(read.toolPictures.size(), c.pictures);
+    ASSERT_EQ(read.tools.size(), 1u);
+    EXPECT_EQ(read.tools[0].pictureIndex, c.number);
   }
 }
 
