@@ -13,9 +13,10 @@ namespace {
 // What the toolkit keeps around a cell's text: a pixel of the cell's edge
 // and its text margin on both sides.
 constexpr int kCellTextInset = 6;
-// Around a label's text: the border the header renderer draws, and the
-// text margin, on both sides.
-constexpr int kLabelTextInset = 8;
+// Around a label's text: what the toolkit adds to a label's text when it
+// sizes a column for it (the header's border and margin), so a column sized
+// for its label shows it whole.
+constexpr int kLabelTextInset = 6;
 
 // The labels of a table without an attribute provider are drawn as the
 // toolkit draws them then.

@@ -54,3 +54,16 @@ TEST_F(LabelSizedGridTest, SizesLikeTheToolkitColumnByColumnAndMovesTheCells) {
   EXPECT_GT(grid.GetColSize(2), narrowest);
   EXPECT_EQ(grid.GetColSize(4), 300);
 }
+
+// A column made as wide as its label shows the label whole, not cut.
+TEST_F(LabelSizedGridTest, ALabelItsColumnWasSizedForShowsWhole) {
+  LabelSizedGrid grid(page, wxID_ANY, wxPoint(0, 0), wxSize(800, 250));
+  Prepare(grid);
+  grid.FitColsToLabels(1);
+  for (int col = 0; col < grid.GetNumberCols(); ++col) {
+    const wxString label = grid.GetColLabelValue(col);
+    if (label.Contains('\n')) continue;
+    SCOPED_TRACE(label);
+    EXPECT_EQ(grid.ShownColLabel(col), label);
+  }
+}

@@ -22,6 +22,7 @@
 #include "ControlSupport.h"
 #include "ExpectMessage.h"
 #include "ModalSupport.h"
+#include "ScreenInput.h"
 #include "NameGrid.h"
 #include "NameTipSupport.h"
 #include "ObjectName.h"
@@ -243,17 +244,14 @@ TEST(ToolImageList, MakesAThumbnailOnlyWhenItsPictureComesIntoView) {
     made.push_back(i);
     return MakeToolThumbnail(SolidPicture(40, 40, wxColour(i % 256, 0, 0)));
   });
-  grid->Update();
-  wxYield();
-  ASSERT_FALSE(made.empty());
+  // On a loaded machine the first paint may take more than one pass.
+  ASSERT_TRUE(testsupport::WaitUntil([&made] { return !made.empty(); }));
   EXPECT_LT(made.size(), 30u) << "more thumbnails than the window shows";
   EXPECT_EQ(*std::max_element(made.begin(), made.end()), static_cast<int>(made.size()) - 1);
 
   made.clear();
   grid->Scroll(0, grid->GetVirtualSize().y);
-  grid->Update();
-  wxYield();
-  ASSERT_FALSE(made.empty());
+  ASSERT_TRUE(testsupport::WaitUntil([&made] { return !made.empty(); }));
   EXPECT_LT(made.size(), 30u);
   EXPECT_EQ(*std::max_element(made.begin(), made.end()), 999);
   const size_t before = made.size();
