@@ -44,6 +44,10 @@ bool ReadFileBytes(const wxString& path, std::string& bytes,
 // "'a', 'b' and 'c'", naming at most kNamedInMessage and counting the rest.
 wxString NameList(const std::vector<wxString>& names);
 
+// The white picture of a database without pictures, and of a picture
+// without pixels when it is written, so none shows undefined pixels.
+wxImage BlankPicture();
+
 // The PNG picture at path, read within the bounds of a tool picture:
 // Decoded with the image, or why not (Missing, Unreadable, TooLarge).
 // Bytes of a file the last read decoded share that read's image.

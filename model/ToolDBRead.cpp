@@ -118,13 +118,6 @@ using tooldb::NameList;
 const char* const kRecordFields[] = {"#ID", "NAME", "BITMAP", "CENTER", "OD", "ID", "ZORDER"};
 constexpr size_t kRecordFieldCount = 7;
 
-// White, so a database without pictures never shows undefined pixels.
-wxImage BlankToolImage() {
-  wxImage image(200, 200, false);
-  image.Clear(255);
-  return image;
-}
-
 // The pictures of the last read, keyed on the bytes of their files. The
 // database is read again at every close and at start-up; decoding a thousand
 // pictures takes seconds, reading their bytes to compare takes milliseconds.
@@ -350,6 +343,12 @@ wxString DamagedCopyName(const wxString& path) {
 
 namespace tooldb {
 
+wxImage BlankPicture() {
+  wxImage image(200, 200, false);
+  image.Clear(255);
+  return image;
+}
+
 PictureFile ReadPictureFile(const wxString& path) { return ReadPicture(path, nullptr); }
 
 wxString WhyNoPicture(const PictureFile& read) {
@@ -499,7 +498,7 @@ bool Read(Project& project, const wxString& imageListPath, const wxString& dbPat
     // whose list was lost. The blank picture has no file of its own.
     Picture blank;
     blank.id = NewID();
-    blank.image = BlankToolImage();
+    blank.image = BlankPicture();
     blank.read = ToolPictureRead::Blank;
     toolPictures.push_back(blank.image);
     toolPictureIds.push_back(blank.id);

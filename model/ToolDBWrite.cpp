@@ -1,7 +1,6 @@
 // The tool database's writer: what changed since the read or the last
 // write, every file of it replaced together, and another writer's change
 // found and kept.
-#include <unistd.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
@@ -9,7 +8,6 @@
 #include <wx/mstream.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <map>
 #include <set>
 #include <string>
@@ -166,11 +164,7 @@ Plan MakePlan(const Project& project, ToolDBWrite mode, const wxString& listPath
 // The picture as PNG bytes; a picture without pixels is written blank
 // rather than as a file no reader can open.
 bool EncodePicture(const wxImage& picture, std::string& bytes) {
-  wxImage image = picture;
-  if (!image.IsOk()) {
-    image = wxImage(200, 200, false);
-    image.Clear(255);
-  }
+  const wxImage image = picture.IsOk() ? picture : tooldb::BlankPicture();
   wxLogNull quiet;
   wxMemoryOutputStream png;
   if (!image.SaveFile(png, wxBITMAP_TYPE_PNG)) return false;
@@ -239,13 +233,8 @@ bool Commit(Project& project, const Plan& plan, ToolDBWrite mode, const wxString
     keptNow.push_back(d);
     std::string bytes;
     if (!tooldb::ReadFileBytes(damaged.path, bytes) || FileHolds(damaged.keptAs, bytes)) continue;
-    ReplaceOptions quiet;
-    quiet.quiet = true;
-    FileReplacement copy(damaged.keptAs, quiet);
-    const int fd = copy.IsOk() ? copy.File().fd() : -1;
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-        copy.Commit() != ReplaceStatus::Replaced) {
-      if (copy.FailureText().empty()) copy.ReportWriteFailure(errno);
+    FileSetReplacement copy;
+    if (!copy.Add(damaged.keptAs, bytes.data(), bytes.size()) || !copy.Commit()) {
       failure = copy.FailureText();
       return false;
     }
